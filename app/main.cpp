@@ -1,0 +1,25 @@
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/MainWindow.h"
+
+int main(int argc, char* argv[]) {
+  // Without a display Qt aborts with a terse message; say what to do instead.
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
+      !std::getenv("QT_QPA_PLATFORM")) {
+    std::fprintf(stderr,
+                 "veltaro: no display found (DISPLAY is not set).\n"
+                 "Run it under a virtual X server:  xvfb-run -a -s \"-screen 0 1400x900x24\" %s\n"
+                 "or headless:  QT_QPA_PLATFORM=offscreen %s\n",
+                 argv[0], argv[0]);
+    return 2;
+  }
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Veltaro"));
+  QApplication::setApplicationDisplayName(QStringLiteral("Veltaro v2.06"));
+  veltaro::app::MainWindow window;
+  window.show();
+  return app.exec();
+}

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Set up, build and run Veltaro on Debian 12.
+#   ./build.sh run    install what is missing, build into build/, start the application
+#   ./build.sh test   install what is missing, build into build/, run every test with ctest
+set -euo pipefail
+cd "$(dirname "$0")"
+
+PACKAGES=(build-essential cmake qt6-base-dev libgl-dev fonts-liberation2
+          libgtest-dev libgmock-dev libbenchmark-dev)
+
+install_missing() {
+  local missing=()
+  for p in "${PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+build() {
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build build --parallel "$(nproc)"
+}
+
+case "${1:-}" in
+  run)
+    install_missing
+    build
+    if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+      echo "No display found (DISPLAY is not set). To run Veltaro under a virtual X server:"
+      echo "  sudo apt-get install -y xvfb && xvfb-run -a -s '-screen 0 1400x900x24' build/app/veltaro"
+      exit 2
+    fi
+    exec build/app/veltaro
+    ;;
+  test)
+    install_missing
+    build
+    ctest --test-dir build --output-on-failure --parallel "$(nproc)"
+    ;;
+  *)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace veltaro::cli {
+
+// Each command takes its own arguments (after the command word) and returns the exit status.
+int RunIesCommand(const std::vector<std::string>& args);
+int RunProjectCommand(const std::vector<std::string>& args);
+
+void PrintUsage(bool toError);
+
+}  // namespace veltaro::cli

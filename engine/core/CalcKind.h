@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace veltaro {
+
+enum class CalcKind {
+  IndoorPointByPoint,
+  IndoorQuick,
+  Tennis,
+  Volleyball,
+  FootballTrack,
+  Basketball,
+  Football,
+  Roadway,
+  CustomArea,
+  BuildingExterior,
+};
+
+inline constexpr int kCalcKindCount = 10;
+
+struct CalcKindInfo {
+  CalcKind kind;
+  int firstSlot;
+  int lastSlot;
+  std::string_view listPrefix;  // section prefix of its placement list in project files
+  std::string_view label;       // names the kind in messages about missing files
+  std::string_view caption;     // CalcCaption of its results
+};
+
+inline constexpr std::array<CalcKindInfo, kCalcKindCount> kCalcKinds{{
+    {CalcKind::IndoorPointByPoint, 1, 4, "PointLums", "Indoor Point-by-point Calcs",
+     "Point-by-Point Layout (Indoor)"},
+    {CalcKind::IndoorQuick, 5, 5, "QuickLums", "Indoor Quick Calcs", "Quick Layout (Indoor)"},
+    {CalcKind::Tennis, 6, 9, "TennisLums", "Sports - Tennis", "Tennis (Outdoor)"},
+    {CalcKind::Volleyball, 10, 13, "VBLums", "Sports - Volleyball", "Volleyball (Outdoor)"},
+    {CalcKind::FootballTrack, 14, 17, "FootballTrackLums", "Sports - Football + Track",
+     "Football + Running (Outdoor)"},
+    {CalcKind::Basketball, 18, 21, "BasketballLums", "Sports - Basketball", "Basketball (Outdoor)"},
+    {CalcKind::Football, 22, 25, "FootballLums", "Sports - Football", "Football (Outdoor)"},
+    {CalcKind::Roadway, 26, 26, "RoadWayLums", "Roadway Calcs", "Roadway (Outdoor)"},
+    {CalcKind::CustomArea, 27, 30, "CustomLums", "Custom Horizontal Area Calcs",
+     "Custom Horizontal Area (Outdoor)"},
+    {CalcKind::BuildingExterior, 31, 34, "BuildingLums", "Building Exterior Calcs",
+     "Building Exterior (Outdoor)"},
+}};
+
+constexpr const CalcKindInfo& Info(CalcKind kind) {
+  return kCalcKinds[static_cast<size_t>(kind)];
+}
+
+// The kind that owns photometry slot 1..34.
+constexpr CalcKind KindOfSlot(int slot) {
+  for (const auto& k : kCalcKinds)
+    if (slot >= k.firstSlot && slot <= k.lastSlot) return k.kind;
+  return CalcKind::IndoorPointByPoint;
+}
+
+// The kind in use follows from the indoor choice, the outdoor type and the sports type.
+CalcKind CurrentCalcKind(bool indoor, bool indoorQuickChosen, int outDoorType, int sportsType);
+
+// The sports kinds by SportsType 0..4; a sports kind's first slot is 6 + 4 * SportsType.
+CalcKind SportsKind(int sportsType);
+
+}  // namespace veltaro

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <variant>
+
+namespace veltaro {
+
+// How the front end presents a refusal or failure: the box's kind, and whether a warning beep
+// comes before it.
+enum class MessageKind { Error, Information, Plain };
+
+struct Message {
+  std::string text;
+  MessageKind kind = MessageKind::Error;
+  bool beep = false;
+
+  static Message Error(std::string text) { return {std::move(text), MessageKind::Error, false}; }
+  static Message Info(std::string text) {
+    return {std::move(text), MessageKind::Information, false};
+  }
+  static Message Warning(std::string text) { return {std::move(text), MessageKind::Error, true}; }
+};
+
+// A value or the message that explains why there is none. Engine entry points return this instead
+// of throwing, so that every front end can show the exact text.
+template <class T>
+class Result {
+ public:
+  Result(T value) : data_(std::move(value)) {}
+  Result(Message message) : data_(std::move(message)) {}
+
+  bool ok() const { return std::holds_alternative<T>(data_); }
+  explicit operator bool() const { return ok(); }
+  T& value() { return std::get<T>(data_); }
+  const T& value() const { return std::get<T>(data_); }
+  T* operator->() { return &value(); }
+  const T* operator->() const { return &value(); }
+  const Message& message() const { return std::get<Message>(data_); }
+
+ private:
+  std::variant<T, Message> data_;
+};
+
+// The outcome of an action that yields nothing but may fail.
+struct Status {
+  bool ok = true;
+  Message message;
+
+  static Status Ok() { return {}; }
+  static Status Fail(Message m) { return {false, std::move(m)}; }
+  explicit operator bool() const { return ok; }
+};
+
+}  // namespace veltaro

@@ -1,0 +1,171 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/CalcKind.h"
+#include "photometry/IESFileData.h"
+
+namespace veltaro {
+
+struct LuminairePlacement {
+  float x = 0.0f;
+  float y = 0.0f;
+  float MountingHeight = 0.0f;
+  float Orientation = 0.0f;
+  float Tilt = 0.0f;
+  std::uint8_t Type = 1;  // photometry slot number, 1 to 34
+};
+
+struct PlacementList {
+  static constexpr int kCapacity = 100;
+  std::array<LuminairePlacement, kCapacity> Items{};
+  std::uint8_t Count = 0;
+
+  LuminairePlacement& operator[](int i) { return Items[static_cast<size_t>(i)]; }
+  const LuminairePlacement& operator[](int i) const { return Items[static_cast<size_t>(i)]; }
+};
+
+// The 34 slots, numbered 1 to 34 as the calculation kinds own them.
+class PhotometrySlots {
+ public:
+  static constexpr int kCount = 34;
+  IESFileData& operator[](int slot) { return slots_[static_cast<size_t>(slot - 1)]; }
+  const IESFileData& operator[](int slot) const { return slots_[static_cast<size_t>(slot - 1)]; }
+
+ private:
+  std::array<IESFileData, kCount> slots_{};
+};
+
+// Entries 1 to 4: placements of types 1 to 4 in PointLums; entry 5: the quick layout, always 1.
+struct TypeCounts {
+  std::array<std::uint8_t, 6> Count{0, 0, 0, 0, 0, 1};
+  std::uint8_t& operator[](int i) { return Count[static_cast<size_t>(i)]; }
+  std::uint8_t operator[](int i) const { return Count[static_cast<size_t>(i)]; }
+};
+
+// 501 x 501 single-precision illuminances, row 0 at the top of the drawn plan.
+class LuxGrid {
+ public:
+  static constexpr int kSize = 501;
+  LuxGrid() : values_(static_cast<size_t>(kSize) * kSize, 0.0f) {}
+  float* Row(int j) { return values_.data() + static_cast<size_t>(j) * kSize; }
+  const float* Row(int j) const { return values_.data() + static_cast<size_t>(j) * kSize; }
+  float& At(int j, int i) { return Row(j)[i]; }
+  float At(int j, int i) const { return Row(j)[i]; }
+
+ private:
+  std::vector<float> values_;
+};
+
+struct GridStatistics {
+  float Max = 0.0f;
+  float Min = 0.0f;
+  float Average = 0.0f;
+  bool RatiosDefined() const { return Min != 0.0f; }
+  float MaxOverMin() const { return Max / Min; }
+  float AveOverMin() const { return Average / Min; }
+};
+
+struct RoadwaySettings {
+  int Arrangement = 0;  // 0 Single Side, 1 Opposite, 2 Stagger, 3 Double Arm, 4 Cross Road
+  float IntsctnDistance = 5.0f;
+  float MountingHeight = 9.0f;
+  float ArmLength = 1.5f;
+  float Spacing = 30.0f;
+  float LaneWidth = 10.0f;
+  float RoadLength = 60.0f;
+  float Tilt = 0.0f;
+  bool BeyondLeft = true;
+  bool BeyondRight = true;
+};
+
+struct CustomAreaSettings {
+  float Width = 0.0f;
+  float Length = 0.0f;
+};
+
+struct BuildingSettings {
+  float Width = 0.0f;
+  float Height = 0.0f;
+  bool TopView = true;
+  bool SideView = true;
+};
+
+// The one project: everything the dialogs edit, the calculations read and the files store.
+struct ProjectModel {
+  // Room and indoor values.
+  float RoomLength = 6.0f;
+  float RoomWidth = 4.0f;
+  float CeilingHeight = 2.7f;
+  float WorkPlaneHeight = 0.7f;
+  float CeilingReflectance = 0.8f;
+  float WallsReflectance = 0.5f;
+  float FloorReflectance = 0.2f;
+  float MaintainanceFactor = 1.0f;
+  float LuxLevel = 0.0f;
+  bool IndoorQuickChosen = false;
+  bool DirectCalcsOnly = false;
+
+  // Outdoor values.
+  int OutDoorType = 2;  // 0 Sports Field, 1 Roadway, 2 Custom Horizontal Area, 3 Building Exterior
+  int SportsType =
+      0;  // 0 Tennis, 1 Volleyball, 2 Football + Running Track, 3 Basketball, 4 Football
+  bool SportsCalcCBA = false;
+  int TennisNumCourts = 2;
+  int BasketBallNumCourts = 2;
+  int VolleyBallNumCourts = 2;
+  CustomAreaSettings Custom;
+  BuildingSettings Building;
+  RoadwaySettings RoadWay;
+  float OutdoorAreaWidth = 0.0f;
+  float OutdoorAreaLength = 0.0f;
+  int CurrentFirstSlot = 0;
+
+  // Calculation options.
+  int xCalcs = 100;
+  int yCalcs = 100;
+  bool CIEOrient = false;
+
+  // Display and print options.
+  bool IsoLuxPlot = true;
+  bool LuxWebPlot3D = true;  // "3DLuxWebPlot"
+  bool LuxGridPlot = true;
+  bool IsoLShade = false;
+  bool IsoLGrey = false;
+  bool DrawSportsDims = false;
+  bool LuxWebPrint3D = true;  // "3DLuxWebPrint"
+  bool IsoLuxPrint = true;
+  bool LuxGridPrint = true;
+  bool IsoLShowLum = true;
+  bool IsoLDrawSports = true;
+  int IsoLLumType = 0;  // 0 horizontal rectangles, 1 vertical rectangles, 2 squares, 3 circles
+
+  // Project description and files.
+  std::string Name = "New Project";
+  std::string Model;
+  std::vector<std::string> Misc;
+  std::string ProjectFileName;
+  std::string PathToIESFiles;
+
+  // Photometry and placements.
+  PhotometrySlots Slots;
+  std::array<PlacementList, kCalcKindCount> Lists{};
+  TypeCounts Counts;
+
+  PlacementList& List(CalcKind kind) { return Lists[static_cast<size_t>(kind)]; }
+  const PlacementList& List(CalcKind kind) const { return Lists[static_cast<size_t>(kind)]; }
+
+  // State of the latest calculation.
+  float GridOriginX = 0.0f;
+  float GridOriginY = 0.0f;
+  float GridWidth = 0.0f;
+  float GridHeight = 0.0f;
+  std::string CalcCaption;
+  LuxGrid Grid;
+  GridStatistics Statistics;
+};
+
+}  // namespace veltaro

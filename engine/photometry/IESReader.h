@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "core/Message.h"
+#include "photometry/IESFileData.h"
+
+namespace veltaro {
+
+// Reads `path` into `slot`: the fast line-layout reader first, the character-by-character reader
+// when that fails, then the completion of the tables (symmetry code, 360 degree extension, Type B
+// mirroring). Sets FileName to `path` and UserLumens to the file's lumens per lamp; LumenScale is
+// left to the caller. On failure returns the message to show (an empty text for the silent
+// failures) and leaves the slot without a file.
+Status ReadIESFile(IESFileData& slot, const std::string& path);
+
+// The same over text already in memory (for tests and fuzzing); `name` goes into FileName.
+Status ReadIESText(IESFileData& slot, const std::string& text, const std::string& name);
+
+// Recomputes the symmetry code and completes the tables of a slot whose angles and intensities
+// are filled in; exposed for tests that build tables directly.
+Status CompleteIESTables(IESFileData& slot);
+
+}  // namespace veltaro

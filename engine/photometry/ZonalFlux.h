@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+
+#include "core/ProjectModel.h"
+#include "photometry/IESFileData.h"
+
+namespace veltaro {
+
+// The photometric quantities of the zonal cavity method for one slot in one room.
+struct ZonalQuantities {
+  std::array<double, 19> ZoneFlux{};  // [1..18]: lumens in the 10 degree zone k; [0] unused
+  double TotalFlux = 0.0;
+  double DownFraction = 0.0;
+  double UpFraction = 0.0;
+  double RoomCavityRatio = 0.0;
+  double SlotLampFlux = 0.0;
+  double RoomArea = 0.0;
+  int ZoneSlot = 0;
+};
+
+// Room cavity ratio, lamp flux of all luminaires of `slot` and room area.
+void ComputeRoomQuantities(const ProjectModel& model, int slot, ZonalQuantities& zq);
+
+// Zonal lumens, total and the down/up fractions. False when the vertical angles do not conform
+// to IESNA LM-57; the quantities must not be used then.
+bool ComputeZonalFlux(const IESFileData& slot, ZonalQuantities& zq);
+
+// The handbook's zonal multiplier Kz of zone 0..9 at room cavity ratio rcr.
+double ZonalMultiplier(int zone, double rcr);
+
+// D from the current ZoneFlux and RoomCavityRatio; 0 when there is no downward flux.
+double DirectRatio(const ZonalQuantities& zq);
+
+}  // namespace veltaro
