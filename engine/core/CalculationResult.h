@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/CalcKind.h"
+#include "core/Message.h"
+#include "core/ProjectModel.h"
+
+namespace veltaro {
+
+// What one calculation produced. Result windows, the printed report and the command line each
+// draw from the result they were given, never from the model's latest state.
+struct CalculationResult {
+  CalcKind Kind = CalcKind::IndoorPointByPoint;
+  std::string CalcCaption;
+  // The calculation area: lower-left corner (outdoor) or room corner (indoor), and its extent.
+  float GridOriginX = 0.0f;
+  float GridOriginY = 0.0f;
+  float GridWidth = 0.0f;
+  float GridHeight = 0.0f;
+  int xCalcs = 0;
+  int yCalcs = 0;
+  // Shared so that several windows can keep the same grid without copying 1 MB each.
+  std::shared_ptr<const LuxGrid> Grid;
+  GridStatistics Statistics;
+  // The luminaires that were calculated, for diagrams that mark them.
+  PlacementList Placements;
+  // Shown after the calculation, in order (the LM-57 warnings, for example).
+  std::vector<Message> Warnings;
+};
+
+}  // namespace veltaro
