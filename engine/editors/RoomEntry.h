@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string_view>
+
+#include "core/Message.h"
+
+namespace veltaro {
+
+struct RoomEntry {
+  float length = 0.0f;
+  float width = 0.0f;
+  float ceilingHeight = 0.0f;
+  float workPlaneHeight = 0.0f;
+};
+
+// The room dialog's four fields as numbers, or the message that names the first field that is
+// not a number or does not describe a room (a length, width or ceiling height of 0 or less, a
+// workplane below the floor or not below the ceiling).
+Result<RoomEntry> ParseRoomEntry(std::string_view length, std::string_view width,
+                                 std::string_view ceilingHeight, std::string_view workPlaneHeight);
+
+}  // namespace veltaro
