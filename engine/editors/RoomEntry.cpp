@@ -27,19 +27,32 @@ std::optional<Message> Read(std::string_view text, std::string_view field, float
 }  // namespace
 
 Result<RoomEntry> ParseRoomEntry(std::string_view length, std::string_view width,
-                                 std::string_view ceilingHeight, std::string_view workPlaneHeight) {
+                                 std::string_view ceilingHeight, std::string_view workPlaneHeight,
+                                 int* badField) {
   RoomEntry r;
-  if (auto m = Read(length, "Length", r.length)) return *m;
-  if (auto m = Read(width, "Width", r.width)) return *m;
-  if (auto m = Read(ceilingHeight, "Ceiling Height", r.ceilingHeight)) return *m;
-  if (auto m = Read(workPlaneHeight, "Workplane Height", r.workPlaneHeight)) return *m;
-  if (!(r.length > 0.0f)) return Message::Error("The Length must be greater than 0.");
-  if (!(r.width > 0.0f)) return Message::Error("The Width must be greater than 0.");
-  if (!(r.ceilingHeight > 0.0f))
-    return Message::Error("The Ceiling Height must be greater than 0.");
-  if (r.workPlaneHeight < 0.0f) return Message::Error("The Workplane Height must not be negative.");
+  const std::optional<Message> checks[] = {
+      Read(length, "Length", r.length),
+      Read(width, "Width", r.width),
+      Read(ceilingHeight, "Ceiling Height", r.ceilingHeight),
+      Read(workPlaneHeight, "Workplane Height", r.workPlaneHeight),
+  };
+  for (int i = 0; i < 4; ++i) {
+    if (checks[i]) {
+      if (badField) *badField = i;
+      return *checks[i];
+    }
+  }
+  auto fail = [&](int field, const char* text) -> Result<RoomEntry> {
+    if (badField) *badField = field;
+    return Message::Error(text);
+  };
+  if (!(r.length > 0.0f)) return fail(0, "The Length must be greater than 0.");
+  if (!(r.width > 0.0f)) return fail(1, "The Width must be greater than 0.");
+  if (!(r.ceilingHeight > 0.0f)) return fail(2, "The Ceiling Height must be greater than 0.");
+  if (r.workPlaneHeight < 0.0f) return fail(3, "The Workplane Height must not be negative.");
   if (!(r.workPlaneHeight < r.ceilingHeight))
-    return Message::Error("The Workplane Height must be below the Ceiling Height.");
+    return fail(3, "The Workplane Height must be below the Ceiling Height.");
+  if (badField) *badField = -1;
   return r;
 }
 
