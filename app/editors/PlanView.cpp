@@ -1,0 +1,103 @@
+#include "editors/PlanView.h"
+
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPolygon>
+
+#include "core/TextRoutines.h"
+#include "editors/EditorMessages.h"
+#include "editors/LuminaireSymbol.h"
+
+namespace veltaro::app {
+
+PlanView::PlanView(QWidget* parent) : QWidget(parent) {
+  setMouseTracking(true);
+  setMinimumSize(120, 120);
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PlanView::setRoom(double width, double length) {
+  roomWidth_ = width;
+  roomLength_ = length;
+  ResizeRoom();
+  update();
+}
+
+void PlanView::setLuminaires(std::vector<Luminaire> luminaires) {
+  luminaires_ = std::move(luminaires);
+  update();
+}
+
+void PlanView::setAnnotated(bool annotated) {
+  annotated_ = annotated;
+  update();
+}
+
+void PlanView::ResizeRoom() {
+  frame_ = ComputePlanFrame(roomWidth_, roomLength_, width(), height());
+}
+
+void PlanView::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  ResizeRoom();
+}
+
+void PlanView::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), palette().window());
+  if (!frame_.valid) return;
+  // The wall lines lie on the pixels left..right and top..bottom, the same pixels that count as
+  // inside for placing.
+  p.fillRect(QRect(frame_.left, frame_.top, frame_.width + 1, frame_.height + 1), Qt::white);
+  p.setPen(QPen(Qt::blue, 0));
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(QRect(frame_.left, frame_.top, frame_.width, frame_.height));
+
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(14);
+  p.setFont(font);
+  const QFontMetrics metrics(font);
+  for (size_t i = 0; i < luminaires_.size(); ++i) {
+    const Luminaire& l = luminaires_[i];
+    const int px = frame_.ToPixelX(l.x);
+    const int py = frame_.ToPixelY(l.y);
+    const LuminaireSymbol s =
+        MakeLuminaireSymbol(l.length, l.width, frame_.scale, px, py, annotated_ ? l.orientation : 0);
+    p.setPen(QPen(l.colour, 0));
+    p.setBrush(Qt::white);
+    switch (s.shape) {
+      case LuminaireSymbol::Shape::Rectangle: {
+        QPolygon poly;
+        for (const PixelPoint& c : s.corners) poly << QPoint(c.x, c.y);
+        p.drawPolygon(poly);
+        break;
+      }
+      case LuminaireSymbol::Shape::Circle:
+      case LuminaireSymbol::Shape::Dot:
+        p.drawEllipse(QPoint(px, py), s.radius, s.radius);
+        break;
+    }
+    if (!annotated_) continue;
+    p.drawLine(px, py, s.tickEnd.x, s.tickEnd.y);
+    const QString number = QString::number(i + 1);
+    const int textX = s.labelLeft ? s.labelX - metrics.horizontalAdvance(number) : s.labelX;
+    const int textTop = py - metrics.height() / 2;
+    p.setPen(Qt::black);
+    p.drawText(QRect(textX, textTop, metrics.horizontalAdvance(number) + 2, metrics.height()),
+               Qt::AlignLeft | Qt::AlignTop, number);
+  }
+}
+
+void PlanView::mousePressEvent(QMouseEvent* event) {
+  const QPoint pos = event->position().toPoint();
+  if (event->button() == Qt::MiddleButton)
+    ShowEditorInformation(this, QString::fromUtf8(kNiMessage.data(),
+                                                  static_cast<qsizetype>(kNiMessage.size())));
+  Q_EMIT pressed(event->button(), pos);
+}
+
+void PlanView::mouseMoveEvent(QMouseEvent* event) { Q_EMIT moved(event->position().toPoint()); }
+
+}  // namespace veltaro::app

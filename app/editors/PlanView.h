@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+#include <vector>
+
+#include "editors/PlanFrame.h"
+
+namespace veltaro::app {
+
+// The room plan of the indoor editors: a white room with a blue outline, scaled to the widget,
+// and the luminaires on it. A middle click shows the "Ni!" box; every press and move is passed on
+// in widget pixels.
+class PlanView : public QWidget {
+  Q_OBJECT
+
+ public:
+  struct Luminaire {
+    float x = 0.0f;
+    float y = 0.0f;
+    float orientation = 0.0f;
+    QColor colour = Qt::blue;
+    double length = 0.0;  // luminous opening of its file, metres
+    double width = 0.0;
+  };
+
+  explicit PlanView(QWidget* parent = nullptr);
+
+  // Recomputes where the room goes in the widget.
+  void setRoom(double width, double length);
+  void setLuminaires(std::vector<Luminaire> luminaires);
+  // With numbers and orientation ticks (the point-by-point editor) or symbols only.
+  void setAnnotated(bool annotated);
+  const PlanFrame& frame() const { return frame_; }
+
+ Q_SIGNALS:
+  void pressed(Qt::MouseButton button, QPoint pos);
+  void moved(QPoint pos);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+
+ private:
+  void ResizeRoom();
+
+  double roomWidth_ = 0.0;
+  double roomLength_ = 0.0;
+  PlanFrame frame_;
+  std::vector<Luminaire> luminaires_;
+  bool annotated_ = true;
+};
+
+}  // namespace veltaro::app

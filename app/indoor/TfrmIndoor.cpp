@@ -1,0 +1,100 @@
+#include "indoor/TfrmIndoor.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/TextRoutines.h"
+#include "editors/EditorMessages.h"
+#include "editors/RoomEntry.h"
+
+namespace veltaro::app {
+
+TfrmIndoor::TfrmIndoor(ProjectModel& model, QWidget* parent) : QDialog(parent), model_(model) {
+  setObjectName(QStringLiteral("frmIndoor"));
+  setWindowTitle(QStringLiteral("Project: ") + QString::fromStdString(model.Name));
+  auto* layout = new QVBoxLayout(this);
+  auto* heading =
+      new QLabel(QStringLiteral("Please enter dimensions of room for Indoor Calculations . . ."));
+  QFont bold = heading->font();
+  bold.setBold(true);
+  heading->setFont(bold);
+  layout->addWidget(heading);
+
+  auto* form = new QFormLayout;
+  form->setContentsMargins(24, 8, 24, 8);
+  const struct {
+    const char* name;
+    const char* label;
+    float value;
+  } fields[] = {{"eLength", "Length:", model.RoomLength},
+                {"eWidth", "Width:", model.RoomWidth},
+                {"eCeilingHeight", "Ceiling Height:", model.CeilingHeight},
+                {"eWorkPlaneHeight", "Workplane Height:", model.WorkPlaneHeight}};
+  for (int i = 0; i < 4; ++i) {
+    auto* edit = new QLineEdit(QString::fromStdString(FormatThreeFigures(fields[i].value)), this);
+    edit->setObjectName(QString::fromLatin1(fields[i].name));
+    edit->setMaximumWidth(100);
+    auto* row = new QHBoxLayout;
+    row->addWidget(edit);
+    row->addWidget(new QLabel(QStringLiteral("m"), this));
+    row->addStretch();
+    form->addRow(QString::fromLatin1(fields[i].label), row);
+    fields_[i] = edit;
+  }
+  layout->addLayout(form);
+  auto* select = new QLabel(QStringLiteral(". . . and select type of Calculation"), this);
+  select->setFont(bold);
+  select->setAlignment(Qt::AlignRight);
+  layout->addWidget(select);
+
+  auto* buttons = new QHBoxLayout;
+  auto* quick = new QPushButton(QStringLiteral("Quick Layout Calculation"), this);
+  quick->setObjectName(QStringLiteral("btnQuick"));
+  auto* point = new QPushButton(QStringLiteral("Point-by-point Calculation"), this);
+  point->setObjectName(QStringLiteral("btnPointByPoint"));
+  auto* abort = new QPushButton(QStringLiteral("Abort"), this);
+  abort->setObjectName(QStringLiteral("btnAbort"));
+  auto* help = new QPushButton(QStringLiteral("Help"), this);
+  help->setObjectName(QStringLiteral("btnHelp"));
+  // Enter presses the focused button only; with the focus in a field it does nothing, since
+  // neither calculation is the obvious one. Esc aborts.
+  for (QPushButton* b : {quick, point, abort, help}) {
+    b->setAutoDefault(true);
+    buttons->addWidget(b);
+  }
+  layout->addLayout(buttons);
+  connect(quick, &QPushButton::clicked, this, [this] { Choose(true); });
+  connect(point, &QPushButton::clicked, this, [this] { Choose(false); });
+  connect(abort, &QPushButton::clicked, this, &QDialog::reject);
+  connect(help, &QPushButton::clicked, this, [this] { ShowEditorHelp(this, 4); });
+  fields_[0]->setFocus();
+}
+
+void TfrmIndoor::Choose(bool quick) {
+  int bad = -1;
+  const auto room = ParseRoomEntry(
+      fields_[0]->text().toStdString(), fields_[1]->text().toStdString(),
+      fields_[2]->text().toStdString(), fields_[3]->text().toStdString(), &bad);
+  if (!room) {
+    ShowEditorMessage(this, room.message());
+    if (bad >= 0 && bad < 4) {
+      fields_[bad]->setFocus();
+      fields_[bad]->selectAll();
+    }
+    return;
+  }
+  model_.RoomLength = room->length;
+  model_.RoomWidth = room->width;
+  model_.CeilingHeight = room->ceilingHeight;
+  model_.WorkPlaneHeight = room->workPlaneHeight;
+  model_.IndoorQuickChosen = quick;
+  model_.CalcCaption = std::string(
+      Info(quick ? CalcKind::IndoorQuick : CalcKind::IndoorPointByPoint).caption);
+  accept();
+}
+
+}  // namespace veltaro::app
