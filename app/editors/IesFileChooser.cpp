@@ -19,6 +19,8 @@ QString ChooseIesFile(QWidget* parent, const QString& title, const QString& fold
                                                      "All Files (*)"));
 }
 
-void SetIesFileChooser(IesFileChooser chooser) { Chooser() = std::move(chooser); }
+void SetIesFileChooser(IesFileChooser chooser) {
+  Chooser() = std::move(chooser);
+}
 
 }  // namespace veltaro::app

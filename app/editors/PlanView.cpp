@@ -63,8 +63,8 @@ void PlanView::paintEvent(QPaintEvent*) {
     const Luminaire& l = luminaires_[i];
     const int px = frame_.ToPixelX(l.x);
     const int py = frame_.ToPixelY(l.y);
-    const LuminaireSymbol s =
-        MakeLuminaireSymbol(l.length, l.width, frame_.scale, px, py, annotated_ ? l.orientation : 0);
+    const LuminaireSymbol s = MakeLuminaireSymbol(l.length, l.width, frame_.scale, px, py,
+                                                  annotated_ ? l.orientation : 0);
     p.setPen(QPen(l.colour, 0));
     p.setBrush(Qt::white);
     switch (s.shape) {
@@ -93,11 +93,13 @@ void PlanView::paintEvent(QPaintEvent*) {
 void PlanView::mousePressEvent(QMouseEvent* event) {
   const QPoint pos = event->position().toPoint();
   if (event->button() == Qt::MiddleButton)
-    ShowEditorInformation(this, QString::fromUtf8(kNiMessage.data(),
-                                                  static_cast<qsizetype>(kNiMessage.size())));
+    ShowEditorInformation(
+        this, QString::fromUtf8(kNiMessage.data(), static_cast<qsizetype>(kNiMessage.size())));
   Q_EMIT pressed(event->button(), pos);
 }
 
-void PlanView::mouseMoveEvent(QMouseEvent* event) { Q_EMIT moved(event->position().toPoint()); }
+void PlanView::mouseMoveEvent(QMouseEvent* event) {
+  Q_EMIT moved(event->position().toPoint());
+}
 
 }  // namespace veltaro::app

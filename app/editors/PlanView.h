@@ -33,6 +33,7 @@ class PlanView : public QWidget {
   // With numbers and orientation ticks (the point-by-point editor) or symbols only.
   void setAnnotated(bool annotated);
   const PlanFrame& frame() const { return frame_; }
+  const std::vector<Luminaire>& luminaires() const { return luminaires_; }
 
  Q_SIGNALS:
   void pressed(Qt::MouseButton button, QPoint pos);

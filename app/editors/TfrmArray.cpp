@@ -145,8 +145,12 @@ void TfrmArray::CheckRows() {
   yTooFar_->setVisible(tooFar);
 }
 
-void TfrmArray::xNumChange() { CheckColumns(); }
-void TfrmArray::yNumChange() { CheckRows(); }
+void TfrmArray::xNumChange() {
+  CheckColumns();
+}
+void TfrmArray::yNumChange() {
+  CheckRows();
+}
 
 void TfrmArray::SpacingChange(QLineEdit* box, bool columns) {
   const QString text = box->text();

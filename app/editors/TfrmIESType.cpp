@@ -54,6 +54,8 @@ void TfrmIESType::setItemIndex(int index) {
   if (QAbstractButton* b = group_->button(index)) b->setChecked(true);
 }
 
-int TfrmIESType::itemIndex() const { return group_->checkedId(); }
+int TfrmIESType::itemIndex() const {
+  return group_->checkedId();
+}
 
 }  // namespace veltaro::app

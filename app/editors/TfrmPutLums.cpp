@@ -24,6 +24,7 @@
 #include "editors/PlacementListEdit.h"
 #include "editors/PlanView.h"
 #include "editors/PointByPointCommit.h"
+#include "editors/RealText.h"
 #include "editors/TfrmArray.h"
 #include "editors/TfrmIESType.h"
 #include "photometry/IESReader.h"
@@ -43,16 +44,20 @@ constexpr int kArrLeft = 228, kDelLeft = 262, kButtonWidth = 32;
 constexpr int kRowsWidth = kDelLeft + kButtonWidth + 4;
 constexpr int kSidePanelWidth = kRowsWidth + 28;
 
-int RowTop(int n) { return kRowPitch * (n - 1) + 2; }
+int RowTop(int n) {
+  return kRowPitch * (n - 1) + 2;
+}
 
-QString Three(double v) { return QString::fromStdString(FormatThreeFigures(v)); }
+QString Three(double v) {
+  return QString::fromStdString(FormatThreeFigures(v));
+}
 
 const QColor kInitialColours[4] = {QColor(0, 0, 255), QColor(255, 0, 0), QColor(0, 255, 0),
                                    QColor(128, 0, 255)};
 
 void PaintSwatch(QFrame* shape, const QColor& colour) {
-  shape->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid black;")
-                           .arg(colour.name()));
+  shape->setStyleSheet(
+      QStringLiteral("background-color: %1; border: 1px solid black;").arg(colour.name()));
 }
 
 }  // namespace
@@ -137,9 +142,8 @@ QWidget* TfrmPutLums::BuildSidePanel() {
 
   auto* heads = new QWidget(panel);
   heads->setFixedHeight(18);
-  const std::pair<const char*, int> headings[] = {
-      {"#", kNumLeft},       {"X", kXLeft},       {"Y", kYLeft}, {"H", kHLeft},
-      {"R", kRLeft},         {"T", kTypeLeft}};
+  const std::pair<const char*, int> headings[] = {{"#", kNumLeft}, {"X", kXLeft}, {"Y", kYLeft},
+                                                  {"H", kHLeft},   {"R", kRLeft}, {"T", kTypeLeft}};
   for (auto [text, left] : headings) {
     auto* head = new QLabel(QString::fromLatin1(text), heads);
     const int width = left == kNumLeft ? kNumWidth : left == kTypeLeft ? kTypeWidth : kEditWidth;
@@ -198,7 +202,7 @@ void TfrmPutLums::FormCreate() {
     if (!slot.HasFile()) continue;
     TypeBox& t = types_[static_cast<size_t>(k - 1)];
     t.fileName->setText(QFileInfo(QString::fromStdString(slot.FileName)).fileName().toLower());
-    t.lumens->setText(Three(slot.UserLumens));
+    t.lumens->setText(QString::fromStdString(FormatPlainNumber(slot.UserLumens)));
     SelectType(k);
   }
   plan_->setRoom(model_.RoomWidth, model_.RoomLength);
@@ -238,13 +242,13 @@ void TfrmPutLums::btnSelectClick(int k) {
     // The slot holds no file now; leaving the name on screen would promise one.
     t.fileName->clear();
     t.lumens->clear();
-    ShowEditorMessage(this, read.message.text.empty() ? Message::Error("Bad IES File")
-                                                      : read.message);
+    ShowEditorMessage(this,
+                      read.message.text.empty() ? Message::Error("Bad IES File") : read.message);
     Redraw();
     return;
   }
   t.fileName->setText(QFileInfo(path).fileName().toLower());
-  t.lumens->setText(Three(slot.LumensPerLamp));
+  t.lumens->setText(QString::fromStdString(FormatPlainNumber(slot.LumensPerLamp)));
   SelectType(k);
   Redraw();
 }
@@ -334,7 +338,8 @@ void TfrmPutLums::LabelTypeClick(int n) {
   TfrmIESType dialog(this);
   QStringList items;
   for (int k = 1; k <= 4; ++k)
-    items << QStringLiteral("%1 - %2").arg(k).arg(types_[static_cast<size_t>(k - 1)].fileName->text());
+    items << QStringLiteral("%1 - %2").arg(k).arg(
+        types_[static_cast<size_t>(k - 1)].fileName->text());
   dialog.setItems(items);
   dialog.setItemIndex(list_[n - 1].Type - 1);
   if (dialog.exec() != QDialog::Accepted || dialog.itemIndex() < 0) return;

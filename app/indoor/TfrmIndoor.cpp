@@ -44,6 +44,7 @@ TfrmIndoor::TfrmIndoor(ProjectModel& model, QWidget* parent) : QDialog(parent), 
     row->addStretch();
     form->addRow(QString::fromLatin1(fields[i].label), row);
     fields_[i] = edit;
+    shown_[i] = edit->text();
   }
   layout->addLayout(form);
   auto* select = new QLabel(QStringLiteral(". . . and select type of Calculation"), this);
@@ -76,9 +77,9 @@ TfrmIndoor::TfrmIndoor(ProjectModel& model, QWidget* parent) : QDialog(parent), 
 
 void TfrmIndoor::Choose(bool quick) {
   int bad = -1;
-  const auto room = ParseRoomEntry(
-      fields_[0]->text().toStdString(), fields_[1]->text().toStdString(),
-      fields_[2]->text().toStdString(), fields_[3]->text().toStdString(), &bad);
+  const auto room =
+      ParseRoomEntry(fields_[0]->text().toStdString(), fields_[1]->text().toStdString(),
+                     fields_[2]->text().toStdString(), fields_[3]->text().toStdString(), &bad);
   if (!room) {
     ShowEditorMessage(this, room.message());
     if (bad >= 0 && bad < 4) {
@@ -87,13 +88,16 @@ void TfrmIndoor::Choose(bool quick) {
     }
     return;
   }
-  model_.RoomLength = room->length;
-  model_.RoomWidth = room->width;
-  model_.CeilingHeight = room->ceilingHeight;
-  model_.WorkPlaneHeight = room->workPlaneHeight;
+  // A field left as it was shown keeps the model's exact value: the three figures on screen would
+  // otherwise round the room a little more each time the dialog is confirmed.
+  float* targets[4] = {&model_.RoomLength, &model_.RoomWidth, &model_.CeilingHeight,
+                       &model_.WorkPlaneHeight};
+  const float entered[4] = {room->length, room->width, room->ceilingHeight, room->workPlaneHeight};
+  for (int i = 0; i < 4; ++i)
+    if (fields_[i]->text() != shown_[i]) *targets[i] = entered[i];
   model_.IndoorQuickChosen = quick;
-  model_.CalcCaption = std::string(
-      Info(quick ? CalcKind::IndoorQuick : CalcKind::IndoorPointByPoint).caption);
+  model_.CalcCaption =
+      std::string(Info(quick ? CalcKind::IndoorQuick : CalcKind::IndoorPointByPoint).caption);
   accept();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 
 #include "core/ProjectModel.h"
 
@@ -22,6 +23,7 @@ class TfrmIndoor : public QDialog {
 
   ProjectModel& model_;
   QLineEdit* fields_[4];
+  QString shown_[4];  // the texts the dialog opened with
 };
 
 }  // namespace veltaro::app

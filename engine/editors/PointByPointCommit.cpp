@@ -1,6 +1,5 @@
 #include "editors/PointByPointCommit.h"
 
-#include "core/TextRoutines.h"
 #include "editors/PlacementListEdit.h"
 #include "editors/RealText.h"
 
@@ -32,7 +31,7 @@ Status CommitPointByPoint(ProjectModel& model, std::array<std::string, 4>& lumen
     IESFileData& slot = model.Slots[k];
     std::string& text = lumensTexts[static_cast<size_t>(k - 1)];
     if (slot.HasFile()) {
-      if (text.empty()) text = FormatThreeFigures(slot.LumensPerLamp);
+      if (text.empty()) text = FormatPlainNumber(slot.LumensPerLamp);
       const auto lumens = ParseRealText(text);
       if (!lumens || !(*lumens > 0.0))
         return Status::Fail(

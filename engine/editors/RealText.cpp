@@ -1,6 +1,8 @@
 #include "editors/RealText.h"
 
 #include <charconv>
+#include <cmath>
+#include <cstdio>
 
 #include "core/TextRoutines.h"
 
@@ -15,6 +17,19 @@ std::optional<double> ParseRealText(std::string_view text) {
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
   return value;
+}
+
+std::string FormatPlainNumber(double value, int maxDecimals) {
+  if (!std::isfinite(value)) return "0";
+  char buf[400];
+  std::snprintf(buf, sizeof buf, "%.*f", maxDecimals, value);
+  std::string s = buf;
+  if (s.find('.') != std::string::npos) {
+    while (s.back() == '0') s.pop_back();
+    if (s.back() == '.') s.pop_back();
+  }
+  if (s == "-0") s = "0";
+  return s;
 }
 
 }  // namespace veltaro

@@ -20,6 +20,16 @@ TEST(ParseRealText, CompleteNumbersOnly) {
     EXPECT_FALSE(ParseRealText(text).has_value()) << '"' << text << '"';
 }
 
+TEST(FormatPlainNumber, ReadsBackToTheSameValue) {
+  const std::pair<double, const char*> cases[] = {
+      {2675.0, "2675"}, {1234.5, "1234.5"}, {0.125, "0.125"},   {12345678.0, "12345678"},
+      {-0.0, "0"},      {-3.25, "-3.25"},   {1.0 / 3, "0.333"}, {1e-9, "0"}};
+  for (auto [value, text] : cases) {
+    EXPECT_EQ(FormatPlainNumber(value), text);
+    EXPECT_TRUE(ParseRealText(FormatPlainNumber(value)).has_value()) << text;
+  }
+}
+
 struct CellCase {
   PlacementCell cell;
   const char* text;
