@@ -343,7 +343,7 @@ TEST(IsoLuxDiagramTest, FillMatchesPaintingEverySubCell) {
   struct Size {
     int w, h;
   };
-  for (const Size size : {Size{600, 450}, Size{173, 101}}) {
+  for (const Size size : {Size{600, 450}, Size{173, 101}, Size{80, 60}}) {
     for (const IsoLuxOptions& options : {kLines, kShading, kGrey}) {
       RecordingCanvas drawn(size.w, size.h);
       ASSERT_TRUE(DrawIsoLux(drawn, hill, options));
