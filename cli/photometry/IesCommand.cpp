@@ -261,11 +261,7 @@ int RunIesCommand(const std::vector<std::string>& args) {
   IESFileData slot;
   const Status status = ReadIESFile(slot, path);
   if (!status) {
-    if (json)
-      std::fputs(("{\"FileName\":" + JsonString(path) +
-                  ",\"error\":" + JsonString(status.message.text) + "}\n")
-                     .c_str(),
-                 stdout);
+    if (json) std::fputs(("{\"error\":" + JsonString(status.message.text) + "}\n").c_str(), stdout);
     std::fprintf(stderr, "%s\n", status.message.text.c_str());
     return 1;
   }
