@@ -10,6 +10,10 @@ cd "$(dirname "$0")/.."
 SECONDS_TO_RUN="${1:-60}"
 BUILD=build-fuzz
 
+# A build folder configured with another compiler cannot be switched to clang in place.
+if [ -f "$BUILD/CMakeCache.txt" ] && ! grep -q '^CMAKE_CXX_COMPILER:.*clang' "$BUILD/CMakeCache.txt"; then
+  rm -rf "$BUILD"
+fi
 CC=clang CXX=clang++ cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVELTARO_FUZZ=ON -DVELTARO_BUILD_APP=OFF -DVELTARO_BUILD_CLI=OFF -DVELTARO_BUILD_TESTS=OFF \
   -DVELTARO_BUILD_BENCH=OFF >/dev/null

@@ -147,7 +147,9 @@ std::string TextReport(const IESFileData& d) {
                                " to " + Real(d.VertAngles.back()));
   line("Horizontal angles:", std::to_string(d.NumHorzAngles) + ", " + Real(d.HorzAngles.front()) +
                                  " to " + Real(d.HorzAngles.back()));
-  line("Symmetry code:", std::to_string(d.Symmetry) + " (" + SymmetryName(d.Symmetry) + ")");
+  line("Symmetry code:",
+       std::to_string(d.Symmetry) + " (" + SymmetryName(d.Symmetry) +
+           (d.IsTypeB ? "; from the file's horizontal angles, before mirroring)" : ")"));
   float maxCandela = 0.0f;
   for (float c : d.Candela) maxCandela = std::fmax(maxCandela, c);
   line("Peak intensity (cd):", Real(maxCandela));
