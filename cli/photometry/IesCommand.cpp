@@ -147,7 +147,9 @@ std::string TextReport(const IESFileData& d) {
                                " to " + Real(d.VertAngles.back()));
   line("Horizontal angles:", std::to_string(d.NumHorzAngles) + ", " + Real(d.HorzAngles.front()) +
                                  " to " + Real(d.HorzAngles.back()));
-  line("Symmetry code:", std::to_string(d.Symmetry) + " (" + SymmetryName(d.Symmetry) + ")");
+  line("Symmetry code:",
+       std::to_string(d.Symmetry) + " (" + SymmetryName(d.Symmetry) +
+           (d.IsTypeB ? "; from the file's horizontal angles, before mirroring)" : ")"));
   float maxCandela = 0.0f;
   for (float c : d.Candela) maxCandela = std::fmax(maxCandela, c);
   line("Peak intensity (cd):", Real(maxCandela));
@@ -261,11 +263,7 @@ int RunIesCommand(const std::vector<std::string>& args) {
   IESFileData slot;
   const Status status = ReadIESFile(slot, path);
   if (!status) {
-    if (json)
-      std::fputs(("{\"FileName\":" + JsonString(path) +
-                  ",\"error\":" + JsonString(status.message.text) + "}\n")
-                     .c_str(),
-                 stdout);
+    if (json) std::fputs(("{\"error\":" + JsonString(status.message.text) + "}\n").c_str(), stdout);
     std::fprintf(stderr, "%s\n", status.message.text.c_str());
     return 1;
   }
