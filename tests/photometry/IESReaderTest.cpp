@@ -113,7 +113,7 @@ void ExpectBadFile(const ReadResult& r) {
   EXPECT_TRUE(r.slot.Candela.empty());
 }
 
-// --- The edge cases of Part 2.1 -------------------------------------------------------------
+// --- Edge cases of the readers ---------------------------------------------------------------
 
 TEST(IESReader, WellFormed1995FileReadsThroughTheFastReader) {
   IesText f;

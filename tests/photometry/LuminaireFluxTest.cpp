@@ -85,8 +85,8 @@ TEST(IntegratedLuminaireFlux, OnlyTheTabulatedVerticalRangeEmits) {
 }
 
 // Type B: V names the plane through the horizontal polar axis, H is the latitude inside it
-// (the frame of Part 2.2), dOmega = cos H dH dV. A Lambertian floodlight aimed along H = V = 0
-// has I = I0 cos H cos V over the front half.
+// (the frame of the point illuminance), dOmega = cos H dH dV. A Lambertian floodlight aimed along H
+// = V = 0 has I = I0 cos H cos V over the front half.
 double TypeBLambert(double h, double v) {
   return 800.0 * std::cos(h * kRad) * std::cos(v * kRad);
 }
