@@ -61,12 +61,9 @@ TfrmIndoor::TfrmIndoor(ProjectModel& model, QWidget* parent) : QDialog(parent), 
   abort->setObjectName(QStringLiteral("btnAbort"));
   auto* help = new QPushButton(QStringLiteral("Help"), this);
   help->setObjectName(QStringLiteral("btnHelp"));
-  // Enter presses the focused button only; with the focus in a field it does nothing, since
-  // neither calculation is the obvious one. Esc aborts.
-  for (QPushButton* b : {quick, point, abort, help}) {
-    b->setAutoDefault(true);
-    buttons->addWidget(b);
-  }
+  // Enter in a field goes on to the point-by-point editor, the usual way; Esc aborts.
+  for (QPushButton* b : {quick, point, abort, help}) buttons->addWidget(b);
+  point->setDefault(true);
   layout->addLayout(buttons);
   connect(quick, &QPushButton::clicked, this, [this] { Choose(true); });
   connect(point, &QPushButton::clicked, this, [this] { Choose(false); });

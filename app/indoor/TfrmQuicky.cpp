@@ -35,7 +35,7 @@ QString Two(double v) {
 QLineEdit* Field(QWidget* parent, const char* name) {
   auto* edit = new QLineEdit(parent);
   edit->setObjectName(QString::fromLatin1(name));
-  edit->setMaximumWidth(90);
+  edit->setFixedWidth(90);
   return edit;
 }
 
@@ -59,7 +59,7 @@ TfrmQuicky::TfrmQuicky(ProjectModel& model, QWidget* parent) : QDialog(parent), 
 
   auto* side = new QWidget(this);
   side->setObjectName(QStringLiteral("SidePanel"));
-  side->setFixedWidth(250);
+  side->setFixedWidth(290);
   auto* column = new QVBoxLayout(side);
 
   auto* lumGroupBox = new QGroupBox(QStringLiteral("Luminaire"), side);
@@ -72,14 +72,15 @@ TfrmQuicky::TfrmQuicky(ProjectModel& model, QWidget* parent) : QDialog(parent), 
   select->setObjectName(QStringLiteral("btnSelect"));
   lumens_ = Field(lumGroupBox, "Lumens");
   mountingHeight_ = Field(lumGroupBox, "MountingHeight");
-  grid->addWidget(iesFileName_, 0, 0, 1, 2);
-  grid->addWidget(select, 0, 2);
-  grid->addWidget(new QLabel(QStringLiteral("Lumens / lamp:"), lumGroupBox), 1, 0);
-  grid->addWidget(lumens_, 1, 1);
-  grid->addWidget(new QLabel(QStringLiteral("lm"), lumGroupBox), 1, 2);
-  grid->addWidget(new QLabel(QStringLiteral("Mounting Height:"), lumGroupBox), 2, 0);
-  grid->addWidget(mountingHeight_, 2, 1);
-  grid->addWidget(new QLabel(QStringLiteral("m"), lumGroupBox), 2, 2);
+  grid->addWidget(iesFileName_, 0, 0, 1, 3);
+  grid->addWidget(select, 1, 1, 1, 2, Qt::AlignRight);
+  grid->addWidget(new QLabel(QStringLiteral("Lumens / lamp:"), lumGroupBox), 2, 0);
+  grid->addWidget(lumens_, 2, 1);
+  grid->addWidget(new QLabel(QStringLiteral("lm"), lumGroupBox), 2, 2);
+  grid->addWidget(new QLabel(QStringLiteral("Mounting Height:"), lumGroupBox), 3, 0);
+  grid->addWidget(mountingHeight_, 3, 1);
+  grid->addWidget(new QLabel(QStringLiteral("m"), lumGroupBox), 3, 2);
+  grid->setColumnStretch(2, 1);
   column->addWidget(lumGroupBox);
 
   luxGroup_ = new QGroupBox(QStringLiteral("Required Lux Level"), side);

@@ -548,7 +548,8 @@ void EditorPutLumsTest::okCommitsAndAbortKeepsEdits() {
     Click(*editor, Pixel(*editor, 2.0, 5.0));
     Find<QLineEdit>(editor.get(), "Lumens1")->setText("5000");
     Find<QCheckBox>(editor.get(), "chDirect")->click();
-    QTest::mouseClick(Find<QPushButton>(editor.get(), "btnAbort"), Qt::LeftButton);
+    QTest::keyClick(editor.get(), Qt::Key_Escape);  // as Abort
+    QVERIFY(!editor->isVisible());
     QCOMPARE(editor->result(), int(QDialog::Rejected));
   }
   QCOMPARE(int(Points().Count), 2);
@@ -562,6 +563,9 @@ void EditorPutLumsTest::okCommitsAndAbortKeepsEdits() {
     Find<QLineEdit>(editor.get(), "Lumens1")->clear();
     QTest::keyClicks(Find<QLineEdit>(editor.get(), "Lumens1"), "5350");
     Find<QCheckBox>(editor.get(), "chDirect")->click();
+    // Enter in a cell does not end the editor; the OK button does.
+    QTest::keyClick(Find<QLineEdit>(editor.get(), "Lumens1"), Qt::Key_Return);
+    QVERIFY(editor->isVisible());
     QTest::mouseClick(Find<QPushButton>(editor.get(), "btnOK"), Qt::LeftButton);
     QCOMPARE(editor->result(), int(QDialog::Accepted));
   }

@@ -260,9 +260,10 @@ void IndoorFlowTest::roomDialogTakesTheRoomAndTheChoice() {
   QVERIFY(model->IndoorQuickChosen);
   QCOMPARE(QString::fromStdString(model->CalcCaption), QStringLiteral("Quick Layout (Indoor)"));
   {
+    // Enter in a field chooses the point-by-point calculation.
     TfrmIndoor room(*model);
     room.show();
-    QTest::mouseClick(Find<QPushButton>(&room, "btnPointByPoint"), Qt::LeftButton);
+    QTest::keyClick(Find<QLineEdit>(&room, "eWidth"), Qt::Key_Return);
     QCOMPARE(room.result(), int(QDialog::Accepted));
   }
   QVERIFY(!model->IndoorQuickChosen);
@@ -280,8 +281,6 @@ void IndoorFlowTest::roomDialogTakesTheRoomAndTheChoice() {
 }
 
 void IndoorFlowTest::roomDialogRefusesWhatIsNotARoom() {
-  TfrmIndoor room(*model);
-  room.show();
   struct Case {
     const char* field;
     const char* text;
