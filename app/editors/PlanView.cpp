@@ -66,16 +66,17 @@ void PlanView::paintEvent(QPaintEvent*) {
     const LuminaireSymbol s = MakeLuminaireSymbol(l.length, l.width, frame_.scale, px, py,
                                                   annotated_ ? l.orientation : 0);
     p.setPen(QPen(l.colour, 0));
-    p.setBrush(Qt::white);
     switch (s.shape) {
       case LuminaireSymbol::Shape::Rectangle: {
         QPolygon poly;
         for (const PixelPoint& c : s.corners) poly << QPoint(c.x, c.y);
+        p.setBrush(Qt::NoBrush);
         p.drawPolygon(poly);
         break;
       }
       case LuminaireSymbol::Shape::Circle:
       case LuminaireSymbol::Shape::Dot:
+        p.setBrush(Qt::white);
         p.drawEllipse(QPoint(px, py), s.radius, s.radius);
         break;
     }

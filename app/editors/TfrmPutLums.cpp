@@ -295,6 +295,7 @@ void TfrmPutLums::ShapeMouseDown(int k) {
 }
 
 void TfrmPutLums::EditChange(int n, PlacementCell cell) {
+  if (!HasRow(n)) return;
   Row& row = rows_[static_cast<size_t>(n - 1)];
   QLineEdit* box = cell == PlacementCell::X        ? row.x
                    : cell == PlacementCell::Y      ? row.y
@@ -335,6 +336,7 @@ void TfrmPutLums::EditChange(int n, PlacementCell cell) {
 }
 
 void TfrmPutLums::LabelTypeClick(int n) {
+  if (!HasRow(n)) return;
   TfrmIESType dialog(this);
   QStringList items;
   for (int k = 1; k <= 4; ++k)
@@ -349,6 +351,7 @@ void TfrmPutLums::LabelTypeClick(int n) {
 }
 
 void TfrmPutLums::btnArrayClick(int n) {
+  if (!HasRow(n)) return;
   const LuminairePlacement start = list_[n - 1];
   TfrmArray dialog(model_.RoomWidth, model_.RoomLength, this);
   dialog.setStart(start.x, start.y);
@@ -374,6 +377,7 @@ void TfrmPutLums::btnArrayClick(int n) {
 }
 
 void TfrmPutLums::btnEraseClick(int n) {
+  if (!HasRow(n)) return;
   ErasePlacement(list_, n - 1);
   RemoveLastRow();
   for (int i = n; i <= list_.Count; ++i) RefreshRow(i);
@@ -418,6 +422,10 @@ void TfrmPutLums::PlanMouseMove(QPoint pos) {
   if (!f.valid) return;
   xPos_->setText(QStringLiteral("x = ") + Three(f.ToMetresX(pos.x())));
   yPos_->setText(QStringLiteral("y = ") + Three(f.ToMetresY(pos.y())));
+}
+
+bool TfrmPutLums::HasRow(int n) const {
+  return n >= 1 && n <= static_cast<int>(rows_.size()) && n <= list_.Count;
 }
 
 void TfrmPutLums::AddRow() {

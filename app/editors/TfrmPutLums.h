@@ -75,6 +75,8 @@ class TfrmPutLums : public QDialog {
   void PlanMouseDown(Qt::MouseButton button, QPoint pos);
   void PlanMouseMove(QPoint pos);
 
+  // A row whose widgets are still waiting to be deleted can send nothing that counts.
+  bool HasRow(int n) const;
   void AddRow();
   void RemoveLastRow();
   void RefreshRow(int n);
