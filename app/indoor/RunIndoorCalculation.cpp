@@ -18,7 +18,7 @@ CalculationJob MakeIndoorCalculationJob(const ProjectModel& model) {
   };
 }
 
-bool RunIndoorCalculation(ProjectModel& model, const CalculationRunner& runner, QWidget* parent) {
+bool RunIndoorDialogs(QWidget* parent, ProjectModel& model) {
   {
     TfrmIndoor room(model, parent);
     if (room.exec() != QDialog::Accepted) return false;
@@ -31,11 +31,16 @@ bool RunIndoorCalculation(ProjectModel& model, const CalculationRunner& runner, 
     TfrmPutLums editor(model, parent);
     if (editor.exec() != QDialog::Accepted) return false;
   }
-  const CalcKind kind = quick ? CalcKind::IndoorQuick : CalcKind::IndoorPointByPoint;
-  if (model.List(kind).Count < 1) {
+  // Said before any progress window appears: there is nothing to calculate.
+  if (model.List(quick ? CalcKind::IndoorQuick : CalcKind::IndoorPointByPoint).Count < 1) {
     ShowEditorInformation(parent, QStringLiteral("No Luminaires in Room!"));
     return false;
   }
+  return true;
+}
+
+bool RunIndoorCalculation(ProjectModel& model, const CalculationRunner& runner, QWidget* parent) {
+  if (!RunIndoorDialogs(parent, model)) return false;
   if (runner) runner(MakeIndoorCalculationJob(model));
   return true;
 }

@@ -23,10 +23,15 @@ using CalculationRunner = std::function<void(CalculationJob job)>;
 // The job that computes the indoor calculation the dialogs have set up in `model`.
 CalculationJob MakeIndoorCalculationJob(const ProjectModel& model);
 
-// The indoor calculation as "&Indoor Calculation" and "Perform INDOOR Calculations" start it: the
-// room dialog, then the quick layout or the point-by-point editor, all working on `model`; then
-// "No Luminaires in Room!" for an empty layout, or the calculation handed to `runner`. Returns
-// whether a calculation was handed over (false when a dialog was aborted or the room is empty).
+// The dialogs of an indoor calculation: the room dialog, then the quick layout or the
+// point-by-point editor, all working on `model` in place; "No Luminaires in Room!" when the
+// layout is empty. True when the calculation is to run on the model as the dialogs left it
+// (RunIndoorSequence with the model's IndoorQuickChosen); false when a dialog was aborted or the
+// room is empty.
+bool RunIndoorDialogs(QWidget* parent, ProjectModel& model);
+
+// The whole indoor calculation as "&Indoor Calculation" and "Perform INDOOR Calculations" start
+// it: the dialogs, then the calculation handed to `runner`. Returns whether it was handed over.
 bool RunIndoorCalculation(ProjectModel& model, const CalculationRunner& runner,
                           QWidget* parent = nullptr);
 
