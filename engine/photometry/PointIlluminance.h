@@ -45,26 +45,27 @@ class PointEvaluator {
 
   float Evaluate(double X, double Y) const;
 
-  // One angle table, with what lets a uniformly stepped one be indexed instead of searched.
+  // One angle table, with what lets an evenly stepped one be indexed instead of searched.
   struct Axis {
+    enum class Steps { Searched, Guessed, Exact };
     const float* angles = nullptr;
     int count = 0;
     double first = 0.0;
     double last = 0.0;
     double invStep = 0.0;
-    bool uniform = false;
+    Steps steps = Steps::Searched;
   };
 
  private:
   enum class Kind { Dark, TypeB, TypeCRotational, TypeC };
 
-  float TypeBAt(double X, double Y, double geometry) const;
-  float TypeCAt(double X, double Y, double r2, double geometry) const;
-
   Kind kind_ = Kind::Dark;
+  float Interpolate(int j, double fh, int i, double fv, double geometry) const;
+
   const float* candela_ = nullptr;
-  int numVert_ = 0;
-  int numHorz_ = 0;
+  long rowStride_ = 0;  // NumVertAngles
+  long vertNext_ = 0;   // offset of the next vertical angle's intensity; 0 for a single angle
+  long horzNext_ = 0;   // offset of the next horizontal plane's row; 0 for a single plane
   int symmetry_ = 0;
   Axis vert_;
   Axis horz_;
