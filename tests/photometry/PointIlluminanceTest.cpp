@@ -156,9 +156,11 @@ TEST(PointIlluminance, TypeCPlaneFollowsOrientationConventionAndSymmetryFold) {
       {0, false, -45, 300, 165},
       {0, true, 200, 300, 140},
       {0, false, 170, 300, 20},
-      // Orientations a hand-edited project may carry, more than a turn away.
+      // Orientations a hand-edited project may carry, turns away from the editors' range.
       {0, true, 750, 300, 330},
       {0, false, -400, 10, 240},
+      {0, true, 1110, 300, 330},
+      {0, false, -1000, 40, 30},
   };
   const double h = 3.0;
   const double gamma = std::atan(2.0 / h) * kDeg;
@@ -384,6 +386,9 @@ std::vector<Shape> Shapes() {
   };
   std::vector<float> tenths;  // 0.1 degree steps as a file writes them: not exactly even in float
   for (int k = 0; k <= 900; ++k) tenths.push_back(static_cast<float>(k * 0.1));
+  std::vector<float> jittered;  // uneven steps, each within a fifth of a degree of a whole degree
+  for (int k = 0; k <= 90; ++k)
+    jittered.push_back(static_cast<float>(k % 90 == 0 ? k : k + 0.2 * std::sin(k * 1.7)));
   const std::vector<float> uneven = {0, 0.5f, 1, 2, 5, 10, 15, 25, 35, 45, 60, 75, 85, 90};
   std::vector<Shape> shapes;
   shapes.push_back({"rotational", test::MakeRotational(test::AngleRange(0, 180, 2.5),
@@ -394,6 +399,12 @@ std::vector<Shape> Shapes() {
                                                    test::AngleRange(0, 360, 5), smooth)});
   shapes.push_back(
       {"full circle tenths", test::MakeTable(tenths, test::AngleRange(0, 360, 22.5), smooth)});
+  shapes.push_back(
+      {"full circle jittered",
+       test::MakeTable(jittered, test::AngleRange(0, 360, 15), [&](double c, double g) {
+         // Rough, as measured tables are: the wrong interval shows.
+         return smooth(c, g) * (1.0 + 0.3 * std::sin(3.0 * g));
+       })});
   shapes.push_back(
       {"full circle uneven planes",
        test::MakeTable(test::AngleRange(0, 90, 5),
