@@ -346,7 +346,8 @@ float HorizontalPointIlluminance(const IESFileData& slot, const LuminairePlaceme
 PointEvaluator::PointEvaluator(const IESFileData& slot, const LuminairePlacement& lum, Plane plane,
                                double workPlaneHeight, const IlluminanceOptions& options) {
   h_ = static_cast<double>(lum.MountingHeight) - (plane == Plane::Indoor ? workPlaneHeight : 0.0);
-  if (!(h_ > 0.0) || !TablesUsable(slot)) return;
+  // An infinite height (a corrupt project) lights nothing, as the literal form finds.
+  if (!(h_ > 0.0) || !std::isfinite(h_) || !TablesUsable(slot)) return;
   hSquared_ = h_ * h_;
   scaleTimesH_ = options.MaintainanceFactor * static_cast<double>(slot.LumenScale) * h_;
   candela_ = slot.Candela.data();

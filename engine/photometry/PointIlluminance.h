@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "core/ProjectModel.h"
 #include "photometry/IESFileData.h"
 
@@ -47,6 +49,8 @@ class PointEvaluator {
 
   // One angle table, with what lets an evenly stepped one be indexed instead of searched.
   struct Axis {
+    // Exact: on an even grid, index and factor computed. Guessed: close to one, the computed
+    // index corrected by a step at most. Searched: uneven.
     enum class Steps { Searched, Guessed, Exact };
     const float* angles = nullptr;
     int count = 0;
@@ -59,13 +63,13 @@ class PointEvaluator {
  private:
   enum class Kind { Dark, TypeB, TypeCRotational, TypeC };
 
-  Kind kind_ = Kind::Dark;
   float Interpolate(int j, double fh, int i, double fv, double geometry) const;
 
+  Kind kind_ = Kind::Dark;
   const float* candela_ = nullptr;
-  long rowStride_ = 0;  // NumVertAngles
-  long vertNext_ = 0;   // offset of the next vertical angle's intensity; 0 for a single angle
-  long horzNext_ = 0;   // offset of the next horizontal plane's row; 0 for a single plane
+  std::ptrdiff_t rowStride_ = 0;  // NumVertAngles
+  std::ptrdiff_t vertNext_ = 0;   // to the next vertical angle's intensity; 0 for a single angle
+  std::ptrdiff_t horzNext_ = 0;   // to the next horizontal plane's row; 0 for a single plane
   int symmetry_ = 0;
   Axis vert_;
   Axis horz_;

@@ -230,7 +230,7 @@ TEST(PointIlluminance, LuminaireAtOrBelowItsPlaneGivesNothing) {
       test::AngleRange(-90, 90, 10), test::AngleRange(-90, 90, 10),
       [](double, double) { return 1000.0; }, true);
   for (const IESFileData* s : {&slot, &flood}) {
-    for (const float mount : {0.0f, -2.0f}) {
+    for (const float mount : {0.0f, -2.0f, INFINITY}) {
       ExpectOutdoor(*s, Placement(mount), options, 1.0, 1.0, 0.0, 0.0);
       ExpectOutdoor(*s, Placement(mount), options, 0.0, 0.0, 0.0, 0.0);
     }
