@@ -177,6 +177,29 @@ VELTARO_HOT_INLINE double AtanOfRatio(double y, double x) {
   return swapped * (kPi / 2.0) + (1.0 - 2.0 * swapped) * angle;
 }
 
+#if defined(__SSE2__)
+// Both lanes of a constant, in memory, so that an operation can read it directly.
+struct alignas(16) Lanes {
+  double v[2];
+};
+constexpr Lanes Both(double x) {
+  return {{x, x}};
+}
+constexpr Lanes kOne = Both(1.0);
+constexpr Lanes kTanPiOver8 = Both(0.41421356237309504880);
+constexpr Lanes kSmallest = Both(DBL_MIN);
+constexpr Lanes kQuarterPi = Both(kPi / 4.0);
+constexpr Lanes kHalfPi = Both(kPi / 2.0);
+constexpr Lanes kAtan[8] = {Both(0.9999999999992437),  Both(0.3333333327690408),
+                            Both(0.19999993052852438), Both(0.1428538654757615),
+                            Both(0.11103456996884939), Both(0.08992554733325248),
+                            Both(0.06974208500592097), Both(0.037655320648088304)};
+
+VELTARO_HOT_INLINE __m128d Load(const Lanes& c) {
+  return _mm_load_pd(c.v);
+}
+#endif
+
 // AtanOfRatio of two pairs at once: each point needs two angles, and on two SIMD lanes they share
 // the division and the polynomial.
 VELTARO_HOT_INLINE void AtanOfRatios(double y0, double x0, double y1, double x1, double& a0,
@@ -184,36 +207,42 @@ VELTARO_HOT_INLINE void AtanOfRatios(double y0, double x0, double y1, double x1,
 #if defined(__SSE2__)
   const __m128d y = _mm_set_pd(y1, y0);
   const __m128d x = _mm_set_pd(x1, x0);
-  const __m128d one = _mm_set1_pd(1.0);
   const __m128d lo = _mm_min_pd(x, y);
   const __m128d hi = _mm_max_pd(x, y);
   const __m128d reduce =
-      _mm_and_pd(_mm_cmpgt_pd(lo, _mm_mul_pd(_mm_set1_pd(0.41421356237309504880), hi)), one);
-  const __m128d t =
-      _mm_div_pd(_mm_sub_pd(lo, _mm_mul_pd(reduce, hi)),
-                 _mm_max_pd(_mm_add_pd(hi, _mm_mul_pd(reduce, lo)), _mm_set1_pd(DBL_MIN)));
+      _mm_and_pd(_mm_cmpgt_pd(lo, _mm_mul_pd(Load(kTanPiOver8), hi)), Load(kOne));
+  const __m128d t = _mm_div_pd(_mm_sub_pd(lo, _mm_mul_pd(reduce, hi)),
+                               _mm_max_pd(_mm_add_pd(hi, _mm_mul_pd(reduce, lo)), Load(kSmallest)));
   const __m128d s = _mm_mul_pd(t, t);
   const __m128d s2 = _mm_mul_pd(s, s);
-  const auto pair = [&](double c0, double c1) {
-    return _mm_sub_pd(_mm_set1_pd(c0), _mm_mul_pd(_mm_set1_pd(c1), s));
+  const auto pair = [&](int k) {
+    return _mm_sub_pd(Load(kAtan[k]), _mm_mul_pd(Load(kAtan[k + 1]), s));
   };
-  const __m128d p01 = pair(0.9999999999992437, 0.3333333327690408);
-  const __m128d p23 = pair(0.19999993052852438, 0.1428538654757615);
-  const __m128d p45 = pair(0.11103456996884939, 0.08992554733325248);
-  const __m128d p67 = pair(0.06974208500592097, 0.037655320648088304);
   const __m128d p =
-      _mm_add_pd(_mm_add_pd(p01, _mm_mul_pd(s2, p23)),
-                 _mm_mul_pd(_mm_mul_pd(s2, s2), _mm_add_pd(p45, _mm_mul_pd(s2, p67))));
-  const __m128d angle = _mm_add_pd(_mm_mul_pd(p, t), _mm_mul_pd(reduce, _mm_set1_pd(kPi / 4.0)));
-  const __m128d swapped = _mm_and_pd(_mm_cmpgt_pd(y, x), one);
+      _mm_add_pd(_mm_add_pd(pair(0), _mm_mul_pd(s2, pair(2))),
+                 _mm_mul_pd(_mm_mul_pd(s2, s2), _mm_add_pd(pair(4), _mm_mul_pd(s2, pair(6)))));
+  const __m128d angle = _mm_add_pd(_mm_mul_pd(p, t), _mm_mul_pd(reduce, Load(kQuarterPi)));
+  const __m128d swapped = _mm_and_pd(_mm_cmpgt_pd(y, x), Load(kOne));
   const __m128d result =
-      _mm_add_pd(_mm_mul_pd(swapped, _mm_set1_pd(kPi / 2.0)),
-                 _mm_mul_pd(_mm_sub_pd(one, _mm_add_pd(swapped, swapped)), angle));
+      _mm_add_pd(_mm_mul_pd(swapped, Load(kHalfPi)),
+                 _mm_mul_pd(_mm_sub_pd(Load(kOne), _mm_add_pd(swapped, swapped)), angle));
   a0 = _mm_cvtsd_f64(result);
   a1 = _mm_cvtsd_f64(_mm_unpackhi_pd(result, result));
 #else
   a0 = AtanOfRatio(y0, x0);
   a1 = AtanOfRatio(y1, x1);
+#endif
+}
+
+// Two square roots of non-negative values at once.
+VELTARO_HOT_INLINE void SquareRoots(double x0, double x1, double& r0, double& r1) {
+#if defined(__SSE2__)
+  const __m128d r = _mm_sqrt_pd(_mm_set_pd(x1, x0));
+  r0 = _mm_cvtsd_f64(r);
+  r1 = _mm_cvtsd_f64(_mm_unpackhi_pd(r, r));
+#else
+  r0 = std::sqrt(x0);
+  r1 = std::sqrt(x1);
 #endif
 }
 
@@ -384,8 +413,6 @@ float PointEvaluator::Evaluate(double X, double Y) const {
   if (kind_ == Kind::Dark) return 0.0f;
   const double r2 = X * X + Y * Y;
   const double d2 = hSquared_ + r2;
-  // cos^3(gamma) / h^2 = h / d^3, scale factors folded in.
-  const double geometry = scaleTimesH_ / (d2 * std::sqrt(d2));
   int i = 0, j = 0;
   double fv = 0.0, fh = 0.0;
   if (kind_ == Kind::TypeB) {
@@ -393,20 +420,26 @@ float PointEvaluator::Evaluate(double X, double Y) const {
     // H = atan(a cos V / h), with cos V = h / sqrt(h^2 + b^2).
     const double a = X * cosOrient_ - Y * sinOrient_;
     const double b = X * sinOrient_ + Y * cosOrient_;
+    double d = 0.0, hb = 0.0;
+    SquareRoots(d2, hSquared_ + b * b, d, hb);
     double vRad = 0.0, hRad = 0.0;
-    AtanOfRatios(std::fabs(b), h_, std::fabs(a), std::sqrt(hSquared_ + b * b), vRad, hRad);
+    AtanOfRatios(std::fabs(b), h_, std::fabs(a), hb, vRad, hRad);
     const double V = std::copysign(vRad, b) * kDegPerRad - tiltDeg_;
     const double H = std::copysign(hRad, a) * kDegPerRad;
     if (!Locate(horz_, H, j, fh) || !Locate(vert_, V, i, fv)) return 0.0f;
-    return Interpolate(j, fh, i, fv, geometry);
+    // cos^3 / h^2 = h / d^3, scale factors folded in.
+    return Interpolate(j, fh, i, fv, scaleTimesH_ / (d2 * d));
   }
+  double r = 0.0, d = 0.0;
+  SquareRoots(r2, d2, r, d);
+  const double geometry = scaleTimesH_ / (d2 * d);
   if (kind_ == Kind::TypeCRotational) {
-    const double gamma = AtanOfRatio(std::sqrt(r2), h_) * kDegPerRad;
+    const double gamma = AtanOfRatio(r, h_) * kDegPerRad;
     if (!Locate(vert_, gamma, i, fv)) return 0.0f;
     return Interpolate(0, 0.0, i, fv, geometry);
   }
   double gammaRad = 0.0, cRad = 0.0;
-  AtanOfRatios(std::sqrt(r2), h_, std::fabs(Y), std::fabs(X), gammaRad, cRad);
+  AtanOfRatios(r, h_, std::fabs(Y), std::fabs(X), gammaRad, cRad);
   const double gamma = gammaRad * kDegPerRad;
   if (!Locate(vert_, gamma, i, fv)) return 0.0f;
   // Direction of (X, Y) from +X, then the luminaire's turn and the convention's offset.
