@@ -1,4 +1,4 @@
-// The three outdoor engines over 500 x 500 points with 100 luminaires, on one thread and on all
+// The three outdoor engines over 500 x 500 points with 100 luminaires, on one thread, two and all
 // cores. The tables are built here (a 45 x 45 Type B floodlight, a 73 x 37 Type C road lantern)
 // so that no file is needed.
 
@@ -115,7 +115,7 @@ void BM_HorizontalGrid(benchmark::State& state) {
   }();
   Run(state, *model, model->List(CalcKind::Football), {0, 0, 110, 75}, CalculateHorizontalGrid);
 }
-BENCHMARK(BM_HorizontalGrid)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_HorizontalGrid)->Arg(1)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A 500 m road, 12 m wide, staggered lanterns every 10 m on alternate kerbs, tilted 10.
 void BM_RoadwayGrid(benchmark::State& state) {
@@ -131,7 +131,7 @@ void BM_RoadwayGrid(benchmark::State& state) {
   }();
   Run(state, *model, model->List(CalcKind::Roadway), {0, 0, 500, 12}, CalculateRoadwayGrid);
 }
-BENCHMARK(BM_RoadwayGrid)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RoadwayGrid)->Arg(1)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A facade 60 m wide and 30 m high, floodlights 4 to 12 m in front aimed up at it.
 void BM_WallGrid(benchmark::State& state) {
@@ -145,7 +145,7 @@ void BM_WallGrid(benchmark::State& state) {
   }();
   Run(state, *model, model->List(CalcKind::BuildingExterior), {0, 0, 60, 30}, CalculateWallGrid);
 }
-BENCHMARK(BM_WallGrid)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WallGrid)->Arg(1)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace veltaro
