@@ -83,8 +83,8 @@ double g_gridOneThread = 0.0;
 double g_reflectionsOneThread = 0.0;
 
 void ReportThreads(benchmark::State& state, int threads, double seconds, double work,
-                   double oneThread) {
-  state.counters["threads"] = threads;
+                   double oneThread, const char* threadsLabel = "threads") {
+  state.counters[threadsLabel] = threads;
   state.counters["ns_per_eval_per_core"] = seconds * 1e9 * threads / work;
   state.counters["evals_per_s"] = work / seconds;
   if (oneThread > 0.0) {
@@ -111,8 +111,10 @@ void BM_IndoorGrid(benchmark::State& state) {
   if (threads == 1) g_gridOneThread = seconds;
   ReportThreads(state, threads, seconds, kEvaluations, threads == 1 ? 0.0 : g_gridOneThread);
 }
+// 1 thread, 2 threads (the smallest machine the grid has to serve) and all cores.
 BENCHMARK(BM_IndoorGrid)
     ->Arg(1)
+    ->Arg(2)
     ->Arg(0)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond)
@@ -133,8 +135,9 @@ void BM_InterReflections(benchmark::State& state) {
   }
   const double seconds = total / static_cast<double>(state.iterations());
   if (threads == 1) g_reflectionsOneThread = seconds;
+  // The pass itself decides how many of the threads it is offered to use.
   ReportThreads(state, threads, seconds, double(kPoints) * kPoints,
-                threads == 1 ? 0.0 : g_reflectionsOneThread);
+                threads == 1 ? 0.0 : g_reflectionsOneThread, "threads_offered");
 }
 BENCHMARK(BM_InterReflections)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)->UseRealTime();
 

@@ -176,7 +176,7 @@ bool AddInterReflections(const ProjectModel& model, int slot, int xCalcs, int yC
       er[r][c] = (e.WEC + (e.CCEC - e.WEC) * WeightOfClass(r, c, zq.RoomCavityRatio)) *
                  zq.SlotLampFlux / zq.RoomArea;
   // Along a row the class changes only at tenths of the width: at most 11 runs of one value,
-  // each a plain loop the compiler can vectorise.
+  // each a plain loop without a lookup per cell.
   struct Run {
     int begin, end, positionClass;
   };
