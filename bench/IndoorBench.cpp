@@ -230,58 +230,48 @@ void LiteralRows(const ProjectModel& m, int rows, LuxGrid& grid, PointFn&& point
 
 constexpr int kLiteralRows = 10;  // a full literal grid would take minutes
 
-void ReportLiteral(benchmark::State& state, double seconds) {
-  const double evals = double(kLiteralRows) * kPoints * kLuminaires * kSources;
-  const double nsPerEval = seconds * 1e9 / evals;
-  state.counters["ns_per_eval"] = nsPerEval;
-  state.counters["evals_per_s"] = evals / seconds;
-  state.counters["full_grid_s"] = nsPerEval * kEvaluations * 1e-9;
-  if (g_gridOneThread > 0.0)
-    state.counters["fast_one_thread_is_x_faster"] =
-        nsPerEval * kEvaluations * 1e-9 / g_gridOneThread;
-}
-
-void BM_LiteralGridLinearScans(benchmark::State& state) {
+// The literal forms and the fast grid over the same first rows, one after the other in each
+// iteration, so that a busy machine slows all three alike and the ratios stay meaningful.
+void BM_LiteralBaseline(benchmark::State& state) {
   auto model = BenchModel();
-  auto grid = std::make_unique<LuxGrid>();
   const ProjectModel& m = *model;
-  double total = 0.0;
-  for (auto _ : state) {
-    const auto t0 = std::chrono::steady_clock::now();
-    LiteralRows(m, kLiteralRows, *grid,
-                [&](const IESFileData& s, const LuminairePlacement& p, double X, double Y) {
-                  return LiteralPoint(s, p, X, Y, m.WorkPlaneHeight, m.MaintainanceFactor,
-                                      m.CIEOrient);
-                });
-    total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    benchmark::DoNotOptimize(grid->At(5, 250));
-  }
-  ReportLiteral(state, total / static_cast<double>(state.iterations()));
-}
-BENCHMARK(BM_LiteralGridLinearScans)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// The same with the shared literal point illuminance, whose angle searches are binary.
-void BM_LiteralGridIndoorPointIlluminance(benchmark::State& state) {
-  auto model = BenchModel();
   auto grid = std::make_unique<LuxGrid>();
-  const ProjectModel& m = *model;
-  double total = 0.0;
+  NoProgress progress;
+  // 10 rows of the same 0.04 m cells as the full grid's first 10 rows.
+  const IndoorGridArea firstRows{20.0, 20.0 * kLiteralRows / kPoints, kPoints, kLiteralRows};
+  const auto linearScans = [&](const IESFileData& s, const LuminairePlacement& p, double X,
+                               double Y) {
+    return LiteralPoint(s, p, X, Y, m.WorkPlaneHeight, m.MaintainanceFactor, m.CIEOrient);
+  };
+  const auto shared = [&](const IESFileData& s, const LuminairePlacement& p, double X, double Y) {
+    return IndoorPointIlluminance(s, p, X, Y, m.WorkPlaneHeight,
+                                  {m.MaintainanceFactor, m.CIEOrient});
+  };
+  double tLinear = 0.0, tShared = 0.0, tFast = 0.0;
+  using Clock = std::chrono::steady_clock;
   for (auto _ : state) {
-    const auto t0 = std::chrono::steady_clock::now();
-    LiteralRows(m, kLiteralRows, *grid,
-                [&](const IESFileData& s, const LuminairePlacement& p, double X, double Y) {
-                  return IndoorPointIlluminance(s, p, X, Y, m.WorkPlaneHeight,
-                                                {m.MaintainanceFactor, m.CIEOrient});
-                });
-    total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    auto t0 = Clock::now();
+    LiteralRows(m, kLiteralRows, *grid, linearScans);
+    auto t1 = Clock::now();
+    LiteralRows(m, kLiteralRows, *grid, shared);
+    auto t2 = Clock::now();
+    CalculateIndoorGrid(m, m.List(CalcKind::IndoorPointByPoint), kLuminaires, firstRows, *grid,
+                        progress, 1);
+    auto t3 = Clock::now();
     benchmark::DoNotOptimize(grid->At(5, 250));
+    tLinear += std::chrono::duration<double>(t1 - t0).count();
+    tShared += std::chrono::duration<double>(t2 - t1).count();
+    tFast += std::chrono::duration<double>(t3 - t2).count();
   }
-  ReportLiteral(state, total / static_cast<double>(state.iterations()));
+  const double evals = double(kLiteralRows) * kPoints * kLuminaires * kSources *
+                       static_cast<double>(state.iterations());
+  state.counters["literal_linear_ns_per_eval"] = tLinear * 1e9 / evals;
+  state.counters["literal_shared_ns_per_eval"] = tShared * 1e9 / evals;
+  state.counters["fast_ns_per_eval"] = tFast * 1e9 / evals;
+  state.counters["fast_vs_linear_x"] = tLinear / tFast;
+  state.counters["fast_vs_shared_x"] = tShared / tFast;
 }
-BENCHMARK(BM_LiteralGridIndoorPointIlluminance)
-    ->Iterations(2)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+BENCHMARK(BM_LiteralBaseline)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace veltaro
