@@ -34,27 +34,27 @@ namespace {
 // Deals with the modal windows a test action opens, one handler per window in the order they
 // appear. A window nobody waits for is noted and closed, and after a generous limit everything
 // still open is closed, so that a broken dialog fails the test instead of hanging it.
-class ModalPoller : public QObject {
+class ModalScript : public QObject {
  public:
   using Handler = std::function<void(QWidget*)>;
 
   // Only the newest poller watches; an older one in the same test has had its say.
-  ModalPoller() {
+  ModalScript() {
     if (current_) current_->timer_.stop();
     current_ = this;
     connect(&timer_, &QTimer::timeout, this, [this] { Poll(); });
     timer_.start(10);
   }
-  ~ModalPoller() override {
+  ~ModalScript() override {
     if (current_ == this) current_ = nullptr;
   }
 
-  ModalPoller& Then(Handler handler) {
+  ModalScript& Then(Handler handler) {
     handlers_.push_back(std::move(handler));
     return *this;
   }
   // A message box with exactly this text, answered with OK.
-  ModalPoller& ThenBox(const QString& text) {
+  ModalScript& ThenBox(const QString& text) {
     return Then([this, text](QWidget* w) {
       auto* box = qobject_cast<QMessageBox*>(w);
       if (!box) {
@@ -117,7 +117,7 @@ class ModalPoller : public QObject {
   }
 
   static constexpr int kGiveUpTicks = 3000;  // 30 s: far beyond any real dialog
-  static inline ModalPoller* current_ = nullptr;
+  static inline ModalScript* current_ = nullptr;
   QTimer timer_;
   std::deque<Handler> handlers_;
   QPointer<QWidget> last_;
@@ -279,7 +279,7 @@ void EditorPutLumsTest::selectReadsTheFileAtOnce() {
     f.write("this is not a photometric file\n");
   }
   SetIesFileChooser([&](QWidget*, const QString&, const QString&) { return broken; });
-  ModalPoller poller;
+  ModalScript poller;
   poller.ThenBox(QStringLiteral("Bad IES File"));
   QTest::mouseClick(Find<QPushButton>(editor.get(), "btnSelect2"), Qt::LeftButton);
   QVERIFY2(poller.Done(), qPrintable(poller.Report()));
@@ -376,7 +376,7 @@ void EditorPutLumsTest::cellsRefuseWhatIsNotANumber() {
   QLineEdit* cell = Find<QLineEdit>(editor.get(), "yPos1");
   cell->clear();
   QTest::keyClicks(cell, "2");
-  ModalPoller poller;
+  ModalScript poller;
   poller.ThenBox(QStringLiteral("Real numbers, please!"));
   QTest::keyClicks(cell, "x");
   QVERIFY2(poller.Done(), qPrintable(poller.Report()));
@@ -391,10 +391,10 @@ void EditorPutLumsTest::typeLabelReclassifiesThroughTheTypeDialog() {
   auto editor = OpenEditor();
   QStringList items;
   int preselected = -1;
-  ModalPoller poller;
+  ModalScript poller;
   poller.Then([&](QWidget* w) {
     auto* dialog = qobject_cast<TfrmIESType*>(w);
-    if (!dialog) return ModalPoller::Close(w);
+    if (!dialog) return ModalScript::Close(w);
     for (QRadioButton* r : dialog->findChildren<QRadioButton*>()) items << r->text();
     preselected = dialog->itemIndex();
     Find<QRadioButton>(dialog, "Type3")->setChecked(true);
@@ -408,7 +408,7 @@ void EditorPutLumsTest::typeLabelReclassifiesThroughTheTypeDialog() {
   QCOMPARE(Find<QLabel>(editor.get(), "Type1")->text(), QStringLiteral("3"));
 
   // Cancel changes nothing.
-  ModalPoller cancel;
+  ModalScript cancel;
   cancel.Then([](QWidget* w) {
     Find<QRadioButton>(w, "Type1")->setChecked(true);
     Find<QPushButton>(w, "btnCancel")->click();
@@ -462,7 +462,7 @@ void EditorPutLumsTest::readoutsAndNi() {
   QCOMPARE(Find<QLabel>(editor.get(), "xPos")->text(), QStringLiteral("x = 1.00"));
   QCOMPARE(Find<QLabel>(editor.get(), "yPos")->text(), QStringLiteral("y = 2.50"));
   QTest::mouseClick(Find<QCheckBox>(editor.get(), "Selected1"), Qt::LeftButton);
-  ModalPoller poller;
+  ModalScript poller;
   poller.ThenBox(QStringLiteral("Ni!"));
   Click(*editor, Pixel(*editor, 1.0, 1.0), Qt::MiddleButton);
   QVERIFY2(poller.Done(), qPrintable(poller.Report()));
@@ -473,10 +473,10 @@ void EditorPutLumsTest::swatchTakesTheChosenColour() {
   auto editor = OpenEditor();
   QCOMPARE(editor->typeColour(4), QColor(128, 0, 255));
   QColor offered;
-  ModalPoller poller;
+  ModalScript poller;
   poller.Then([&](QWidget* w) {
     auto* dialog = qobject_cast<QColorDialog*>(w);
-    if (!dialog) return ModalPoller::Close(w);
+    if (!dialog) return ModalScript::Close(w);
     offered = dialog->currentColor();
     dialog->setCurrentColor(QColor(10, 120, 30));
     dialog->accept();
@@ -517,7 +517,7 @@ void EditorPutLumsTest::okRefusesTypesWithoutFile() {
       "You have included luminaires of Type 3 in this project, but no IES File has been "
       "specified for that type.  Please either specify an IES File; remove those luminaires; or "
       "re-classify those luminaires.");
-  ModalPoller poller;
+  ModalScript poller;
   poller.ThenBox(one);
   QTest::mouseClick(Find<QPushButton>(editor.get(), "btnOK"), Qt::LeftButton);
   QVERIFY2(poller.Done(), qPrintable(poller.Report()));
@@ -526,7 +526,7 @@ void EditorPutLumsTest::okRefusesTypesWithoutFile() {
 
   QTest::mouseClick(Find<QCheckBox>(editor.get(), "Selected3"), Qt::LeftButton);
   Click(*editor, Pixel(*editor, 3.0, 3.0));
-  ModalPoller again;
+  ModalScript again;
   again.ThenBox(many);
   QTest::mouseClick(Find<QPushButton>(editor.get(), "btnOK"), Qt::LeftButton);
   QVERIFY2(again.Done(), qPrintable(again.Report()));
@@ -630,7 +630,7 @@ void EditorPutLumsTest::arrayDialogWarnsAndChecksSpacings() {
   for (const Case& c : cases) {
     xSp->setText(QString::fromLatin1(c.x));
     ySp->setText(QString::fromLatin1(c.y));
-    ModalPoller poller;
+    ModalScript poller;
     poller.ThenBox(QString::fromLatin1(c.message));
     QTest::mouseClick(Find<QPushButton>(&dialog, "btnOK"), Qt::LeftButton);
     QVERIFY2(poller.Done(), qPrintable(poller.Report()));
@@ -658,7 +658,7 @@ void EditorPutLumsTest::arrayFromARowAddsAndCentres() {
   auto arrange = [&](bool centred) {
     return [centred](QWidget* w) {
       auto* dialog = qobject_cast<TfrmArray*>(w);
-      if (!dialog) return ModalPoller::Close(w);
+      if (!dialog) return ModalScript::Close(w);
       Find<QSpinBox>(dialog, "xNum")->setValue(3);
       Find<QSpinBox>(dialog, "yNum")->setValue(2);
       Find<QLineEdit>(dialog, "xSp")->setText("2");
@@ -667,7 +667,7 @@ void EditorPutLumsTest::arrayFromARowAddsAndCentres() {
       Find<QPushButton>(dialog, "btnOK")->click();
     };
   };
-  ModalPoller poller;
+  ModalScript poller;
   poller.Then(arrange(false));
   QTest::mouseClick(Find<QPushButton>(editor.get(), "Array2"), Qt::LeftButton);
   QVERIFY2(poller.Done(), qPrintable(poller.Report()));
@@ -689,7 +689,7 @@ void EditorPutLumsTest::arrayFromARowAddsAndCentres() {
   Points().Count = 97;
   editor.reset();
   editor = OpenEditor();
-  ModalPoller centred;
+  ModalScript centred;
   centred.Then(arrange(true));
   QTest::mouseClick(Find<QPushButton>(editor.get(), "Array2"), Qt::LeftButton);
   QVERIFY2(centred.Done(), qPrintable(centred.Report()));

@@ -36,27 +36,27 @@ namespace {
 // Deals with the modal windows a test action opens, one handler per window in the order they
 // appear. A window nobody waits for is noted and closed, and after a generous limit everything
 // still open is closed, so that a broken dialog fails the test instead of hanging it.
-class ModalPoller : public QObject {
+class ModalScript : public QObject {
  public:
   using Handler = std::function<void(QWidget*)>;
 
   // Only the newest poller watches; an older one in the same test has had its say.
-  ModalPoller() {
+  ModalScript() {
     if (current_) current_->timer_.stop();
     current_ = this;
     connect(&timer_, &QTimer::timeout, this, [this] { Poll(); });
     timer_.start(10);
   }
-  ~ModalPoller() override {
+  ~ModalScript() override {
     if (current_ == this) current_ = nullptr;
   }
 
-  ModalPoller& Then(Handler handler) {
+  ModalScript& Then(Handler handler) {
     handlers_.push_back(std::move(handler));
     return *this;
   }
   // A message box with exactly this text, answered with OK.
-  ModalPoller& ThenBox(const QString& text) {
+  ModalScript& ThenBox(const QString& text) {
     return Then([this, text](QWidget* w) {
       auto* box = qobject_cast<QMessageBox*>(w);
       if (!box) {
@@ -119,7 +119,7 @@ class ModalPoller : public QObject {
   }
 
   static constexpr int kGiveUpTicks = 3000;  // 30 s: far beyond any real dialog
-  static inline ModalPoller* current_ = nullptr;
+  static inline ModalScript* current_ = nullptr;
   QTimer timer_;
   std::deque<Handler> handlers_;
   QPointer<QWidget> last_;
@@ -298,7 +298,7 @@ void IndoorFlowTest::roomDialogRefusesWhatIsNotARoom() {
     TfrmIndoor dialog(*model);
     dialog.show();
     Type(&dialog, c.field, QString::fromLatin1(c.text));
-    ModalPoller poller;
+    ModalScript poller;
     poller.ThenBox(QString::fromLatin1(c.message));
     QTest::mouseClick(Find<QPushButton>(&dialog, "btnPointByPoint"), Qt::LeftButton);
     QVERIFY2(poller.Done(), qPrintable(poller.Report()));
@@ -331,18 +331,18 @@ void IndoorFlowTest::pointByPointFlowCalculatesWhatWasPlaced() {
   auto check = [&](bool ok, const QString& what) {
     if (!ok) checks << what;
   };
-  ModalPoller poller;
+  ModalScript poller;
   poller
       .Then([&](QWidget* w) {
         auto* room = qobject_cast<TfrmIndoor*>(w);
-        if (!room) return ModalPoller::Close(w);
+        if (!room) return ModalScript::Close(w);
         Type(room, "eLength", "6");
         Type(room, "eWidth", "4");
         Later(Find<QPushButton>(room, "btnPointByPoint"));
       })
       .Then([&](QWidget* w) {
         auto* editor = qobject_cast<TfrmPutLums*>(w);
-        if (!editor) return ModalPoller::Close(w);
+        if (!editor) return ModalScript::Close(w);
         // 600 x 300 pixels free for a 4 m x 6 m room: 0.02 m per pixel.
         editor->setWindowState(Qt::WindowNoState);
         QWidget* plan = editor->plan();
@@ -369,7 +369,7 @@ void IndoorFlowTest::pointByPointFlowCalculatesWhatWasPlaced() {
       })
       .Then([&](QWidget* w) {
         auto* array = qobject_cast<TfrmArray*>(w);
-        if (!array) return ModalPoller::Close(w);
+        if (!array) return ModalScript::Close(w);
         Find<QSpinBox>(array, "xNum")->setValue(2);
         Find<QSpinBox>(array, "yNum")->setValue(2);
         Find<QLineEdit>(array, "xSp")->setText("2");
@@ -378,7 +378,7 @@ void IndoorFlowTest::pointByPointFlowCalculatesWhatWasPlaced() {
       })
       .Then([&](QWidget* w) {
         auto* editor = qobject_cast<TfrmPutLums*>(w);
-        if (!editor) return ModalPoller::Close(w);
+        if (!editor) return ModalScript::Close(w);
         check(Text(editor, "xPos5") == "3.00" && Text(editor, "yPos5") == "5.00", "array rows");
         Later(Find<QPushButton>(editor, "btnOK"));
       });
@@ -415,20 +415,20 @@ void IndoorFlowTest::pointByPointFlowCalculatesWhatWasPlaced() {
 }
 
 void IndoorFlowTest::emptyLayoutSaysNoLuminairesAndAbortRunsNothing() {
-  ModalPoller empty;
+  ModalScript empty;
   empty.Then([](QWidget* w) { Later(Find<QPushButton>(w, "btnPointByPoint")); })
       .Then([](QWidget* w) { Later(Find<QPushButton>(w, "btnOK")); })
       .ThenBox(QStringLiteral("No Luminaires in Room!"));
   QVERIFY(!RunIndoorCalculation(*model, Runner()));
   QVERIFY2(empty.Done(), qPrintable(empty.Report()));
 
-  ModalPoller abortRoom;
+  ModalScript abortRoom;
   abortRoom.Then([](QWidget* w) { Later(Find<QPushButton>(w, "btnAbort")); });
   QVERIFY(!RunIndoorCalculation(*model, Runner()));
   QVERIFY2(abortRoom.Done(), qPrintable(abortRoom.Report()));
 
   model->List(CalcKind::IndoorQuick).Count = 3;
-  ModalPoller abortQuick;
+  ModalScript abortQuick;
   abortQuick.Then([](QWidget* w) { Later(Find<QPushButton>(w, "btnQuick")); }).Then([](QWidget* w) {
     QCOMPARE(w->windowTitle(), QStringLiteral("Quick Layout Calculations"));
     Later(Find<QPushButton>(w, "btnAbort"));
@@ -505,14 +505,14 @@ void IndoorFlowTest::quickLayoutRefusesFilesOutsideLm57() {
   ChooseFromCorpus(kNotLm57);
   TfrmQuicky quick(*model);
   quick.show();
-  ModalPoller poller;
+  ModalScript poller;
   poller.Then([](QWidget* w) {
     auto* box = qobject_cast<QMessageBox*>(w);
     QVERIFY(box);
     QCOMPARE(box->text(), QStringLiteral("Elevation Angles do not comply with IESNA LM-57.  "
                                          "Cannot do Quick Layout Calculations."));
     QCOMPARE(box->icon(), QMessageBox::Critical);
-    ModalPoller::Close(w);
+    ModalScript::Close(w);
   });
   QTest::mouseClick(Find<QPushButton>(&quick, "btnSelect"), Qt::LeftButton);
   QVERIFY2(poller.Done(), qPrintable(poller.Report()));
@@ -526,7 +526,7 @@ void IndoorFlowTest::quickLayoutOkChecks() {
   TfrmQuicky quick(*model);
   quick.show();
   auto pressOk = [&](const QString& message) {
-    ModalPoller poller;
+    ModalScript poller;
     poller.ThenBox(message);
     QTest::mouseClick(Find<QPushButton>(&quick, "btnOK"), Qt::LeftButton);
     QVERIFY2(poller.Done(), qPrintable(poller.Report()));
@@ -574,7 +574,7 @@ void IndoorFlowTest::quickLayoutOpensWithTheSavedFileAndLux() {
 void IndoorFlowTest::quickFlowTwelveLuminaires() {
   if (!HaveCorpus()) QSKIP("IES corpus not present");
   ChooseFromCorpus(kTroffer);
-  ModalPoller poller;
+  ModalScript poller;
   poller
       .Then([](QWidget* w) {
         Type(w, "eLength", "6");
