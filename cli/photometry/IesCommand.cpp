@@ -1,12 +1,277 @@
+// veltaro-cli ies FILE [--json]: what the reader makes of an IES file.
+
+#include <cmath>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "core/Commands.h"
+#include "photometry/IESFileData.h"
+#include "photometry/IESReader.h"
 
 namespace veltaro::cli {
 
-int RunIesCommand(const std::vector<std::string>&) {
-  std::fputs("veltaro-cli ies: not built yet\n", stderr);
-  return 1;
+namespace {
+
+// Enough digits to read back the same single-precision value.
+std::string Real(double x) {
+  if (!std::isfinite(x)) return "null";
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%.9g", x);
+  return buf;
+}
+
+// A JSON string. Header lines are often Latin-1 (ERCO and other European files): bytes that do
+// not form valid UTF-8 are taken as Latin-1 so that the output stays valid JSON.
+std::string JsonString(const std::string& s) {
+  std::string out = "\"";
+  const auto hex = [&out](unsigned code) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "\\u%04x", code);
+    out += buf;
+  };
+  for (size_t i = 0; i < s.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += static_cast<char>(c);
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else if (c == '\t') {
+      out += "\\t";
+    } else if (c < 0x20 || c == 0x7f) {
+      hex(c);
+    } else if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else {
+      // Length of a well-formed UTF-8 sequence starting here, or 0.
+      size_t len = 0;
+      if (c >= 0xc2 && c <= 0xdf)
+        len = 2;
+      else if (c >= 0xe0 && c <= 0xef)
+        len = 3;
+      else if (c >= 0xf0 && c <= 0xf4)
+        len = 4;
+      bool ok = len > 0 && i + len <= s.size();
+      for (size_t k = 1; ok && k < len; ++k)
+        ok = (static_cast<unsigned char>(s[i + k]) & 0xc0) == 0x80;
+      if (ok) {
+        out.append(s, i, len);
+        i += len - 1;
+      } else {
+        hex(c);
+      }
+    }
+  }
+  out += '"';
+  return out;
+}
+
+std::string JsonReals(const float* values, size_t n) {
+  std::string out = "[";
+  for (size_t i = 0; i < n; ++i) {
+    if (i) out += ',';
+    out += Real(values[i]);
+  }
+  out += ']';
+  return out;
+}
+
+const char* TypeName(int photometricType) {
+  switch (photometricType) {
+    case 2:
+      return "Type B";
+    case 3:
+      return "Type A";
+    default:
+      return "Type C";
+  }
+}
+
+const char* SymmetryName(int code) {
+  switch (code) {
+    case 1:
+      return "rotationally symmetric";
+    case 2:
+      return "symmetric in all four quadrants (0-90)";
+    case 3:
+      return "symmetric about the 90-270 plane";
+    case 4:
+      return "symmetric about the 0-180 plane";
+    default:
+      return "no symmetry, full range";
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// ZONAL FLUX FIGURES GO HERE. The zonal computation of Part 2.3 (ComputeZonalFlux) adds the
+// total flux and the down/up fractions when the file conforms to LM-57: in text mode as lines
+// appended to `out`, in JSON mode as further members (each starting with a comma) appended to
+// the object being built, e.g. ,"TotalFlux":...,"DownFraction":...,"UpFraction":...
+// It prints nothing for now.
+// ---------------------------------------------------------------------------------------------
+void AppendZonalFluxFigures(const IESFileData& /*slot*/, bool /*json*/, std::string& /*out*/) {}
+
+std::string TextReport(const IESFileData& d) {
+  std::string out;
+  const auto line = [&out](const std::string& label, const std::string& value) {
+    out += label;
+    out.append(label.size() < 24 ? 24 - label.size() : 1, ' ');
+    out += value;
+    out += '\n';
+  };
+  line("File:", d.FileName);
+  line("Format:", d.Format);
+  line("Header lines:", std::to_string(d.HeaderLines.size()));
+  line("TILT:", d.Tilt.empty() ? std::string("(empty)") : d.Tilt);
+  if (!d.TiltAngles.empty())
+    line("Tilt pairs:", std::to_string(d.TiltAngles.size()) + " (lamp geometry " +
+                            std::to_string(d.TiltLampGeometry) + "; not applied)");
+  line("Photometric type:",
+       std::to_string(d.PhotometricType) + " (" + TypeName(d.PhotometricType) + ")");
+  line("Units:", d.IsMetres ? "metres" : "feet (converted to metres)");
+  line("Lamps:", std::to_string(d.NumLamps));
+  line("Lumens per lamp:",
+       Real(d.LumensPerLamp) + (d.LumensFromIntensities ? " (integrated from the intensities; "
+                                                          "the file gives absolute photometry)"
+                                                        : ""));
+  line("Candela multiplier:", Real(d.CandelaMultiplier));
+  line("Ballast factor:", Real(d.BallastFactor));
+  line("Ballast-lamp factor:", Real(d.FutureUseFactor));
+  line("Input watts:", Real(d.InputWatts));
+  line("Opening (m):",
+       "width " + Real(d.Width) + ", length " + Real(d.Length) + ", height " + Real(d.Height));
+  line("Vertical angles:", std::to_string(d.NumVertAngles) + ", " + Real(d.VertAngles.front()) +
+                               " to " + Real(d.VertAngles.back()));
+  line("Horizontal angles:", std::to_string(d.NumHorzAngles) + ", " + Real(d.HorzAngles.front()) +
+                                 " to " + Real(d.HorzAngles.back()));
+  line("Symmetry code:", std::to_string(d.Symmetry) + " (" + SymmetryName(d.Symmetry) + ")");
+  float maxCandela = 0.0f;
+  for (float c : d.Candela) maxCandela = std::fmax(maxCandela, c);
+  line("Peak intensity (cd):", Real(maxCandela));
+  AppendZonalFluxFigures(d, false, out);
+  return out;
+}
+
+std::string JsonReport(const IESFileData& d) {
+  std::string out = "{";
+  const auto key = [&out](const char* name) {
+    if (out.size() > 1) out += ',';
+    out += '"';
+    out += name;
+    out += "\":";
+  };
+  key("FileName");
+  out += JsonString(d.FileName);
+  key("HeaderLines");
+  out += '[';
+  for (size_t i = 0; i < d.HeaderLines.size(); ++i) {
+    if (i) out += ',';
+    out += JsonString(d.HeaderLines[i]);
+  }
+  out += ']';
+  key("NumLamps");
+  out += std::to_string(d.NumLamps);
+  key("LumensPerLamp");
+  out += Real(d.LumensPerLamp);
+  key("UserLumens");
+  out += Real(d.UserLumens);
+  key("LumenScale");
+  out += Real(d.LumenScale);
+  key("CandelaMultiplier");
+  out += Real(d.CandelaMultiplier);
+  key("NumVertAngles");
+  out += std::to_string(d.NumVertAngles);
+  key("NumHorzAngles");
+  out += std::to_string(d.NumHorzAngles);
+  key("IsTypeB");
+  out += d.IsTypeB ? "true" : "false";
+  key("IsMetres");
+  out += d.IsMetres ? "true" : "false";
+  key("Length");
+  out += Real(d.Length);
+  key("Width");
+  out += Real(d.Width);
+  key("Height");
+  out += Real(d.Height);
+  key("BallastFactor");
+  out += Real(d.BallastFactor);
+  key("FutureUseFactor");
+  out += Real(d.FutureUseFactor);
+  key("InputWatts");
+  out += Real(d.InputWatts);
+  const size_t nv = static_cast<size_t>(d.NumVertAngles);
+  const size_t nh = static_cast<size_t>(d.NumHorzAngles);
+  key("VertAngles");
+  out += JsonReals(d.VertAngles.data(), nv);
+  key("HorzAngles");
+  out += JsonReals(d.HorzAngles.data(), nh);
+  key("Symmetry");
+  out += std::to_string(d.Symmetry);
+  // One array of NumVertAngles intensities per horizontal angle: Candela[h][v].
+  key("Candela");
+  out += '[';
+  for (size_t h = 0; h < nh; ++h) {
+    if (h) out += ',';
+    out += JsonReals(d.CandelaRow(static_cast<int>(h)), nv);
+  }
+  out += ']';
+  key("PhotometricType");
+  out += std::to_string(d.PhotometricType);
+  key("Format");
+  out += JsonString(d.Format);
+  key("LumensFromIntensities");
+  out += d.LumensFromIntensities ? "true" : "false";
+  key("Tilt");
+  out += JsonString(d.Tilt);
+  key("TiltLampGeometry");
+  out += std::to_string(d.TiltLampGeometry);
+  key("TiltAngles");
+  out += JsonReals(d.TiltAngles.data(), d.TiltAngles.size());
+  key("TiltFactors");
+  out += JsonReals(d.TiltFactors.data(), d.TiltFactors.size());
+  AppendZonalFluxFigures(d, true, out);
+  out += "}\n";
+  return out;
+}
+
+}  // namespace
+
+int RunIesCommand(const std::vector<std::string>& args) {
+  bool json = false;
+  std::string path;
+  for (const std::string& a : args) {
+    if (a == "--json") {
+      json = true;
+    } else if (path.empty() && (a.empty() || a[0] != '-' || a == "-")) {
+      path = a;
+    } else {
+      std::fprintf(stderr, "veltaro-cli ies: unexpected argument '%s'\n", a.c_str());
+      PrintUsage(true);
+      return 2;
+    }
+  }
+  if (path.empty()) {
+    PrintUsage(true);
+    return 2;
+  }
+
+  IESFileData slot;
+  const Status status = ReadIESFile(slot, path);
+  if (!status) {
+    if (json)
+      std::fputs(("{\"FileName\":" + JsonString(path) +
+                  ",\"error\":" + JsonString(status.message.text) + "}\n")
+                     .c_str(),
+                 stdout);
+    std::fprintf(stderr, "%s\n", status.message.text.c_str());
+    return 1;
+  }
+  const std::string report = json ? JsonReport(slot) : TextReport(slot);
+  std::fwrite(report.data(), 1, report.size(), stdout);
+  return 0;
 }
 
 }  // namespace veltaro::cli

@@ -41,6 +41,12 @@ struct IESFileData {
   int PhotometricType = 1;  // 1 Type C, 2 Type B, 3 Type A
   std::string Format;       // "LM-63-1986", "LM-63-1991", "LM-63-1995", "LM-63-2002", "LM-63-2019"
   bool LumensFromIntensities = false;  // the file gave -1 (absolute photometry)
+  // What follows "TILT=" on the TILT line ("NONE", "INCLUDE" or a file name), and for INCLUDE the
+  // tilt data written in the file: read and stepped over, not applied by any calculation.
+  std::string Tilt;
+  int TiltLampGeometry = 0;  // 1 vertical base up or down, 2 horizontal, 3 horizontal tilted
+  std::vector<float> TiltAngles;
+  std::vector<float> TiltFactors;
 
   bool HasFile() const { return !FileName.empty(); }
   float CandelaAt(int h, int v) const {

@@ -19,8 +19,8 @@ struct IlluminanceOptions {
 double TypeBIntensity(const IESFileData& slot, double H, double V);
 
 // Intensity of a Type C or Type A file at vertical angle gamma and horizontal angle C (degrees,
-// 0 to 360, before the symmetry fold, which this applies); 0 outside the tabulated range.
-// LumenScale is not applied.
+// 0 to 360, before the symmetry fold, which this applies; a C outside 0 to 360 is first brought
+// into it by whole turns); 0 outside the tabulated range. LumenScale is not applied.
 double TypeCIntensity(const IESFileData& slot, double gamma, double C);
 
 // The illuminance one placed luminaire gives at a point of the work plane (indoor) or of the
@@ -33,7 +33,8 @@ float HorizontalPointIlluminance(const IESFileData& slot, const LuminairePlaceme
 
 // The same calculation with everything that does not depend on the point worked out once per
 // luminaire (height, orientation, scale factors, the slot's angle steps). Cheap to copy, no
-// allocation; Evaluate may be called from many threads at once.
+// allocation; Evaluate may be called from many threads at once. It points into the slot's
+// tables, so the slot must outlive it and must not be re-read while it is in use.
 class PointEvaluator {
  public:
   enum class Plane { Indoor, OutdoorHorizontal };
@@ -44,22 +45,36 @@ class PointEvaluator {
 
   float Evaluate(double X, double Y) const;
 
+  // One angle table, with what lets a uniformly stepped one be indexed instead of searched.
+  struct Axis {
+    const float* angles = nullptr;
+    int count = 0;
+    double first = 0.0;
+    double last = 0.0;
+    double invStep = 0.0;
+    bool uniform = false;
+  };
+
  private:
-  const IESFileData* slot_ = nullptr;
+  enum class Kind { Dark, TypeB, TypeCRotational, TypeC };
+
+  float TypeBAt(double X, double Y, double geometry) const;
+  float TypeCAt(double X, double Y, double r2, double geometry) const;
+
+  Kind kind_ = Kind::Dark;
+  const float* candela_ = nullptr;
+  int numVert_ = 0;
+  int numHorz_ = 0;
+  int symmetry_ = 0;
+  Axis vert_;
+  Axis horz_;
   double h_ = 0.0;
   double hSquared_ = 1.0;
-  double scale_ = 0.0;  // MaintainanceFactor * LumenScale
-  double orientationDeg_ = 0.0;
+  double scaleTimesH_ = 0.0;  // MaintainanceFactor * LumenScale * h: E = I * scaleTimesH_ / d^3
   double cosOrient_ = 1.0;
   double sinOrient_ = 0.0;
+  double cOffsetDeg_ = 0.0;  // Orientation, less 90 without CIEOrient, within [0, 360)
   double tiltDeg_ = 0.0;
-  bool cieOrient_ = false;
-  bool active_ = false;  // false: contributes 0 everywhere
-  bool typeB_ = false;
-  // Uniform angle steps allow an index to be computed instead of searched.
-  double vertStart_ = 0.0, vertInvStep_ = 0.0;
-  double horzStart_ = 0.0, horzInvStep_ = 0.0;
-  bool vertUniform_ = false, horzUniform_ = false;
 };
 
 }  // namespace veltaro

@@ -19,14 +19,16 @@ struct ZonalQuantities {
   int ZoneSlot = 0;
 };
 
-// Room cavity ratio, lamp flux of all luminaires of `slot` and room area.
+// Room cavity ratio, lamp flux of all luminaires of `slot` and room area. Slots without a
+// luminaire count in TypeCounts (any but 1 to 5) have no lamp flux in the room.
 void ComputeRoomQuantities(const ProjectModel& model, int slot, ZonalQuantities& zq);
 
 // Zonal lumens, total and the down/up fractions. False when the vertical angles do not conform
 // to IESNA LM-57; the quantities must not be used then.
 bool ComputeZonalFlux(const IESFileData& slot, ZonalQuantities& zq);
 
-// The handbook's zonal multiplier Kz of zone 0..9 at room cavity ratio rcr.
+// The handbook's zonal multiplier Kz of zone 0..9 at room cavity ratio rcr; 0 for any other
+// zone, since none of those sends light straight down.
 double ZonalMultiplier(int zone, double rcr);
 
 // D from the current ZoneFlux and RoomCavityRatio; 0 when there is no downward flux.

@@ -1,0 +1,465 @@
+#include "photometry/IESReader.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstddef>
+#include <filesystem>
+#include <fstream>
+#include <string_view>
+#include <system_error>
+#include <utility>
+
+#include "photometry/IESTokenizer.h"
+#include "photometry/LuminaireFlux.h"
+
+namespace veltaro {
+
+namespace {
+
+constexpr const char* kBadFileText = "Bad IES File";
+// Far beyond the largest table the counts allow (1801 x 3601 intensities); a larger "file" (or
+// a device such as /dev/zero) is refused instead of being read without end.
+constexpr size_t kMaxFileBytes = size_t{256} << 20;
+
+Status BadFile() {
+  return Status::Fail(Message::Error(kBadFileText));
+}
+
+std::string_view Trim(std::string_view s) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\x1a'; };
+  while (!s.empty() && blank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && blank(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+char Upper(char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+std::string UpperCase(std::string_view s) {
+  std::string u(s);
+  for (char& c : u) c = Upper(c);
+  return u;
+}
+
+// Position just after "TILT=" (any case) in the line, or npos.
+size_t AfterTilt(std::string_view line) {
+  static constexpr std::string_view kTilt = "TILT=";
+  if (line.size() < kTilt.size()) return std::string_view::npos;
+  for (size_t i = 0; i + kTilt.size() <= line.size(); ++i) {
+    size_t k = 0;
+    while (k < kTilt.size() && Upper(line[i + k]) == kTilt[k]) ++k;
+    if (k == kTilt.size()) return i + k;
+  }
+  return std::string_view::npos;
+}
+
+// Keyword lines ("[LUMINAIRE] ...") are header lines even when their text mentions "TILT="
+// (a luminaire described as "TILT=INCLUDE Test Fixture" must not end the header there).
+bool IsKeywordLine(std::string_view line) {
+  const std::string_view t = Trim(line);
+  return !t.empty() && t.front() == '[';
+}
+
+// The LM-63 version from the first line of the file; no identifier means LM-63-1986.
+std::string DetectFormat(std::string_view firstLine) {
+  const std::string u = UpperCase(Trim(firstLine));
+  const bool identifier = u.rfind("IES", 0) == 0 || u.rfind("LM-63", 0) == 0;
+  if (identifier) {
+    if (u.find("LM-63-2019") != std::string::npos) return "LM-63-2019";
+    if (u.find("LM-63-2002") != std::string::npos) return "LM-63-2002";
+    if (u.find("LM-63-1995") != std::string::npos || u.rfind("IESNA95", 0) == 0)
+      return "LM-63-1995";
+    if (u.find("LM-63-1991") != std::string::npos || u.rfind("IESNA91", 0) == 0)
+      return "LM-63-1991";
+  }
+  return "LM-63-1986";
+}
+
+struct HeaderScan {
+  bool foundTilt = false;
+  std::string tilt;      // what follows "TILT=", trimmed
+  size_t dataStart = 0;  // first character after the TILT line
+};
+
+// Collects the header lines up to the TILT line. The fast reader keeps every line, the slow
+// reader only the non-empty ones (Part 2.1).
+HeaderScan ScanHeader(std::string_view text, bool keepEmptyLines,
+                      std::vector<std::string>& header) {
+  HeaderScan scan;
+  header.clear();
+  ies::LineCursor lines(text, 0);
+  while (!lines.AtEnd()) {
+    const std::string_view line = lines.NextLine();
+    const size_t after = AfterTilt(line);
+    if (after != std::string_view::npos && !IsKeywordLine(line)) {
+      scan.foundTilt = true;
+      scan.tilt = std::string(Trim(line.substr(after)));
+      scan.dataStart = lines.Position();
+      return scan;
+    }
+    if (keepEmptyLines || !line.empty()) header.emplace_back(line);
+  }
+  return scan;
+}
+
+bool ToFloat(double d, float& f) {
+  if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(FLT_MAX)) return false;
+  f = static_cast<float>(d);
+  return true;
+}
+
+// The number sources of the two readers for ReadNumericBlock. A source returns false when it
+// cannot deliver: for the fast reader that means "give up, the slow reader runs from the start";
+// for the slow reader it means the file is bad.
+class FastSource {
+ public:
+  static constexpr bool kRoundCandela = true;
+  FastSource(std::string_view text, size_t pos) : reader_(text, pos) {}
+
+  // The end of the text before the numeric block is complete is a give-up as well, never a
+  // string of zeros: the slow reader then runs out of numbers too and says "Bad IES File".
+  bool Count(int& v) { return reader_.ReadInt(v) == ies::ReadOutcome::Ok; }
+  bool Real(double& v) { return reader_.ReadReal(v) == ies::ReadOutcome::Ok; }
+  // The format ends each group of numbers at a line end and the fast reader skips the rest of
+  // the line there. When that rest holds data (a ballast factor on the first numeric line,
+  // angles sharing a line, candela rows that do not end at line ends) skipping would silently
+  // misread every later number, so the fast reader gives up instead.
+  bool EndGroup() { return reader_.SkipRestOfLine(); }
+  // After the last candela row: whatever follows (END lines, Ctrl-Z, surplus tokens) is ignored.
+  void EndLast() { reader_.DiscardRestOfLine(); }
+
+ private:
+  ies::FastNumberReader reader_;
+};
+
+class SlowSource {
+ public:
+  static constexpr bool kRoundCandela = false;
+  SlowSource(std::string_view text, size_t pos) : tokens_(text, pos) {}
+
+  // Counts are rounded to the nearest integer, halves to even. Running out of numbers fails.
+  bool Count(int& v) {
+    double x = 0.0;
+    if (!Real(x) || !(std::fabs(x) <= 1.0e9)) return false;
+    v = static_cast<int>(std::nearbyint(x));
+    return true;
+  }
+  bool Real(double& v) { return tokens_.Next(v) == ies::ReadOutcome::Ok; }
+  // Line structure does not matter to the slow reader.
+  bool EndGroup() { return true; }
+  void EndLast() {}
+
+ private:
+  ies::SlowTokenizer tokens_;
+};
+
+template <class Source>
+bool ReadFloat(Source& src, float& f) {
+  double d = 0.0;
+  return src.Real(d) && ToFloat(d, f);
+}
+
+template <class Source>
+bool ReadFloats(Source& src, int count, std::vector<float>& out) {
+  out.clear();
+  for (int i = 0; i < count; ++i) {
+    float f = 0.0f;
+    if (!ReadFloat(src, f)) return false;
+    out.push_back(f);
+  }
+  return true;
+}
+
+// Steps 4 to 7 of the readers (Part 2.1), preceded by the tilt data of a TILT=INCLUDE file:
+// lamp-to-luminaire geometry, the number of angle and factor pairs, the angles, the factors.
+template <class Source>
+bool ReadNumericBlock(Source& src, IESFileData& d, bool tiltInclude, size_t textSize) {
+  if (tiltInclude) {
+    int pairs = 0;
+    if (!src.Count(d.TiltLampGeometry) || !src.EndGroup()) return false;
+    if (!src.Count(pairs) || pairs < 0 || !src.EndGroup()) return false;
+    // The records may wrap across lines; only their ends are group ends.
+    if (!ReadFloats(src, pairs, d.TiltAngles) || !src.EndGroup()) return false;
+    if (!ReadFloats(src, pairs, d.TiltFactors) || !src.EndGroup()) return false;
+  }
+
+  double photometricType = 0.0;
+  double unitsType = 0.0;
+  if (!src.Count(d.NumLamps) || !ReadFloat(src, d.LumensPerLamp) ||
+      !ReadFloat(src, d.CandelaMultiplier) || !src.Count(d.NumVertAngles) ||
+      !src.Count(d.NumHorzAngles) || !src.Real(photometricType) || !src.Real(unitsType) ||
+      !ReadFloat(src, d.Width) || !ReadFloat(src, d.Length) || !ReadFloat(src, d.Height) ||
+      !src.EndGroup())
+    return false;
+  // Refused before any table is filled, so that no count can make the reader allocate or loop
+  // beyond the capacity.
+  if (d.NumVertAngles < 1 || d.NumVertAngles > IESFileData::kMaxVertAngles || d.NumHorzAngles < 1 ||
+      d.NumHorzAngles > IESFileData::kMaxHorzAngles)
+    return false;
+  // 0 lamps is stored as 1; so is a negative count, which would turn every lumen figure over.
+  if (d.NumLamps < 1) d.NumLamps = 1;
+  if (d.LumensPerLamp == 0.0f) d.LumensPerLamp = 1000.0f / static_cast<float>(d.NumLamps);
+  d.UserLumens = d.LumensPerLamp;
+  d.IsTypeB = photometricType == 2.0;
+  d.PhotometricType = d.IsTypeB ? 2 : (photometricType == 3.0 ? 3 : 1);
+  d.IsMetres = unitsType == 2.0;
+  if (!d.IsMetres) {
+    constexpr float kFoot = 0.3048f;
+    d.Width *= kFoot;
+    d.Length *= kFoot;
+    d.Height *= kFoot;
+  }
+
+  if (!ReadFloat(src, d.BallastFactor) || !ReadFloat(src, d.FutureUseFactor) ||
+      !ReadFloat(src, d.InputWatts) || !src.EndGroup())
+    return false;
+  if (!ReadFloats(src, d.NumVertAngles, d.VertAngles) || !src.EndGroup()) return false;
+  if (!ReadFloats(src, d.NumHorzAngles, d.HorzAngles) || !src.EndGroup()) return false;
+
+  const size_t nv = static_cast<size_t>(d.NumVertAngles);
+  const size_t nh = static_cast<size_t>(d.NumHorzAngles);
+  d.Candela.clear();
+  // Every number takes at least two characters, so a short text cannot make the reader reserve
+  // the full table.
+  d.Candela.reserve(std::min(nv * nh, textSize / 2 + 1));
+  const double multiplier = d.CandelaMultiplier;
+  for (size_t h = 0; h < nh; ++h) {
+    for (size_t v = 0; v < nv; ++v) {
+      double c = 0.0;
+      if (!src.Real(c)) return false;
+      double value = c * multiplier;
+      if constexpr (Source::kRoundCandela) value = std::nearbyint(value);  // halves to even
+      float f = 0.0f;
+      if (!ToFloat(value, f)) return false;
+      d.Candela.push_back(f);
+    }
+    if (h + 1 < nh) {
+      if (!src.EndGroup()) return false;
+    } else {
+      src.EndLast();
+    }
+  }
+  return true;
+}
+
+// The fast reader; false means "give up" and the slow reader runs from the start.
+bool FastRead(IESFileData& d, std::string_view text) {
+  const HeaderScan scan = ScanHeader(text, true, d.HeaderLines);
+  if (!scan.foundTilt) return false;
+  d.Tilt = scan.tilt;
+  FastSource src(text, scan.dataStart);
+  return ReadNumericBlock(src, d, UpperCase(scan.tilt) == "INCLUDE", text.size());
+}
+
+Status SlowRead(IESFileData& d, std::string_view text) {
+  const HeaderScan scan = ScanHeader(text, false, d.HeaderLines);
+  if (!scan.foundTilt) return BadFile();
+  d.Tilt = scan.tilt;
+  SlowSource src(text, scan.dataStart);
+  // Running out of numbers, a number beyond the range of a real and counts beyond the capacity
+  // all end here.
+  if (!ReadNumericBlock(src, d, UpperCase(scan.tilt) == "INCLUDE", text.size())) return BadFile();
+  return Status::Ok();
+}
+
+bool AllFinite(const std::vector<float>& values) {
+  return std::all_of(values.begin(), values.end(), [](float x) { return std::isfinite(x); });
+}
+
+bool StrictlyAscending(const std::vector<float>& a) {
+  for (size_t i = 1; i < a.size(); ++i)
+    if (!(a[i - 1] < a[i])) return false;
+  return true;
+}
+
+// Mirrors a list of angles that starts or ends at 0 to the other side (Part 2.1): a list that
+// starts at 0 gains the negative side, one that ends at 0 the positive side. `order[k]` is the
+// index of the original entry that the k-th entry of the mirrored list copies.
+std::vector<size_t> MirrorAngles(std::vector<float>& angles) {
+  const size_t n = angles.size();
+  std::vector<float> out;
+  std::vector<size_t> order;
+  out.reserve(2 * n - 1);
+  order.reserve(2 * n - 1);
+  if (angles.front() == 0.0f) {
+    for (size_t k = n - 1; k >= 1; --k) {
+      out.push_back(-angles[k]);
+      order.push_back(k);
+    }
+    for (size_t k = 0; k < n; ++k) {
+      out.push_back(angles[k]);
+      order.push_back(k);
+    }
+  } else {
+    for (size_t k = 0; k < n; ++k) {
+      out.push_back(angles[k]);
+      order.push_back(k);
+    }
+    for (size_t k = n - 1; k >= 1; --k) {
+      out.push_back(-angles[k - 1]);
+      order.push_back(k - 1);
+    }
+  }
+  angles = std::move(out);
+  return order;
+}
+
+void MirrorVertical(IESFileData& d) {
+  const size_t nv = static_cast<size_t>(d.NumVertAngles);
+  const size_t nh = static_cast<size_t>(d.NumHorzAngles);
+  const std::vector<size_t> order = MirrorAngles(d.VertAngles);
+  std::vector<float> candela;
+  candela.reserve(order.size() * nh);
+  for (size_t h = 0; h < nh; ++h)
+    for (size_t k : order) candela.push_back(d.Candela[h * nv + k]);
+  d.Candela = std::move(candela);
+  d.NumVertAngles = static_cast<int>(order.size());
+}
+
+void MirrorHorizontal(IESFileData& d) {
+  const size_t nv = static_cast<size_t>(d.NumVertAngles);
+  const std::vector<size_t> order = MirrorAngles(d.HorzAngles);
+  std::vector<float> candela;
+  candela.reserve(order.size() * nv);
+  for (size_t k : order)
+    candela.insert(candela.end(), d.Candela.begin() + static_cast<std::ptrdiff_t>(k * nv),
+                   d.Candela.begin() + static_cast<std::ptrdiff_t>((k + 1) * nv));
+  d.Candela = std::move(candela);
+  d.NumHorzAngles = static_cast<int>(order.size());
+}
+
+int SymmetryCode(const std::vector<float>& h) {
+  if (h.size() == 1) return 1;
+  const float first = h.front();
+  const float last = h.back();
+  if (first == 0.0f && last == 90.0f) return 2;
+  if (first == 90.0f && last == 270.0f) return 3;
+  if (first == 0.0f && last == 180.0f) return 4;
+  return 0;
+}
+
+// A file that gives a negative lumens per lamp (-1: absolute photometry) has its lamp lumens
+// integrated from its own intensities, so that LumenScale 1 uses the file as it is.
+void ApplyAbsolutePhotometry(IESFileData& d) {
+  if (d.LumensPerLamp < 0.0f) {
+    const double perLamp = IntegratedLuminaireFlux(d) / d.NumLamps;
+    float f = 0.0f;
+    // An all-dark table has no flux; 1000 / lamps, the rule for a 0, keeps LumenScale finite.
+    if (!ToFloat(perLamp, f) || !(f > 0.0f)) f = 1000.0f / static_cast<float>(d.NumLamps);
+    d.LumensPerLamp = f;
+    d.LumensFromIntensities = true;
+  }
+  d.UserLumens = d.LumensPerLamp;
+}
+
+void ResetSlot(IESFileData& slot) {
+  const float scale = slot.LumenScale;  // the reader never sets LumenScale (Part 2.1)
+  slot = IESFileData{};
+  slot.LumenScale = scale;
+}
+
+}  // namespace
+
+Status CompleteIESTables(IESFileData& d) {
+  const int nv = d.NumVertAngles;
+  const int nh = d.NumHorzAngles;
+  if (nv < 1 || nv > IESFileData::kMaxVertAngles || nh < 1 || nh > IESFileData::kMaxHorzAngles)
+    return BadFile();
+  if (d.VertAngles.size() != static_cast<size_t>(nv) ||
+      d.HorzAngles.size() != static_cast<size_t>(nh) ||
+      d.Candela.size() != static_cast<size_t>(nv) * static_cast<size_t>(nh))
+    return BadFile();
+  // Angles out of order would send the interval searches of Part 2.2 into the wrong cells; a
+  // repeated angle gives two intensities for one direction. Neither is a usable table.
+  if (!AllFinite(d.VertAngles) || !AllFinite(d.HorzAngles) || !AllFinite(d.Candela) ||
+      !StrictlyAscending(d.VertAngles) || !StrictlyAscending(d.HorzAngles))
+    return BadFile();
+
+  d.Symmetry = SymmetryCode(d.HorzAngles);
+
+  // A full-circle Type C or Type A table is closed with a copy of its first plane at 360. A
+  // table that already goes beyond 360 is left as it is: a 360 appended after it would break
+  // the ascending order.
+  if (!d.IsTypeB && d.Symmetry == 0 && d.HorzAngles.back() < 360.0f) {
+    if (nh + 1 > IESFileData::kMaxHorzAngles) return BadFile();
+    d.HorzAngles.push_back(360.0f);
+    d.Candela.insert(d.Candela.end(), d.Candela.begin(),
+                     d.Candela.begin() + static_cast<std::ptrdiff_t>(nv));
+    d.NumHorzAngles = nh + 1;
+  }
+
+  if (d.IsTypeB) {
+    // A list with a single angle 0 mirrors onto itself and is left alone.
+    if (nv > 1 && (d.VertAngles.front() == 0.0f || d.VertAngles.back() == 0.0f)) {
+      if (2 * nv - 1 > IESFileData::kMaxVertAngles) return BadFile();
+      MirrorVertical(d);
+    }
+    if (nh > 1 && (d.HorzAngles.front() == 0.0f || d.HorzAngles.back() == 0.0f)) {
+      if (2 * nh - 1 > IESFileData::kMaxHorzAngles) return BadFile();
+      MirrorHorizontal(d);
+    }
+  }
+  return Status::Ok();
+}
+
+Status ReadIESText(IESFileData& slot, const std::string& text, const std::string& name) {
+  std::string_view body = text;
+  if (body.substr(0, 3) == "\xEF\xBB\xBF") body.remove_prefix(3);  // UTF-8 byte-order mark
+
+  IESFileData d;
+  d.LumenScale = slot.LumenScale;
+  Status status = Status::Ok();
+  if (!FastRead(d, body)) {
+    d = IESFileData{};
+    d.LumenScale = slot.LumenScale;
+    status = SlowRead(d, body);
+  }
+  if (status) status = CompleteIESTables(d);
+  if (!status) {
+    ResetSlot(slot);
+    return status;
+  }
+  ies::LineCursor first(body, 0);
+  d.Format = DetectFormat(first.NextLine());
+  ApplyAbsolutePhotometry(d);
+  d.FileName = name;
+  slot = std::move(d);
+  return Status::Ok();
+}
+
+Status ReadIESFile(IESFileData& slot, const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::file_status st = fs::status(path, ec);
+  if (!fs::exists(st)) {
+    ResetSlot(slot);
+    return Status::Fail(Message::Error("Unable to find IES file " + path));
+  }
+  std::ifstream in;
+  if (!fs::is_directory(st)) in.open(path, std::ios::binary);
+  if (!in.is_open()) {
+    ResetSlot(slot);
+    return Status::Fail(Message::Error("Unable to open IES file " + path));
+  }
+  std::string text;
+  char buffer[1 << 16];
+  while (in) {
+    in.read(buffer, sizeof buffer);
+    const std::streamsize got = in.gcount();
+    if (got <= 0) break;
+    text.append(buffer, static_cast<size_t>(got));
+    if (text.size() > kMaxFileBytes) {
+      ResetSlot(slot);
+      return BadFile();
+    }
+  }
+  if (in.bad()) {
+    ResetSlot(slot);
+    return Status::Fail(Message::Error("Unable to read IES file " + path));
+  }
+  return ReadIESText(slot, text, path);
+}
+
+}  // namespace veltaro
