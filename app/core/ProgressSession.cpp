@@ -88,6 +88,8 @@ void ProgressSession::SetPercent(int percent) {
   QApplication::processEvents();
 }
 
+ProgressSink& ProgressSession::Sink() { return *sink_; }
+
 bool ProgressSession::Cancelled() const { return sink_->Cancelled(); }
 
 void ProgressSession::RunOnWorker(const std::function<void()>& body) {

@@ -32,7 +32,7 @@ class ProgressSession {
   void SetPercent(int percent);
 
   // What worker code reports to; safe to call from any thread.
-  ProgressSink& Sink() { return *sink_; }
+  ProgressSink& Sink();
   bool Cancelled() const;
 
   // Runs work(Sink()) on a worker thread and returns its value once it is done; the event loop
