@@ -10,6 +10,7 @@
 #include <system_error>
 #include <utility>
 
+#include "photometry/IESReaderDetail.h"
 #include "photometry/IESTokenizer.h"
 #include "photometry/LuminaireFlux.h"
 
@@ -120,8 +121,8 @@ class FastSource {
 
   // The end of the text before the numeric block is complete is a give-up as well, never a
   // string of zeros: the slow reader then runs out of numbers too and says "Bad IES File".
-  bool Count(int& v) { return reader_.ReadInt(v) == ies::ReadOutcome::Ok; }
-  bool Real(double& v) { return reader_.ReadReal(v) == ies::ReadOutcome::Ok; }
+  bool Count(int& v) { return Check(reader_.ReadInt(v)); }
+  bool Real(double& v) { return Check(reader_.ReadReal(v)); }
   // The format ends each group of numbers at a line end and the fast reader skips the rest of
   // the line there. When that rest holds data (a ballast factor on the first numeric line,
   // angles sharing a line, candela rows that do not end at line ends) skipping would silently
@@ -129,9 +130,20 @@ class FastSource {
   bool EndGroup() { return reader_.SkipRestOfLine(); }
   // After the last candela row: whatever follows (END lines, Ctrl-Z, surplus tokens) is ignored.
   void EndLast() { reader_.DiscardRestOfLine(); }
+  // A well-formed number the file cannot mean (beyond single precision, counts beyond the
+  // capacity): the file is bad. Handing it to the slow reader would be worse than useless, as
+  // that one splits exponents (1e39 would read as 1 and 39) and could misread it silently.
+  void Reject() { rejected_ = true; }
+  bool Rejected() const { return rejected_; }
 
  private:
+  bool Check(ies::ReadOutcome outcome) {
+    if (outcome == ies::ReadOutcome::OutOfRange) rejected_ = true;
+    return outcome == ies::ReadOutcome::Ok;
+  }
+
   ies::FastNumberReader reader_;
+  bool rejected_ = false;
 };
 
 class SlowSource {
@@ -150,6 +162,7 @@ class SlowSource {
   // Line structure does not matter to the slow reader.
   bool EndGroup() { return true; }
   void EndLast() {}
+  void Reject() {}  // every failure of the slow reader is final anyway
 
  private:
   ies::SlowTokenizer tokens_;
@@ -158,7 +171,10 @@ class SlowSource {
 template <class Source>
 bool ReadFloat(Source& src, float& f) {
   double d = 0.0;
-  return src.Real(d) && ToFloat(d, f);
+  if (!src.Real(d)) return false;
+  if (ToFloat(d, f)) return true;
+  src.Reject();
+  return false;
 }
 
 template <class Source>
@@ -179,7 +195,12 @@ bool ReadNumericBlock(Source& src, IESFileData& d, bool tiltInclude, size_t text
   if (tiltInclude) {
     int pairs = 0;
     if (!src.Count(d.TiltLampGeometry) || !src.EndGroup()) return false;
-    if (!src.Count(pairs) || pairs < 0 || !src.EndGroup()) return false;
+    if (!src.Count(pairs)) return false;
+    if (pairs < 0) {
+      src.Reject();
+      return false;
+    }
+    if (!src.EndGroup()) return false;
     // The records may wrap across lines; only their ends are group ends.
     if (!ReadFloats(src, pairs, d.TiltAngles) || !src.EndGroup()) return false;
     if (!ReadFloats(src, pairs, d.TiltFactors) || !src.EndGroup()) return false;
@@ -232,7 +253,10 @@ bool ReadNumericBlock(Source& src, IESFileData& d, bool tiltInclude, size_t text
       double value = c * multiplier;
       if constexpr (Source::kRoundCandela) value = std::nearbyint(value);  // halves to even
       float f = 0.0f;
-      if (!ToFloat(value, f)) return false;
+      if (!ToFloat(value, f)) {
+        src.Reject();
+        return false;
+      }
       d.Candela.push_back(f);
     }
     if (h + 1 < nh) {
@@ -244,13 +268,17 @@ bool ReadNumericBlock(Source& src, IESFileData& d, bool tiltInclude, size_t text
   return true;
 }
 
-// The fast reader; false means "give up" and the slow reader runs from the start.
-bool FastRead(IESFileData& d, std::string_view text) {
+enum class FastOutcome { Read, GiveUp, Bad };
+
+// The fast reader. GiveUp: the slow reader runs from the start.
+FastOutcome FastRead(IESFileData& d, std::string_view text) {
   const HeaderScan scan = ScanHeader(text, true, d.HeaderLines);
-  if (!scan.foundTilt) return false;
+  if (!scan.foundTilt) return FastOutcome::GiveUp;  // the slow reader reports it
   d.Tilt = scan.tilt;
   FastSource src(text, scan.dataStart);
-  return ReadNumericBlock(src, d, UpperCase(scan.tilt) == "INCLUDE", text.size());
+  if (ReadNumericBlock(src, d, UpperCase(scan.tilt) == "INCLUDE", text.size()))
+    return FastOutcome::Read;
+  return src.Rejected() ? FastOutcome::Bad : FastOutcome::GiveUp;
 }
 
 Status SlowRead(IESFileData& d, std::string_view text) {
@@ -404,29 +432,49 @@ Status CompleteIESTables(IESFileData& d) {
   return Status::Ok();
 }
 
-Status ReadIESText(IESFileData& slot, const std::string& text, const std::string& name) {
+namespace ies {
+
+Status ReadIESTextTraced(IESFileData& slot, const std::string& text, const std::string& name,
+                         ReaderPath& path) {
+  path = ReaderPath::None;
   std::string_view body = text;
   if (body.substr(0, 3) == "\xEF\xBB\xBF") body.remove_prefix(3);  // UTF-8 byte-order mark
 
   IESFileData d;
   d.LumenScale = slot.LumenScale;
   Status status = Status::Ok();
-  if (!FastRead(d, body)) {
+  const FastOutcome fast = FastRead(d, body);
+  if (fast == FastOutcome::Read) {
+    path = ReaderPath::Fast;
+  } else if (fast == FastOutcome::Bad) {
+    status = BadFile();
+  } else {
+    // The fast reader gave up (a number it cannot convert, data that a skipped line end would
+    // throw away, or the end of the text): the slow reader starts again from the beginning.
     d = IESFileData{};
     d.LumenScale = slot.LumenScale;
     status = SlowRead(d, body);
+    if (status) path = ReaderPath::Slow;
   }
   if (status) status = CompleteIESTables(d);
   if (!status) {
+    path = ReaderPath::None;
     ResetSlot(slot);
     return status;
   }
-  ies::LineCursor first(body, 0);
+  LineCursor first(body, 0);
   d.Format = DetectFormat(first.NextLine());
   ApplyAbsolutePhotometry(d);
   d.FileName = name;
   slot = std::move(d);
   return Status::Ok();
+}
+
+}  // namespace ies
+
+Status ReadIESText(IESFileData& slot, const std::string& text, const std::string& name) {
+  ies::ReaderPath path;
+  return ies::ReadIESTextTraced(slot, text, name, path);
 }
 
 Status ReadIESFile(IESFileData& slot, const std::string& path) {
@@ -437,8 +485,10 @@ Status ReadIESFile(IESFileData& slot, const std::string& path) {
     ResetSlot(slot);
     return Status::Fail(Message::Error("Unable to find IES file " + path));
   }
+  // Only regular files (or links to them): a directory cannot be read, and a pipe or a device
+  // could block or never end.
   std::ifstream in;
-  if (!fs::is_directory(st)) in.open(path, std::ios::binary);
+  if (fs::is_regular_file(st)) in.open(path, std::ios::binary);
   if (!in.is_open()) {
     ResetSlot(slot);
     return Status::Fail(Message::Error("Unable to open IES file " + path));

@@ -1,5 +1,6 @@
 #include "photometry/IESTokenizer.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <system_error>
@@ -40,18 +41,55 @@ std::string_view LineCursor::NextLine() {
   return line;
 }
 
-bool ParseDecimal(std::string_view text, double& value) {
+ReadOutcome ParseDecimal(std::string_view text, double& value) {
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
   // from_chars also takes "inf" and "nan", which no IES file means.
   const size_t first = (!text.empty() && text.front() == '-') ? 1 : 0;
-  if (first >= text.size() || !(IsDigit(text[first]) || text[first] == '.')) return false;
+  if (first >= text.size() || !(IsDigit(text[first]) || text[first] == '.'))
+    return ReadOutcome::BadNumber;
   double v = 0.0;
   const char* begin = text.data();
   const char* end = text.data() + text.size();
   const auto [ptr, ec] = std::from_chars(begin, end, v, std::chars_format::general);
-  if (ec != std::errc() || ptr != end || !std::isfinite(v)) return false;
+  if (ptr != end || (ec != std::errc() && ec != std::errc::result_out_of_range))
+    return ReadOutcome::BadNumber;
+  if (ec == std::errc::result_out_of_range) {
+    // Too large, or so small that it underflows (1e-400, taken as 0). The decimal magnitude
+    // tells which: significant digits before the point (or minus the zeros after it) plus the
+    // exponent.
+    std::string_view mantissa = text.substr(first);
+    long exponent = 0;
+    const size_t e = mantissa.find_first_of("eE");
+    if (e != std::string_view::npos) {
+      std::string_view digits = mantissa.substr(e + 1);
+      const bool negative = !digits.empty() && digits.front() == '-';
+      if (!digits.empty() && (digits.front() == '-' || digits.front() == '+'))
+        digits.remove_prefix(1);
+      for (char c : digits) exponent = std::min(exponent * 10 + (c - '0'), 100000L);
+      if (negative) exponent = -exponent;
+      mantissa = mantissa.substr(0, e);
+    }
+    long magnitude = 0;
+    size_t i = 0;
+    while (i < mantissa.size() && mantissa[i] == '0') ++i;
+    if (i < mantissa.size() && mantissa[i] != '.') {
+      while (i < mantissa.size() && IsDigit(mantissa[i])) {
+        ++magnitude;
+        ++i;
+      }
+    } else if (i < mantissa.size()) {
+      ++i;  // the point
+      while (i < mantissa.size() && mantissa[i] == '0') {
+        --magnitude;
+        ++i;
+      }
+    }
+    if (magnitude + exponent > 0) return ReadOutcome::OutOfRange;
+    v = 0.0;
+  }
+  if (!std::isfinite(v)) return ReadOutcome::OutOfRange;
   value = v;
-  return true;
+  return ReadOutcome::Ok;
 }
 
 std::string_view FastNumberReader::NextToken() {
@@ -83,7 +121,7 @@ ReadOutcome FastNumberReader::ReadInt(int& value) {
 ReadOutcome FastNumberReader::ReadReal(double& value) {
   const std::string_view token = NextToken();
   if (token.empty()) return ReadOutcome::EndOfText;
-  return ParseDecimal(token, value) ? ReadOutcome::Ok : ReadOutcome::BadNumber;
+  return ParseDecimal(token, value);
 }
 
 bool FastNumberReader::SkipRestOfLine() {
@@ -124,7 +162,7 @@ ReadOutcome SlowTokenizer::Next(double& value) {
     value = 0.0;
     return ReadOutcome::Ok;
   }
-  return ParseDecimal(token, value) ? ReadOutcome::Ok : ReadOutcome::BadNumber;
+  return ParseDecimal(token, value);
 }
 
 }  // namespace veltaro::ies

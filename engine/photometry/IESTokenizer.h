@@ -22,7 +22,12 @@ class LineCursor {
   size_t pos_;
 };
 
-enum class ReadOutcome { Ok, EndOfText, BadNumber };
+enum class ReadOutcome {
+  Ok,
+  EndOfText,
+  BadNumber,   // not a number of the expected form
+  OutOfRange,  // a well-formed number beyond the range of a double (1e400)
+};
 
 // The number reader of the fast reader: whitespace-separated tokens, each of which must be a
 // whole number (a sign, digits, a point, an exponent) or the read fails. Line ends are
@@ -33,7 +38,7 @@ class FastNumberReader {
 
   // A sign and digits only; "1.0" or a value beyond +-1e9 is a BadNumber.
   ReadOutcome ReadInt(int& value);
-  // A decimal number with an optional exponent; a value beyond the double range is BadNumber.
+  // A decimal number with an optional exponent.
   ReadOutcome ReadReal(double& value);
 
   // Moves to the start of the next line. Returns false, without moving, when the rest of the
@@ -60,7 +65,7 @@ class SlowTokenizer {
  public:
   SlowTokenizer(std::string_view text, size_t pos) : text_(text), pos_(pos) {}
 
-  // EndOfText when no token is left; BadNumber for a numeric token beyond the double range.
+  // EndOfText when no token is left; OutOfRange for a numeric token beyond the double range.
   ReadOutcome Next(double& value);
 
  private:
@@ -68,8 +73,9 @@ class SlowTokenizer {
   size_t pos_;
 };
 
-// Converts a plain decimal or exponent text (an optional sign first) with the C locale;
-// false when the text is not entirely such a number or its value is beyond the double range.
-bool ParseDecimal(std::string_view text, double& value);
+// Converts a plain decimal or exponent text (an optional sign first) with the C locale:
+// BadNumber when the text is not entirely such a number, OutOfRange when its value is beyond
+// the range of a double.
+ReadOutcome ParseDecimal(std::string_view text, double& value);
 
 }  // namespace veltaro::ies

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+
+#include "diagrams/Canvas.h"
+
+namespace veltaro {
+
+// The contour levels as fractions of the maximum, level 0 the highest.
+inline constexpr int kContourLevelCount = 6;
+inline constexpr std::array<double, kContourLevelCount> kContourFractions{0.9, 0.8, 0.7,
+                                                                          0.6, 0.5, 0.4};
+// Bands 0 to 6: above level 0, between neighbouring levels, and at or below level 5.
+inline constexpr int kContourBandCount = kContourLevelCount + 1;
+
+inline constexpr std::array<Rgb, kContourBandCount> ScreenBandColours{
+    colours::kRed,  colours::kYellow, colours::kLime, colours::kGreen,
+    colours::kBlue, colours::kNavy,   colours::kBlack};
+
+// The six levels of one grid, computed once from its maximum.
+class ContourLevels {
+ public:
+  explicit ContourLevels(double max);
+
+  double Max() const { return max_; }
+  double Level(int k) const { return levels_[static_cast<std::size_t>(k)]; }
+
+  // The band of a value; a value exactly on a level belongs to the band below it.
+  int Band(double v) const {
+    for (int k = 0; k < kContourLevelCount; ++k) {
+      if (v > levels_[static_cast<std::size_t>(k)]) return k;
+    }
+    return kContourLevelCount;
+  }
+
+ private:
+  double max_;
+  std::array<double, kContourLevelCount> levels_;
+};
+
+inline int ContourBand(double v, double max) {
+  return ContourLevels(max).Band(v);
+}
+
+}  // namespace veltaro

@@ -1,0 +1,191 @@
+#include "diagrams/LuxWeb.h"
+
+#include <array>
+#include <string>
+
+#include "core/TextRoutines.h"
+#include "diagrams/DiagramProgress.h"
+#include "diagrams/GridView.h"
+#include "diagrams/PixelRounding.h"
+
+namespace veltaro {
+
+int WebStep(int n) {
+  if (n < 70) return 1;
+  if (n < 140) return 2;
+  if (n < 210) return 3;
+  return 4;
+}
+
+LuxWebFrame LuxWebCorners(double x0, double y0, double ws, double hs, double lx, double ly) {
+  const double s = lx + ly;
+  LuxWebFrame f;
+  f.hs = hs;
+  f.ws = ws;
+  f.L = {x0, y0 + 0.5 * hs * (1.0 + ly / s)};
+  f.B = {x0 + ws * ly / s, y0 + 0.5 * hs};
+  f.F = {x0 + ws * lx / s, y0 + hs};
+  f.R = {x0 + ws, y0 + 0.5 * hs * (1.0 + lx / s)};
+  return f;
+}
+
+LuxWebFrame ScreenLuxWebFrame(int wi, int hi, double lx, double ly) {
+  return LuxWebCorners(RoundHalfEven(0.1 * wi), RoundHalfEven(0.1 * hi), RoundHalfEven(0.85 * wi),
+                       RoundHalfEven(0.85 * hi), lx, ly);
+}
+
+namespace {
+
+PointD Along(PointD a, PointD c, double u) {
+  return {a.x + (c.x - a.x) * u, a.y + (c.y - a.y) * u};
+}
+PointD Raised(PointD p, double h) {
+  return {p.x, p.y - h};
+}
+Point Pixel(PointD p) {
+  return {RoundHalfEven(p.x), RoundHalfEven(p.y)};
+}
+
+void MoveTo(Canvas& canvas, PointD p) {
+  const Point q = Pixel(p);
+  canvas.MoveTo(q.x, q.y);
+}
+void LineTo(Canvas& canvas, PointD p) {
+  const Point q = Pixel(p);
+  canvas.LineTo(q.x, q.y);
+}
+
+Font Arial(int pixelHeight, Rgb colour) {
+  Font font;
+  font.name = "Arial";
+  font.pixelHeight = pixelHeight;
+  font.colour = colour;
+  return font;
+}
+
+void DrawFloorAndWalls(Canvas& canvas, const LuxWebFrame& f) {
+  canvas.SetPen({colours::kBlack, 1, PenMode::Copy});
+  const double wall = 0.5 * f.hs;
+  for (int i = 0; i <= 5; ++i) {
+    const double u = 0.2 * i;
+    MoveTo(canvas, Along(f.L, f.F, u));
+    const PointD back = Along(f.B, f.R, u);
+    LineTo(canvas, back);
+    LineTo(canvas, Raised(back, wall));
+    const PointD side = Along(f.L, f.B, u);
+    MoveTo(canvas, Raised(side, wall));
+    LineTo(canvas, side);
+    LineTo(canvas, Along(f.F, f.R, u));
+  }
+}
+
+void DrawLevelLines(Canvas& canvas, const LuxWebFrame& f, double max) {
+  for (int i = 1; i <= 5; ++i) {
+    const double h = 0.5 * f.hs * 0.2 * i;
+    MoveTo(canvas, Raised(f.L, h));
+    LineTo(canvas, Raised(f.B, h));
+    LineTo(canvas, Raised(f.R, h));
+    const std::string label = FormatThreeFigures(max * 0.2 * i);
+    canvas.TextOut(RoundHalfEven(f.L.x) - canvas.TextWidth(label) - 5,
+                   RoundHalfEven(f.L.y - h - canvas.TextHeight(label) / 2.0), label);
+  }
+}
+
+void DrawDistanceScales(Canvas& canvas, const LuxWebFrame& f, double lx, double ly) {
+  for (int j = 0; j <= 4; ++j) {
+    const double u = 0.2 * j;
+    const std::string xText = FormatThreeFigures(lx * 0.2 * j);
+    const Point onX = Pixel(Along(f.L, f.F, u));
+    canvas.TextOut(onX.x - canvas.TextWidth(xText) - 1, onX.y + 1, xText);
+    const Point onY = Pixel(Along(f.R, f.F, u));
+    canvas.TextOut(onY.x + 1, onY.y + 1, FormatThreeFigures(ly * 0.2 * j));
+  }
+  const Point front = Pixel(f.F);
+  const std::string lxText = FormatThreeFigures(lx);
+  canvas.TextOut(front.x - canvas.TextWidth(lxText) - 5, front.y, lxText);
+  canvas.TextOut(front.x + 5, front.y, FormatThreeFigures(ly));
+}
+
+void DrawTitles(Canvas& canvas, const LuxWebFrame& f, double max) {
+  canvas.SetFont(Arial(12, colours::kRed));
+  const int wm = canvas.TextWidth(FormatThreeFigures(max)) / 2 + 5;
+  const int yt = RoundHalfEven(f.L.y - 0.5 * f.hs);
+  const auto centredX = [&canvas](double x, const std::string& text) {
+    return RoundHalfEven(x - canvas.TextWidth(text) / 2.0);
+  };
+  const auto under = [&](PointD corner) {
+    const std::string distance = "Distance";
+    const std::string metres = "(m)";
+    canvas.TextOut(centredX(corner.x, distance),
+                   RoundHalfEven(corner.y + 1.5 * canvas.TextHeight(distance)), distance);
+    canvas.TextOut(centredX(corner.x, metres),
+                   RoundHalfEven(corner.y + 2.5 * canvas.TextHeight(metres)), metres);
+  };
+  const std::string unit = "(lx)";
+  const std::string quantity = "Illuminance";
+  canvas.TextOut(centredX(f.L.x, unit) - wm, yt - canvas.TextHeight(unit) - 10, unit);
+  canvas.TextOut(centredX(f.L.x, quantity) - wm, yt - 2 * canvas.TextHeight(quantity) - 10,
+                 quantity);
+  under(f.L);
+  under(f.R);
+}
+
+void DrawMesh(Canvas& canvas, const GridView& grid, const LuxWebFrame& f, double max,
+              ProgressSink* progress) {
+  canvas.SetPen({colours::kBlue, 1, PenMode::Copy});
+  canvas.SetBrush({colours::kWhite, BrushStyle::Solid});
+  const int fx = WebStep(grid.nx);
+  const int fy = WebStep(grid.ny);
+  const int rMax = (grid.ny - 1) / fy;
+  const int cMax = (grid.nx - 1) / fx;
+  const double lastColumn = grid.nx - 1;
+  const auto screen = [&](int c, double d, double v) {
+    const double x = f.L.x + (f.F.x - f.L.x) * c / lastColumn + (f.B.x - f.L.x) * d;
+    const double y = f.L.y + (f.F.y - f.L.y) * c / lastColumn + (f.B.y - f.L.y) * d;
+    return Point{RoundHalfEven(x), RoundHalfEven(y - 0.5 * f.hs * v / max)};
+  };
+  std::array<Point, 4> face;
+  for (int r = rMax; r >= 1; --r) {
+    const int r0 = fy * (rMax - r);
+    const int r1 = r0 + fy;
+    const double d0 = static_cast<double>(fy) * r / (grid.ny - 1);
+    const double d1 = static_cast<double>(fy) * (r - 1) / (grid.ny - 1);
+    for (int v = 1; v <= cMax; ++v) {
+      const int c1 = fx * v;
+      const int c0 = c1 - fx;
+      const double g01 = grid.At(r0, c1);
+      const double g11 = grid.At(r1, c1);
+      const double g10 = grid.At(r1, c0);
+      const double g00 = grid.At(r0, c0);
+      if (!(g01 > 0.0 && g11 > 0.0 && g10 > 0.0 && g00 > 0.0)) continue;
+      face[0] = screen(c1, d0, g01);
+      face[1] = screen(c1, d1, g11);
+      face[2] = screen(c0, d1, g10);
+      face[3] = screen(c0, d0, g00);
+      canvas.Polygon(face);
+    }
+    ReportDrawing(progress, 100 - RoundHalfEven(r * 100.0 / rMax));
+  }
+}
+
+}  // namespace
+
+bool DrawLuxWeb(Canvas& canvas, const CalculationResult& result, ProgressSink* progress) {
+  const auto grid = DrawableGrid(result);
+  if (!grid || canvas.Width() <= 0 || canvas.Height() <= 0) return false;
+  const double max = result.Statistics.Max;
+  const LuxWebFrame frame = ScreenLuxWebFrame(canvas.Width(), canvas.Height(), grid->lx, grid->ly);
+
+  DrawFloorAndWalls(canvas, frame);
+  canvas.SetFont(Arial(10, colours::kBlue));
+  canvas.SetBrush({colours::kWhite, BrushStyle::Solid});
+  canvas.SetTextBackground(TextBackground::Opaque);
+  DrawLevelLines(canvas, frame, max);
+  DrawDistanceScales(canvas, frame, grid->lx, grid->ly);
+  DrawTitles(canvas, frame, max);
+  // With no light at all every face would be skipped; the scale is not even defined.
+  if (max > 0.0) DrawMesh(canvas, *grid, frame, max, progress);
+  return true;
+}
+
+}  // namespace veltaro

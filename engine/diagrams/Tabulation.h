@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/CalculationResult.h"
+#include "core/Progress.h"
+#include "diagrams/Canvas.h"
+
+namespace veltaro {
+
+// The table always has 20 x 20 values, taken at the centres of a 20 x 20 division of the area.
+inline constexpr int kTabulationSize = 20;
+
+// Where table column j and row i lie, in metres from grid column 0 and row 0.
+inline double TableColumnX(int j, double lx) {
+  return (j + 0.5) * lx * 0.05;
+}
+inline double TableRowY(int i, double ly) {
+  return (i + 0.5) * ly * 0.05;
+}
+
+// Draws the illuminance tabulation of the result on the canvas: the headings, the 20 x 20 values
+// and the statistics. The layout is computed from layoutWidth by layoutHeight, which the result
+// window takes from its outer size rather than from the canvas. Returns false, drawing nothing,
+// when the result holds no drawable grid or the layout has no area.
+bool DrawTabulation(Canvas& canvas, const CalculationResult& result, int layoutWidth,
+                    int layoutHeight, ProgressSink* progress = nullptr);
+
+// The same, laid out for the canvas's own size.
+inline bool DrawTabulation(Canvas& canvas, const CalculationResult& result,
+                           ProgressSink* progress = nullptr) {
+  return DrawTabulation(canvas, result, canvas.Width(), canvas.Height(), progress);
+}
+
+}  // namespace veltaro

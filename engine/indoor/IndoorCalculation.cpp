@@ -1,0 +1,63 @@
+#include "indoor/IndoorCalculation.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "core/GridStatistics.h"
+#include "indoor/IndoorGrid.h"
+#include "indoor/InterReflections.h"
+
+namespace veltaro {
+
+Message CalculationCancelledMessage() {
+  return Message::Info("Calculation Cancelled");
+}
+
+Result<CalculationResult> RunIndoorSequence(const ProjectModel& model, bool quick,
+                                            ProgressSink& progress, int threads) {
+  const CalcKind kind = quick ? CalcKind::IndoorQuick : CalcKind::IndoorPointByPoint;
+  const PlacementList& list = model.List(kind);
+  const int count = std::min<int>(list.Count, PlacementList::kCapacity);
+  if (count < 1) return Message::Info("No Luminaires in Room!");
+
+  CalculationResult result;
+  result.Kind = kind;
+  result.CalcCaption = std::string(Info(kind).caption);
+  result.GridOriginX = 0.0f;
+  result.GridOriginY = 0.0f;
+  result.GridWidth = model.RoomWidth;
+  result.GridHeight = model.RoomLength;
+  // The dialogs keep the counts within 10 to 500; a damaged project file must not reach past
+  // the grid's rows.
+  result.xCalcs = std::clamp(model.xCalcs, 10, 500);
+  result.yCalcs = std::clamp(model.yCalcs, 10, 500);
+  result.Placements = list;
+  result.Placements.Count = static_cast<std::uint8_t>(count);
+
+  auto grid = std::make_shared<LuxGrid>();
+  const IndoorGridArea area{result.GridWidth, result.GridHeight, result.xCalcs, result.yCalcs};
+
+  progress.Report("Calculating Luxes", 0);
+  if (!CalculateIndoorGrid(model, list, count, area, *grid, progress, threads))
+    return CalculationCancelledMessage();
+
+  if (!model.DirectCalcsOnly) {
+    progress.Report("Calculating Inter-Reflections", 0);
+    const CalcKindInfo& info = Info(kind);
+    // Each slot of the kind fills its share of the gauge; slots without luminaires leave theirs.
+    const int slots = info.lastSlot - info.firstSlot + 1;
+    const int span = 100 / slots;
+    for (int slot = info.firstSlot; slot <= info.lastSlot; ++slot) {
+      const int baseline = (slot - info.firstSlot) * span;
+      if (!AddInterReflections(model, slot, result.xCalcs, result.yCalcs, *grid, result.Warnings,
+                               progress, baseline, span, threads))
+        return CalculationCancelledMessage();
+    }
+  }
+
+  result.Statistics = ComputeGridStatistics(*grid, result.xCalcs, result.yCalcs);
+  result.Grid = std::move(grid);
+  return result;
+}
+
+}  // namespace veltaro

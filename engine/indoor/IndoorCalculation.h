@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/CalculationResult.h"
+#include "core/Message.h"
+#include "core/Progress.h"
+#include "core/ProjectModel.h"
+
+namespace veltaro {
+
+// The message of a calculation stopped through its progress sink.
+Message CalculationCancelledMessage();
+
+// The whole indoor calculation after the layout dialog: the direct grid of the quick layout's
+// QuickLums (quick) or of PointLums over the room, the inter-reflections of slot 5 or of slots 1
+// to 4 unless DirectCalcsOnly, and the statistics. Progress goes to `progress` under
+// "Calculating Luxes" and then "Calculating Inter-Reflections", 0 to 100 each. An empty list gives
+// "No Luminaires in Room!"; a cancel gives CalculationCancelledMessage(). Slots whose file fails
+// the zonal test are reported in the result's Warnings, and the grid is still returned.
+Result<CalculationResult> RunIndoorSequence(const ProjectModel& model, bool quick,
+                                            ProgressSink& progress, int threads = 0);
+
+}  // namespace veltaro

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/Progress.h"
+#include "core/ProjectModel.h"
+
+namespace veltaro {
+
+// The calculation area of an indoor grid: its extent in metres and the number of cells along x
+// and y (1 to 500 each; the cell centres are the calculation points).
+struct IndoorGridArea {
+  double Width = 0.0;
+  double Height = 0.0;
+  int xCalcs = 0;
+  int yCalcs = 0;
+};
+
+// How the indoor grid evaluates one placed luminaire: a luminaire whose opening is large compared
+// with its height above the work plane is split into two or four part sources.
+struct IndoorSplit {
+  int Sources = 1;    // 1, 2 or 4
+  double dX = 0.0;    // the part sources lie at X -/+ dX (4 sources, or 2 split across x)
+  double dY = 0.0;    // and at Y -/+ dY (4 sources, or 2 split across y)
+  double Weight = 1;  // of each part source
+};
+
+// The split of a luminaire of `slot` placed as `lum` under a ceiling `ceilingHeight` above a work
+// plane `workPlaneHeight`.
+IndoorSplit SplitLuminaire(const IESFileData& slot, const LuminairePlacement& lum,
+                           double ceilingHeight, double workPlaneHeight);
+
+// Whether a slot holds a file with tables that can be evaluated at all; luminaires of any other
+// slot contribute nothing.
+bool SlotIsUsable(const IESFileData& slot);
+
+// Fills rows 0..yCalcs-1, columns 0..xCalcs-1 of `grid` with the direct illuminance of the first
+// `count` placements of `list` on the work plane of the room of `model` (slots, heights,
+// maintenance factor, orientation convention). Row j holds the points at y index j. Rows run in
+// parallel on `threads` threads (0: all cores); every cell adds its luminaires in list order in
+// single precision, so the result is the same bit for bit for any thread count. Progress goes to
+// `progress` under "Calculating Luxes" once per row. Returns false when cancelled; the grid is
+// then incomplete.
+bool CalculateIndoorGrid(const ProjectModel& model, const PlacementList& list, int count,
+                         const IndoorGridArea& area, LuxGrid& grid, ProgressSink& progress,
+                         int threads = 0);
+
+}  // namespace veltaro

@@ -1,0 +1,168 @@
+#include "outdoor/BuildingWall.h"
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace veltaro {
+
+namespace {
+
+constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
+constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
+
+// 1 / tan O, exactly 0 at a right angle: the tangent of 90 degrees in floating point is merely
+// huge, which would turn the correction's division by zero at the luminaire's own x into a
+// spurious finite value.
+double TurnedAimCotangent(double orientationRad) {
+  if (std::fabs(std::cos(orientationRad)) < 1e-12) return 0.0;
+  return 1.0 / std::tan(orientationRad);
+}
+
+// One turn at most into 0 to 360, as the lookup expects.
+double WrapOnce(double C) {
+  if (C < 0.0) return C + 360.0;
+  if (C > 360.0) return C - 360.0;
+  return C;
+}
+
+double LastAngle(const std::vector<float>& angles, int count) {
+  return angles[static_cast<size_t>(count - 1)];
+}
+
+}  // namespace
+
+float WallPointIlluminance(const IESFileData& slot, const LuminairePlacement& lum, double u,
+                           double v, const IlluminanceOptions& options) {
+  const double Lx = lum.x, Ly = lum.y, Lh = lum.MountingHeight;
+  if (!(Ly > 0.0) || slot.NumVertAngles < 1 || slot.NumHorzAngles < 1) return 0.0f;
+  const double dz = v - Lh;
+  const double tau = std::atan(std::sqrt(dz * dz + (Lx - u) * (Lx - u)) / Ly);
+  double I = 0.0;
+  if (slot.IsTypeB) {
+    const double O = lum.Orientation * kRadiansPerDegree;
+    double dzTurned = dz;
+    if (lum.Orientation != 0.0f) {
+      const double yCot = Ly * TurnedAimCotangent(O);
+      const double denominator = yCot + u - Lx;
+      if (denominator == 0.0) return 0.0f;
+      dzTurned = dz * (Ly * std::sin(O) + yCot) / denominator;
+    }
+    const double g = std::atan2(dzTurned, Ly);
+    const double H = lum.Orientation + std::atan2(std::cos(g) * (Lx - u), Ly) * kDegreesPerRadian;
+    const double V = g * kDegreesPerRadian - (90.0 - lum.Tilt);
+    const int nh = slot.NumHorzAngles, nv = slot.NumVertAngles;
+    if (H < slot.HorzAngles[0] || H > LastAngle(slot.HorzAngles, nh) || V < slot.VertAngles[0] ||
+        V > LastAngle(slot.VertAngles, nv))
+      return 0.0f;
+    I = TypeBIntensity(slot, H, V);
+  } else {
+    const double gamma =
+        90.0 + std::atan(dz / std::sqrt((u - Lx) * (u - Lx) + Ly * Ly)) * kDegreesPerRadian;
+    if (gamma > LastAngle(slot.VertAngles, slot.NumVertAngles)) return 0.0f;
+    double C = std::atan((Lx - u) / Ly) * kDegreesPerRadian + lum.Orientation;
+    if (!options.CIEOrient) C -= 90.0;
+    I = TypeCIntensity(slot, gamma, WrapOnce(C));
+  }
+  const double E =
+      I * SignedPower(std::cos(tau), 3) / (Ly * Ly) * options.MaintainanceFactor * slot.LumenScale;
+  return static_cast<float>(E);
+}
+
+WallEvaluator::WallEvaluator(const IESFileData& slot, const LuminairePlacement& lum,
+                             const IlluminanceOptions& options)
+    : slot_(&slot),
+      isTypeB_(slot.IsTypeB),
+      x_(lum.x),
+      y_(lum.y),
+      h_(lum.MountingHeight),
+      orientationDeg_(lum.Orientation) {
+  active_ = y_ > 0.0 && slot.NumVertAngles >= 1 && slot.NumHorzAngles >= 1;
+  if (!active_) return;
+  ySquared_ = y_ * y_;
+  scale_ = options.MaintainanceFactor * slot.LumenScale / ySquared_;
+  if (isTypeB_) {
+    turned_ = lum.Orientation != 0.0f;
+    if (turned_) {
+      const double O = lum.Orientation * kRadiansPerDegree;
+      yCot_ = y_ * TurnedAimCotangent(O);
+      corrNumerator_ = y_ * std::sin(O) + yCot_;
+    }
+    verticalOffsetDeg_ = 90.0 - lum.Tilt;
+    hMin_ = slot.HorzAngles[0];
+    hMax_ = LastAngle(slot.HorzAngles, slot.NumHorzAngles);
+    vMin_ = slot.VertAngles[0];
+    vMax_ = LastAngle(slot.VertAngles, slot.NumVertAngles);
+  } else {
+    cOffsetDeg_ = options.CIEOrient ? 0.0 : 90.0;
+    lastVertDeg_ = LastAngle(slot.VertAngles, slot.NumVertAngles);
+  }
+}
+
+float WallEvaluator::Evaluate(double u, double v) const {
+  if (!active_) return 0.0f;
+  const double dz = v - h_;
+  const double dx = x_ - u;
+  return isTypeB_ ? EvaluateTypeB(dx, dz) : EvaluateTypeC(dx, dz);
+}
+
+float WallEvaluator::EvaluateTypeB(double dx, double dz) const {
+  double dzTurned = dz;
+  if (turned_) {
+    const double denominator = yCot_ - dx;  // y / tan O + u - x
+    if (denominator == 0.0) return 0.0f;
+    dzTurned = dz * corrNumerator_ / denominator;
+  }
+  // With y > 0, atan2(dz', y) is atan(dz' / y) and cos of it is y / hypot(dz', y).
+  const double V = std::atan(dzTurned / y_) * kDegreesPerRadian - verticalOffsetDeg_;
+  if (V < vMin_ || V > vMax_) return 0.0f;
+  const double H = orientationDeg_ +
+                   std::atan(dx / std::sqrt(dzTurned * dzTurned + ySquared_)) * kDegreesPerRadian;
+  if (H < hMin_ || H > hMax_) return 0.0f;
+  const double I = TypeBIntensity(*slot_, H, V);
+  const double cosTau = y_ / std::sqrt(dz * dz + dx * dx + ySquared_);
+  return static_cast<float>(I * (cosTau * cosTau * cosTau) * scale_);
+}
+
+float WallEvaluator::EvaluateTypeC(double dx, double dz) const {
+  const double horizontal2 = dx * dx + ySquared_;
+  const double gamma = 90.0 + std::atan(dz / std::sqrt(horizontal2)) * kDegreesPerRadian;
+  if (gamma > lastVertDeg_) return 0.0f;
+  const double C = std::atan(dx / y_) * kDegreesPerRadian + orientationDeg_ - cOffsetDeg_;
+  const double I = TypeCIntensity(*slot_, gamma, WrapOnce(C));
+  if (I == 0.0) return 0.0f;
+  const double cosTau = y_ / std::sqrt(dz * dz + horizontal2);
+  return static_cast<float>(I * (cosTau * cosTau * cosTau) * scale_);
+}
+
+bool CalculateWallGrid(const ProjectModel& model, const PlacementList& placements, int count,
+                       const OutdoorArea& area, LuxGrid& grid, ProgressSink& progress,
+                       int threads) {
+  struct WallLuminaire {
+    WallEvaluator evaluator;
+    float operator()(double u, double v) const { return evaluator.Evaluate(u, v); }
+  };
+
+  const int nx = ClampCalcPoints(model.xCalcs);
+  const int ny = ClampCalcPoints(model.yCalcs);
+  const int n = ClampPlacementCount(count);
+  const IlluminanceOptions options = OptionsOf(model);
+
+  std::vector<WallLuminaire> luminaires(static_cast<size_t>(n));
+  for (int j = 0; j < n; ++j) {
+    const LuminairePlacement& p = placements[j];
+    if (const IESFileData* slot = UsableSlot(model.Slots, p.Type))
+      luminaires[static_cast<size_t>(j)].evaluator = WallEvaluator(*slot, p, options);
+  }
+
+  // Absolute positions on the wall, from its left end and from the ground.
+  const double W = area.Width, H = area.Height;
+  std::vector<double> us(static_cast<size_t>(nx)), vs(static_cast<size_t>(ny));
+  for (int i = 0; i < nx; ++i) us[static_cast<size_t>(i)] = (i + 0.5) * W / nx;
+  for (int r = 0; r < ny; ++r) vs[static_cast<size_t>(r)] = (r + 0.5) * H / ny;
+
+  return FillOutdoorRows(luminaires.data(), n, us.data(), nx, vs.data(), ny, grid, progress,
+                         threads);
+}
+
+}  // namespace veltaro

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/Progress.h"
+#include "core/ProjectModel.h"
+#include "outdoor/OutdoorGrid.h"
+#include "photometry/PointIlluminance.h"
+
+namespace veltaro {
+
+// Illuminance on the wall plane y = 0 at position u along the wall and height v (metres) from a
+// luminaire standing in front of it (lum.y > 0). Type B files are aimed by Orientation (0 straight
+// at the wall) and Tilt (from vertically upwards); Type C and Type A files by Orientation only.
+// A luminaire on or behind the wall (y <= 0), a point where the turned-aim correction divides by
+// zero, and directions beyond the tabulated angles give 0. The literal form; the grid uses
+// WallEvaluator.
+float WallPointIlluminance(const IESFileData& slot, const LuminairePlacement& lum, double u,
+                           double v, const IlluminanceOptions& options);
+
+// WallPointIlluminance with the per-luminaire work done once. Cheap to copy, allocation-free,
+// safe to call from many threads.
+class WallEvaluator {
+ public:
+  WallEvaluator() = default;  // contributes 0
+  WallEvaluator(const IESFileData& slot, const LuminairePlacement& lum,
+                const IlluminanceOptions& options);
+
+  float Evaluate(double u, double v) const;
+
+ private:
+  float EvaluateTypeB(double dx, double dz) const;
+  float EvaluateTypeC(double dx, double dz) const;
+
+  const IESFileData* slot_ = nullptr;
+  bool active_ = false;
+  bool isTypeB_ = false;
+  double x_ = 0.0;  // the luminaire: along the wall, in front of it, height
+  double y_ = 0.0;
+  double h_ = 0.0;
+  double ySquared_ = 1.0;
+  double scale_ = 0.0;  // MaintainanceFactor * LumenScale / y^2
+  double orientationDeg_ = 0.0;
+  // Type B: the turned-aim correction dz' = dz * corrNumerator / (yCot + u - x).
+  bool turned_ = false;
+  double corrNumerator_ = 0.0;
+  double yCot_ = 0.0;
+  double verticalOffsetDeg_ = 0.0;  // 90 - Tilt
+  double hMin_ = 0.0, hMax_ = 0.0, vMin_ = 0.0, vMax_ = 0.0;
+  // Type C: 90 subtracted from C unless CIEOrient.
+  double cOffsetDeg_ = 0.0;
+  double lastVertDeg_ = 0.0;
+};
+
+// The grid on the wall: columns along its Width (area.Width), rows up its Height (area.Height),
+// row 0 holding the top band. The area's origin is not used. Returns false when cancelled.
+bool CalculateWallGrid(const ProjectModel& model, const PlacementList& placements, int count,
+                       const OutdoorArea& area, LuxGrid& grid, ProgressSink& progress,
+                       int threads = 0);
+
+}  // namespace veltaro

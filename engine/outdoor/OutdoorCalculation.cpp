@@ -1,0 +1,72 @@
+#include "outdoor/OutdoorCalculation.h"
+
+#include <memory>
+#include <string>
+
+#include "core/GridStatistics.h"
+#include "outdoor/BuildingWall.h"
+#include "outdoor/HorizontalGrid.h"
+#include "outdoor/OutdoorCalculationArea.h"
+#include "outdoor/RoadwayGrid.h"
+
+namespace veltaro {
+
+bool IsOutdoorKind(CalcKind kind) {
+  return kind != CalcKind::IndoorPointByPoint && kind != CalcKind::IndoorQuick;
+}
+
+CalcKind OutdoorKindOf(const ProjectModel& model) {
+  return CurrentCalcKind(false, false, model.OutDoorType, model.SportsType);
+}
+
+Result<CalculationResult> RunOutdoorSequence(const ProjectModel& model,
+                                             const OutdoorRequest& request, ProgressSink& progress,
+                                             int threads) {
+  const CalcKind kind = request.Kind;
+  if (!IsOutdoorKind(kind)) return Message::Error(std::string(kNotAnOutdoorKind));
+  const PlacementList& placements = model.List(kind);
+  const int count = placements.Count;
+  if (count < 1) return Message::Info(std::string(kNoLuminairesOutdoor));
+  if (count > PlacementList::kCapacity)
+    return Message::Error(std::string(kTooManyOutdoorLuminaires));
+  const int nx = model.xCalcs, ny = model.yCalcs;
+  if (nx < 1 || nx > kMaxCalcPoints || ny < 1 || ny > kMaxCalcPoints)
+    return Message::Error(std::string(kBadCalcPointCount));
+
+  const OutdoorArea area = OutdoorCalculationArea(model, kind, request.ChooseCourt);
+
+  progress.Report(kCalculatingLuxes, 0);
+  auto grid = std::make_shared<LuxGrid>();
+  bool completed = false;
+  switch (kind) {
+    case CalcKind::Roadway:
+      completed = CalculateRoadwayGrid(model, placements, count, area, *grid, progress, threads);
+      break;
+    case CalcKind::BuildingExterior:
+      completed = CalculateWallGrid(model, placements, count, area, *grid, progress, threads);
+      break;
+    default:
+      completed = CalculateHorizontalGrid(model, placements, count, area, *grid, progress, threads);
+      break;
+  }
+  if (!completed) return Message::Info(std::string(kOutdoorCalculationCancelled));
+
+  const GridStatistics statistics = ComputeGridStatistics(*grid, nx, ny);
+  if (statistics.Max == 0.0f) return Message::Error(std::string(kNoLightOnTargetArea));
+
+  CalculationResult result;
+  result.Kind = kind;
+  result.CalcCaption = std::string(Info(kind).caption);
+  result.GridOriginX = area.OriginX;
+  result.GridOriginY = area.OriginY;
+  result.GridWidth = area.Width;
+  result.GridHeight = area.Height;
+  result.xCalcs = nx;
+  result.yCalcs = ny;
+  result.Grid = std::move(grid);
+  result.Statistics = statistics;
+  result.Placements = placements;
+  return result;
+}
+
+}  // namespace veltaro

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string_view>
+
+#include "core/CalcKind.h"
+#include "core/CalculationResult.h"
+#include "core/Message.h"
+#include "core/Progress.h"
+#include "core/ProjectModel.h"
+#include "outdoor/CourtBoundaryArea.h"
+
+namespace veltaro {
+
+inline constexpr std::string_view kNoLuminairesOutdoor = "No Luminaires in Outdoor Project!";
+inline constexpr std::string_view kNoLightOnTargetArea =
+    "No light on target area.  Check luminaire placement!";
+inline constexpr std::string_view kOutdoorCalculationCancelled = "Calculation cancelled.";
+inline constexpr std::string_view kNotAnOutdoorKind = "This is not an outdoor calculation.";
+inline constexpr std::string_view kTooManyOutdoorLuminaires =
+    "The project lists more luminaires than the 100 a calculation takes.";
+inline constexpr std::string_view kBadCalcPointCount =
+    "The number of calculation points must be from 1 to 500 along each side.";
+
+struct OutdoorRequest {
+  CalcKind Kind = CalcKind::CustomArea;
+  // Asked for the court boundary area of a sports field with several courts, or of the football
+  // field with running track; see SetCourtBoundaryArea.
+  CourtChooser ChooseCourt;
+};
+
+bool IsOutdoorKind(CalcKind kind);
+
+// The kind the model's outdoor choice names (OutDoorType and SportsType).
+CalcKind OutdoorKindOf(const ProjectModel& model);
+
+// One outdoor calculation from what the project holds: the kind's placement list and count, its
+// calculation area, the grid of its engine over xCalcs x yCalcs points, and the statistics.
+// Refusals come back as the message to show: "No Luminaires in Outdoor Project!" (information)
+// for an empty list, "No light on target area.  Check luminaire placement!" (error) when no point
+// receives light, and a cancelled run as information.
+Result<CalculationResult> RunOutdoorSequence(const ProjectModel& model,
+                                             const OutdoorRequest& request, ProgressSink& progress,
+                                             int threads = 0);
+
+}  // namespace veltaro

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/CalcKind.h"
+#include "core/ProjectModel.h"
+#include "outdoor/CourtBoundaryArea.h"
+#include "outdoor/OutdoorGrid.h"
+
+namespace veltaro {
+
+// The area the outdoor placement editor leaves for its calculation: the court boundary area when
+// a sports field (OutDoorType 0) is limited to it (SportsCalcCBA), otherwise the working area
+// OutdoorAreaWidth x OutdoorAreaLength from (0, 0).
+OutdoorArea SetOutdoorCalculationArea(const ProjectModel& model, const CourtChooser& choose);
+
+// The calculation area of an outdoor kind from what the project stores, as a recalculation (the
+// printed report, the command line) needs it: a sports field over its whole field area for its
+// court count, or its court boundary area when SportsCalcCBA is set; the custom area's Width x
+// Length; the road; the building wall's Width x Height.
+OutdoorArea OutdoorCalculationArea(const ProjectModel& model, CalcKind kind,
+                                   const CourtChooser& choose);
+
+// The sports type of a sports kind (0 tennis ... 4 football), -1 for the other kinds.
+int SportsTypeOfKind(CalcKind kind);
+
+}  // namespace veltaro

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+#include "core/ParallelRows.h"
+#include "core/Progress.h"
+#include "core/ProjectModel.h"
+#include "photometry/PointIlluminance.h"
+
+namespace veltaro {
+
+// The rectangle an outdoor grid covers, in plan metres (x to the right, y upwards): its
+// lower-left corner and its extent.
+struct OutdoorArea {
+  float OriginX = 0.0f;
+  float OriginY = 0.0f;
+  float Width = 0.0f;
+  float Height = 0.0f;
+  friend bool operator==(const OutdoorArea&, const OutdoorArea&) = default;
+};
+
+inline constexpr int kMaxCalcPoints = 500;
+inline constexpr std::string_view kCalculatingLuxes = "Calculating Luxes";
+
+inline IlluminanceOptions OptionsOf(const ProjectModel& model) {
+  return {model.MaintainanceFactor, model.CIEOrient};
+}
+
+// Counts read from a project file are trusted elsewhere; the engines clamp them so that a bad
+// value can never reach past the grid or the placement list.
+inline int ClampCalcPoints(int n) {
+  return std::clamp(n, 0, kMaxCalcPoints);
+}
+inline int ClampPlacementCount(int n) {
+  return std::clamp(n, 0, PlacementList::kCapacity);
+}
+
+// The slot a placement draws on, or null when it cannot give light: a Type outside the slots, a
+// slot without a file, or tables shorter than their counts claim.
+inline const IESFileData* UsableSlot(const PhotometrySlots& slots, int type) {
+  if (type < 1 || type > PhotometrySlots::kCount) return nullptr;
+  const IESFileData& slot = slots[type];
+  if (!slot.HasFile() || slot.NumVertAngles < 1 || slot.NumHorzAngles < 1) return nullptr;
+  const auto nv = static_cast<size_t>(slot.NumVertAngles);
+  const auto nh = static_cast<size_t>(slot.NumHorzAngles);
+  if (slot.VertAngles.size() < nv || slot.HorzAngles.size() < nh || slot.Candela.size() < nv * nh)
+    return nullptr;
+  return &slot;
+}
+
+// The calculation points of a horizontal area: the centres of an nx x ny division, xs from left
+// to right and ys from the bottom upwards.
+struct GridPoints {
+  std::vector<double> xs;
+  std::vector<double> ys;
+};
+
+inline GridPoints GroundGridPoints(const OutdoorArea& area, int nx, int ny) {
+  GridPoints p{std::vector<double>(static_cast<size_t>(nx)),
+               std::vector<double>(static_cast<size_t>(ny))};
+  const double stepX = static_cast<double>(area.Width) / nx;
+  const double stepY = static_cast<double>(area.Height) / ny;
+  const double x0 = area.OriginX + 0.5 * stepX;
+  const double y0 = area.OriginY + 0.5 * stepY;
+  for (int i = 0; i < nx; ++i) p.xs[static_cast<size_t>(i)] = x0 + i * stepX;
+  for (int r = 0; r < ny; ++r) p.ys[static_cast<size_t>(r)] = y0 + r * stepY;
+  return p;
+}
+
+// The row loop the outdoor engines share. Row r of the points (ys[r], from the bottom of the area
+// upwards) goes to grid row ny - 1 - r, so that row 0 is the top of the drawn plan. Each cell adds
+// the luminaires in list order in single precision, whichever thread runs its row.
+template <class Luminaire>
+bool FillOutdoorRows(const Luminaire* luminaires, int count, const double* xs, int nx,
+                     const double* ys, int ny, LuxGrid& grid, ProgressSink& progress, int threads) {
+  return ParallelRows(
+      ny,
+      [&](int r) {
+        float* row = grid.Row(ny - 1 - r);
+        const double y = ys[r];
+        for (int i = 0; i < nx; ++i) {
+          const double x = xs[i];
+          float cell = 0.0f;
+          for (int j = 0; j < count; ++j) cell += luminaires[j](x, y);
+          row[i] = cell;
+        }
+      },
+      progress, kCalculatingLuxes, threads);
+}
+
+}  // namespace veltaro

@@ -1,0 +1,156 @@
+#include "outdoor/RoadwayLayout.h"
+
+#include <cmath>
+
+namespace veltaro {
+
+namespace {
+
+// Beyond this many steps (k + 0.5 stops being exact in single precision further on) the count
+// is reported as a lower bound instead of being walked to its end.
+constexpr int kMaxSteps = 1 << 22;
+
+class Placer {
+ public:
+  explicit Placer(const RoadwaySettings& road) : height_(road.MountingHeight), tilt_(road.Tilt) {}
+
+  void Add(float x, float y, float orientation) {
+    if (needed_ < PlacementList::kCapacity) {
+      LuminairePlacement& p = list_[static_cast<int>(needed_)];
+      p.x = x;
+      p.y = y;
+      p.MountingHeight = height_;
+      p.Orientation = orientation;
+      p.Tilt = tilt_;
+      p.Type = kRoadwaySlot;
+    }
+    ++needed_;
+  }
+
+  Result<PlacementList> Finish(bool cut) {
+    if (cut || needed_ > PlacementList::kCapacity)
+      return Message::Error(TooManyRoadwayLuminairesText(needed_, cut));
+    list_.Count = static_cast<std::uint8_t>(needed_);
+    return list_;
+  }
+
+ private:
+  PlacementList list_;
+  long long needed_ = 0;
+  float height_;
+  float tilt_;
+};
+
+// Single Side, Opposite and Double Arm share their positions along the road.
+bool PlaceAlongOneKerb(const RoadwaySettings& road, Placer& placer) {
+  const float L = road.RoadLength, W = road.LaneWidth, S = road.Spacing, A = road.ArmLength;
+  const float half = L / 2;
+  for (int k = 0;; ++k) {
+    if (k >= kMaxSteps) return false;
+    const float d = (static_cast<float>(k) + 0.5f) * S;
+    if (d > L) return true;
+    const bool beyond = d > half;
+    const float xs[2] = {half - d, half + d};
+    const bool wanted[2] = {!beyond || road.BeyondLeft, !beyond || road.BeyondRight};
+    for (int side = 0; side < 2; ++side) {
+      if (!wanted[side]) continue;
+      const float x = xs[side];
+      switch (road.Arrangement) {
+        case kOpposite:
+          placer.Add(x, W - A, 0.0f);
+          placer.Add(x, A, 180.0f);
+          break;
+        case kDoubleArm:
+          placer.Add(x, W / 2 - A, 0.0f);
+          placer.Add(x, W / 2 + A, 180.0f);
+          break;
+        default:
+          placer.Add(x, A, 180.0f);
+          break;
+      }
+    }
+  }
+}
+
+bool PlaceStagger(const RoadwaySettings& road, Placer& placer) {
+  const float L = road.RoadLength, W = road.LaneWidth, S = road.Spacing, A = road.ArmLength;
+  const float half = L / 2;
+  placer.Add(half, W - A, 0.0f);
+  for (int k = 1;; ++k) {
+    if (k >= kMaxSteps) return false;
+    const float m = static_cast<float>(k) * 0.5f * S;
+    if (m > L) return true;
+    const bool beyond = m > half;
+    const bool lower = k % 2 == 1;
+    const float y = lower ? A : W - A;
+    const float orientation = lower ? 180.0f : 0.0f;
+    if (!beyond || road.BeyondLeft) placer.Add(half - m, y, orientation);
+    if (!beyond || road.BeyondRight) placer.Add(half + m, y, orientation);
+  }
+}
+
+bool PlaceCrossRoad(const RoadwaySettings& road, Placer& placer) {
+  const float L = road.RoadLength, W = road.LaneWidth, S = road.Spacing, A = road.ArmLength;
+  const float D = road.IntsctnDistance;
+  for (int k = 0;; ++k) {
+    if (k >= kMaxSteps) return false;
+    const float h = static_cast<float>(k) * S + D;
+    if (h > 2 * L) return true;
+    const bool beyond = h > L;
+    if (!beyond || road.BeyondLeft) {
+      placer.Add(L - h, L + W - A, 0.0f);
+      placer.Add(L - h, L + A, 180.0f);
+      placer.Add(L + A, L - h, -90.0f);
+      placer.Add(L + W - A, L - h, 90.0f);
+    }
+    if (!beyond || road.BeyondRight) {
+      placer.Add(L + W + h, L + W - A, 0.0f);
+      placer.Add(L + W + h, L + A, 180.0f);
+      placer.Add(L + A, L + W + h, -90.0f);
+      placer.Add(L + W - A, L + W + h, 90.0f);
+    }
+  }
+}
+
+}  // namespace
+
+std::string TooManyRoadwayLuminairesText(long long needed, bool more) {
+  return std::string("This arrangement needs ") + (more ? "more than " : "") +
+         std::to_string(needed) + " luminaires; at most " +
+         std::to_string(PlacementList::kCapacity) + " fit.";
+}
+
+Result<PlacementList> GenerateRoadwayPlacements(const RoadwaySettings& road) {
+  if (road.Arrangement < kSingleSide || road.Arrangement > kCrossRoad)
+    return Message::Error(std::string(kUnknownArrangement));
+  // Also catches a NaN, which would otherwise never end the walk along the road.
+  if (!(road.Spacing > 0.0f)) return Message::Error(std::string(kSpacingNotPositive));
+  for (float v : {road.RoadLength, road.LaneWidth, road.ArmLength, road.IntsctnDistance,
+                  road.MountingHeight, road.Tilt, road.Spacing})
+    if (!std::isfinite(v)) return Message::Error(std::string(kRoadwayNotFinite));
+
+  Placer placer(road);
+  bool complete = false;
+  switch (road.Arrangement) {
+    case kStagger:
+      complete = PlaceStagger(road, placer);
+      break;
+    case kCrossRoad:
+      complete = PlaceCrossRoad(road, placer);
+      break;
+    default:
+      complete = PlaceAlongOneKerb(road, placer);
+      break;
+  }
+  return placer.Finish(!complete);
+}
+
+OutdoorArea RoadwayCalculationArea(const RoadwaySettings& road) {
+  if (road.Arrangement == kCrossRoad) {
+    const float side = 2 * road.RoadLength + road.LaneWidth;
+    return {0.0f, 0.0f, side, side};
+  }
+  return {0.0f, 0.0f, road.RoadLength, road.LaneWidth};
+}
+
+}  // namespace veltaro

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "core/Message.h"
+#include "core/ProjectModel.h"
+#include "outdoor/OutdoorGrid.h"
+
+namespace veltaro {
+
+enum RoadwayArrangement {
+  kSingleSide = 0,
+  kOpposite = 1,
+  kStagger = 2,
+  kDoubleArm = 3,
+  kCrossRoad = 4,
+};
+
+inline constexpr std::array<std::string_view, 5> kRoadwayArrangementNames{
+    "Single Side", "Opposite", "Stagger", "Double Arm", "Cross Road"};
+
+// Every roadway luminaire uses this photometry slot.
+inline constexpr int kRoadwaySlot = 26;
+
+inline constexpr std::string_view kSpacingNotPositive = "Spacing must be greater than zero!";
+inline constexpr std::string_view kUnknownArrangement = "Please choose a roadway arrangement.";
+inline constexpr std::string_view kRoadwayNotFinite =
+    "The roadway dimensions must be finite numbers.";
+
+// "This arrangement needs 120 luminaires; at most 100 fit." (`more` for a count that was not
+// worked out to its end).
+std::string TooManyRoadwayLuminairesText(long long needed, bool more = false);
+
+// The placements of road.Arrangement, in the order the arrangement lists them. Refused, with the
+// message to show, for a Spacing of 0 or less, an unknown arrangement, dimensions that are not
+// finite, and an arrangement that needs more placements than a list holds.
+Result<PlacementList> GenerateRoadwayPlacements(const RoadwaySettings& road);
+
+// The road (RoadLength x LaneWidth), or for "Cross Road" the square of side
+// 2 x RoadLength + LaneWidth; origin (0, 0).
+OutdoorArea RoadwayCalculationArea(const RoadwaySettings& road);
+
+}  // namespace veltaro

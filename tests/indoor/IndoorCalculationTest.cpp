@@ -1,0 +1,215 @@
+#include "indoor/IndoorCalculation.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+
+#include "IndoorTestSupport.h"
+#include "core/GridStatistics.h"
+#include "indoor/IndoorGrid.h"
+#include "indoor/InterReflections.h"
+#include "indoor/QuickLayout.h"
+
+namespace veltaro {
+namespace {
+
+using test::Lum;
+
+// Four types in a 9 m x 7 m room: split and unsplit openings, orientations, a range of heights.
+std::unique_ptr<ProjectModel> OfficeRoom(int luminaires) {
+  auto model = std::make_unique<ProjectModel>();
+  model->RoomWidth = 9.0f;
+  model->RoomLength = 7.0f;
+  model->CeilingHeight = 3.0f;
+  model->WorkPlaneHeight = 0.8f;
+  model->MaintainanceFactor = 0.85f;
+  model->Slots[1] = test::AsymmetricLuminaire(1.2f, 0.3f);
+  model->Slots[2] = test::AsymmetricLuminaire(0.6f, 0.6f);
+  model->Slots[3] = test::NarrowDownlight();
+  model->Slots[4] = test::AsymmetricLuminaire(0.2f, 1.5f);
+  std::vector<LuminairePlacement> lums;
+  for (int k = 0; k < luminaires; ++k)
+    lums.push_back(Lum(0.4f + 0.29f * static_cast<float>((k * 7) % 30),
+                       0.3f + 0.21f * static_cast<float>((k * 11) % 31),
+                       2.6f + 0.1f * static_cast<float>(k % 4),
+                       static_cast<std::uint8_t>(1 + k % 4), 23.0f * static_cast<float>(k)));
+  test::SetList(*model, CalcKind::IndoorPointByPoint, lums);
+  return model;
+}
+
+TEST(RunIndoorSequence, SameGridBitForBitOnOneAndEightThreads) {
+  auto model = OfficeRoom(40);
+  model->xCalcs = 300;
+  model->yCalcs = 210;
+  NoProgress progress;
+  const auto one = RunIndoorSequence(*model, false, progress, 1);
+  const auto eight = RunIndoorSequence(*model, false, progress, 8);
+  ASSERT_TRUE(one.ok());
+  ASSERT_TRUE(eight.ok());
+  for (int j = 0; j < 210; ++j)
+    ASSERT_EQ(std::memcmp(one->Grid->Row(j), eight->Grid->Row(j), 300 * sizeof(float)), 0)
+        << "row " << j;
+  EXPECT_EQ(one->Statistics.Average, eight->Statistics.Average);
+  EXPECT_GT(one->Statistics.Min, 0.0f);
+}
+
+TEST(RunIndoorSequence, DirectGridPlusEachSlotsReflectionsThenStatistics) {
+  auto model = OfficeRoom(16);
+  model->xCalcs = 60;
+  model->yCalcs = 40;
+  const PlacementList& list = model->List(CalcKind::IndoorPointByPoint);
+  test::RecordingProgress progress;
+  const auto r = RunIndoorSequence(*model, false, progress);
+  ASSERT_TRUE(r.ok()) << r.message().text;
+  EXPECT_EQ(r->Kind, CalcKind::IndoorPointByPoint);
+  EXPECT_EQ(r->CalcCaption, "Point-by-Point Layout (Indoor)");
+  EXPECT_EQ(r->GridWidth, 9.0f);
+  EXPECT_EQ(r->GridHeight, 7.0f);
+  EXPECT_EQ(r->xCalcs, 60);
+  EXPECT_EQ(r->yCalcs, 40);
+  EXPECT_EQ(r->Placements.Count, 16);
+  EXPECT_TRUE(r->Warnings.empty());
+
+  auto expected = std::make_unique<LuxGrid>();
+  NoProgress quiet;
+  ASSERT_TRUE(CalculateIndoorGrid(*model, list, 16, {9.0, 7.0, 60, 40}, *expected, quiet));
+  auto direct = std::make_unique<LuxGrid>(*expected);
+  std::vector<Message> warnings;
+  for (int slot = 1; slot <= 4; ++slot)
+    ASSERT_TRUE(AddInterReflections(*model, slot, 60, 40, *expected, warnings, quiet));
+  for (int j = 0; j < 40; ++j) {
+    ASSERT_EQ(std::memcmp(r->Grid->Row(j), expected->Row(j), 60 * sizeof(float)), 0) << j;
+    for (int i = 0; i < 60; ++i) ASSERT_GT(r->Grid->At(j, i), direct->At(j, i));
+  }
+  const GridStatistics s = ComputeGridStatistics(*expected, 60, 40);
+  EXPECT_EQ(r->Statistics.Max, s.Max);
+  EXPECT_EQ(r->Statistics.Min, s.Min);
+  EXPECT_EQ(r->Statistics.Average, s.Average);
+
+  // Each stage runs from 0 to 100 without going back or beyond.
+  for (const char* stage : {"Calculating Luxes", "Calculating Inter-Reflections"}) {
+    const auto p = progress.PercentsOf(stage);
+    ASSERT_FALSE(p.empty()) << stage;
+    EXPECT_EQ(p.front(), 0) << stage;
+    EXPECT_EQ(p.back(), 100) << stage;
+    EXPECT_TRUE(std::is_sorted(p.begin(), p.end())) << stage;
+  }
+  EXPECT_EQ(progress.reports.front().stage, "Calculating Luxes");
+  EXPECT_EQ(progress.reports.back().stage, "Calculating Inter-Reflections");
+}
+
+TEST(RunIndoorSequence, DirectCalcsOnlySkipsTheReflections) {
+  auto model = OfficeRoom(10);
+  model->DirectCalcsOnly = true;
+  model->xCalcs = 50;
+  model->yCalcs = 50;
+  test::RecordingProgress progress;
+  const auto r = RunIndoorSequence(*model, false, progress);
+  ASSERT_TRUE(r.ok());
+  auto direct = std::make_unique<LuxGrid>();
+  NoProgress quiet;
+  ASSERT_TRUE(CalculateIndoorGrid(*model, model->List(CalcKind::IndoorPointByPoint), 10,
+                                  {9.0, 7.0, 50, 50}, *direct, quiet));
+  for (int j = 0; j < 50; ++j)
+    ASSERT_EQ(std::memcmp(r->Grid->Row(j), direct->Row(j), 50 * sizeof(float)), 0) << j;
+  EXPECT_TRUE(progress.PercentsOf("Calculating Inter-Reflections").empty());
+}
+
+TEST(RunIndoorSequence, SkippedSlotsLeaveTheirQuarterOfTheGauge) {
+  auto model = OfficeRoom(0);
+  test::SetList(*model, CalcKind::IndoorPointByPoint,
+                {Lum(2, 2, 2.8f, 1), Lum(6, 5, 2.8f, 3), Lum(4, 3, 2.8f, 1)});
+  model->xCalcs = 20;
+  model->yCalcs = 20;
+  test::RecordingProgress progress;
+  ASSERT_TRUE(RunIndoorSequence(*model, false, progress).ok());
+  const auto p = progress.PercentsOf("Calculating Inter-Reflections");
+  ASSERT_FALSE(p.empty());
+  for (int v : p) EXPECT_TRUE((v >= 0 && v <= 25) || (v >= 50 && v <= 75)) << v;
+  EXPECT_NE(std::find(p.begin(), p.end(), 25), p.end());
+  EXPECT_EQ(p.back(), 75);
+}
+
+TEST(RunIndoorSequence, NonConformingTypeIsReportedAndTheGridStillReturned) {
+  auto model = OfficeRoom(8);
+  model->Slots[3] = test::TenDegreeTable();
+  model->xCalcs = 30;
+  model->yCalcs = 30;
+  NoProgress progress;
+  const auto r = RunIndoorSequence(*model, false, progress);
+  ASSERT_TRUE(r.ok());
+  ASSERT_EQ(r->Warnings.size(), 1u);
+  EXPECT_EQ(r->Warnings[0].text,
+            "Elevation Angles do not comply with IESNA LM-57.  No inter-reflections will be "
+            "calculated for IES Type 3.");
+  EXPECT_TRUE(r->Warnings[0].beep);
+  ASSERT_NE(r->Grid, nullptr);
+  EXPECT_GT(r->Statistics.Average, 0.0f);
+}
+
+TEST(RunIndoorSequence, QuickLayoutUsesSlotFiveAndFillsTheGauge) {
+  auto model = std::make_unique<ProjectModel>();
+  model->Slots[5] = test::AsymmetricLuminaire(0.6f, 0.6f);
+  model->xCalcs = 40;
+  model->yCalcs = 60;
+  QuickLayoutState s;
+  s.QuickUnitLux = QuickEstimate(*model, 5).value();
+  s.QuickLux = 500.0;
+  s = QuickArrange(s, QuickDirection::LuxGiven, model->RoomWidth, model->RoomLength);
+  ASSERT_GT(s.Count, 0);
+  model->List(CalcKind::IndoorQuick) =
+      QuickLayoutPlacements(s, model->RoomWidth, model->RoomLength, model->CeilingHeight);
+
+  test::RecordingProgress progress;
+  const auto r = RunIndoorSequence(*model, true, progress);
+  ASSERT_TRUE(r.ok());
+  EXPECT_EQ(r->Kind, CalcKind::IndoorQuick);
+  EXPECT_EQ(r->CalcCaption, "Quick Layout (Indoor)");
+  EXPECT_EQ(r->Placements.Count, s.Count);
+  const auto p = progress.PercentsOf("Calculating Inter-Reflections");
+  ASSERT_FALSE(p.empty());
+  EXPECT_EQ(p.back(), 100);
+  for (const auto& e : progress.reports) EXPECT_LE(e.percent, 100);
+  // The layout was sized for 500 lux on average.
+  EXPECT_GT(r->Statistics.Average, 250.0f);
+  EXPECT_LT(r->Statistics.Average, 1000.0f);
+}
+
+TEST(RunIndoorSequence, RefusalsAndCancel) {
+  auto model = OfficeRoom(0);
+  NoProgress progress;
+  for (bool quick : {false, true}) {
+    const auto empty = RunIndoorSequence(*model, quick, progress);
+    ASSERT_FALSE(empty.ok());
+    EXPECT_EQ(empty.message().text, "No Luminaires in Room!");
+    EXPECT_EQ(empty.message().kind, MessageKind::Information);
+  }
+
+  model = OfficeRoom(12);
+  model->xCalcs = 100;
+  model->yCalcs = 100;
+  for (int after : {0, 10, 103}) {  // before, during the grid, during the reflections
+    test::RecordingProgress cancelling(after);
+    const auto r = RunIndoorSequence(*model, false, cancelling, 4);
+    ASSERT_FALSE(r.ok()) << after;
+    EXPECT_EQ(r.message().text, CalculationCancelledMessage().text);
+  }
+}
+
+TEST(RunIndoorSequence, GridCountsOutsideTheirRangeAreKeptWithinTheGrid) {
+  auto model = OfficeRoom(3);
+  NoProgress progress;
+  model->xCalcs = 0;
+  model->yCalcs = 5000;
+  const auto r = RunIndoorSequence(*model, false, progress);
+  ASSERT_TRUE(r.ok());
+  EXPECT_EQ(r->xCalcs, 10);
+  EXPECT_EQ(r->yCalcs, 500);
+  EXPECT_TRUE(std::isfinite(r->Statistics.Average));
+}
+
+}  // namespace
+}  // namespace veltaro

@@ -1,0 +1,174 @@
+#include "indoor/QuickLayout.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+
+#include "IndoorTestSupport.h"
+#include "core/TextRoutines.h"
+#include "indoor/InterReflections.h"
+
+namespace veltaro {
+namespace {
+
+TEST(QuickFactorPair, MostSquarePairWithTheLargerFirst) {
+  const struct {
+    int n, a, b;
+  } cases[] = {{1, 1, 1},  {2, 2, 1},  {7, 7, 1},   {10, 5, 2},   {12, 4, 3},
+               {16, 4, 4}, {18, 6, 3}, {97, 97, 1}, {100, 10, 10}};
+  for (const auto& c : cases) {
+    const FactorPair f = QuickFactorPair(c.n);
+    EXPECT_EQ(f.a, c.a) << c.n;
+    EXPECT_EQ(f.b, c.b) << c.n;
+  }
+}
+
+QuickLayoutState CountGiven(int n, QuickLayoutState previous = {}) {
+  previous.QuickUnitLux = 50.0;
+  previous.Count = n;
+  return QuickArrange(previous, QuickDirection::CountGiven, 4.0, 6.0);
+}
+
+TEST(QuickArrange, TwelveLuminairesInFourRowsOfThree) {
+  const QuickLayoutState s = CountGiven(12);
+  EXPECT_EQ(s.QuickRows, 4);
+  EXPECT_EQ(s.QuickColumns, 3);
+  const PlacementList list = QuickLayoutPlacements(s, 4.0, 6.0, 2.7);
+  ASSERT_EQ(list.Count, 12);
+  const double xs[3] = {4.0 / 6, 2.0, 4.0 * 5 / 6};
+  const double ys[4] = {0.75, 2.25, 3.75, 5.25};
+  for (int k = 0; k < 12; ++k) {
+    EXPECT_NEAR(list[k].x, xs[k % 3], 1e-6) << k;
+    EXPECT_NEAR(list[k].y, ys[k / 3], 1e-6) << k;
+    EXPECT_EQ(list[k].MountingHeight, 2.7f);
+    EXPECT_EQ(list[k].Orientation, 0.0f);
+    EXPECT_EQ(list[k].Tilt, 0.0f);
+    EXPECT_EQ(list[k].Type, 5);
+  }
+}
+
+TEST(QuickArrange, PrimeCountIsOneLineAlongTheLongerSide) {
+  const QuickLayoutState s = CountGiven(7);
+  EXPECT_EQ(s.QuickRows, 7);
+  EXPECT_EQ(s.QuickColumns, 1);
+  const PlacementList list = QuickLayoutPlacements(s, 4.0, 6.0, 2.5);
+  ASSERT_EQ(list.Count, 7);
+  for (int k = 0; k < 7; ++k) {
+    EXPECT_NEAR(list[k].x, 2.0, 1e-6);
+    EXPECT_NEAR(list[k].y, 6.0 / 14 * (2 * k + 1), 1e-6);
+  }
+
+  QuickLayoutState wide;
+  wide.QuickUnitLux = 50.0;
+  wide.Count = 7;
+  wide = QuickArrange(wide, QuickDirection::CountGiven, 9.0, 5.0);
+  EXPECT_EQ(wide.QuickColumns, 7);
+  EXPECT_EQ(wide.QuickRows, 1);
+}
+
+TEST(QuickArrange, LuxAndCountDirections) {
+  QuickLayoutState s;
+  s.QuickUnitLux = 50.0;
+  s.QuickLux = 300.0;
+  s = QuickArrange(s, QuickDirection::LuxGiven, 4.0, 6.0);
+  EXPECT_EQ(s.Count, 10);  // round(1.7 x 300 / 50) = round(10.2)
+  EXPECT_EQ(s.QuickRows, 5);
+  EXPECT_EQ(s.QuickColumns, 2);
+
+  s = QuickArrange(s, QuickDirection::CountGiven, 4.0, 6.0);
+  EXPECT_NEAR(s.QuickLux, 10 * 50 / 1.7, 1e-9);
+  EXPECT_EQ(FormatTwoFigures(s.QuickLux), "290");
+
+  s.QuickLux = 10000.0;  // would need 340
+  s = QuickArrange(s, QuickDirection::LuxGiven, 4.0, 6.0);
+  EXPECT_EQ(s.Count, 100);
+  EXPECT_EQ(s.QuickRows, 10);
+}
+
+TEST(QuickArrange, NoPositiveLuxLevelGivesNoLuminairesAndKeepsTheArrangement) {
+  for (double lux : {0.0, -250.0, std::nan("")}) {
+    QuickLayoutState s;
+    s.QuickUnitLux = 50.0;
+    s.QuickLux = lux;
+    s.QuickColumns = 3;
+    s.QuickRows = 4;
+    s.Count = 12;
+    s = QuickArrange(s, QuickDirection::LuxGiven, 4.0, 6.0);
+    EXPECT_EQ(s.Count, 0) << lux;
+    EXPECT_EQ(s.QuickColumns, 3) << lux;
+    EXPECT_EQ(s.QuickRows, 4) << lux;
+    EXPECT_EQ(QuickLayoutPlacements(s, 4.0, 6.0, 2.7).Count, 0);
+  }
+  QuickLayoutState noEstimate;
+  noEstimate.QuickLux = 300.0;
+  EXPECT_EQ(QuickArrange(noEstimate, QuickDirection::LuxGiven, 4.0, 6.0).Count, 0);
+}
+
+// A uniform 1000 cd source in a room whose ceiling lies at the work plane: no cavity, every
+// zonal multiplier is 1, so the direct part is the downward flux 2000 pi lm over the room area.
+std::unique_ptr<ProjectModel> FlatRoom() {
+  auto model = std::make_unique<ProjectModel>();
+  model->CeilingHeight = 0.7f;
+  model->MaintainanceFactor = 0.8f;
+  model->xCalcs = 10;
+  model->yCalcs = 10;
+  model->Slots[5] = test::UniformSource();
+  return model;
+}
+
+TEST(QuickEstimate, DirectAndReflectedParts) {
+  auto model = FlatRoom();
+  const double direct = 2000.0 * std::numbers::pi / 24.0 * 0.8;
+  model->DirectCalcsOnly = true;
+  const Result<double> d = QuickEstimate(*model, 5);
+  ASSERT_TRUE(d.ok());
+  EXPECT_NEAR(d.value(), direct, 1e-6 * direct);
+
+  model->DirectCalcsOnly = false;
+  const Result<double> full = QuickEstimate(*model, 5);
+  ASSERT_TRUE(full.ok());
+  // The ceiling term alone, spread by the level 0 weights over the 10 x 10 index pairs: along
+  // each axis the distance classes 0 to 5 occur 1, 2, 2, 2, 2 and 1 times.
+  const int times[6] = {1, 2, 2, 2, 2, 1};
+  double meanWeight = 0.0;
+  for (int r = 0; r < 6; ++r)
+    for (int c = 0; c < 6; ++c) meanWeight += times[r] * times[c] * kPositionWeights[0][r][c];
+  meanWeight /= 100.0 * 100.0;
+  const double ccec = (0.5 + 0.5 * 0.2) * 0.8 / (1.0 - 0.8 * 0.2);
+  const double reflected = ccec * meanWeight * 1000.0 * 0.8 / 24.0;
+  EXPECT_NEAR(full.value(), direct + reflected, 1e-6 * direct);
+}
+
+TEST(QuickEstimate, DirectCalcsOnlyRaisesTheCountForTheSameLux) {
+  auto model = std::make_unique<ProjectModel>();
+  model->Slots[5] = test::AsymmetricLuminaire();
+  const double withReflections = QuickEstimate(*model, 5).value();
+  model->DirectCalcsOnly = true;
+  const double directOnly = QuickEstimate(*model, 5).value();
+  EXPECT_GT(directOnly, 0.0);
+  EXPECT_LT(directOnly, withReflections);
+
+  QuickLayoutState a, b;
+  a.QuickUnitLux = withReflections;
+  b.QuickUnitLux = directOnly;
+  a.QuickLux = b.QuickLux = 20.0 * withReflections;
+  EXPECT_GT(QuickArrange(b, QuickDirection::LuxGiven, 4, 6).Count,
+            QuickArrange(a, QuickDirection::LuxGiven, 4, 6).Count);
+}
+
+TEST(QuickEstimate, NonConformingFileCannotBeUsed) {
+  auto model = std::make_unique<ProjectModel>();
+  model->Slots[5] = test::TenDegreeTable();
+  const Result<double> r = QuickEstimate(*model, 5);
+  ASSERT_FALSE(r.ok());
+  EXPECT_EQ(r.message().text,
+            "Elevation Angles do not comply with IESNA LM-57.  Cannot do Quick Layout "
+            "Calculations.");
+  EXPECT_TRUE(r.message().beep);
+  EXPECT_EQ(r.message().kind, MessageKind::Error);
+}
+
+}  // namespace
+}  // namespace veltaro
