@@ -215,6 +215,20 @@ void MainWindow::SetHistoryCaptions(const std::array<std::string, 4>& captions) 
   }
 }
 
+void MainWindow::ShowAsSettingsSay() {
+  switch (stateAtStart_) {
+    case Qt::WindowMaximized:
+      showMaximized();
+      break;
+    case Qt::WindowMinimized:
+      showMinimized();
+      break;
+    default:
+      showNormal();
+      break;
+  }
+}
+
 void MainWindow::Start() {
   {
     // The splash box: nothing else happens until its OK.

@@ -4,10 +4,13 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "core/CalculationResult.h"
+#include "core/Message.h"
+#include "core/Progress.h"
 #include "core/ProjectModel.h"
 
 class QAction;
@@ -36,6 +39,9 @@ class MainWindow : public QMainWindow {
   explicit MainWindow(Options options, QWidget* parent = nullptr);
   MainWindow() : MainWindow(Options{}) {}
   ~MainWindow() override;
+
+  // Shows the window in the state the settings file gave (normal, maximised or minimised).
+  void ShowAsSettingsSay();
 
   // The start-up sequence after the window is on screen: the About box as a splash box, then,
   // 100 ms after its OK, the new-project box and the indoor-or-outdoor box.
@@ -94,8 +100,11 @@ class MainWindow : public QMainWindow {
   void ReadSettingsAtStart();
   void WriteSettingsAtEnd();
   void SyncPlotChecks();
+  using CalculationEngine =
+      std::function<Result<CalculationResult>(const ProjectModel&, ProgressSink&)>;
   // Runs one family's engine sequence with the progress indicator, then opens the windows.
-  void RunCalculation(bool indoor);
+  void RunCalculation(const CalculationEngine& engine);
+  void KeepLatest(const std::shared_ptr<const CalculationResult>& result);
 
   Options options_;
   std::unique_ptr<ProjectModel> model_;
@@ -110,6 +119,7 @@ class MainWindow : public QMainWindow {
   QAction* plotLuxWeb_ = nullptr;
   QAction* plotTabulation_ = nullptr;
   QAction* print_ = nullptr;
+  Qt::WindowState stateAtStart_ = Qt::WindowNoState;
   bool busy_ = false;
   bool settingsWritten_ = false;
 };

@@ -55,7 +55,7 @@ class ProjectDescriptionTest : public QObject {
     QCOMPARE(model->Name, std::string("Office 3"));
     QCOMPARE(Child<QLineEdit>(&dialog, "ProjName")->text(), QString());
     QCOMPARE(Child<QPlainTextEdit>(&dialog, "Misc")->toPlainText(), QString());
-    QCOMPARE(QApplication::focusWidget(), Child<QLineEdit>(&dialog, "ProjName"));
+    QCOMPARE(dialog.focusWidget(), Child<QLineEdit>(&dialog, "ProjName"));
 
     Child<QPushButton>(&dialog, "btnOK")->click();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
