@@ -1,12 +1,162 @@
+#include <charconv>
 #include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <vector>
 
+#include "core/CalcKind.h"
 #include "core/Commands.h"
+#include "core/ProjectModel.h"
+#include "persistence/OpenProject.h"
+#include "persistence/ProjectFile.h"
 
 namespace veltaro::cli {
 
-int RunProjectCommand(const std::vector<std::string>&) {
-  std::fputs("veltaro-cli project: not built yet\n", stderr);
-  return 1;
+namespace {
+
+// The shortest text that reads back as the same single-precision value.
+std::string Num(float v) {
+  char buf[32];
+  const auto r = std::to_chars(buf, buf + sizeof buf, v);
+  return std::string(buf, r.ptr);
+}
+
+const char* OutdoorTypeName(int t) {
+  switch (t) {
+    case 0:
+      return "Sports Field";
+    case 1:
+      return "Roadway";
+    case 2:
+      return "Custom Horizontal Area";
+    case 3:
+      return "Building Exterior";
+    default:
+      return "unknown";
+  }
+}
+
+const char* SportsTypeName(int t) {
+  switch (t) {
+    case 0:
+      return "Tennis";
+    case 1:
+      return "Volleyball";
+    case 2:
+      return "Football + Running Track";
+    case 3:
+      return "Basketball";
+    case 4:
+      return "Football";
+    default:
+      return "unknown";
+  }
+}
+
+void PrintProject(const ProjectModel& m) {
+  std::printf("Project: %s\n", m.Name.c_str());
+  std::printf("Model: %s\n", m.Model.c_str());
+  for (const std::string& line : m.Misc) std::printf("  %s\n", line.c_str());
+  std::printf("File: %s\n", m.ProjectFileName.c_str());
+  std::printf("\nRoom: length %s m, width %s m, ceiling %s m, work plane %s m\n",
+              Num(m.RoomLength).c_str(), Num(m.RoomWidth).c_str(), Num(m.CeilingHeight).c_str(),
+              Num(m.WorkPlaneHeight).c_str());
+  std::printf("Reflectances: ceiling %s, walls %s, floor %s\n", Num(m.CeilingReflectance).c_str(),
+              Num(m.WallsReflectance).c_str(), Num(m.FloorReflectance).c_str());
+  std::printf("Maintenance factor: %s\n", Num(m.MaintainanceFactor).c_str());
+  std::printf("Grid points: %d x %d\n", m.xCalcs, m.yCalcs);
+  std::printf("Quick layout lux level: %s lx\n", Num(m.LuxLevel).c_str());
+
+  std::printf("\nOutdoor type: %d %s\n", m.OutDoorType, OutdoorTypeName(m.OutDoorType));
+  std::printf("Sports field: %d %s%s; courts: tennis %d, volleyball %d, basketball %d\n",
+              m.SportsType, SportsTypeName(m.SportsType),
+              m.SportsCalcCBA ? ", court boundary area only" : "", m.TennisNumCourts,
+              m.VolleyBallNumCourts, m.BasketBallNumCourts);
+  std::printf("Custom area: %s x %s m\n", Num(m.Custom.Width).c_str(),
+              Num(m.Custom.Length).c_str());
+  const RoadwaySettings& r = m.RoadWay;
+  std::printf(
+      "Roadway: arrangement %d, length %s m, lane width %s m, spacing %s m, mounting height %s m, "
+      "arm %s m, first luminaire at %s m, tilt %s deg\n",
+      r.Arrangement, Num(r.RoadLength).c_str(), Num(r.LaneWidth).c_str(), Num(r.Spacing).c_str(),
+      Num(r.MountingHeight).c_str(), Num(r.ArmLength).c_str(), Num(r.IntsctnDistance).c_str(),
+      Num(r.Tilt).c_str());
+  std::printf("Building wall: %s x %s m\n", Num(m.Building.Width).c_str(),
+              Num(m.Building.Height).c_str());
+
+  std::printf("\nSlots:\n");
+  int filled = 0;
+  for (int n = 1; n <= PhotometrySlots::kCount; ++n) {
+    const IESFileData& slot = m.Slots[n];
+    if (!slot.HasFile()) continue;
+    ++filled;
+    const CalcKindInfo& kind = Info(KindOfSlot(n));
+    std::printf("  %2d  %s, type %d: %s, %s lm (file %s lm, scale %s)\n", n,
+                std::string(kind.label).c_str(), n - kind.firstSlot + 1, slot.FileName.c_str(),
+                Num(slot.UserLumens).c_str(), Num(slot.LumensPerLamp).c_str(),
+                Num(slot.LumenScale).c_str());
+  }
+  if (filled == 0) std::printf("  (none)\n");
+
+  std::printf("\nPlacements:\n");
+  for (CalcKind kind : kProjectListOrder)
+    std::printf("  %-18s %d\n", std::string(Info(kind).listPrefix).c_str(), m.List(kind).Count);
+}
+
+}  // namespace
+
+int RunProjectCommand(const std::vector<std::string>& args) {
+  std::string input;
+  std::optional<std::string> output;
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--save" && i + 1 < args.size()) {
+      output = args[++i];
+    } else if (args[i].starts_with("-") || !input.empty()) {
+      PrintUsage(true);
+      return 2;
+    } else {
+      input = args[i];
+    }
+  }
+  if (input.empty()) {
+    PrintUsage(true);
+    return 2;
+  }
+
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(input, ec)) {
+    std::fprintf(stderr, "File %s does not exist!\n", input.c_str());
+    return 1;
+  }
+
+  ProjectReadHooks hooks;
+  // Nobody to ask here: say which file is missing, and go on as a user who gives up the search.
+  hooks.locate = [](const LocateFileRequest& request) -> std::optional<std::string> {
+    std::fprintf(stderr, "IES file %s for %s not found; slot %d is left without a file\n",
+                 request.fileName.c_str(), std::string(request.label).c_str(), request.slot);
+    return std::nullopt;
+  };
+  hooks.show = [](const Message& message) { std::fprintf(stderr, "%s\n", message.text.c_str()); };
+
+  ProjectModel model;
+  if (const Status opened = OpenProject(model, input, hooks); !opened) {
+    std::fprintf(stderr, "%s\n", opened.message.text.c_str());
+    return 1;
+  }
+  PrintProject(model);
+
+  if (output) {
+    std::filesystem::path out = std::filesystem::absolute(*output, ec);
+    model.ProjectFileName = ec ? *output : out.lexically_normal().string();
+    if (const Status saved = WriteProjectFile(model); !saved) {
+      std::fprintf(stderr, "%s\n", saved.message.text.c_str());
+      return 1;
+    }
+    std::printf("\nSaved to %s\n", model.ProjectFileName.c_str());
+  }
+  return 0;
 }
 
 }  // namespace veltaro::cli

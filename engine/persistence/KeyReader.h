@@ -1,0 +1,60 @@
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "core/Message.h"
+#include "persistence/ProfileFile.h"
+
+namespace veltaro {
+
+// Reads keys of a profile one after another until a real fails to convert; from then on it reads
+// nothing, so that the values after the bad one keep what they had, and status() tells why.
+class KeyReader {
+ public:
+  explicit KeyReader(const ProfileFile& file) : file_(file) {}
+
+  bool ok() const { return status_.ok; }
+  const Status& status() const { return status_; }
+  // Takes over the first failure of a step that reads on its own.
+  void Fail(Status s) {
+    if (ok() && !s.ok) status_ = std::move(s);
+  }
+
+  void Real(std::string_view section, std::string_view key, std::string_view defaultText,
+            float& out) {
+    if (!ok()) return;
+    Result<float> r = file_.ReadFloat(section, key, defaultText);
+    if (r)
+      out = r.value();
+    else
+      status_ = Status::Fail(r.message());
+  }
+  void Integer(std::string_view section, std::string_view key, int defaultValue, int& out) {
+    if (ok()) out = file_.ReadInteger(section, key, defaultValue);
+  }
+  // Values the model keeps in 8 bits keep the low 8 bits of what the file says.
+  void Byte(std::string_view section, std::string_view key, int defaultValue, int& out) {
+    if (ok()) out = file_.ReadInteger(section, key, defaultValue) & 0xFF;
+  }
+  void Bool(std::string_view section, std::string_view key, bool defaultValue, bool& out) {
+    if (ok()) out = file_.ReadBool(section, key, defaultValue);
+  }
+  void Text(std::string_view section, std::string_view key, std::string_view defaultValue,
+            std::string& out) {
+    if (ok()) out = file_.ReadString(section, key, defaultValue);
+  }
+  // Grid point counts decide how much of the fixed 501 x 501 result grid a calculation fills;
+  // outside 10 to 500 they would reach past it.
+  void CalcPoints(std::string_view section, std::string_view key, int& out) {
+    if (ok()) out = std::clamp(file_.ReadInteger(section, key, 100), 10, 500);
+  }
+
+ private:
+  const ProfileFile& file_;
+  Status status_;
+};
+
+}  // namespace veltaro

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/Message.h"
+#include "core/ProjectModel.h"
+#include "persistence/ProjectReadHooks.h"
+
+namespace veltaro {
+
+// Makes `path` the current project file and reads it: ProjectFileName becomes the absolute path,
+// PathToIESFiles its folder with a trailing separator (so IES files lying beside the project are
+// found without a prompt), then every value of the file. A read that fails leaves the model, its
+// file name and working folder included, as it was. On success the caller puts ProjectFileName
+// at the top of the history (FileMenuUpdate), shows the project's Name in its caption and sets
+// the plot menu's check marks from the flags just read.
+Status OpenProject(ProjectModel& model, const std::string& path,
+                   const ProjectReadHooks& hooks = {});
+
+// A history entry's action: its caption without the "&1: " numbering names the project. A file
+// that no longer exists fails with "File %s does not exist!" and changes nothing.
+Status OpenHistoryEntry(ProjectModel& model, std::string_view caption,
+                        const ProjectReadHooks& hooks = {});
+
+}  // namespace veltaro

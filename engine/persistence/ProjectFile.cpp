@@ -1,0 +1,319 @@
+#include "persistence/ProjectFile.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "persistence/AtomicFileWrite.h"
+#include "persistence/KeyReader.h"
+#include "persistence/MissingIESFile.h"
+
+namespace veltaro {
+
+namespace {
+
+std::string SlotSection(int n) {
+  return "Luminaire" + std::to_string(n);
+}
+std::string CountKey(std::string_view prefix) {
+  return "Num" + std::string(prefix);
+}
+std::string PlacementSection(std::string_view prefix, int i) {
+  return std::string(prefix) + std::to_string(i);
+}
+
+int WrittenCount(const PlacementList& list) {
+  return std::min<int>(list.Count, PlacementList::kCapacity);
+}
+
+bool IsFile(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(path, ec);
+}
+
+}  // namespace
+
+void WritePhotometrySlot(const ProjectModel& model, ProfileFile& file, int n) {
+  const std::string section = SlotSection(n);
+  file.WriteString(section, "FileName", model.Slots[n].FileName);
+  file.WriteFloat(section, "UserLumens", model.Slots[n].UserLumens);
+}
+
+void SavePlacementList(ProfileFile& file, std::string_view prefix, const PlacementList& list) {
+  const int count = WrittenCount(list);
+  file.WriteInteger("General", CountKey(prefix), count);
+  for (int i = 1; i <= count; ++i) {
+    const LuminairePlacement& p = list[i - 1];
+    const std::string section = PlacementSection(prefix, i);
+    file.WriteFloat(section, "x", p.x);
+    file.WriteFloat(section, "y", p.y);
+    file.WriteInteger(section, "Type", p.Type);
+    file.WriteFloat(section, "Orientation", p.Orientation);
+    file.WriteFloat(section, "Tilt", p.Tilt);
+    file.WriteFloat(section, "MountingHeight", p.MountingHeight);
+  }
+}
+
+void WriteProject(const ProjectModel& m, ProfileFile& f) {
+  const auto list = [&](CalcKind kind) {
+    SavePlacementList(f, Info(kind).listPrefix, m.List(kind));
+  };
+
+  f.WriteFloat("General", "MaintainanceFactor", m.MaintainanceFactor);
+  f.WriteInteger("General", "xCalcs", m.xCalcs);
+  f.WriteInteger("General", "yCalcs", m.yCalcs);
+  f.WriteInteger("General", "OutDoorType", m.OutDoorType);
+  f.WriteInteger("General", "SportsType", m.SportsType);
+  f.WriteBool("General", "SportsCalcCBA", m.SportsCalcCBA);
+  f.WriteBool("General", "IsoLShade", m.IsoLShade);
+  f.WriteBool("General", "IsoLGrey", m.IsoLGrey);
+  f.WriteBool("General", "3DLuxWebPlot", m.LuxWebPlot3D);
+  f.WriteBool("General", "IsoLuxPlot", m.IsoLuxPlot);
+  f.WriteBool("General", "LuxGridPlot", m.LuxGridPlot);
+  f.WriteBool("General", "DrawSportsDims", m.DrawSportsDims);
+  f.WriteBool("General", "CIEOrient", m.CIEOrient);
+
+  f.WriteString("Project", "Name", m.Name);
+  f.WriteString("Project", "Model", m.Model);
+  f.WriteInteger("Project", "MiscCount", static_cast<int>(m.Misc.size()));
+  for (size_t i = 0; i < m.Misc.size(); ++i)
+    f.WriteString("Project", "Misc" + std::to_string(i + 1), m.Misc[i]);
+
+  f.WriteBool("Print", "3DLuxWebPrint", m.LuxWebPrint3D);
+  f.WriteBool("Print", "IsoLuxPrint", m.IsoLuxPrint);
+  f.WriteBool("Print", "LuxGridPrint", m.LuxGridPrint);
+  f.WriteBool("Print", "IsoLShowLum", m.IsoLShowLum);
+  f.WriteBool("Print", "IsoLDrawSports", m.IsoLDrawSports);
+  f.WriteInteger("Print", "IsoLLumType", m.IsoLLumType);
+
+  f.WriteFloat("Reflectances", "Ceiling", m.CeilingReflectance);
+  f.WriteFloat("Reflectances", "Floor", m.FloorReflectance);
+  f.WriteFloat("Reflectances", "Walls", m.WallsReflectance);
+
+  f.WriteFloat("Indoor", "RoomLength", m.RoomLength);
+  f.WriteFloat("Indoor", "RoomWidth", m.RoomWidth);
+  f.WriteFloat("Indoor", "CeilingHeight", m.CeilingHeight);
+  f.WriteFloat("Indoor", "WorkPlaneHeight", m.WorkPlaneHeight);
+
+  for (int n = 1; n <= PhotometrySlots::kCount; ++n) WritePhotometrySlot(m, f, n);
+
+  f.WriteFloat("QuickLayout", "LuxLevel", m.LuxLevel);
+  list(CalcKind::IndoorQuick);
+  list(CalcKind::IndoorPointByPoint);
+
+  f.WriteInteger("OutDoor", "OutDoorType", m.OutDoorType);
+  f.WriteInteger("OutDoor", "SportsType", m.SportsType);
+  f.WriteBool("OutDoor", "SportsCalcCBA", m.SportsCalcCBA);
+  f.WriteInteger("OutDoor", "TennisNumCourts", m.TennisNumCourts);
+  f.WriteInteger("OutDoor", "BasketBallNumCourts", m.BasketBallNumCourts);
+  f.WriteInteger("OutDoor", "VolleyBallNumCourts", m.VolleyBallNumCourts);
+  list(CalcKind::Tennis);
+  list(CalcKind::Volleyball);
+  list(CalcKind::Basketball);
+  list(CalcKind::Football);
+  list(CalcKind::FootballTrack);
+
+  f.WriteFloat("Custom", "Width", m.Custom.Width);
+  f.WriteFloat("Custom", "Length", m.Custom.Length);
+  list(CalcKind::CustomArea);
+
+  const RoadwaySettings& r = m.RoadWay;
+  f.WriteInteger("RoadWay", "Arrangement", r.Arrangement);
+  f.WriteFloat("RoadWay", "IntsctnDistance", r.IntsctnDistance);
+  f.WriteFloat("RoadWay", "MountingHeight", r.MountingHeight);
+  f.WriteFloat("RoadWay", "ArmLength", r.ArmLength);
+  f.WriteFloat("RoadWay", "Spacing", r.Spacing);
+  f.WriteFloat("RoadWay", "LaneWidth", r.LaneWidth);
+  f.WriteFloat("RoadWay", "RoadLength", r.RoadLength);
+  f.WriteFloat("RoadWay", "Tilt", r.Tilt);
+  list(CalcKind::Roadway);
+  f.WriteBool("RoadWay", "BeyondLeft", r.BeyondLeft);
+  f.WriteBool("RoadWay", "BeyondRight", r.BeyondRight);
+  list(CalcKind::BuildingExterior);
+
+  f.WriteFloat("Building", "Width", m.Building.Width);
+  f.WriteFloat("Building", "Height", m.Building.Height);
+  f.WriteBool("Building", "TopView", m.Building.TopView);
+  f.WriteBool("Building", "SideView", m.Building.SideView);
+}
+
+Status WriteProjectFile(const ProjectModel& model) {
+  const std::string& path = model.ProjectFileName;
+  Result<ProfileFile> file = ProfileFile::Load(path);
+  // Without the old lines the rules of keeping them cannot be met; leave the file alone.
+  if (!file) return Status::Fail(Message::Error(UnableToWriteMessage(path)));
+  WriteProject(model, file.value());
+  return file->Save(path);
+}
+
+Status LoadPlacementList(const ProfileFile& file, std::string_view prefix, PlacementList& list) {
+  const int stored = file.ReadInteger("General", CountKey(prefix), 0) & 0xFF;
+  const int count = std::min(stored, PlacementList::kCapacity);
+  KeyReader read(file);
+  for (int i = 1; i <= count && read.ok(); ++i) {
+    LuminairePlacement& p = list[i - 1];
+    const std::string section = PlacementSection(prefix, i);
+    int type = 1;
+    read.Real(section, "x", "0.0", p.x);
+    read.Real(section, "y", "0.0", p.y);
+    read.Byte(section, "Type", 1, type);
+    if (read.ok()) p.Type = static_cast<std::uint8_t>(type);
+    read.Real(section, "Orientation", "0.0", p.Orientation);
+    read.Real(section, "Tilt", "0.0", p.Tilt);
+    read.Real(section, "MountingHeight", "8.0", p.MountingHeight);
+  }
+  if (read.ok()) list.Count = static_cast<std::uint8_t>(count);
+  return read.status();
+}
+
+Status ReadPhotometrySlot(ProjectModel& model, const ProfileFile& file, int n,
+                          const ProjectReadHooks& hooks) {
+  IESFileData& slot = model.Slots[n];
+  const std::string section = SlotSection(n);
+  slot.FileName = file.ReadString(section, "FileName", "");
+  if (slot.FileName.empty()) return Status::Ok();
+
+  if (!IsFile(slot.FileName) && !LocateMissingIESFile(model, n, hooks)) {
+    slot.FileName.clear();
+    return Status::Ok();
+  }
+
+  const std::string path = slot.FileName;
+  const Status read = hooks.readIES ? hooks.readIES(slot, path) : Status::Fail(Message{});
+  if (!read) {
+    // The reader has its own words for what is wrong; the project goes on without this file.
+    slot.FileName.clear();
+    if (!read.message.text.empty() && hooks.show) hooks.show(read.message);
+    return Status::Ok();
+  }
+
+  Result<float> userLumens = file.ReadFloat(section, "UserLumens", "1000.0");
+  if (!userLumens) return Status::Fail(userLumens.message());
+  slot.UserLumens = userLumens.value();
+  // Projects saved for absolute-photometry files store -1: calculate with the file's own lumens
+  // rather than with a negative or infinite scale.
+  if (slot.UserLumens <= 0.0f) slot.UserLumens = slot.LumensPerLamp;
+  slot.LumenScale = slot.LumensPerLamp > 0.0f
+                        ? static_cast<float>(static_cast<double>(slot.UserLumens) /
+                                             static_cast<double>(slot.LumensPerLamp))
+                        : 1.0f;
+  return Status::Ok();
+}
+
+void CountLuminairesPerType(ProjectModel& model) {
+  for (int t = 1; t <= 4; ++t) model.Counts[t] = 0;
+  const PlacementList& list = model.List(CalcKind::IndoorPointByPoint);
+  for (int i = 0; i < WrittenCount(list); ++i) {
+    const int type = list[i].Type;
+    if (type >= 1 && type <= 4) ++model.Counts[type];
+  }
+}
+
+Status ReadProject(ProjectModel& m, const ProfileFile& f, const ProjectReadHooks& hooks) {
+  KeyReader read(f);
+  const auto list = [&](CalcKind kind) {
+    if (read.ok()) read.Fail(LoadPlacementList(f, Info(kind).listPrefix, m.List(kind)));
+  };
+
+  read.Real("General", "MaintainanceFactor", "1.0", m.MaintainanceFactor);
+  read.CalcPoints("General", "xCalcs", m.xCalcs);
+  read.CalcPoints("General", "yCalcs", m.yCalcs);
+  read.Byte("General", "OutDoorType", m.OutDoorType, m.OutDoorType);
+  read.Byte("General", "SportsType", m.SportsType, m.SportsType);
+  read.Bool("General", "SportsCalcCBA", m.SportsCalcCBA, m.SportsCalcCBA);
+  read.Bool("General", "IsoLShade", false, m.IsoLShade);
+  read.Bool("General", "IsoLGrey", false, m.IsoLGrey);
+  read.Bool("General", "IsoLuxPlot", true, m.IsoLuxPlot);
+  read.Bool("General", "3DLuxWebPlot", true, m.LuxWebPlot3D);
+  read.Bool("General", "LuxGridPlot", true, m.LuxGridPlot);
+  read.Bool("General", "DrawSportsDims", false, m.DrawSportsDims);
+  read.Bool("General", "CIEOrient", false, m.CIEOrient);
+
+  read.Text("Project", "Name", "Untitled", m.Name);
+  read.Text("Project", "Model", "", m.Model);
+  if (read.ok()) {
+    // Every Misc line takes a line of the file; a larger count names only missing keys and would
+    // just fill memory with empty lines.
+    const int stored = f.ReadInteger("Project", "MiscCount", 0);
+    const size_t count = std::min(static_cast<size_t>(std::max(stored, 0)), f.LineCount());
+    m.Misc.clear();
+    for (size_t i = 1; i <= count; ++i)
+      m.Misc.push_back(f.ReadString("Project", "Misc" + std::to_string(i), ""));
+  }
+
+  read.Bool("Print", "3DLuxWebPrint", true, m.LuxWebPrint3D);
+  read.Bool("Print", "IsoLuxPrint", true, m.IsoLuxPrint);
+  read.Bool("Print", "LuxGridPrint", true, m.LuxGridPrint);
+  read.Bool("Print", "IsoLShowLum", true, m.IsoLShowLum);
+  read.Bool("Print", "IsoLDrawSports", true, m.IsoLDrawSports);
+  read.Byte("Print", "IsoLLumType", 0, m.IsoLLumType);
+
+  read.Real("Reflectances", "Ceiling", "0.8", m.CeilingReflectance);
+  read.Real("Reflectances", "Floor", "0.2", m.FloorReflectance);
+  read.Real("Reflectances", "Walls", "0.5", m.WallsReflectance);
+  read.Real("Indoor", "RoomLength", "6.0", m.RoomLength);
+  read.Real("Indoor", "RoomWidth", "4.0", m.RoomWidth);
+  read.Real("Indoor", "CeilingHeight", "2.7", m.CeilingHeight);
+  read.Real("Indoor", "WorkPlaneHeight", "0.7", m.WorkPlaneHeight);
+
+  for (int n = 1; n <= PhotometrySlots::kCount && read.ok(); ++n)
+    read.Fail(ReadPhotometrySlot(m, f, n, hooks));
+
+  read.Real("QuickLayout", "LuxLevel", "0.0", m.LuxLevel);
+  list(CalcKind::IndoorQuick);
+  list(CalcKind::IndoorPointByPoint);
+  if (read.ok()) {
+    CountLuminairesPerType(m);
+    m.Counts[5] = 1;
+  }
+
+  // These replace the copies read from General, with their defaults when the keys are missing.
+  read.Byte("OutDoor", "OutDoorType", 2, m.OutDoorType);
+  read.Byte("OutDoor", "SportsType", 0, m.SportsType);
+  read.Bool("OutDoor", "SportsCalcCBA", false, m.SportsCalcCBA);
+  read.Byte("OutDoor", "TennisNumCourts", 0, m.TennisNumCourts);
+  read.Byte("OutDoor", "BasketBallNumCourts", 0, m.BasketBallNumCourts);
+  read.Byte("OutDoor", "VolleyBallNumCourts", 0, m.VolleyBallNumCourts);
+  list(CalcKind::Tennis);
+  list(CalcKind::Volleyball);
+  list(CalcKind::Basketball);
+  list(CalcKind::Football);
+  list(CalcKind::FootballTrack);
+
+  read.Real("Custom", "Width", "30.0", m.Custom.Width);
+  read.Real("Custom", "Length", "20.0", m.Custom.Length);
+  list(CalcKind::CustomArea);
+
+  RoadwaySettings& r = m.RoadWay;
+  read.Byte("RoadWay", "Arrangement", 0, r.Arrangement);
+  read.Real("RoadWay", "IntsctnDistance", "5.0", r.IntsctnDistance);
+  read.Real("RoadWay", "MountingHeight", "8.0", r.MountingHeight);
+  read.Real("RoadWay", "ArmLength", "1.5", r.ArmLength);
+  read.Real("RoadWay", "Spacing", "30.0", r.Spacing);
+  read.Real("RoadWay", "LaneWidth", "10.0", r.LaneWidth);
+  read.Real("RoadWay", "RoadLength", "60.0", r.RoadLength);
+  read.Real("RoadWay", "Tilt", "0.0", r.Tilt);
+  list(CalcKind::Roadway);
+  read.Bool("RoadWay", "BeyondLeft", true, r.BeyondLeft);
+  read.Bool("RoadWay", "BeyondRight", true, r.BeyondRight);
+
+  list(CalcKind::BuildingExterior);
+  read.Real("Building", "Width", "20.0", m.Building.Width);
+  read.Real("Building", "Height", "30.0", m.Building.Height);
+  read.Bool("Building", "TopView", true, m.Building.TopView);
+  read.Bool("Building", "SideView", true, m.Building.SideView);
+  return read.status();
+}
+
+Status ReadProjectFile(ProjectModel& model, const ProjectReadHooks& hooks) {
+  Result<ProfileFile> file = ProfileFile::Load(model.ProjectFileName);
+  if (!file) return Status::Fail(file.message());
+  // Read into a copy, so that a file that stops half-way leaves the open project whole.
+  ProjectModel staged = model;
+  Status status = ReadProject(staged, file.value(), hooks);
+  if (status) model = std::move(staged);
+  return status;
+}
+
+}  // namespace veltaro

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string_view>
+
+#include "core/Message.h"
+#include "core/ProjectModel.h"
+#include "persistence/ProfileFile.h"
+#include "persistence/ProjectReadHooks.h"
+
+namespace veltaro {
+
+// The placement lists in the order the project file holds them.
+inline constexpr CalcKind kProjectListOrder[] = {
+    CalcKind::IndoorQuick,      CalcKind::IndoorPointByPoint, CalcKind::Tennis,
+    CalcKind::Volleyball,       CalcKind::Basketball,         CalcKind::Football,
+    CalcKind::FootballTrack,    CalcKind::CustomArea,         CalcKind::Roadway,
+    CalcKind::BuildingExterior,
+};
+
+// Writes the whole project to ProjectFileName. An existing file keeps every line that is not
+// written again (placements beyond a list's new count, Misc lines beyond the new count); the
+// counts keep the reader from using them. The file is replaced only once it is complete.
+Status WriteProjectFile(const ProjectModel& model);
+
+// Every section and key of the project, in their fixed order, into `file`.
+void WriteProject(const ProjectModel& model, ProfileFile& file);
+
+// Reads the whole project from ProjectFileName. A real that is no number stops the read with its
+// message and leaves the model as it was; a missing IES file is located as LocateMissingIESFile
+// says, and one that cannot be found leaves its slot without a file.
+Status ReadProjectFile(ProjectModel& model, const ProjectReadHooks& hooks = {});
+
+// The same from a profile already in memory, straight into `model`: on failure the values read
+// before the bad one have their new values.
+Status ReadProject(ProjectModel& model, const ProfileFile& file, const ProjectReadHooks& hooks);
+
+// Section "Luminaire<n>": the slot's FileName and UserLumens.
+void WritePhotometrySlot(const ProjectModel& model, ProfileFile& file, int n);
+Status ReadPhotometrySlot(ProjectModel& model, const ProfileFile& file, int n,
+                          const ProjectReadHooks& hooks);
+
+// Num<prefix> in General, then one section <prefix><i> per placement.
+void SavePlacementList(ProfileFile& file, std::string_view prefix, const PlacementList& list);
+Status LoadPlacementList(const ProfileFile& file, std::string_view prefix, PlacementList& list);
+
+// TypeCounts entries 1 to 4 from the PointLums list; a Type outside 1 to 4 counts for no type.
+void CountLuminairesPerType(ProjectModel& model);
+
+}  // namespace veltaro

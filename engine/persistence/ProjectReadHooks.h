@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/Message.h"
+#include "photometry/IESFileData.h"
+#include "photometry/IESReader.h"
+
+namespace veltaro {
+
+inline constexpr std::string_view kProjectFileFilter =
+    "Korvo Files (*.KRV)|*.KRV|All Files (*.*)|*.*";
+inline constexpr std::string_view kProjectFileExtension = ".KRV";
+inline constexpr std::string_view kIESFileFilter = "IES Files (*.IES)|*.IES|All Files (*.*)|*.*";
+inline constexpr std::string_view kLocateFileTitle = "Please locate file";
+
+// A project names an IES file that is neither where it was nor in the working folder: the user is
+// told (the message, in a plain box) and asked to pick the file or another one in an open dialog
+// titled kLocateFileTitle, filtered by kIESFileFilter, starting in `initialFolder` with
+// `fileName` proposed.
+struct LocateFileRequest {
+  int slot = 0;
+  std::string storedPath;  // as the project file has it
+  std::string fileName;    // its part after the last slash or backslash
+  std::string_view label;  // the kind that owns the slot
+  Message message;
+  std::string initialFolder;
+};
+
+// The chosen path, or nothing when the user gives up.
+using LocateFileFunction = std::function<std::optional<std::string>(const LocateFileRequest&)>;
+using IESReadFunction = std::function<Status(IESFileData&, const std::string&)>;
+
+// What reading a project needs from outside the engine.
+struct ProjectReadHooks {
+  IESReadFunction readIES = ReadIESFile;
+  // Without it nobody can be asked, as if every request were given up.
+  LocateFileFunction locate;
+  // Messages that do not stop the read (an IES file that fails to read); shown as they come.
+  std::function<void(const Message&)> show;
+};
+
+}  // namespace veltaro

@@ -1,0 +1,168 @@
+#include "persistence/Settings.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "persistence/AtomicFileWrite.h"
+#include "persistence/KeyReader.h"
+#include "persistence/ProfileFile.h"
+
+namespace veltaro {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string_view StateText(WindowState state) {
+  switch (state) {
+    case WindowState::Maximised:
+      return "Maximised";
+    case WindowState::Minimised:
+      return "Minimised";
+    default:
+      return "Normal";
+  }
+}
+
+}  // namespace
+
+std::string SettingsFilePathFor(std::string_view xdgConfigHome, std::string_view home) {
+  fs::path base;
+  // A relative configuration home is to be ignored: it would depend on the current folder.
+  if (!xdgConfigHome.empty() && xdgConfigHome.front() == '/')
+    base = fs::path(xdgConfigHome);
+  else
+    base = fs::path(home) / ".config";
+  return (base / kSettingsFolderName / kSettingsFileName).string();
+}
+
+std::string SettingsFilePath() {
+  const char* xdg = std::getenv("XDG_CONFIG_HOME");
+  const char* home = std::getenv("HOME");
+  std::string homeFolder = home ? home : "";
+  if (homeFolder.empty()) {
+    if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) homeFolder = pw->pw_dir;
+  }
+  return SettingsFilePathFor(xdg ? xdg : "", homeFolder);
+}
+
+std::string ExecutableFolder() {
+  std::error_code ec;
+  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  std::string folder = ec ? fs::current_path(ec).string() : exe.parent_path().string();
+  if (folder.empty() || folder.back() != '/') folder += '/';
+  return folder;
+}
+
+Status ReadSettings(ProjectModel& m, SettingsRecord& record, const std::string& path,
+                    const std::string& defaultIESFolder) {
+  Result<ProfileFile> loaded = ProfileFile::Load(path);
+  if (!loaded) return Status::Fail(loaded.message());
+  KeyReader read(loaded.value());
+
+  read.Text("General", "PathToIESFiles", defaultIESFolder, m.PathToIESFiles);
+  read.Real("General", "RoomLength", "6.0", m.RoomLength);
+  read.Real("General", "RoomWidth", "4.0", m.RoomWidth);
+  read.Real("General", "CeilingHeight", "2.7", m.CeilingHeight);
+  read.Real("General", "WorkPlaneHeight", "0.7", m.WorkPlaneHeight);
+  read.Real("General", "MaintainanceFactor", "1.0", m.MaintainanceFactor);
+  read.CalcPoints("General", "xCalcs", m.xCalcs);
+  read.CalcPoints("General", "yCalcs", m.yCalcs);
+  read.Bool("General", "IsoLShade", false, m.IsoLShade);
+  read.Bool("General", "IsoLGrey", false, m.IsoLGrey);
+  read.Bool("General", "IsoLuxPlot", true, m.IsoLuxPlot);
+  read.Bool("General", "DrawSportsDims", false, m.DrawSportsDims);
+  read.Bool("General", "CIEOrient", false, m.CIEOrient);
+  read.Bool("General", "3DLuxWebPlot", true, m.LuxWebPlot3D);
+  read.Bool("General", "LuxGridPlot", true, m.LuxGridPlot);
+
+  read.Bool("Building", "TopView", true, m.Building.TopView);
+  read.Bool("Building", "SideView", true, m.Building.SideView);
+  read.Bool("Print", "3DLuxWebPrint", true, m.LuxWebPrint3D);
+  read.Bool("Print", "IsoLuxPrint", true, m.IsoLuxPrint);
+  read.Bool("Print", "LuxGridPrint", true, m.LuxGridPrint);
+  read.Bool("Print", "IsoLShowLum", true, m.IsoLShowLum);
+  read.Bool("Print", "IsoLDrawSports", true, m.IsoLDrawSports);
+  read.Byte("Print", "IsoLLumType", 0, m.IsoLLumType);
+  read.Real("Reflectances", "Ceiling", "0.8", m.CeilingReflectance);
+  read.Real("Reflectances", "Floor", "0.2", m.FloorReflectance);
+  read.Real("Reflectances", "Walls", "0.5", m.WallsReflectance);
+
+  read.Integer("DeskTop", "Top", 0, record.Top);
+  read.Integer("DeskTop", "Left", 0, record.Left);
+  read.Integer("DeskTop", "Width", 600, record.Width);
+  read.Integer("DeskTop", "Height", 400, record.Height);
+  std::string state;
+  read.Text("DeskTop", "WindowState", "Maximised", state);
+  // Only the three exact texts change the state the window was created with.
+  if (state == "Normal")
+    record.State = WindowState::Normal;
+  else if (state == "Maximised")
+    record.State = WindowState::Maximised;
+  else if (state == "Minimised")
+    record.State = WindowState::Minimised;
+
+  for (size_t k = 0; k < record.History.size(); ++k) {
+    std::string caption;
+    read.Text("History", std::to_string(k + 1), "", caption);
+    if (!caption.empty()) record.History[k] = caption;
+  }
+  return read.status();
+}
+
+Status WriteSettings(const ProjectModel& m, const SettingsRecord& record, const std::string& path) {
+  std::error_code ec;
+  const fs::path folder = fs::path(path).parent_path();
+  if (!folder.empty()) fs::create_directories(folder, ec);
+
+  Result<ProfileFile> loaded = ProfileFile::Load(path);
+  if (!loaded) return Status::Fail(Message::Error(UnableToWriteMessage(path)));
+  ProfileFile& f = loaded.value();
+
+  f.WriteString("General", "PathToIESFiles", m.PathToIESFiles);
+  f.WriteFloat("General", "RoomLength", m.RoomLength);
+  f.WriteFloat("General", "RoomWidth", m.RoomWidth);
+  f.WriteFloat("General", "CeilingHeight", m.CeilingHeight);
+  f.WriteFloat("General", "WorkPlaneHeight", m.WorkPlaneHeight);
+  f.WriteFloat("General", "MaintainanceFactor", m.MaintainanceFactor);
+  f.WriteInteger("General", "xCalcs", m.xCalcs);
+  f.WriteInteger("General", "yCalcs", m.yCalcs);
+  f.WriteBool("General", "IsoLShade", m.IsoLShade);
+  f.WriteBool("General", "IsoLGrey", m.IsoLGrey);
+  f.WriteBool("General", "3DLuxWebPlot", m.LuxWebPlot3D);
+  f.WriteBool("General", "IsoLuxPlot", m.IsoLuxPlot);
+  f.WriteBool("General", "LuxGridPlot", m.LuxGridPlot);
+  f.WriteBool("General", "DrawSportsDims", m.DrawSportsDims);
+  f.WriteBool("General", "CIEOrient", m.CIEOrient);
+
+  f.WriteBool("Building", "TopView", m.Building.TopView);
+  f.WriteBool("Building", "SideView", m.Building.SideView);
+
+  f.WriteBool("Print", "3DLuxWebPrint", m.LuxWebPrint3D);
+  f.WriteBool("Print", "IsoLuxPrint", m.IsoLuxPrint);
+  f.WriteBool("Print", "LuxGridPrint", m.LuxGridPrint);
+  f.WriteBool("Print", "IsoLShowLum", m.IsoLShowLum);
+  f.WriteBool("Print", "IsoLDrawSports", m.IsoLDrawSports);
+  f.WriteInteger("Print", "IsoLLumType", m.IsoLLumType);
+
+  f.WriteFloat("Reflectances", "Ceiling", m.CeilingReflectance);
+  f.WriteFloat("Reflectances", "Floor", m.FloorReflectance);
+  f.WriteFloat("Reflectances", "Walls", m.WallsReflectance);
+
+  f.WriteInteger("DeskTop", "Top", record.Top);
+  f.WriteInteger("DeskTop", "Left", record.Left);
+  f.WriteInteger("DeskTop", "Width", record.Width);
+  f.WriteInteger("DeskTop", "Height", record.Height);
+  f.WriteString("DeskTop", "WindowState", StateText(record.State));
+
+  for (size_t k = 0; k < record.History.size(); ++k)
+    if (!record.History[k].empty())
+      f.WriteString("History", std::to_string(k + 1), record.History[k]);
+  return f.Save(path);
+}
+
+}  // namespace veltaro

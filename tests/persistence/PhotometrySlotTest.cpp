@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ProjectTestSupport.h"
+#include "TempFolder.h"
+#include "persistence/MissingIESFile.h"
+#include "persistence/OpenProject.h"
+#include "persistence/ProfileFile.h"
+#include "persistence/ProjectFile.h"
+
+namespace veltaro {
+namespace {
+
+using testing::FakeIESReader;
+using testing::ReadText;
+using testing::TempFolder;
+using testing::WriteText;
+
+const std::string kFixtures = std::string(VELTARO_TEST_DATA_DIR) + "/persistence";
+
+// Answers the requests to locate a file with prepared paths, and remembers them.
+struct LocateAnswers {
+  std::vector<std::optional<std::string>> answers;
+  std::vector<LocateFileRequest> requests;
+
+  LocateFileFunction Function() {
+    return [this](const LocateFileRequest& r) -> std::optional<std::string> {
+      requests.push_back(r);
+      const size_t i = requests.size() - 1;
+      return i < answers.size() ? answers[i] : std::nullopt;
+    };
+  }
+};
+
+std::string SlotLines(int n, const std::string& fileName, const std::string& userLumens = "") {
+  std::string text = "[Luminaire" + std::to_string(n) + "]\nFileName=" + fileName + "\n";
+  if (!userLumens.empty()) text += "UserLumens=" + userLumens + "\n";
+  return text;
+}
+
+TEST(ReadPhotometrySlot, ScalesByTheFileLumensAndNeverByANegativeOne) {
+  TempFolder folder;
+  const std::string ies = folder / "A.IES";
+  WriteText(ies, "stand-in\n");
+  const struct {
+    const char* stored;  // nullptr: no UserLumens key
+    float userLumens, lumenScale;
+  } cases[] = {
+      {"1500", 1500.0f, 0.75f}, {nullptr, 1000.0f, 0.5f},  {"-1", 2000.0f, 1.0f},
+      {"0", 2000.0f, 1.0f},     {"4000,0", 4000.0f, 2.0f},
+  };
+  for (const auto& c : cases) {
+    ProjectModel m;
+    FakeIESReader reader;
+    ProjectReadHooks hooks;
+    hooks.readIES = reader.Function();
+    const ProfileFile file = ProfileFile::Parse(SlotLines(7, ies, c.stored ? c.stored : ""));
+    ASSERT_TRUE(ReadPhotometrySlot(m, file, 7, hooks).ok);
+    EXPECT_EQ(m.Slots[7].FileName, ies);
+    EXPECT_EQ(m.Slots[7].UserLumens, c.userLumens) << (c.stored ? c.stored : "missing");
+    EXPECT_EQ(m.Slots[7].LumenScale, c.lumenScale) << (c.stored ? c.stored : "missing");
+  }
+}
+
+TEST(ReadPhotometrySlot, ReadsARealIESFile) {
+  ProjectModel m;
+  const std::string ies = kFixtures + "/LUM3000.IES";
+  ASSERT_TRUE(ReadPhotometrySlot(m, ProfileFile::Parse(SlotLines(1, ies, "1500")), 1, {}).ok);
+  EXPECT_EQ(m.Slots[1].FileName, ies);
+  EXPECT_EQ(m.Slots[1].LumensPerLamp, 3000.0f);
+  EXPECT_EQ(m.Slots[1].NumVertAngles, 3);
+  EXPECT_EQ(m.Slots[1].UserLumens, 1500.0f);
+  EXPECT_EQ(m.Slots[1].LumenScale, 0.5f);
+}
+
+TEST(ReadPhotometrySlot, AFileThatFailsToReadLeavesTheSlotEmptyAndTheReadGoingOn) {
+  TempFolder folder;
+  WriteText(folder / "p.KRV", SlotLines(1, kFixtures + "/BROKEN.IES", "1000") +
+                                  SlotLines(2, kFixtures + "/LUM3000.IES", "3000"));
+  std::vector<std::string> shown;
+  ProjectReadHooks hooks;
+  hooks.show = [&](const Message& message) { shown.push_back(message.text); };
+  ProjectModel m;
+  ASSERT_TRUE(OpenProject(m, folder / "p.KRV", hooks).ok);
+  EXPECT_FALSE(m.Slots[1].HasFile());
+  EXPECT_EQ(shown, std::vector<std::string>{"Bad IES File"});
+  EXPECT_EQ(m.Slots[2].FileName, kFixtures + "/LUM3000.IES");
+  EXPECT_EQ(m.Slots[2].LumenScale, 1.0f);
+}
+
+TEST(ReadPhotometrySlot, AnEmptyFileNameReadsNoLumens) {
+  ProjectModel m;
+  m.Slots[3].FileName = "/was/here.IES";
+  m.Slots[3].UserLumens = 1234.0f;
+  FakeIESReader reader;
+  ProjectReadHooks hooks;
+  hooks.readIES = reader.Function();
+  ASSERT_TRUE(ReadPhotometrySlot(m, ProfileFile::Parse(SlotLines(3, "", "oops")), 3, hooks).ok);
+  EXPECT_FALSE(m.Slots[3].HasFile());
+  EXPECT_EQ(m.Slots[3].UserLumens, 1234.0f);
+  EXPECT_TRUE(reader.paths.empty());
+}
+
+TEST(LocateMissingIESFile, FindsFilesBesideTheProjectWithoutAPrompt) {
+  TempFolder folder;
+  WriteText(folder / "LUM1.IES", "1");
+  WriteText(folder / "LUM2.IES", "2");
+  WriteText(folder / "LUM3.IES", "3 upper");
+  WriteText(folder / "lum3.ies", "3 lower");
+  WriteText(folder / "p.KRV", SlotLines(1, "C:\\Lighting\\IES\\LUM1.IES") +  // Windows path
+                                  SlotLines(2, "/elsewhere/lum2.ies") +      // other case
+                                  SlotLines(3, "/elsewhere/lum3.ies") +      // exact name wins
+                                  SlotLines(26, "D:/Road/LUM3.IES"));
+  FakeIESReader reader;
+  LocateAnswers locate;
+  ProjectReadHooks hooks;
+  hooks.readIES = reader.Function();
+  hooks.locate = locate.Function();
+  ProjectModel m;
+  ASSERT_TRUE(OpenProject(m, folder / "p.KRV", hooks).ok);
+
+  EXPECT_TRUE(locate.requests.empty());
+  EXPECT_EQ(m.Slots[1].FileName, folder / "LUM1.IES");
+  EXPECT_EQ(m.Slots[2].FileName, folder / "LUM2.IES");
+  EXPECT_EQ(m.Slots[3].FileName, folder / "lum3.ies");
+  EXPECT_EQ(m.Slots[26].FileName, folder / "LUM3.IES");
+  EXPECT_EQ(m.PathToIESFiles, folder.path().string() + "/");
+
+  // The next save stores where the files are now.
+  ASSERT_TRUE(WriteProjectFile(m).ok);
+  const std::string text = ReadText(folder / "p.KRV");
+  EXPECT_NE(text.find("FileName=" + folder / "LUM1.IES" + "\n"), std::string::npos) << text;
+  EXPECT_EQ(text.find("C:\\Lighting"), std::string::npos) << text;
+}
+
+TEST(LocateMissingIESFile, AsksOnceForAFileTwoSlotsShare) {
+  TempFolder project;
+  TempFolder other;
+  WriteText(other / "X.IES", "x");
+  WriteText(project / "p.KRV", SlotLines(1, "/gone/X.IES") + SlotLines(6, "/gone/X.IES"));
+  FakeIESReader reader;
+  LocateAnswers locate;
+  locate.answers = {other / "X.IES"};
+  ProjectReadHooks hooks;
+  hooks.readIES = reader.Function();
+  hooks.locate = locate.Function();
+  ProjectModel m;
+  ASSERT_TRUE(OpenProject(m, project / "p.KRV", hooks).ok);
+
+  ASSERT_EQ(locate.requests.size(), 1u);
+  const LocateFileRequest& r = locate.requests[0];
+  EXPECT_EQ(r.slot, 1);
+  EXPECT_EQ(r.storedPath, "/gone/X.IES");
+  EXPECT_EQ(r.fileName, "X.IES");
+  EXPECT_EQ(r.label, "Indoor Point-by-point Calcs");
+  EXPECT_EQ(r.message.text,
+            "File X.IES for Indoor Point-by-point Calcs not found.  Please locate this file or "
+            "select an alternative.");
+  EXPECT_EQ(r.message.kind, MessageKind::Plain);
+  EXPECT_EQ(r.initialFolder, project.path().string() + "/");
+
+  EXPECT_EQ(m.Slots[1].FileName, other / "X.IES");
+  EXPECT_EQ(m.Slots[6].FileName, other / "X.IES");
+  EXPECT_EQ(m.PathToIESFiles, other.path().string() + "/");
+}
+
+TEST(LocateMissingIESFile, AChosenFileMayHaveAnotherName) {
+  TempFolder project;
+  TempFolder other;
+  WriteText(other / "Replacement.ies", "x");
+  WriteText(project / "p.KRV", SlotLines(27, "/gone/Old.IES"));
+  FakeIESReader reader;
+  LocateAnswers locate;
+  locate.answers = {other / "Replacement.ies"};
+  ProjectReadHooks hooks;
+  hooks.readIES = reader.Function();
+  hooks.locate = locate.Function();
+  ProjectModel m;
+  ASSERT_TRUE(OpenProject(m, project / "p.KRV", hooks).ok);
+  ASSERT_EQ(locate.requests.size(), 1u);
+  EXPECT_EQ(locate.requests[0].label, "Custom Horizontal Area Calcs");
+  EXPECT_EQ(m.Slots[27].FileName, other / "Replacement.ies");
+  EXPECT_EQ(reader.paths, std::vector<std::string>{other / "Replacement.ies"});
+}
+
+TEST(LocateMissingIESFile, GivingUpLeavesTheSlotWithoutAFile) {
+  TempFolder project;
+  const std::string ies = project / "Here.IES";
+  WriteText(ies, "x");
+  WriteText(project / "p.KRV",
+            SlotLines(5, "/gone/A.IES") + SlotLines(31, "/gone/B.IES") + SlotLines(34, ies));
+  for (const bool withHook : {true, false}) {
+    FakeIESReader reader;
+    LocateAnswers locate;
+    ProjectReadHooks hooks;
+    hooks.readIES = reader.Function();
+    if (withHook) hooks.locate = locate.Function();
+    ProjectModel m;
+    ASSERT_TRUE(OpenProject(m, project / "p.KRV", hooks).ok);
+    EXPECT_FALSE(m.Slots[5].HasFile());
+    EXPECT_FALSE(m.Slots[31].HasFile());
+    EXPECT_EQ(m.Slots[34].FileName, ies);
+    EXPECT_EQ(locate.requests.size(), withHook ? 2u : 0u);
+    EXPECT_EQ(reader.paths, std::vector<std::string>{ies});
+  }
+}
+
+TEST(StoredFileNamePart, TakesThePartAfterTheLastSlashOrBackslash) {
+  EXPECT_EQ(StoredFileNamePart("C:\\Lighting\\IES\\LUM1.IES"), "LUM1.IES");
+  EXPECT_EQ(StoredFileNamePart("/home/u/ies/a.ies"), "a.ies");
+  EXPECT_EQ(StoredFileNamePart("D:/mixed\\b.IES"), "b.IES");
+  EXPECT_EQ(StoredFileNamePart("plain.IES"), "plain.IES");
+}
+
+TEST(OpenProject, SetsTheFileNameAndTheWorkingFolder) {
+  TempFolder folder;
+  WriteText(folder / "Hall.KRV", "[Project]\nName=Hall\n");
+  ProjectModel m;
+  ASSERT_TRUE(OpenProject(m, folder / "Hall.KRV").ok);
+  EXPECT_EQ(m.Name, "Hall");
+  EXPECT_EQ(m.ProjectFileName, folder / "Hall.KRV");
+  EXPECT_EQ(m.PathToIESFiles, folder.path().string() + "/");
+}
+
+TEST(OpenProject, AFileThatStopsHalfWayLeavesTheProjectAsItWas) {
+  TempFolder folder;
+  WriteText(folder / "bad.KRV",
+            "[General]\nMaintainanceFactor=0.5\n[Project]\nName=Bad\n[Indoor]\nRoomLength=x\n");
+  ProjectModel m;
+  m.Name = "Current";
+  m.ProjectFileName = "/projects/current.KRV";
+  m.PathToIESFiles = "/projects/";
+  m.MaintainanceFactor = 0.9f;
+  const Status s = OpenProject(m, folder / "bad.KRV");
+  ASSERT_FALSE(s.ok);
+  EXPECT_EQ(s.message.text, "'x' is not a valid floating point value");
+  EXPECT_EQ(m.Name, "Current");
+  EXPECT_EQ(m.ProjectFileName, "/projects/current.KRV");
+  EXPECT_EQ(m.PathToIESFiles, "/projects/");
+  EXPECT_EQ(m.MaintainanceFactor, 0.9f);
+}
+
+TEST(OpenHistoryEntry, OpensTheEntryOrSaysItsFileIsGone) {
+  TempFolder folder;
+  WriteText(folder / "Hall.KRV", "[Project]\nName=Hall\n");
+  ProjectModel m;
+  const Status gone = OpenHistoryEntry(m, "&2: " + folder / "Gone.KRV");
+  ASSERT_FALSE(gone.ok);
+  EXPECT_EQ(gone.message.text, "File " + folder / "Gone.KRV" + " does not exist!");
+  EXPECT_EQ(m.Name, "New Project");
+
+  ASSERT_TRUE(OpenHistoryEntry(m, "&1: " + folder / "Hall.KRV").ok);
+  EXPECT_EQ(m.Name, "Hall");
+}
+
+}  // namespace
+}  // namespace veltaro
