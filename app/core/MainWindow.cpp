@@ -13,6 +13,7 @@
 #include "core/AboutBox.h"
 #include "core/CalculationDialogs.h"
 #include "core/InOutBox.h"
+#include "core/MessageBoxes.h"
 #include "core/NewProjectBox.h"
 #include "diagrams/ResultWindow.h"
 #include "persistence/ConfigDialog.h"
@@ -230,6 +231,10 @@ void MainWindow::ShowAsSettingsSay() {
 }
 
 void MainWindow::Start() {
+  if (startupMessage_) {
+    ShowMessage(this, *startupMessage_);
+    startupMessage_.reset();
+  }
   {
     // The splash box: nothing else happens until its OK.
     AboutBox about(this);

@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/CalculationResult.h"
@@ -100,6 +101,9 @@ class MainWindow : public QMainWindow {
   void ReadSettingsAtStart();
   void WriteSettingsAtEnd();
   void SyncPlotChecks();
+  // What follows opening a project: the caption, the plot check marks and the history; or the
+  // failure's box.
+  bool AfterOpen(const Status& status);
   using CalculationEngine =
       std::function<Result<CalculationResult>(const ProjectModel&, ProgressSink&)>;
   // Runs one family's engine sequence with the progress indicator, then opens the windows.
@@ -120,6 +124,8 @@ class MainWindow : public QMainWindow {
   QAction* plotTabulation_ = nullptr;
   QAction* print_ = nullptr;
   Qt::WindowState stateAtStart_ = Qt::WindowNoState;
+  // A settings file that could not be read completely is reported once the window is up.
+  std::optional<Message> startupMessage_;
   bool busy_ = false;
   bool settingsWritten_ = false;
 };

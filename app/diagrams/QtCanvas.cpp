@@ -38,14 +38,15 @@ QPolygon ToPolygon(std::span<const Point> points) {
 
 }  // namespace
 
-QtCanvas::QtCanvas(QImage& image)
+QtCanvas::QtCanvas(QImage& image, bool aliasedText)
     : image_(&image),
       ownPainter_(std::make_unique<QPainter>(&image)),
       painter_(ownPainter_.get()),
       width_(image.width()),
-      height_(image.height()) {
+      height_(image.height()),
+      aliasedText_(aliasedText) {
   painter_->setRenderHint(QPainter::Antialiasing, false);
-  painter_->setRenderHint(QPainter::TextAntialiasing, true);
+  painter_->setRenderHint(QPainter::TextAntialiasing, !aliasedText_);
   SetFont(font_);
 }
 
@@ -85,6 +86,7 @@ void QtCanvas::SetFont(const Font& font) {
   font_ = font;
   if (sameFace) return;  // only the colour changed
   qfont_ = ResolveFont(font);
+  if (aliasedText_) qfont_.setStyleStrategy(QFont::NoAntialias);
   metrics_.reset();
   metrics_.emplace(qfont_, painter_->device());
 }
@@ -301,7 +303,8 @@ class BitmapCanvas final : public Canvas {
       image_.setDotsPerMeterX(static_cast<int>(std::lround(like->logicalDpiX() / 0.0254)));
       image_.setDotsPerMeterY(static_cast<int>(std::lround(like->logicalDpiY() / 0.0254)));
     }
-    canvas_.emplace(image_);
+    // Off-screen bitmaps serve glyph masks, whose pixels must be the font colour or untouched.
+    canvas_.emplace(image_, true);
   }
   int Width() const override { return canvas_->Width(); }
   int Height() const override { return canvas_->Height(); }

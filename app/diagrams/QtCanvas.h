@@ -17,7 +17,9 @@ namespace veltaro::app {
 class QtCanvas final : public Canvas {
  public:
   // Paints on the image, which must outlive the canvas. The image should be Format_RGB32.
-  explicit QtCanvas(QImage& image);
+  // Aliased text sets only pixels of the font colour, as code that reads glyph pixels back
+  // expects; the pictures on screen are smoother with it off.
+  explicit QtCanvas(QImage& image, bool aliasedText = false);
   // Paints with a painter that is already active on its device (a printer page); the device
   // offers width x height pixels. Pixels cannot be read back there: GetPixel answers white.
   QtCanvas(QPainter& painter, int width, int height);
@@ -79,6 +81,7 @@ class QtCanvas final : public Canvas {
   Font font_;
   TextBackground background_ = TextBackground::Opaque;
   Point position_;
+  bool aliasedText_ = false;
   QFont qfont_;
   mutable std::optional<QFontMetrics> metrics_;
 };

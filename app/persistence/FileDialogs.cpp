@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace veltaro::app {
 
@@ -31,13 +32,17 @@ QString AskProjectToOpen(QWidget* parent, const QString& folder) {
 }
 
 QString AskProjectToSave(QWidget* parent, const QString& folder, const QString& proposedName) {
-  QFileDialog dialog(parent, QStringLiteral("Save Project"), ExistingFolder(folder),
+  // A proposal with a folder of its own (the current project file) opens there.
+  const QFileInfo proposal(proposedName);
+  const QString start =
+      proposedName.contains(QLatin1Char('/')) ? proposal.absolutePath() : folder;
+  QFileDialog dialog(parent, QStringLiteral("Save Project"), ExistingFolder(start),
                      kProjectFilter);
   dialog.setObjectName(QStringLiteral("SaveDialog"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setDefaultSuffix(QStringLiteral("KRV"));
-  if (!proposedName.isEmpty()) dialog.selectFile(proposedName);
+  if (!proposedName.isEmpty()) dialog.selectFile(proposal.fileName());
   return Run(dialog);
 }
 

@@ -30,6 +30,11 @@ class ModalPoller : public QObject {
     return *this;
   }
 
+  // The next modal widget is the one the test goes on with: polling stops there.
+  ModalPoller& ThenStop() {
+    return Then([this](QWidget*) { timer_.stop(); });
+  }
+
   // Records the text of a message box and presses its OK.
   ModalPoller& ThenMessage(QString* text) {
     return Then([text](QWidget* w) {
@@ -58,6 +63,8 @@ class ModalPoller : public QObject {
         return;
       }
     seen_.emplace_back(modal);
+    if (qEnvironmentVariableIsSet("MODAL_POLLER_TRACE"))
+      qInfo("modal: %s '%s'", modal->metaObject()->className(), qPrintable(modal->windowTitle()));
     ticks_ = 0;
     if (handlers_.empty()) {
       GiveUp();
