@@ -5,41 +5,16 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include "core/AppIcon.h"
 #include "core/HelpViewer.h"
 
 namespace veltaro::app {
 
 namespace {
-
-// A luminaire shining onto a work plane.
-QPixmap LampPicture() {
-  QPixmap pixmap(96, 96);
-  pixmap.fill(Qt::transparent);
-  QPainter p(&pixmap);
-  p.setRenderHint(QPainter::Antialiasing);
-  QLinearGradient beam(48, 24, 48, 88);
-  beam.setColorAt(0, QColor(255, 236, 130, 230));
-  beam.setColorAt(1, QColor(255, 236, 130, 40));
-  QPainterPath cone;
-  cone.moveTo(36, 24);
-  cone.lineTo(60, 24);
-  cone.lineTo(88, 86);
-  cone.lineTo(8, 86);
-  cone.closeSubpath();
-  p.fillPath(cone, beam);
-  p.setPen(QPen(QColor(40, 40, 40), 2));
-  p.drawLine(48, 2, 48, 14);
-  p.setBrush(QColor(60, 60, 70));
-  p.drawChord(QRectF(30, 10, 36, 28), 0, 180 * 16);
-  p.setPen(QPen(QColor(0, 128, 128), 3));
-  p.drawLine(4, 88, 92, 88);
-  return pixmap;
-}
 
 // Iso-lux contours around a bright spot.
 QPixmap ContourPicture() {
@@ -69,7 +44,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
 
   auto* picture = new QLabel(this);
   picture->setObjectName(QStringLiteral("ProgramIcon"));
-  picture->setPixmap(LampPicture());
+  picture->setPixmap(LampPicture(96));
 
   auto* product = new QLabel(QStringLiteral("Veltaro"), this);
   product->setObjectName(QStringLiteral("ProductName"));

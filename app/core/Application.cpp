@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "core/AppIcon.h"
 #include "core/MessageBoxes.h"
 
 namespace veltaro::app {
@@ -10,6 +11,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(QStringLiteral("Veltaro"));
   setApplicationDisplayName(QStringLiteral("Veltaro v2.06"));
   setApplicationVersion(QStringLiteral("2.06"));
+  setWindowIcon(AppIcon());
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

@@ -3,6 +3,9 @@
 // windows.
 
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 
 #include <optional>
 
@@ -12,6 +15,7 @@
 #include "core/ProgressSession.h"
 #include "core/ProgressWindow.h"
 #include "core/WhichCourtBox.h"
+#include "diagrams/ResultWindow.h"
 #include "indoor/IndoorCalculation.h"
 #include "outdoor/OutdoorCalculation.h"
 
@@ -60,6 +64,7 @@ void MainWindow::RunOutdoorCalculation() {
 void MainWindow::RunCalculation(const CalculationEngine& engine) {
   std::optional<Message> refusal;
   std::vector<Message> warnings;
+  QList<QPointer<TfrmDraw>> opened;
   {
     ProgressSession session(this);
     session.SetMessage(QStringLiteral("Calculating Luxes"));
@@ -78,9 +83,14 @@ void MainWindow::RunCalculation(const CalculationEngine& engine) {
       auto result = std::make_shared<const CalculationResult>(std::move(outcome->value()));
       KeepLatest(result);
       warnings = result->Warnings;
-      ShowResults(session, result);
+      for (TfrmDraw* w : ShowResults(session, result)) opened << w;
     }
   }
+  // Windows opened while the main window was disabled could not be activated: activate them in
+  // the order they opened, which stacks them so and leaves the last on top.
+  for (const QPointer<TfrmDraw>& w : opened)
+    if (w && w->SubWindow()) workspace_->setActiveSubWindow(w->SubWindow());
+  RefreshWindowMenu();
   // Boxes come once the main window is enabled again, so that they are usable.
   for (const Message& warning : warnings) ShowMessage(this, warning);
   if (refusal) ShowMessage(this, *refusal);

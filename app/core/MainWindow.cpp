@@ -182,7 +182,8 @@ void MainWindow::PopulateWindowMenu() {
 
 void MainWindow::RefreshWindowMenu() {
   const bool any = !workspace_->subWindowList().isEmpty();
-  windowMenu_->menuAction()->setEnabled(any);
+  // On the menu itself: its action follows the menu whenever the main window is re-enabled.
+  windowMenu_->setEnabled(any);
   // Keep the shortcuts of the menu's commands in step with what they can act on.
   PopulateWindowMenu();
 }

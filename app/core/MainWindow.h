@@ -81,8 +81,9 @@ class MainWindow : public QMainWindow {
   bool OpenProject(const QString& path);
 
   // Opens the result windows of a completed calculation in the order 3D lux web, iso-lux,
-  // tabulation, as the display options ask.
-  void ShowResults(ProgressSession& session, const std::shared_ptr<const CalculationResult>& result);
+  // tabulation, as the display options ask; returns them in that order.
+  QList<TfrmDraw*> ShowResults(ProgressSession& session,
+                               const std::shared_ptr<const CalculationResult>& result);
 
   // The result windows open now, in workspace order.
   QList<TfrmDraw*> ResultWindows() const;

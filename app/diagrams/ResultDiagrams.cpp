@@ -70,16 +70,19 @@ TfrmDraw* ShowTabulation(QMdiArea* area, const std::shared_ptr<const Calculation
   return window;
 }
 
-void MainWindow::ShowResults(ProgressSession& session,
-                             const std::shared_ptr<const CalculationResult>& result) {
+QList<TfrmDraw*> MainWindow::ShowResults(ProgressSession& session,
+                                         const std::shared_ptr<const CalculationResult>& result) {
+  QList<TfrmDraw*> opened;
   session.SetMessage(QStringLiteral("Plotting 3D Lux Web"));
   session.SetPercent(0);
-  if (model_->LuxWebPlot3D) ShowLuxWeb(workspace_, result, &session);
+  if (model_->LuxWebPlot3D) opened << ShowLuxWeb(workspace_, result, &session);
   session.SetMessage(QStringLiteral("Plotting Iso-Lux"));
-  if (model_->IsoLuxPlot) ShowIsoLux(workspace_, result, model_->IsoLShade, model_->IsoLGrey, &session);
+  if (model_->IsoLuxPlot)
+    opened << ShowIsoLux(workspace_, result, model_->IsoLShade, model_->IsoLGrey, &session);
   session.SetMessage(QStringLiteral("Plotting Illuminance Grid"));
   session.SetPercent(0);
-  if (model_->LuxGridPlot) ShowTabulation(workspace_, result, &session);
+  if (model_->LuxGridPlot) opened << ShowTabulation(workspace_, result, &session);
+  return opened;
 }
 
 }  // namespace veltaro::app

@@ -2,6 +2,7 @@
 // entries, the missing-file prompt, and the settings read at start and written at the end.
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QAction>
 #include <QMenu>
@@ -51,8 +52,15 @@ void MainWindow::ReadSettingsAtStart() {
   SettingsRecord record;
   const Status status = ReadSettings(*model_, record, options_.settingsPath, ExecutableFolder());
   SyncPlotChecks();
-  setGeometry(OnScreen(QRect(record.Left, record.Top, std::max(record.Width, 200),
-                             std::max(record.Height, 150))));
+  if (QFileInfo::exists(QString::fromStdString(options_.settingsPath))) {
+    setGeometry(OnScreen(QRect(record.Left, record.Top, std::max(record.Width, 200),
+                               std::max(record.Height, 150))));
+  } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    // A first start: room for the result windows, should the window be restored from maximised.
+    QRect placed(QPoint(0, 0), QSize(1024, 720).boundedTo(screen->availableGeometry().size()));
+    placed.moveCenter(screen->availableGeometry().center());
+    setGeometry(placed);
+  }
   switch (record.State) {
     case WindowState::Maximised:
       stateAtStart_ = Qt::WindowMaximized;
