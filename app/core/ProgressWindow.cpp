@@ -59,7 +59,7 @@ TfrmProgress::TfrmProgress(QWidget* parent)
   howFar_->setObjectName(QStringLiteral("HowFar"));
   howFar_->setRange(0, 100);
   howFar_->setValue(0);
-  howFar_->setTextVisible(true);
+  howFar_->setTextVisible(false);  // the bar speaks for itself; a figure on navy is unreadable
   howFar_->setStyleSheet(QStringLiteral(
       "QProgressBar { background: #ccffcc; border: 1px solid #607060; text-align: center; "
       "height: 20px; } QProgressBar::chunk { background: #000080; }"));
