@@ -8,6 +8,7 @@
 #include "core/Commands.h"
 #include "photometry/IESFileData.h"
 #include "photometry/IESReader.h"
+#include "photometry/ZonalFlux.h"
 
 namespace veltaro::cli {
 
@@ -105,14 +106,36 @@ const char* SymmetryName(int code) {
   }
 }
 
-// ---------------------------------------------------------------------------------------------
-// ZONAL FLUX FIGURES GO HERE. The zonal computation of Part 2.3 (ComputeZonalFlux) adds the
-// total flux and the down/up fractions when the file conforms to LM-57: in text mode as lines
-// appended to `out`, in JSON mode as further members (each starting with a comma) appended to
-// the object being built, e.g. ,"TotalFlux":...,"DownFraction":...,"UpFraction":...
-// It prints nothing for now.
-// ---------------------------------------------------------------------------------------------
-void AppendZonalFluxFigures(const IESFileData& /*slot*/, bool /*json*/, std::string& /*out*/) {}
+// The zonal lumens and the down/up fractions, when the file tabulates the angles that the zonal
+// cavity method needs (IESNA LM-57).
+void AppendZonalFluxFigures(const IESFileData& slot, bool json, std::string& out) {
+  // The file's own intensities, as a freshly selected slot calculates with them.
+  IESFileData scaled = slot;
+  scaled.LumenScale = 1.0f;
+  ZonalQuantities zq;
+  const bool conforms = ComputeZonalFlux(scaled, zq);
+  if (json) {
+    out += ",\"ZonalConforms\":";
+    out += conforms ? "true" : "false";
+    if (conforms) {
+      out += ",\"TotalFlux\":" + Real(zq.TotalFlux);
+      out += ",\"DownFraction\":" + Real(zq.DownFraction);
+      out += ",\"UpFraction\":" + Real(zq.UpFraction);
+    }
+    return;
+  }
+  std::string value = "does not conform to IESNA LM-57 (no zonal lumens)";
+  if (conforms) {
+    char buf[128];
+    std::snprintf(buf, sizeof buf, "%.1f lm, %.1f %% down, %.1f %% up", zq.TotalFlux,
+                  100.0 * zq.DownFraction, 100.0 * zq.UpFraction);
+    value = buf;
+  }
+  out += "Zonal flux:";
+  out.append(24 - 11, ' ');
+  out += value;
+  out += '\n';
+}
 
 std::string TextReport(const IESFileData& d) {
   std::string out;
@@ -147,7 +170,9 @@ std::string TextReport(const IESFileData& d) {
                                " to " + Real(d.VertAngles.back()));
   line("Horizontal angles:", std::to_string(d.NumHorzAngles) + ", " + Real(d.HorzAngles.front()) +
                                  " to " + Real(d.HorzAngles.back()));
-  line("Symmetry code:", std::to_string(d.Symmetry) + " (" + SymmetryName(d.Symmetry) + ")");
+  line("Symmetry code:",
+       std::to_string(d.Symmetry) + " (" + SymmetryName(d.Symmetry) +
+           (d.IsTypeB ? "; from the file's horizontal angles, before mirroring)" : ")"));
   float maxCandela = 0.0f;
   for (float c : d.Candela) maxCandela = std::fmax(maxCandela, c);
   line("Peak intensity (cd):", Real(maxCandela));
@@ -261,11 +286,7 @@ int RunIesCommand(const std::vector<std::string>& args) {
   IESFileData slot;
   const Status status = ReadIESFile(slot, path);
   if (!status) {
-    if (json)
-      std::fputs(("{\"FileName\":" + JsonString(path) +
-                  ",\"error\":" + JsonString(status.message.text) + "}\n")
-                     .c_str(),
-                 stdout);
+    if (json) std::fputs(("{\"error\":" + JsonString(status.message.text) + "}\n").c_str(), stdout);
     std::fprintf(stderr, "%s\n", status.message.text.c_str());
     return 1;
   }

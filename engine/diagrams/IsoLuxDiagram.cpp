@@ -61,11 +61,9 @@ class LevelArray {
 
 struct FillContext {
   Canvas& canvas;
-  const PlotRect& plot;
   bool grey;
   bool paintAll;  // shading and grey scale paint every sub-cell, lines only the contours
   int sMax;
-  int tMax;
   const std::vector<int>& xEdge;  // left + round(xs * s) for every sub-point column
   const std::vector<int>& yEdge;
 };
@@ -151,7 +149,7 @@ void DrawBands(Canvas& canvas, const GridView& grid, const ContourLevels& levels
   }
 
   const bool paintAll = options.IsoLShade || grey;
-  const FillContext fill{canvas, plot, grey, paintAll, sMax, tMax, xEdge, yEdge};
+  const FillContext fill{canvas, grey, paintAll, sMax, xEdge, yEdge};
   Rgb brushColour;
   bool brushSet = false;
   for (int t = 1; t <= tMax - 1; ++t) {

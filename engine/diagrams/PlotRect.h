@@ -17,7 +17,8 @@ struct PlotRect {
 
 // Fits an area of lx by ly metres, sampled by nx by ny points, into 70 % of the width and 80 % of
 // the height of an image of wi by hi pixels, keeping the area's proportions: centred on 0.43 of
-// the height when the width limits, on 0.55 of the width when the height does.
+// the height when the width limits, on 0.55 of the width when the height does. The plot keeps the
+// area's proportions whatever the two point counts.
 PlotRect ComputePlotRect(int wi, int hi, double lx, double ly, int nx, int ny);
 
 }  // namespace veltaro

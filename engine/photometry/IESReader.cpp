@@ -85,7 +85,7 @@ struct HeaderScan {
 };
 
 // Collects the header lines up to the TILT line. The fast reader keeps every line, the slow
-// reader only the non-empty ones (Part 2.1).
+// reader only the non-empty ones.
 HeaderScan ScanHeader(std::string_view text, bool keepEmptyLines,
                       std::vector<std::string>& header) {
   HeaderScan scan;
@@ -188,7 +188,7 @@ bool ReadFloats(Source& src, int count, std::vector<float>& out) {
   return true;
 }
 
-// Steps 4 to 7 of the readers (Part 2.1), preceded by the tilt data of a TILT=INCLUDE file:
+// Steps 4 to 7 of the readers, preceded by the tilt data of a TILT=INCLUDE file:
 // lamp-to-luminaire geometry, the number of angle and factor pairs, the angles, the factors.
 template <class Source>
 bool ReadNumericBlock(Source& src, IESFileData& d, bool tiltInclude, size_t textSize) {
@@ -302,7 +302,7 @@ bool StrictlyAscending(const std::vector<float>& a) {
   return true;
 }
 
-// Mirrors a list of angles that starts or ends at 0 to the other side (Part 2.1): a list that
+// Mirrors a list of angles that starts or ends at 0 to the other side: a list that
 // starts at 0 gains the negative side, one that ends at 0 the positive side. `order[k]` is the
 // index of the original entry that the k-th entry of the mirrored list copies.
 std::vector<size_t> MirrorAngles(std::vector<float>& angles) {
@@ -383,7 +383,7 @@ void ApplyAbsolutePhotometry(IESFileData& d) {
 }
 
 void ResetSlot(IESFileData& slot) {
-  const float scale = slot.LumenScale;  // the reader never sets LumenScale (Part 2.1)
+  const float scale = slot.LumenScale;  // the reader never sets LumenScale
   slot = IESFileData{};
   slot.LumenScale = scale;
 }
@@ -399,8 +399,8 @@ Status CompleteIESTables(IESFileData& d) {
       d.HorzAngles.size() != static_cast<size_t>(nh) ||
       d.Candela.size() != static_cast<size_t>(nv) * static_cast<size_t>(nh))
     return BadFile();
-  // Angles out of order would send the interval searches of Part 2.2 into the wrong cells; a
-  // repeated angle gives two intensities for one direction. Neither is a usable table.
+  // Angles out of order would send the interval searches of the intensity lookup into the wrong
+  // cells; a repeated angle gives two intensities for one direction. Neither is a usable table.
   if (!AllFinite(d.VertAngles) || !AllFinite(d.HorzAngles) || !AllFinite(d.Candela) ||
       !StrictlyAscending(d.VertAngles) || !StrictlyAscending(d.HorzAngles))
     return BadFile();

@@ -158,7 +158,7 @@ ReadOutcome SlowTokenizer::Next(double& value) {
     return ReadOutcome::Ok;
   }
   if (!hasDigit) {
-    // "-" gives 0 (Part 2.1); so do "+", "." and "-.", which would not convert at all.
+    // "-" gives 0; so do "+", "." and "-.", which would not convert at all.
     value = 0.0;
     return ReadOutcome::Ok;
   }

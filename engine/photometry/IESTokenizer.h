@@ -57,7 +57,7 @@ class FastNumberReader {
   size_t pos_;
 };
 
-// The tokenizer of the slow reader (Part 2.1): skips to the next "+", "-", "." or digit and
+// The tokenizer of the slow reader: skips to the next "+", "-", "." or digit and
 // collects such characters; everything else, letters, commas and an exponent's "E" included,
 // separates numbers (so 1.5E+03 gives 1.5 and 3). A lone "-" (and any token without digits)
 // gives 0, a token that passes IsNumericText its value, anything else (1.2.3, 5-3) gives 1.

@@ -15,7 +15,7 @@ double Clamp(double x, double lo, double hi) {
   return std::min(std::max(x, lo), hi);
 }
 
-// The weight of horizontal angle h in the mean over the planes, as ComputeZonalFlux (Part 2.3)
+// The weight of horizontal angle h in the mean over the planes, as ComputeZonalFlux
 // weights it for each symmetry code.
 double PlaneWeight(int symmetry, double h) {
   switch (symmetry) {
@@ -60,10 +60,10 @@ double TypeCFlux(const IESFileData& s) {
 // Type B and Type A: the polar axis is horizontal. A vertical angle V names the plane through
 // that axis (tilted V up or down), a horizontal angle H is measured inside the plane from the
 // equator toward the axis, so H is a latitude and dOmega = cos(H) dH dV. This is the frame of
-// the Type B path of Part 2.2 (V = atan(b / h), H = atan(a cos V / h)). The 2-D trapezoidal
-// rule runs over the tabulated rectangle, H clamped to -90..90 and V to -180..180. A list that
-// starts or ends at 0 (one side of a symmetric luminaire, which the completion mirrors for Type
-// B but not for Type A) counts twice.
+// the Type B path of the point illuminance (V = atan(b / h), H = atan(a cos V / h)). The 2-D
+// trapezoidal rule runs over the tabulated rectangle, H clamped to -90..90 and V to -180..180. A
+// list that starts or ends at 0 (one side of a symmetric luminaire, which the completion mirrors
+// for Type B but not for Type A) counts twice.
 double TypeABFlux(const IESFileData& s) {
   const size_t nv = static_cast<size_t>(s.NumVertAngles);
   const size_t nh = static_cast<size_t>(s.NumHorzAngles);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <cstdio>
@@ -112,7 +113,7 @@ void ExpectBadFile(const ReadResult& r) {
   EXPECT_TRUE(r.slot.Candela.empty());
 }
 
-// --- The edge cases of Part 2.1 -------------------------------------------------------------
+// --- Edge cases of the readers ---------------------------------------------------------------
 
 TEST(IESReader, WellFormed1995FileReadsThroughTheFastReader) {
   IesText f;
@@ -925,6 +926,16 @@ TEST(IESReadFile, MissingFileAndDirectoryAreNamed) {
   EXPECT_FALSE(s.ok);
   EXPECT_EQ(s.message.text, "Unable to open IES file " + dir);
   EXPECT_FALSE(slot.HasFile());
+
+  // A named pipe exists but is no file to read (opening it would block).
+  const std::filesystem::path fifo =
+      std::filesystem::path(::testing::TempDir()) / "veltaro_reader_test.fifo";
+  std::filesystem::remove(fifo);
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  s = ReadIESFile(slot, fifo.string());
+  std::filesystem::remove(fifo);
+  EXPECT_FALSE(s.ok);
+  EXPECT_EQ(s.message.text, "Unable to open IES file " + fifo.string());
 }
 
 TEST(IESReadFile, UnreadableFileIsNamed) {

@@ -1,0 +1,142 @@
+#include "photometry/LuminaireFlux.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <vector>
+
+#include "photometry/IESFileData.h"
+#include "photometry/IESReader.h"
+
+namespace veltaro {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+constexpr double kRad = kPi / 180.0;
+
+std::vector<float> Steps(double first, double last, double step) {
+  std::vector<float> v;
+  for (double a = first; a <= last + 1e-9; a += step) v.push_back(static_cast<float>(a));
+  return v;
+}
+
+// A completed slot built from angle lists and an intensity function I(H, V) in degrees.
+IESFileData Table(int photometricType, std::vector<float> vert, std::vector<float> horz,
+                  const std::function<double(double h, double v)>& intensity) {
+  IESFileData d;
+  d.PhotometricType = photometricType;
+  d.IsTypeB = photometricType == 2;
+  d.VertAngles = std::move(vert);
+  d.HorzAngles = std::move(horz);
+  d.NumVertAngles = static_cast<int>(d.VertAngles.size());
+  d.NumHorzAngles = static_cast<int>(d.HorzAngles.size());
+  for (float h : d.HorzAngles)
+    for (float v : d.VertAngles) d.Candela.push_back(static_cast<float>(intensity(h, v)));
+  EXPECT_TRUE(CompleteIESTables(d).ok);
+  return d;
+}
+
+// The trapezoidal rule on I sin(gamma) is second order: at 5 degree steps it misses a uniform
+// source by h^2 / 12 = 0.06 % and a Lambertian one by h^2 / 3 = 0.25 %.
+void ExpectFlux(const IESFileData& d, double expected, double relative = 0.003) {
+  EXPECT_NEAR(IntegratedLuminaireFlux(d), expected, relative * expected);
+}
+
+TEST(IntegratedLuminaireFlux, UniformSourceGivesFourPiI) {
+  const auto uniform = [](double, double) { return 250.0; };
+  const double expected = 4.0 * kPi * 250.0;
+  ExpectFlux(Table(1, Steps(0, 180, 5), {0}, uniform), expected, 0.001);
+  // Every symmetry code weights its planes so that a uniform table gives the same.
+  ExpectFlux(Table(1, Steps(0, 180, 5), Steps(0, 90, 22.5), uniform), expected);
+  ExpectFlux(Table(1, Steps(0, 180, 5), Steps(90, 270, 15), uniform), expected);
+  ExpectFlux(Table(1, Steps(0, 180, 5), Steps(0, 180, 10), uniform), expected);
+  ExpectFlux(Table(1, Steps(0, 180, 5), Steps(0, 337.5, 22.5), uniform), expected);
+  ExpectFlux(Table(1, Steps(0, 180, 5), Steps(0, 360, 30), uniform), expected);
+  // Half-degree steps: much closer still.
+  ExpectFlux(Table(1, Steps(0, 180, 0.5), {0}, uniform), expected, 2e-5);
+}
+
+TEST(IntegratedLuminaireFlux, LambertianSourceGivesPiI0) {
+  const auto lambert = [](double, double g) { return g <= 90.0 ? 1000.0 * std::cos(g * kRad) : 0; };
+  ExpectFlux(Table(1, Steps(0, 90, 5), {0}, lambert), 1000.0 * kPi);
+  ExpectFlux(Table(1, Steps(0, 180, 5), Steps(0, 90, 30), lambert), 1000.0 * kPi);
+}
+
+TEST(IntegratedLuminaireFlux, SymmetryWeightsFollowTheZonalComputation) {
+  // Quadrant symmetry: plane 0 and plane 90 count half as much as each plane between them.
+  const auto planes = [](double h, double) { return h == 0.0 ? 100.0 : (h == 90.0 ? 300.0 : 0); };
+  const IESFileData d = Table(1, Steps(0, 180, 5), {0, 45, 90}, planes);
+  ASSERT_EQ(d.Symmetry, 2);
+  // Mean over the planes: (2 x 100 + 4 x 0 + 2 x 300) / 8 = 100.
+  ExpectFlux(d, 4.0 * kPi * 100.0);
+  // A full circle: the copy at 360 is not counted twice.
+  const auto half = [](double h, double) { return h < 180.0 ? 200.0 : 0.0; };
+  const IESFileData full = Table(1, Steps(0, 180, 5), Steps(0, 270, 90), half);
+  ASSERT_EQ(full.NumHorzAngles, 5);
+  ExpectFlux(full, 4.0 * kPi * 100.0);
+}
+
+TEST(IntegratedLuminaireFlux, OnlyTheTabulatedVerticalRangeEmits) {
+  const auto uniform = [](double, double) { return 100.0; };
+  ExpectFlux(Table(1, Steps(0, 90, 5), {0}, uniform), 2.0 * kPi * 100.0);    // downward half
+  ExpectFlux(Table(1, Steps(90, 180, 5), {0}, uniform), 2.0 * kPi * 100.0);  // an uplight
+}
+
+// Type B: V names the plane through the horizontal polar axis, H is the latitude inside it
+// (the frame of the point illuminance), dOmega = cos H dH dV. A Lambertian floodlight aimed along H
+// = V = 0 has I = I0 cos H cos V over the front half.
+double TypeBLambert(double h, double v) {
+  return 800.0 * std::cos(h * kRad) * std::cos(v * kRad);
+}
+
+TEST(IntegratedLuminaireFlux, TypeBLambertianFloodlightGivesPiI0) {
+  ExpectFlux(Table(2, Steps(-90, 90, 5), Steps(-90, 90, 5), TypeBLambert), 800.0 * kPi);
+  // Tabulated on one side only: the completion mirrors both lists first.
+  const IESFileData half = Table(2, Steps(0, 90, 5), Steps(0, 90, 5), TypeBLambert);
+  ASSERT_EQ(half.NumVertAngles, 37);
+  ASSERT_EQ(half.NumHorzAngles, 37);
+  ExpectFlux(half, 800.0 * kPi);
+}
+
+TEST(IntegratedLuminaireFlux, TypeBUniformSphereGivesFourPiI) {
+  const auto uniform = [](double, double) { return 50.0; };
+  ExpectFlux(Table(2, Steps(-180, 180, 5), Steps(-90, 90, 5), uniform), 4.0 * kPi * 50.0);
+}
+
+TEST(IntegratedLuminaireFlux, TypeAHalfTablesCountTwice) {
+  // Type A is not mirrored by the completion; its half lists count for both sides.
+  const IESFileData half = Table(3, Steps(0, 90, 5), Steps(0, 90, 5), TypeBLambert);
+  ASSERT_EQ(half.NumVertAngles, 19);
+  ExpectFlux(half, 800.0 * kPi);
+  ExpectFlux(Table(3, Steps(-90, 90, 5), Steps(-90, 90, 5), TypeBLambert), 800.0 * kPi);
+}
+
+TEST(IntegratedLuminaireFlux, DegenerateTablesGiveZero) {
+  IESFileData empty;
+  EXPECT_EQ(IntegratedLuminaireFlux(empty), 0.0);
+  IESFileData broken = Table(1, Steps(0, 90, 45), {0}, [](double, double) { return 1.0; });
+  broken.Candela.pop_back();
+  EXPECT_EQ(IntegratedLuminaireFlux(broken), 0.0);
+  EXPECT_EQ(IntegratedLuminaireFlux(Table(1, {0}, {0}, [](double, double) { return 9.0; })), 0.0);
+}
+
+TEST(IntegratedLuminaireFlux, AbsolutePhotometryFileGetsItsLumensPerLamp) {
+  // Lambertian, 3 lamps, -1 lumens: each lamp carries a third of pi x 900.
+  std::string text = "IESNA:LM-63-2002\n[TEST] flux\nTILT=NONE\n3 -1 1 19 1 1 2 0 0 0\n1 1 20\n";
+  for (int v = 0; v <= 90; v += 5) text += std::to_string(v) + " ";
+  text += "\n0\n";
+  for (int v = 0; v <= 90; v += 5) text += std::to_string(900.0 * std::cos(v * kRad)) + " ";
+  text += "\n";
+  IESFileData slot;
+  ASSERT_TRUE(ReadIESText(slot, text, "lambert.ies").ok);
+  EXPECT_TRUE(slot.LumensFromIntensities);
+  EXPECT_EQ(slot.NumLamps, 3);
+  EXPECT_NEAR(slot.LumensPerLamp, 900.0 * kPi / 3.0, 0.003 * 900.0 * kPi / 3.0);
+  EXPECT_EQ(slot.UserLumens, slot.LumensPerLamp);
+  EXPECT_NEAR(IntegratedLuminaireFlux(slot), 3.0 * slot.LumensPerLamp, 1e-3);
+}
+
+}  // namespace
+}  // namespace veltaro
