@@ -68,10 +68,11 @@ void MainWindow::RunCalculation(const CalculationEngine& engine) {
   {
     ProgressSession session(this);
     session.SetMessage(QStringLiteral("Calculating Luxes"));
-    const ProjectModel& model = *model_;
+    // The workers read a copy, so that nothing done on this thread meanwhile can reach them.
+    const auto snapshot = std::make_shared<const ProjectModel>(*model_);
     std::optional<Result<CalculationResult>> outcome =
         session.Run<Result<CalculationResult>>(
-            [&](ProgressSink& progress) { return engine(model, progress); });
+            [&](ProgressSink& progress) { return engine(*snapshot, progress); });
     if (session.Cancelled()) return;  // back to idle; the previous results stand
     if (!outcome) {
       refusal = Message::Error("The calculation failed: " + session.FailureText());
