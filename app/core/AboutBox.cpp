@@ -22,7 +22,7 @@ QPixmap ContourPicture() {
   pixmap.fill(Qt::white);
   QPainter p(&pixmap);
   p.setRenderHint(QPainter::Antialiasing);
-  const QColor bands[] = {QColor(0, 0, 128), QColor(0, 0, 255), QColor(0, 128, 0),
+  const QColor bands[] = {QColor(0, 0, 128), QColor(0, 0, 255),   QColor(0, 128, 0),
                           QColor(0, 255, 0), QColor(255, 255, 0), QColor(255, 0, 0)};
   int r = 30;
   for (const QColor& c : bands) {
@@ -72,12 +72,11 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   panel->setFrameShadow(QFrame::Sunken);
   auto* panelPicture = new QLabel(panel);
   panelPicture->setPixmap(ContourPicture());
-  auto* maker = new QLabel(
-      QStringLiteral("Made by the Veltaro developers.\n"
-                     "Illuminance by the point-by-point method,\n"
-                     "inter-reflections by the zonal cavity method.\n"
-                     "Photometric files: IESNA LM-63."),
-      panel);
+  auto* maker = new QLabel(QStringLiteral("Made by the Veltaro developers.\n"
+                                          "Illuminance by the point-by-point method,\n"
+                                          "inter-reflections by the zonal cavity method.\n"
+                                          "Photometric files: IESNA LM-63."),
+                           panel);
   maker->setObjectName(QStringLiteral("Copyright"));
   auto* panelLayout = new QHBoxLayout(panel);
   panelLayout->addWidget(panelPicture);

@@ -70,9 +70,8 @@ void MainWindow::RunCalculation(const CalculationEngine& engine) {
     session.SetMessage(QStringLiteral("Calculating Luxes"));
     // The workers read a copy, so that nothing done on this thread meanwhile can reach them.
     const auto snapshot = std::make_shared<const ProjectModel>(*model_);
-    std::optional<Result<CalculationResult>> outcome =
-        session.Run<Result<CalculationResult>>(
-            [&](ProgressSink& progress) { return engine(*snapshot, progress); });
+    std::optional<Result<CalculationResult>> outcome = session.Run<Result<CalculationResult>>(
+        [&](ProgressSink& progress) { return engine(*snapshot, progress); });
     if (session.Cancelled()) return;  // back to idle; the previous results stand
     if (!outcome) {
       refusal = Message::Error("The calculation failed: " + session.FailureText());

@@ -193,7 +193,8 @@ QString HelpTopicHtml(int context) {
   QString html;
   if (context >= 1 && context <= kHelpTopicCount) {
     const Topic& t = kTopics[static_cast<size_t>(context - 1)];
-    html = QStringLiteral("<h2>%1</h2>").arg(QString::fromUtf8(t.title)) + QString::fromUtf8(t.body);
+    html =
+        QStringLiteral("<h2>%1</h2>").arg(QString::fromUtf8(t.title)) + QString::fromUtf8(t.body);
   } else {
     html = QStringLiteral("<h2>Veltaro Help</h2>");
   }

@@ -35,8 +35,8 @@ void HelpViewer::ShowTopic(int context) {
 HelpViewer* ShowHelp(QWidget* caller, int context) {
   QWidget* owner = caller ? caller->window() : nullptr;
   // One viewer per window: asking again shows the new topic in the same viewer.
-  HelpViewer* viewer = owner ? owner->findChild<HelpViewer*>(QString(), Qt::FindDirectChildrenOnly)
-                             : nullptr;
+  HelpViewer* viewer =
+      owner ? owner->findChild<HelpViewer*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
   if (!viewer) viewer = new HelpViewer(owner);
   viewer->ShowTopic(context);
   viewer->show();

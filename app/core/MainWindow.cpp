@@ -79,12 +79,12 @@ void MainWindow::CreateMenus() {
   connect(AddAction(projectMenu_, "Description1", QStringLiteral("&Description"),
                     QKeySequence(Qt::CTRL | Qt::Key_D)),
           &QAction::triggered, this, &MainWindow::Description1Click);
-  connect(AddAction(projectMenu_, "Save1", QStringLiteral("&Save"),
-                    QKeySequence(Qt::CTRL | Qt::Key_S)),
-          &QAction::triggered, this, &MainWindow::Save1Click);
-  connect(AddAction(projectMenu_, "Load1", QStringLiteral("&Load"),
-                    QKeySequence(Qt::CTRL | Qt::Key_L)),
-          &QAction::triggered, this, &MainWindow::Load1Click);
+  connect(
+      AddAction(projectMenu_, "Save1", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S)),
+      &QAction::triggered, this, &MainWindow::Save1Click);
+  connect(
+      AddAction(projectMenu_, "Load1", QStringLiteral("&Load"), QKeySequence(Qt::CTRL | Qt::Key_L)),
+      &QAction::triggered, this, &MainWindow::Load1Click);
   projectMenu_->addSeparator();
   for (int k = 0; k < 4; ++k) {
     const QByteArray name = "History" + QByteArray::number(k + 1);
@@ -94,8 +94,8 @@ void MainWindow::CreateMenus() {
     history_[static_cast<size_t>(k)] = entry;
   }
 
-  connect(AddAction(bar, "IndoorCalc1", QStringLiteral("&Indoor Calculation")),
-          &QAction::triggered, this, &MainWindow::RunIndoorCalculation);
+  connect(AddAction(bar, "IndoorCalc1", QStringLiteral("&Indoor Calculation")), &QAction::triggered,
+          this, &MainWindow::RunIndoorCalculation);
   connect(AddAction(bar, "OutdoorCalc1", QStringLiteral("&Outdoor Calculation")),
           &QAction::triggered, this, &MainWindow::RunOutdoorCalculation);
   print_ = AddAction(bar, "Print1", QStringLiteral("&Print"), QKeySequence(Qt::CTRL | Qt::Key_P));
@@ -117,9 +117,8 @@ void MainWindow::CreateMenus() {
           [this](bool on) { model_->LuxGridPlot = on; });
   // Ctrl+A drops the Config menu down.
   auto* configKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_A), this);
-  connect(configKey, &QShortcut::activated, this, [this] {
-    menuBar()->setActiveAction(configMenu_->menuAction());
-  });
+  connect(configKey, &QShortcut::activated, this,
+          [this] { menuBar()->setActiveAction(configMenu_->menuAction()); });
 
   windowMenu_ = bar->addMenu(QStringLiteral("&Window"));
   windowMenu_->setObjectName(QStringLiteral("Window1"));
@@ -210,8 +209,8 @@ void MainWindow::SetHistoryCaptions(const std::array<std::string, 4>& captions) 
     QAction* entry = history_[k];
     entry->setData(caption);
     // The "&1: " prefix gives the access key; an ampersand in the path is shown as it is.
-    QString text = caption.left(4) + QString(caption.mid(4)).replace(QLatin1Char('&'),
-                                                                       QStringLiteral("&&"));
+    QString text =
+        caption.left(4) + QString(caption.mid(4)).replace(QLatin1Char('&'), QStringLiteral("&&"));
     entry->setText(text);
     entry->setVisible(!caption.isEmpty());
   }
@@ -273,7 +272,8 @@ void MainWindow::ShowInOutBox() {
 }
 
 void MainWindow::Description1Click() {
-  TfrmProj dialog(*model_, [this](const QString& caption) { setWindowTitle(caption); }, this);
+  TfrmProj dialog(
+      *model_, [this](const QString& caption) { setWindowTitle(caption); }, this);
   dialog.exec();
 }
 

@@ -16,8 +16,7 @@
 
 namespace veltaro::app {
 
-TfrmLoadNew::TfrmLoadNew(Hooks hooks, QWidget* parent)
-    : QDialog(parent), hooks_(std::move(hooks)) {
+TfrmLoadNew::TfrmLoadNew(Hooks hooks, QWidget* parent) : QDialog(parent), hooks_(std::move(hooks)) {
   setObjectName(QStringLiteral("frmLoadNew"));
   setWindowTitle(QStringLiteral("New Project"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);

@@ -88,9 +88,13 @@ void ProgressSession::SetPercent(int percent) {
   QApplication::processEvents();
 }
 
-ProgressSink& ProgressSession::Sink() { return *sink_; }
+ProgressSink& ProgressSession::Sink() {
+  return *sink_;
+}
 
-bool ProgressSession::Cancelled() const { return sink_->Cancelled(); }
+bool ProgressSession::Cancelled() const {
+  return sink_->Cancelled();
+}
 
 void ProgressSession::RunOnWorker(const std::function<void()>& body) {
   QEventLoop loop;

@@ -25,7 +25,9 @@ std::vector<void (*)()>& ShutDownHooks() {
 
 }  // namespace
 
-void AddShutDownHook(void (*hook)()) { ShutDownHooks().push_back(hook); }
+void AddShutDownHook(void (*hook)()) {
+  ShutDownHooks().push_back(hook);
+}
 
 void ShutDownProgram() {
   for (auto hook : ShutDownHooks()) hook();
@@ -53,8 +55,8 @@ TfrmProgress::TfrmProgress(QWidget* parent)
   whatDoing_->setFont(font);
   whatDoing_->setMinimumHeight(48);
   whatDoing_->setAutoFillBackground(true);
-  whatDoing_->setStyleSheet(QStringLiteral(
-      "QLabel { background: #f4f4ee; border: 1px solid #b8b8b0; padding: 6px; }"));
+  whatDoing_->setStyleSheet(
+      QStringLiteral("QLabel { background: #f4f4ee; border: 1px solid #b8b8b0; padding: 6px; }"));
 
   howFar_->setObjectName(QStringLiteral("HowFar"));
   howFar_->setRange(0, 100);
@@ -91,15 +93,25 @@ TfrmProgress::TfrmProgress(QWidget* parent)
   }
 }
 
-void TfrmProgress::SetMessage(const QString& text) { whatDoing_->setText(text); }
+void TfrmProgress::SetMessage(const QString& text) {
+  whatDoing_->setText(text);
+}
 
-void TfrmProgress::SetPercent(int percent) { howFar_->setValue(qBound(0, percent, 100)); }
+void TfrmProgress::SetPercent(int percent) {
+  howFar_->setValue(qBound(0, percent, 100));
+}
 
-void TfrmProgress::SetGaugeVisible(bool visible) { howFar_->setVisible(visible); }
+void TfrmProgress::SetGaugeVisible(bool visible) {
+  howFar_->setVisible(visible);
+}
 
-void TfrmProgress::SetCaption(const QString& caption) { setWindowTitle(caption); }
+void TfrmProgress::SetCaption(const QString& caption) {
+  setWindowTitle(caption);
+}
 
-void TfrmProgress::SetCancelEnabled(bool enabled) { cancel_->setEnabled(enabled); }
+void TfrmProgress::SetCancelEnabled(bool enabled) {
+  cancel_->setEnabled(enabled);
+}
 
 void TfrmProgress::closeEvent(QCloseEvent* event) {
   // Only the command that opened it closes it, by hiding and releasing it.

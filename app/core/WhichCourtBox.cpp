@@ -38,7 +38,9 @@ TfrmWhichCourt::TfrmWhichCourt(const std::vector<std::string>& items, QWidget* p
   layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-int TfrmWhichCourt::Choice() const { return std::max(0, group_->checkedId()); }
+int TfrmWhichCourt::Choice() const {
+  return std::max(0, group_->checkedId());
+}
 
 void TfrmWhichCourt::closeEvent(QCloseEvent* event) {
   if (result() != QDialog::Accepted) event->ignore();

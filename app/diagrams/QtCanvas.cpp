@@ -11,7 +11,9 @@ namespace veltaro::app {
 
 namespace {
 
-QColor ToQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
+QColor ToQColor(Rgb c) {
+  return QColor(c.r, c.g, c.b);
+}
 
 QString ToQString(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -272,7 +274,9 @@ int QtCanvas::TextWidth(std::string_view text) const {
   return Metrics().horizontalAdvance(ToQString(text));
 }
 
-int QtCanvas::TextHeight(std::string_view) const { return Metrics().height(); }
+int QtCanvas::TextHeight(std::string_view) const {
+  return Metrics().height();
+}
 
 Rgb QtCanvas::GetPixel(int x, int y) const {
   if (!image_ || x < 0 || y < 0 || x >= width_ || y >= height_) return colours::kWhite;

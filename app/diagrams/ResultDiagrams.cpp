@@ -40,9 +40,8 @@ void DrawInto(TfrmDraw* window, ProgressSession* session, const DrawFunction& dr
 TfrmDraw* ShowLuxWeb(QMdiArea* area, const std::shared_ptr<const CalculationResult>& result,
                      ProgressSession* session) {
   TfrmDraw* window = OpenResultWindow(area, result, QStringLiteral(": 3D Lux Web"), 0, 0, 600, 450);
-  DrawInto(window, session, [&](Canvas& canvas, ProgressSink* progress) {
-    DrawLuxWeb(canvas, *result, progress);
-  });
+  DrawInto(window, session,
+           [&](Canvas& canvas, ProgressSink* progress) { DrawLuxWeb(canvas, *result, progress); });
   return window;
 }
 

@@ -56,7 +56,9 @@ TfrmDraw::TfrmDraw(std::shared_ptr<const CalculationResult> result, QWidget* par
   layout->addWidget(image_);
 }
 
-QMdiSubWindow* TfrmDraw::SubWindow() const { return qobject_cast<QMdiSubWindow*>(parentWidget()); }
+QMdiSubWindow* TfrmDraw::SubWindow() const {
+  return qobject_cast<QMdiSubWindow*>(parentWidget());
+}
 
 QImage TfrmDraw::BlankPicture() const {
   QImage picture(image_->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
@@ -79,8 +81,7 @@ bool TfrmDraw::WriteGrid(const QString& path) const {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) return false;
   const std::string text = GridCsv(*result_);
-  if (file.write(text.data(), static_cast<qint64>(text.size())) !=
-      static_cast<qint64>(text.size()))
+  if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()))
     return false;
   return file.commit();
 }
@@ -111,15 +112,16 @@ void TfrmDraw::SavePicture() {
 }
 
 void TfrmDraw::SaveGrid() {
-  const QString path =
-      AskWhereToSave(this, QStringLiteral("Save Grid"),
-                     QStringLiteral("CSV Files (*.csv *.CSV);;All Files (*)"),
-                     QStringLiteral("csv"), ProposedFileName(QStringLiteral(".csv")));
+  const QString path = AskWhereToSave(
+      this, QStringLiteral("Save Grid"), QStringLiteral("CSV Files (*.csv *.CSV);;All Files (*)"),
+      QStringLiteral("csv"), ProposedFileName(QStringLiteral(".csv")));
   if (path.isEmpty()) return;
   if (!WriteGrid(path)) ShowError(this, QStringLiteral("Unable to write to %1").arg(path));
 }
 
-void TfrmDraw::CopyPicture() { QApplication::clipboard()->setImage(image_->Picture()); }
+void TfrmDraw::CopyPicture() {
+  QApplication::clipboard()->setImage(image_->Picture());
+}
 
 void TfrmDraw::contextMenuEvent(QContextMenuEvent* event) {
   QMenu menu(this);
@@ -131,8 +133,7 @@ void TfrmDraw::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 TfrmDraw* OpenResultWindow(QMdiArea* area, std::shared_ptr<const CalculationResult> result,
-                           const QString& captionSuffix, int left, int top, int width,
-                           int height) {
+                           const QString& captionSuffix, int left, int top, int width, int height) {
   const std::string base = result->CalcCaption + captionSuffix.toStdString();
   std::vector<std::string> open;
   for (QMdiSubWindow* w : area->subWindowList()) open.push_back(w->windowTitle().toStdString());

@@ -66,7 +66,6 @@ class TfrmDraw : public QWidget {
 // that caption are open already, placed at (left, top) in the workspace with the given outer
 // size, and shows it.
 TfrmDraw* OpenResultWindow(QMdiArea* area, std::shared_ptr<const CalculationResult> result,
-                           const QString& captionSuffix, int left, int top, int width,
-                           int height);
+                           const QString& captionSuffix, int left, int top, int width, int height);
 
 }  // namespace veltaro::app

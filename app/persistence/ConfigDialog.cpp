@@ -41,7 +41,9 @@ QLineEdit* Field(const char* name, QWidget* parent) {
   return edit;
 }
 
-QString Fixed3(float value) { return QString::number(static_cast<double>(value), 'f', 3); }
+QString Fixed3(float value) {
+  return QString::number(static_cast<double>(value), 'f', 3);
+}
 
 }  // namespace
 
@@ -137,9 +139,9 @@ void TfrmConfig::FormCreate() {
 }
 
 void TfrmConfig::btnOKClick() {
-  const Result<ConfigurationValues> checked = CheckConfiguration(
-      {w_->text().toStdString(), c_->text().toStdString(), f_->text().toStdString(),
-       maint_->text().toStdString()});
+  const Result<ConfigurationValues> checked =
+      CheckConfiguration({w_->text().toStdString(), c_->text().toStdString(),
+                          f_->text().toStdString(), maint_->text().toStdString()});
   if (!checked) {
     ShowMessage(this, checked.message());
     return;

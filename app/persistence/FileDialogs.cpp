@@ -34,10 +34,8 @@ QString AskProjectToOpen(QWidget* parent, const QString& folder) {
 QString AskProjectToSave(QWidget* parent, const QString& folder, const QString& proposedName) {
   // A proposal with a folder of its own (the current project file) opens there.
   const QFileInfo proposal(proposedName);
-  const QString start =
-      proposedName.contains(QLatin1Char('/')) ? proposal.absolutePath() : folder;
-  QFileDialog dialog(parent, QStringLiteral("Save Project"), ExistingFolder(start),
-                     kProjectFilter);
+  const QString start = proposedName.contains(QLatin1Char('/')) ? proposal.absolutePath() : folder;
+  QFileDialog dialog(parent, QStringLiteral("Save Project"), ExistingFolder(start), kProjectFilter);
   dialog.setObjectName(QStringLiteral("SaveDialog"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);

@@ -1,10 +1,10 @@
 // The main window's side of the project and settings files: Save, Load, the four history
 // entries, the missing-file prompt, and the settings read at start and written at the end.
 
+#include <QAction>
 #include <QApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QAction>
 #include <QMenu>
 #include <QScreen>
 
@@ -20,7 +20,9 @@
 
 namespace veltaro::app {
 
-std::string SettingsLocation() { return SettingsFilePath(); }
+std::string SettingsLocation() {
+  return SettingsFilePath();
+}
 
 namespace {
 
@@ -53,8 +55,8 @@ void MainWindow::ReadSettingsAtStart() {
   const Status status = ReadSettings(*model_, record, options_.settingsPath, ExecutableFolder());
   SyncPlotChecks();
   if (QFileInfo::exists(QString::fromStdString(options_.settingsPath))) {
-    setGeometry(OnScreen(QRect(record.Left, record.Top, std::max(record.Width, 200),
-                               std::max(record.Height, 150))));
+    setGeometry(OnScreen(
+        QRect(record.Left, record.Top, std::max(record.Width, 200), std::max(record.Height, 150))));
   } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     // A first start: room for the result windows, should the window be restored from maximised.
     QRect placed(QPoint(0, 0), QSize(1024, 720).boundedTo(screen->availableGeometry().size()));
@@ -139,11 +141,10 @@ ProjectReadHooks ReadHooks(QWidget* parent) {
   hooks.locate = [parent](const LocateFileRequest& request) -> std::optional<std::string> {
     QApplication::restoreOverrideCursor();
     ShowMessage(parent, request.message);
-    const QString chosen = AskIesFile(parent, QString::fromUtf8(kLocateFileTitle.data(),
-                                                                static_cast<qsizetype>(
-                                                                    kLocateFileTitle.size())),
-                                      QString::fromStdString(request.initialFolder),
-                                      QString::fromStdString(request.fileName));
+    const QString chosen = AskIesFile(
+        parent,
+        QString::fromUtf8(kLocateFileTitle.data(), static_cast<qsizetype>(kLocateFileTitle.size())),
+        QString::fromStdString(request.initialFolder), QString::fromStdString(request.fileName));
     QApplication::setOverrideCursor(Qt::WaitCursor);
     if (chosen.isEmpty()) return std::nullopt;
     return chosen.toStdString();

@@ -202,11 +202,11 @@ class CalculationRunTest : public QObject {
     QTest::addColumn<int>("icon");
     QTest::newRow("empty room") << true << -1.0f << "No Luminaires in Room!"
                                 << int(QMessageBox::Information);
-    QTest::newRow("empty outdoor area") << false << -1.0f << "No Luminaires in Outdoor Project!"
-                                        << int(QMessageBox::Information);
-    QTest::newRow("light on the ground") << false << 0.0f
-                                           << "No light on target area.  Check luminaire placement!"
-                                           << int(QMessageBox::Critical);
+    QTest::newRow("empty outdoor area")
+        << false << -1.0f << "No Luminaires in Outdoor Project!" << int(QMessageBox::Information);
+    QTest::newRow("light on the ground")
+        << false << 0.0f << "No light on target area.  Check luminaire placement!"
+        << int(QMessageBox::Critical);
   }
 
   void refusalsAreShownInTheirBoxes() {
@@ -290,10 +290,10 @@ class CalculationRunTest : public QObject {
     QCOMPARE(lines.size(), 1 + 60);
     const QStringList heading = lines[0].split(',');
     QCOMPARE(heading.size(), 1 + 40);
-    QCOMPARE(heading[1].toDouble(), 0.05);          // 4 m over 40 points: centres 0.05, 0.15 ...
+    QCOMPARE(heading[1].toDouble(), 0.05);  // 4 m over 40 points: centres 0.05, 0.15 ...
     QCOMPARE(heading[40].toDouble(), 3.95);
-    const QStringList row = lines[31].split(',');   // grid row 30
-    QCOMPARE(row[0].toDouble(), 3.05);              // 6 m over 60 rows, from the top wall
+    const QStringList row = lines[31].split(',');  // grid row 30
+    QCOMPARE(row[0].toDouble(), 3.05);             // 6 m over 60 rows, from the top wall
     QCOMPARE(row[21].toFloat(), window.LatestResult()->Grid->At(30, 20));
 
     QVERIFY(!isoLux->WriteGrid(QStringLiteral("/nonexistent/folder/grid.csv")));

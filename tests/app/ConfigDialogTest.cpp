@@ -1,8 +1,8 @@
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QCheckBox>
 #include <QtTest>
 
 #include <memory>
@@ -85,29 +85,70 @@ class ConfigDialogTest : public QObject {
     QTest::addColumn<QString>("maint");
     QTest::addColumn<QString>("message");
     // Each row is wrong in more than one way where that shows which check comes first.
-    QTest::newRow("wall before ceiling") << "abc" << "x" << "0.2" << "1" << "Invalid wall reflectance";
-    QTest::newRow("empty ceiling") << "0.5" << "" << "0.2" << "1" << "Invalid ceiling reflectance";
-    QTest::newRow("floor without digit") << "0.5" << "0.8" << "-" << "1"
+    QTest::newRow("wall before ceiling") << "abc"
+                                         << "x"
+                                         << "0.2"
+                                         << "1"
+                                         << "Invalid wall reflectance";
+    QTest::newRow("empty ceiling") << "0.5"
+                                   << ""
+                                   << "0.2"
+                                   << "1"
+                                   << "Invalid ceiling reflectance";
+    QTest::newRow("floor without digit") << "0.5"
+                                         << "0.8"
+                                         << "-"
+                                         << "1"
                                          << "Invalid floor reflectance";
-    QTest::newRow("floor with comma") << "0.5" << "0.8" << "0,2" << "1"
+    QTest::newRow("floor with comma") << "0.5"
+                                      << "0.8"
+                                      << "0,2"
+                                      << "1"
                                       << "Invalid floor reflectance";
-    QTest::newRow("empty maintenance") << "0.5" << "0.8" << "0.2" << ""
+    QTest::newRow("empty maintenance") << "0.5"
+                                       << "0.8"
+                                       << "0.2"
+                                       << ""
                                        << "Invalid Maintainance Factor";
-    QTest::newRow("number test before range") << "2" << "0.8" << "0.2" << "x"
+    QTest::newRow("number test before range") << "2"
+                                              << "0.8"
+                                              << "0.2"
+                                              << "x"
                                               << "Invalid Maintainance Factor";
-    QTest::newRow("wall above 1") << "1.01" << "0.8" << "0.2" << "1"
+    QTest::newRow("wall above 1") << "1.01"
+                                  << "0.8"
+                                  << "0.2"
+                                  << "1"
                                   << "Can't have reflectance > 1!";
-    QTest::newRow("above 1 before below 0") << "-0.1" << "2" << "0.2" << "1"
+    QTest::newRow("above 1 before below 0") << "-0.1"
+                                            << "2"
+                                            << "0.2"
+                                            << "1"
                                             << "Can't have reflectance > 1!";
-    QTest::newRow("floor above 1 before factor") << "0.5" << "0.8" << "1.5" << "0"
+    QTest::newRow("floor above 1 before factor") << "0.5"
+                                                 << "0.8"
+                                                 << "1.5"
+                                                 << "0"
                                                  << "Can't have reflectance > 1!";
-    QTest::newRow("wall below 0") << "-0.1" << "0.8" << "0.2" << "1"
+    QTest::newRow("wall below 0") << "-0.1"
+                                  << "0.8"
+                                  << "0.2"
+                                  << "1"
                                   << "Can't have reflectance < 0!";
-    QTest::newRow("factor above 1") << "0.5" << "0.8" << "0.2" << "1.2"
+    QTest::newRow("factor above 1") << "0.5"
+                                    << "0.8"
+                                    << "0.2"
+                                    << "1.2"
                                     << "Can't have Maintainance Factor > 1!";
-    QTest::newRow("factor 0") << "0.5" << "0.8" << "0.2" << "0"
+    QTest::newRow("factor 0") << "0.5"
+                              << "0.8"
+                              << "0.2"
+                              << "0"
                               << "Can't have Maintainance Factor <= 0!";
-    QTest::newRow("factor negative") << "0.5" << "0.8" << "0.2" << "-0.5"
+    QTest::newRow("factor negative") << "0.5"
+                                     << "0.8"
+                                     << "0.2"
+                                     << "-0.5"
                                      << "Can't have Maintainance Factor <= 0!";
   }
 

@@ -78,7 +78,9 @@ class MainWindowTest : public QObject {
  private:
   QTemporaryDir dir_;
 
-  std::string SettingsPath() const { return dir_.filePath(QStringLiteral("Korvo.Ini")).toStdString(); }
+  std::string SettingsPath() const {
+    return dir_.filePath(QStringLiteral("Korvo.Ini")).toStdString();
+  }
 
   void WriteSettingsText(const QString& text) {
     QFile file(QString::fromStdString(SettingsPath()));
@@ -106,16 +108,17 @@ class MainWindowTest : public QObject {
   }
 
  private Q_SLOTS:
-  void init() {
-    QFile::remove(QString::fromStdString(SettingsPath()));
-  }
+  void init() { QFile::remove(QString::fromStdString(SettingsPath())); }
 
   void plotItemsStartFromTheSettingsAndToggleTheirFlags_data() {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("key");
-    QTest::newRow("iso-lux") << "PlotIsoLux1" << "IsoLuxPlot";
-    QTest::newRow("3D lux web") << "PlotLuxWeb1" << "3DLuxWebPlot";
-    QTest::newRow("tabulation") << "PlotTabulation1" << "LuxGridPlot";
+    QTest::newRow("iso-lux") << "PlotIsoLux1"
+                             << "IsoLuxPlot";
+    QTest::newRow("3D lux web") << "PlotLuxWeb1"
+                                << "3DLuxWebPlot";
+    QTest::newRow("tabulation") << "PlotTabulation1"
+                                << "LuxGridPlot";
   }
 
   void plotItemsStartFromTheSettingsAndToggleTheirFlags() {
@@ -127,7 +130,7 @@ class MainWindowTest : public QObject {
       const ProjectModel& m = window.Model();
       return key == QLatin1String("IsoLuxPlot")     ? m.IsoLuxPlot
              : key == QLatin1String("3DLuxWebPlot") ? m.LuxWebPlot3D
-                                                     : m.LuxGridPlot;
+                                                    : m.LuxGridPlot;
     };
     auto* item = Named<QAction>(&window, action.toLatin1().constData());
     QVERIFY(item->isCheckable());
@@ -150,17 +153,28 @@ class MainWindowTest : public QObject {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QKeySequence>("shortcut");
-    QTest::newRow("description") << "Description1" << "&Description" << QKeySequence("Ctrl+D");
-    QTest::newRow("save") << "Save1" << "&Save" << QKeySequence("Ctrl+S");
-    QTest::newRow("load") << "Load1" << "&Load" << QKeySequence("Ctrl+L");
-    QTest::newRow("history 3") << "History3" << "" << QKeySequence("Ctrl+3");
-    QTest::newRow("indoor") << "IndoorCalc1" << "&Indoor Calculation" << QKeySequence();
-    QTest::newRow("outdoor") << "OutdoorCalc1" << "&Outdoor Calculation" << QKeySequence();
-    QTest::newRow("print") << "Print1" << "&Print" << QKeySequence("Ctrl+P");
-    QTest::newRow("configure") << "Configure1" << "&Configure Veltaro" << QKeySequence();
-    QTest::newRow("close window") << "CloseWindow1" << "C&lose Window" << QKeySequence("Ctrl+C");
-    QTest::newRow("about") << "About1" << "&About" << QKeySequence();
-    QTest::newRow("exit") << "Exit1" << "E&xit" << QKeySequence("Ctrl+X");
+    QTest::newRow("description") << "Description1"
+                                 << "&Description" << QKeySequence("Ctrl+D");
+    QTest::newRow("save") << "Save1"
+                          << "&Save" << QKeySequence("Ctrl+S");
+    QTest::newRow("load") << "Load1"
+                          << "&Load" << QKeySequence("Ctrl+L");
+    QTest::newRow("history 3") << "History3"
+                               << "" << QKeySequence("Ctrl+3");
+    QTest::newRow("indoor") << "IndoorCalc1"
+                            << "&Indoor Calculation" << QKeySequence();
+    QTest::newRow("outdoor") << "OutdoorCalc1"
+                             << "&Outdoor Calculation" << QKeySequence();
+    QTest::newRow("print") << "Print1"
+                           << "&Print" << QKeySequence("Ctrl+P");
+    QTest::newRow("configure") << "Configure1"
+                               << "&Configure Veltaro" << QKeySequence();
+    QTest::newRow("close window") << "CloseWindow1"
+                                  << "C&lose Window" << QKeySequence("Ctrl+C");
+    QTest::newRow("about") << "About1"
+                           << "&About" << QKeySequence();
+    QTest::newRow("exit") << "Exit1"
+                          << "E&xit" << QKeySequence("Ctrl+X");
   }
 
   void menusCarryTheirShortcuts() {
@@ -189,8 +203,8 @@ class MainWindowTest : public QObject {
     QMdiArea* area = window.Workspace();
     const std::string base = "Tennis (Outdoor)";
     auto open = [&](const char* suffix) {
-      return veltaro::app::OpenResultWindow(area, Result(base), QString::fromLatin1(suffix), 22,
-                                            22, 600, 450);
+      return veltaro::app::OpenResultWindow(area, Result(base), QString::fromLatin1(suffix), 22, 22,
+                                            600, 450);
     };
     TfrmDraw* first = open(": Iso-Lux");
     TfrmDraw* second = open(": Iso-Lux");
@@ -240,13 +254,12 @@ class MainWindowTest : public QObject {
     MainWindow window({SettingsPath()});
     bool historyShown = true;
     ModalPoller poller;
-    poller.Then([](QWidget* about) { ClickLater(about, "OKButton"); })
-        .Then([&](QWidget* box) {
-          historyShown = Named<QLabel>(box, "lblHistory")->isVisible();
-          for (const char* name : {"btnHistory1", "btnHistory2", "btnHistory3", "btnHistory4"})
-            historyShown = historyShown || Named<QPushButton>(box, name)->isVisible();
-          ClickLater(box, "btnAbort");
-        });
+    poller.Then([](QWidget* about) { ClickLater(about, "OKButton"); }).Then([&](QWidget* box) {
+      historyShown = Named<QLabel>(box, "lblHistory")->isVisible();
+      for (const char* name : {"btnHistory1", "btnHistory2", "btnHistory3", "btnHistory4"})
+        historyShown = historyShown || Named<QPushButton>(box, name)->isVisible();
+      ClickLater(box, "btnAbort");
+    });
     StartUp(window, poller);
     QVERIFY(!poller.GaveUp());
     QVERIFY(!historyShown);
@@ -398,8 +411,7 @@ class MainWindowTest : public QObject {
                                      "alternative."));
     QCOMPARE(dialogTitle, QStringLiteral("Please locate file"));
     QCOMPARE(window.Model().Slots[2].FileName, fixture.toStdString());
-    QCOMPARE(window.Model().PathToIESFiles,
-             QFileInfo(fixture).absolutePath().toStdString() + "/");
+    QCOMPARE(window.Model().PathToIESFiles, QFileInfo(fixture).absolutePath().toStdString() + "/");
   }
 
   void closingWritesTheSettings() {

@@ -39,8 +39,9 @@ class ModalPoller : public QObject {
   ModalPoller& ThenMessage(QString* text) {
     return Then([text](QWidget* w) {
       auto* box = qobject_cast<QMessageBox*>(w);
-      if (text) *text = box ? box->text() : QStringLiteral("<not a message box: %1>").arg(
-                                                 w->metaObject()->className());
+      if (text)
+        *text = box ? box->text()
+                    : QStringLiteral("<not a message box: %1>").arg(w->metaObject()->className());
       if (box) {
         box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->click() : box->accept();
       } else {

@@ -54,7 +54,7 @@ class QtCanvasTest : public QObject {
       QtCanvas canvas(image);
       canvas.SetBrush({colours::kRed, BrushStyle::Solid});
       canvas.FillRect(2, 3, 7, 9);
-      canvas.FillRect(7, 3, 12, 9);  // shares an edge: no gap, no overlap
+      canvas.FillRect(7, 3, 12, 9);   // shares an edge: no gap, no overlap
       canvas.FillRect(5, 15, 5, 18);  // no width: nothing
     }
     QCOMPARE(Inked(image), QRect(QPoint(2, 3), QPoint(11, 8)));
@@ -183,8 +183,8 @@ class QtCanvasTest : public QObject {
     for (int height : {10, 12, 15, 20}) {
       canvas.SetFont({"Arial", height, false, false, colours::kBlack});
       QVERIFY2(canvas.TextHeight("Xg") <= height && canvas.TextHeight("Xg") >= height - 2,
-               qPrintable(QStringLiteral("height %1 gives %2").arg(height).arg(
-                   canvas.TextHeight("Xg"))));
+               qPrintable(
+                   QStringLiteral("height %1 gives %2").arg(height).arg(canvas.TextHeight("Xg"))));
     }
     canvas.SetFont({"Arial", 15, true, false, colours::kBlue});
     canvas.SetBrush({colours::kYellow, BrushStyle::Solid});

@@ -60,15 +60,12 @@ class StartUpBoxesTest : public QObject {
     QTest::newRow("new project") << std::function<QDialog*()>([] {
       return new TfrmLoadNew(TfrmLoadNew::Hooks{});
     }) << 2;
-    QTest::newRow("indoor or outdoor") << std::function<QDialog*()>([] {
-      return new TfrmInOut(QStringLiteral("X"));
-    }) << 3;
-    QTest::newRow("project description") << std::function<QDialog*()>([model] {
-      return new TfrmProj(*model, nullptr);
-    }) << 14;
-    QTest::newRow("configuration") << std::function<QDialog*()>([model] {
-      return new TfrmConfig(*model);
-    }) << 15;
+    QTest::newRow("indoor or outdoor")
+        << std::function<QDialog*()>([] { return new TfrmInOut(QStringLiteral("X")); }) << 3;
+    QTest::newRow("project description")
+        << std::function<QDialog*()>([model] { return new TfrmProj(*model, nullptr); }) << 14;
+    QTest::newRow("configuration")
+        << std::function<QDialog*()>([model] { return new TfrmConfig(*model); }) << 15;
   }
 
   void helpButtonsOpenTheirTopic() {
@@ -177,18 +174,22 @@ class StartUpBoxesTest : public QObject {
   void saveProposesTheProjectFileAsKrv_data() {
     QTest::addColumn<QString>("current");
     QTest::addColumn<QString>("proposed");
-    QTest::newRow("never saved") << "" << "";
-    QTest::newRow("upper case kept") << "/p/Site.KRV" << "/p/Site.KRV";
-    QTest::newRow("lower case kept") << "/p/site.krv" << "/p/site.krv";
-    QTest::newRow("other extension") << "/p/site.bak" << "/p/site.KRV";
-    QTest::newRow("dot in the folder only") << "/p.v2/site" << "/p.v2/site.KRV";
+    QTest::newRow("never saved") << ""
+                                 << "";
+    QTest::newRow("upper case kept") << "/p/Site.KRV"
+                                     << "/p/Site.KRV";
+    QTest::newRow("lower case kept") << "/p/site.krv"
+                                     << "/p/site.krv";
+    QTest::newRow("other extension") << "/p/site.bak"
+                                     << "/p/site.KRV";
+    QTest::newRow("dot in the folder only") << "/p.v2/site"
+                                            << "/p.v2/site.KRV";
   }
 
   void saveProposesTheProjectFileAsKrv() {
     QFETCH(QString, current);
     QFETCH(QString, proposed);
-    QCOMPARE(QString::fromStdString(veltaro::ProposedProjectName(current.toStdString())),
-             proposed);
+    QCOMPARE(QString::fromStdString(veltaro::ProposedProjectName(current.toStdString())), proposed);
   }
 };
 
