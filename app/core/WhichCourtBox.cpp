@@ -16,7 +16,9 @@ TfrmWhichCourt::TfrmWhichCourt(const std::vector<std::string>& items, QWidget* p
     : QDialog(parent), group_(new QButtonGroup(this)) {
   setObjectName(QStringLiteral("frmWhichCourt"));
   setWindowTitle(QStringLiteral("Which Court?"));
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  // Asked during a run, it must not hide behind the progress indicator, which stays on top.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowStaysOnTopHint);
   auto* heading = new QLabel(QStringLiteral("Calculate Illuminance on Which Court?"), this);
   auto* box = new QGroupBox(this);
   box->setObjectName(QStringLiteral("WhichCourt"));

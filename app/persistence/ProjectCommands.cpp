@@ -55,8 +55,11 @@ void MainWindow::ReadSettingsAtStart() {
   const Status status = ReadSettings(*model_, record, options_.settingsPath, ExecutableFolder());
   SyncPlotChecks();
   if (QFileInfo::exists(QString::fromStdString(options_.settingsPath))) {
-    setGeometry(OnScreen(
-        QRect(record.Left, record.Top, std::max(record.Width, 200), std::max(record.Height, 150))));
+    // Left and Top place the frame, Width and Height size the inside, as they were written.
+    const QRect placed = OnScreen(
+        QRect(record.Left, record.Top, std::max(record.Width, 200), std::max(record.Height, 150)));
+    move(placed.topLeft());
+    resize(placed.size());
   } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     // A first start: room for the result windows, should the window be restored from maximised.
     QRect placed(QPoint(0, 0), QSize(1024, 720).boundedTo(screen->availableGeometry().size()));
@@ -89,8 +92,9 @@ void MainWindow::WriteSettingsAtEnd() {
   // The normal placement, so that the next start can restore it from the maximised state too.
   QRect placement = (maximised || minimised) ? normalGeometry() : geometry();
   if (!placement.isValid()) placement = geometry();
-  record.Left = placement.x();
-  record.Top = placement.y();
+  const QPoint frame = geometry().topLeft() - pos();  // the title bar and border above and left
+  record.Left = placement.x() - frame.x();
+  record.Top = placement.y() - frame.y();
   record.Width = placement.width();
   record.Height = placement.height();
   record.History = HistoryCaptions();

@@ -416,10 +416,12 @@ class MainWindowTest : public QObject {
 
   void closingWritesTheSettings() {
     const QString project = WriteProject(QStringLiteral("Kept.KRV"), "Kept");
+    QPoint framePosition;
     {
       MainWindow window({SettingsPath()});
       window.show();
       window.setGeometry(40, 50, 800, 500);
+      framePosition = window.pos();
       QVERIFY(window.OpenProject(project));
       Named<QAction>(&window, "PlotTabulation1")->trigger();
       QVERIFY(window.close());
@@ -428,11 +430,21 @@ class MainWindowTest : public QObject {
     veltaro::SettingsRecord record;
     QVERIFY(veltaro::ReadSettings(*model, record, SettingsPath(), "/").ok);
     QCOMPARE(record.History[0], (QStringLiteral("&1: ") + project).toStdString());
-    QCOMPARE(record.Width, 800);
-    QCOMPARE(record.Height, 500);
+    // The frame's position and the inside's size.
+    QCOMPARE(QPoint(record.Left, record.Top), framePosition);
+    QCOMPARE(QSize(record.Width, record.Height), QSize(800, 500));
+    QCOMPARE(record.State, veltaro::WindowState::Normal);
     QVERIFY(!model->LuxGridPlot);
     QVERIFY(!model->IsoLuxPlot);  // from the project opened
     QCOMPARE(model->PathToIESFiles, dir_.path().toStdString() + "/");
+
+    // The next start takes them up again.
+    MainWindow next({SettingsPath()});
+    next.show();
+    QTRY_COMPARE(next.pos(), framePosition);
+    QCOMPARE(next.size(), QSize(800, 500));
+    QVERIFY(!next.findChild<QAction*>(QStringLiteral("PlotTabulation1"))->isChecked());
+    QCOMPARE(next.HistoryCaptionList().at(0), QStringLiteral("&1: ") + project);
   }
 };
 
