@@ -7,6 +7,10 @@
 #include <QTextBrowser>
 #include <QtTest>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <set>
@@ -26,6 +30,13 @@
 #include "persistence/ProposedProjectName.h"
 
 using namespace veltaro::app;
+
+namespace {
+QByteArray shutDownMarker;
+void MarkShutDown() {
+  if (std::FILE* f = std::fopen(shutDownMarker.constData(), "w")) std::fclose(f);
+}
+}  // namespace
 
 Q_DECLARE_METATYPE(std::function<QDialog*()>)
 
@@ -135,6 +146,27 @@ class StartUpBoxesTest : public QObject {
     QCOMPARE(progress.findChild<QLabel*>(QStringLiteral("WhatDoing"))->text(),
              QStringLiteral("Calculating Luxes"));
     QCOMPARE(progress.findChild<QProgressBar*>(QStringLiteral("HowFar"))->value(), 100);
+  }
+
+  void shutDownEndsTheProgramAtOnce() {
+    // In a child process, since it ends the process it runs in.
+    QTemporaryDir dir;
+    shutDownMarker = dir.filePath(QStringLiteral("hook-ran")).toLocal8Bit();
+    TfrmProgress progress;
+    progress.show();
+    auto* shutDown = progress.findChild<QAction*>(QStringLiteral("ShutDown"));
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+      AddShutDownHook(&MarkShutDown);
+      shutDown->trigger();
+      _exit(3);  // not reached when the command works
+    }
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
+    QVERIFY(QFile::exists(QString::fromLocal8Bit(shutDownMarker)));
   }
 
   void inOutBoxAbortsWithEscape() {
