@@ -3,7 +3,9 @@
 #include <exception>
 
 #include "core/AppIcon.h"
+#include "core/CalculationDialogs.h"
 #include "core/MessageBoxes.h"
+#include "indoor/RunIndoorDialogs.h"
 
 namespace veltaro::app {
 
@@ -12,6 +14,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationDisplayName(QStringLiteral("Veltaro v2.06"));
   setApplicationVersion(QStringLiteral("2.06"));
   setWindowIcon(AppIcon());
+  SetIndoorDialogs(RunIndoorDialogs);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

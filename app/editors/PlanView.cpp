@@ -6,7 +6,7 @@
 #include <QPolygon>
 
 #include "core/TextRoutines.h"
-#include "editors/EditorMessages.h"
+#include "core/MessageBoxes.h"
 #include "editors/LuminaireSymbol.h"
 
 namespace veltaro::app {
@@ -94,7 +94,7 @@ void PlanView::paintEvent(QPaintEvent*) {
 void PlanView::mousePressEvent(QMouseEvent* event) {
   const QPoint pos = event->position().toPoint();
   if (event->button() == Qt::MiddleButton)
-    ShowEditorInformation(
+    ShowInformation(
         this, QString::fromUtf8(kNiMessage.data(), static_cast<qsizetype>(kNiMessage.size())));
   Q_EMIT pressed(event->button(), pos);
 }

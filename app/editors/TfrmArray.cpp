@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 
 #include "core/TextRoutines.h"
-#include "editors/EditorMessages.h"
+#include "core/MessageBoxes.h"
 #include "editors/RealText.h"
 
 namespace veltaro::app {
@@ -170,12 +170,12 @@ void TfrmArray::chCenterClick() {
 
 void TfrmArray::btnOKClick() {
   if (!ParseRealText(xSp_->text().toStdString())) {
-    ShowEditorError(this, QStringLiteral("Please check x Spacing"));
+    ShowError(this, QStringLiteral("Please check x Spacing"));
     xSp_->setFocus();
     return;
   }
   if (!ParseRealText(ySp_->text().toStdString())) {
-    ShowEditorError(this, QStringLiteral("Please check y Spacing"));
+    ShowError(this, QStringLiteral("Please check y Spacing"));
     ySp_->setFocus();
     return;
   }

@@ -18,7 +18,8 @@
 #include <QVBoxLayout>
 
 #include "core/TextRoutines.h"
-#include "editors/EditorMessages.h"
+#include "core/HelpViewer.h"
+#include "core/MessageBoxes.h"
 #include "editors/IesFileChooser.h"
 #include "editors/LuminaireArray.h"
 #include "editors/PlacementListEdit.h"
@@ -187,7 +188,7 @@ QWidget* TfrmPutLums::BuildSidePanel() {
     buttons->addWidget(b);
   }
   column->addLayout(buttons);
-  connect(help, &QPushButton::clicked, this, [this] { ShowEditorHelp(this, 6); });
+  connect(help, &QPushButton::clicked, this, [this] { ShowHelp(this, 6); });
   connect(ok, &QPushButton::clicked, this, &TfrmPutLums::btnOKClick);
   connect(abort, &QPushButton::clicked, this, &QDialog::reject);
   return panel;
@@ -242,7 +243,7 @@ void TfrmPutLums::btnSelectClick(int k) {
     // The slot holds no file now; leaving the name on screen would promise one.
     t.fileName->clear();
     t.lumens->clear();
-    ShowEditorMessage(this,
+    ShowMessage(this,
                       read.message.text.empty() ? Message::Error("Bad IES File") : read.message);
     Redraw();
     return;
@@ -307,7 +308,7 @@ void TfrmPutLums::EditChange(int n, PlacementCell cell) {
     case PlacementCellEdit::Action::Ignore:
       return;
     case PlacementCellEdit::Action::Reject:
-      ShowEditorError(this, QString::fromStdString(e.message));
+      ShowError(this, QString::fromStdString(e.message));
       return;
     case PlacementCellEdit::Action::Accept:
       break;
@@ -393,7 +394,7 @@ void TfrmPutLums::btnOKClick() {
     if (types_[i].lumens->text() != text) types_[i].lumens->setText(text);
   }
   if (!committed) {
-    ShowEditorMessage(this, committed.message);
+    ShowMessage(this, committed.message);
     Redraw();
     return;
   }

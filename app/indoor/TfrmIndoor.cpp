@@ -7,8 +7,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/HelpViewer.h"
+#include "core/MessageBoxes.h"
 #include "core/TextRoutines.h"
-#include "editors/EditorMessages.h"
 #include "editors/RoomEntry.h"
 
 namespace veltaro::app {
@@ -68,7 +69,7 @@ TfrmIndoor::TfrmIndoor(ProjectModel& model, QWidget* parent) : QDialog(parent), 
   connect(quick, &QPushButton::clicked, this, [this] { Choose(true); });
   connect(point, &QPushButton::clicked, this, [this] { Choose(false); });
   connect(abort, &QPushButton::clicked, this, &QDialog::reject);
-  connect(help, &QPushButton::clicked, this, [this] { ShowEditorHelp(this, 4); });
+  connect(help, &QPushButton::clicked, this, [this] { ShowHelp(this, 4); });
   fields_[0]->setFocus();
 }
 
@@ -78,7 +79,7 @@ void TfrmIndoor::Choose(bool quick) {
       ParseRoomEntry(fields_[0]->text().toStdString(), fields_[1]->text().toStdString(),
                      fields_[2]->text().toStdString(), fields_[3]->text().toStdString(), &bad);
   if (!room) {
-    ShowEditorMessage(this, room.message());
+    ShowMessage(this, room.message());
     if (bad >= 0 && bad < 4) {
       fields_[bad]->setFocus();
       fields_[bad]->selectAll();

@@ -12,8 +12,9 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "core/HelpViewer.h"
+#include "core/MessageBoxes.h"
 #include "core/TextRoutines.h"
-#include "editors/EditorMessages.h"
 #include "editors/IesFileChooser.h"
 #include "editors/PlanView.h"
 #include "editors/RealText.h"
@@ -138,7 +139,7 @@ TfrmQuicky::TfrmQuicky(ProjectModel& model, QWidget* parent) : QDialog(parent), 
   connect(chDirect_, &QCheckBox::clicked, this, &TfrmQuicky::chDirectClick);
   connect(ok, &QPushButton::clicked, this, &TfrmQuicky::btnOKClick);
   connect(abort, &QPushButton::clicked, this, &QDialog::reject);
-  connect(help, &QPushButton::clicked, this, [this] { ShowEditorHelp(this, 5); });
+  connect(help, &QPushButton::clicked, this, [this] { ShowHelp(this, 5); });
 
   resize(1100, 750);
   setWindowState(Qt::WindowMaximized);
@@ -176,7 +177,7 @@ bool TfrmQuicky::Estimate() {
   const Result<double> unit = QuickEstimate(model_, kQuickSlot);
   if (!unit) {
     state_.QuickUnitLux = 0.0;
-    ShowEditorMessage(this, unit.message());
+    ShowMessage(this, unit.message());
     return false;
   }
   state_.QuickUnitLux = unit.value();
@@ -231,8 +232,7 @@ void TfrmQuicky::btnSelectClick() {
   model_.PathToIESFiles = QFileInfo(path).absolutePath().toStdString();
   if (!read) {
     DropFile();
-    ShowEditorMessage(this,
-                      read.message.text.empty() ? Message::Error("Bad IES File") : read.message);
+    ShowMessage(this, read.message.text.empty() ? Message::Error("Bad IES File") : read.message);
     Redraw();
     return;
   }
@@ -318,12 +318,12 @@ void TfrmQuicky::ReCalculate(QuickDirection direction) {
 
 void TfrmQuicky::btnOKClick() {
   if (iesFileName_->text().isEmpty()) {
-    ShowEditorError(this, QStringLiteral("Please load an IES File."));
+    ShowError(this, QStringLiteral("Please load an IES File."));
     return;
   }
   const auto lux = LuxValue();
   if (!lux) {
-    ShowEditorError(this, QStringLiteral("Please specify a lux level."));
+    ShowError(this, QStringLiteral("Please specify a lux level."));
     luxLevel_->setFocus();
     return;
   }
@@ -332,13 +332,13 @@ void TfrmQuicky::btnOKClick() {
     SetFieldText(lumens_, QString::fromStdString(FormatPlainNumber(slot.LumensPerLamp)));
   const auto height = HeightValue();
   if (!height) {
-    ShowEditorError(this, QStringLiteral("Please check mounting height."));
+    ShowError(this, QStringLiteral("Please check mounting height."));
     mountingHeight_->setFocus();
     return;
   }
   const auto lumens = ParseRealText(lumens_->text().toStdString());
   if (!lumens || !(*lumens > 0.0)) {
-    ShowEditorError(this, QStringLiteral("Please check Lumens / lamp."));
+    ShowError(this, QStringLiteral("Please check Lumens / lamp."));
     lumens_->setFocus();
     return;
   }

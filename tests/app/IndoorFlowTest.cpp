@@ -15,15 +15,18 @@
 #include <functional>
 #include <memory>
 
+#include "core/CalculationDialogs.h"
+#include "core/MainWindow.h"
 #include "core/ProjectModel.h"
 #include "core/TextRoutines.h"
+#include "diagrams/ResultWindow.h"
 #include "editors/IesFileChooser.h"
 #include "editors/PlanView.h"
 #include "editors/TfrmArray.h"
 #include "editors/TfrmPutLums.h"
 #include "indoor/IndoorCalculation.h"
 #include "indoor/QuickLayout.h"
-#include "indoor/RunIndoorCalculation.h"
+#include "indoor/RunIndoorDialogs.h"
 #include "indoor/TfrmIndoor.h"
 #include "indoor/TfrmQuicky.h"
 #include "photometry/IESReader.h"
@@ -199,6 +202,7 @@ class IndoorFlowTest : public QObject {
   Q_OBJECT
 
  private Q_SLOTS:
+  void initTestCase();
   void init();
   void cleanup();
   void roomDialogTakesTheRoomAndTheChoice();
@@ -215,20 +219,15 @@ class IndoorFlowTest : public QObject {
 
  private:
   std::unique_ptr<ProjectModel> model;
-  int runs = 0;
-  CalculationJob job;
-  CalculationRunner Runner() {
-    return [this](CalculationJob j) {
-      ++runs;
-      job = std::move(j);
-    };
-  }
 };
+
+void IndoorFlowTest::initTestCase() {
+  // As the application does at start: the main window's indoor commands open these dialogs.
+  SetIndoorDialogs(RunIndoorDialogs);
+}
 
 void IndoorFlowTest::init() {
   model = FreshModel();
-  runs = 0;
-  job = nullptr;
   SetIesFileChooser({});
 }
 
@@ -326,7 +325,8 @@ void IndoorFlowTest::roomDialogKeepsExactValuesItOnlyShowed() {
 void IndoorFlowTest::pointByPointFlowCalculatesWhatWasPlaced() {
   if (!HaveCorpus()) QSKIP("IES corpus not present");
   ChooseFromCorpus(kTroffer);
-  model->LuxGridPlot = false;
+  MainWindow window;
+  window.show();
   QStringList checks;
   auto check = [&](bool ok, const QString& what) {
     if (!ok) checks << what;
@@ -382,11 +382,10 @@ void IndoorFlowTest::pointByPointFlowCalculatesWhatWasPlaced() {
         check(Text(editor, "xPos5") == "3.00" && Text(editor, "yPos5") == "5.00", "array rows");
         Later(Find<QPushButton>(editor, "btnOK"));
       });
-  QVERIFY(RunIndoorCalculation(*model, Runner()));
+  window.RunIndoorCalculation();
   QVERIFY2(poller.Done(), qPrintable(poller.Report()));
   QVERIFY2(checks.isEmpty(), qPrintable(checks.join("; ")));
-  QCOMPARE(runs, 1);
-  QVERIFY(job);
+  QVERIFY(window.isEnabled());
 
   // The same room, file and placements set up directly, without any window.
   auto direct = FreshModel();
@@ -399,43 +398,48 @@ void IndoorFlowTest::pointByPointFlowCalculatesWhatWasPlaced() {
   NoProgress quietDirect;
   const Result<CalculationResult> want = RunIndoorSequence(*direct, false, quietDirect);
 
-  // What the flow handed over runs on its own snapshot: later edits do not reach it.
-  model->List(CalcKind::IndoorPointByPoint).Count = 0;
-  NoProgress quiet;
-  const Result<CalculationResult> got = job(quiet);
-  QVERIFY(got.ok() && want.ok());
+  const auto got = window.LatestResult();
+  QVERIFY(got && want.ok());
   QCOMPARE(int(got->Placements.Count), 5);
   for (int i = 0; i < 5; ++i) {
     QCOMPARE(got->Placements[i].x, where[i].first);
     QCOMPARE(got->Placements[i].y, where[i].second);
   }
-  QCOMPARE(QString::fromStdString(got->CalcCaption),
-           QStringLiteral("Point-by-Point Layout (Indoor)"));
+  const QString caption = QStringLiteral("Point-by-Point Layout (Indoor)");
+  QCOMPARE(QString::fromStdString(got->CalcCaption), caption);
   CompareStatistics(got->Statistics, want->Statistics);
+  QStringList titles;
+  for (TfrmDraw* w : window.ResultWindows()) titles << w->windowTitle();
+  QCOMPARE(titles, (QStringList{caption + ": 3D Lux Web", caption + ": Iso-Lux",
+                                caption + ": Illuminance Tabulation"}));
 }
 
 void IndoorFlowTest::emptyLayoutSaysNoLuminairesAndAbortRunsNothing() {
+  MainWindow window;
+  window.show();
   ModalScript empty;
   empty.Then([](QWidget* w) { Later(Find<QPushButton>(w, "btnPointByPoint")); })
       .Then([](QWidget* w) { Later(Find<QPushButton>(w, "btnOK")); })
       .ThenBox(QStringLiteral("No Luminaires in Room!"));
-  QVERIFY(!RunIndoorCalculation(*model, Runner()));
+  window.RunIndoorCalculation();
   QVERIFY2(empty.Done(), qPrintable(empty.Report()));
 
   ModalScript abortRoom;
   abortRoom.Then([](QWidget* w) { Later(Find<QPushButton>(w, "btnAbort")); });
-  QVERIFY(!RunIndoorCalculation(*model, Runner()));
+  window.RunIndoorCalculation();
   QVERIFY2(abortRoom.Done(), qPrintable(abortRoom.Report()));
 
-  model->List(CalcKind::IndoorQuick).Count = 3;
+  window.Model().List(CalcKind::IndoorQuick).Count = 3;
   ModalScript abortQuick;
   abortQuick.Then([](QWidget* w) { Later(Find<QPushButton>(w, "btnQuick")); }).Then([](QWidget* w) {
     QCOMPARE(w->windowTitle(), QStringLiteral("Quick Layout Calculations"));
     Later(Find<QPushButton>(w, "btnAbort"));
   });
-  QVERIFY(!RunIndoorCalculation(*model, Runner()));
+  window.RunIndoorCalculation();
   QVERIFY2(abortQuick.Done(), qPrintable(abortQuick.Report()));
-  QCOMPARE(runs, 0);
+  QVERIFY(!window.LatestResult());
+  QVERIFY(window.ResultWindows().isEmpty());
+  QVERIFY(window.isEnabled());
 }
 
 void IndoorFlowTest::quickLayoutTwoDirections() {
@@ -574,6 +578,8 @@ void IndoorFlowTest::quickLayoutOpensWithTheSavedFileAndLux() {
 void IndoorFlowTest::quickFlowTwelveLuminaires() {
   if (!HaveCorpus()) QSKIP("IES corpus not present");
   ChooseFromCorpus(kTroffer);
+  MainWindow window;
+  window.show();
   ModalScript poller;
   poller
       .Then([](QWidget* w) {
@@ -586,12 +592,11 @@ void IndoorFlowTest::quickFlowTwelveLuminaires() {
         Find<QSpinBox>(w, "NumLuminaires")->setValue(12);
         Later(Find<QPushButton>(w, "btnOK"));
       });
-  QVERIFY(RunIndoorCalculation(*model, Runner()));
+  window.RunIndoorCalculation();
   QVERIFY2(poller.Done(), qPrintable(poller.Report()));
-  QCOMPARE(runs, 1);
 
   // Four rows of three along the 6 m length.
-  const PlacementList& list = model->List(CalcKind::IndoorQuick);
+  const PlacementList& list = window.Model().List(CalcKind::IndoorQuick);
   QCOMPARE(int(list.Count), 12);
   const double xs[] = {0.667, 2.0, 3.333};
   const double ys[] = {0.75, 2.25, 3.75, 5.25};
@@ -601,8 +606,8 @@ void IndoorFlowTest::quickFlowTwelveLuminaires() {
     QCOMPARE(list[k].MountingHeight, 2.7f);
     QCOMPARE(int(list[k].Type), 5);
   }
-  QCOMPARE(model->GridWidth, 4.0f);
-  QCOMPARE(model->GridHeight, 6.0f);
+  QCOMPARE(window.Model().GridWidth, 4.0f);
+  QCOMPARE(window.Model().GridHeight, 6.0f);
 
   auto direct = FreshModel();
   direct->IndoorQuickChosen = true;
@@ -614,8 +619,8 @@ void IndoorFlowTest::quickFlowTwelveLuminaires() {
                             static_cast<float>(6.0 / 8.0 * (2 * (k / 3) + 1)), 5, 2.7f);
   NoProgress quiet;
   const Result<CalculationResult> expected = RunIndoorSequence(*direct, true, quiet);
-  const Result<CalculationResult> got = job(quiet);
-  QVERIFY(got.ok() && expected.ok());
+  const auto got = window.LatestResult();
+  QVERIFY(got && expected.ok());
   QCOMPARE(QString::fromStdString(got->CalcCaption), QStringLiteral("Quick Layout (Indoor)"));
   CompareStatistics(got->Statistics, expected->Statistics);
 }
