@@ -5,8 +5,8 @@
 #include <QPainter>
 #include <QPolygon>
 
-#include "core/TextRoutines.h"
 #include "core/MessageBoxes.h"
+#include "core/TextRoutines.h"
 #include "editors/LuminaireSymbol.h"
 
 namespace veltaro::app {

@@ -12,8 +12,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "core/TextRoutines.h"
 #include "core/MessageBoxes.h"
+#include "core/TextRoutines.h"
 #include "editors/RealText.h"
 
 namespace veltaro::app {

@@ -17,9 +17,9 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "core/TextRoutines.h"
 #include "core/HelpViewer.h"
 #include "core/MessageBoxes.h"
+#include "core/TextRoutines.h"
 #include "editors/IesFileChooser.h"
 #include "editors/LuminaireArray.h"
 #include "editors/PlacementListEdit.h"
@@ -243,8 +243,7 @@ void TfrmPutLums::btnSelectClick(int k) {
     // The slot holds no file now; leaving the name on screen would promise one.
     t.fileName->clear();
     t.lumens->clear();
-    ShowMessage(this,
-                      read.message.text.empty() ? Message::Error("Bad IES File") : read.message);
+    ShowMessage(this, read.message.text.empty() ? Message::Error("Bad IES File") : read.message);
     Redraw();
     return;
   }
