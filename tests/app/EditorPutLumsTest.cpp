@@ -10,6 +10,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -105,6 +106,9 @@ class ModalScript : public QObject {
       return;
     }
     if (!w || w == last_ || !w->isVisible()) return;
+    // A window just closed is still on its way out of exec(), and its caller has not yet done
+    // what follows; the window under it is not the next one until it is gone.
+    if (last_ && !last_->isVisible()) return;
     last_ = w;
     if (handlers_.empty()) {
       problems_ << QStringLiteral("unexpected %1").arg(Describe(w));
@@ -272,7 +276,9 @@ void EditorPutLumsTest::selectReadsTheFileAtOnce() {
   QCOMPARE(editor->selectedType(), 2);
 
   // A file that cannot be read says so and leaves the type without a file.
-  const QString broken = QDir::temp().filePath(QStringLiteral("veltaro_not_ies.ies"));
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  const QString broken = dir.filePath(QStringLiteral("not_ies.ies"));
   {
     QFile f(broken);
     QVERIFY(f.open(QIODevice::WriteOnly));
@@ -286,7 +292,6 @@ void EditorPutLumsTest::selectReadsTheFileAtOnce() {
   QVERIFY(!model->Slots[2].HasFile());
   QVERIFY(Find<QLineEdit>(editor.get(), "IESFileName2")->text().isEmpty());
   QVERIFY(Find<QLineEdit>(editor.get(), "Lumens2")->text().isEmpty());
-  QFile::remove(broken);
 }
 
 void EditorPutLumsTest::selectedBoxesActAsOneChoice() {

@@ -110,6 +110,9 @@ class ModalScript : public QObject {
       return;
     }
     if (!w || w == last_ || !w->isVisible()) return;
+    // A window just closed is still on its way out of exec(), and its caller has not yet done
+    // what follows; the window under it is not the next one until it is gone.
+    if (last_ && !last_->isVisible()) return;
     last_ = w;
     if (handlers_.empty()) {
       problems_ << QStringLiteral("unexpected %1").arg(Describe(w));
