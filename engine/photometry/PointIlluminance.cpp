@@ -115,6 +115,12 @@ double PlanDirection(double X, double Y) {
   return t;
 }
 
+// The direction of (X, Y) in radians as the Type B form takes it.
+double LiteralPlanAngle(double X, double Y) {
+  if (X == 0.0) return Y < 0.0 ? -kPi / 2.0 : kPi / 2.0;
+  return std::atan2(Y, X);
+}
+
 float PointIlluminance(const IESFileData& slot, const LuminairePlacement& lum, double X, double Y,
                        double h, bool outdoor, const IlluminanceOptions& options) {
   if (!(h > 0.0) || !TablesUsable(slot)) return 0.0f;
@@ -122,12 +128,7 @@ float PointIlluminance(const IESFileData& slot, const LuminairePlacement& lum, d
   double intensity = 0.0;
   double k = 0.0;
   if (slot.IsTypeB) {
-    double phi = 0.0;
-    if (X == 0.0)
-      phi = Y < 0.0 ? -kPi / 2.0 : kPi / 2.0;
-    else
-      phi = std::atan2(Y, X);
-    const double psi = phi + static_cast<double>(lum.Orientation) * kRadPerDeg;
+    const double psi = LiteralPlanAngle(X, Y) + static_cast<double>(lum.Orientation) * kRadPerDeg;
     const double a = r * std::cos(psi);
     const double b = r * std::sin(psi);
     const double vRad = std::atan(b / h);
@@ -389,6 +390,7 @@ PointEvaluator::PointEvaluator(const IESFileData& slot, const LuminairePlacement
   const double orientation = lum.Orientation;
   if (slot.IsTypeB) {
     kind_ = Kind::TypeB;
+    orientationRad_ = orientation * kRadPerDeg;
     cosOrient_ = std::cos(orientation * kRadPerDeg);
     sinOrient_ = std::sin(orientation * kRadPerDeg);
     tiltDeg_ = plane == Plane::OutdoorHorizontal ? static_cast<double>(lum.Tilt) : 0.0;
@@ -430,8 +432,21 @@ void PointEvaluator::Angles(const double* X, int count, double shift, double Y, 
     const double yCos = Y * cosOrient_;
     for (int k = 0; k < count; k += 2) {
       const Pair x = LoadPair(X, k, count, shift);
-      const Pair a = x * cosOrient_ - ySin;
-      const Pair b = x * sinOrient_ + yCos;
+      Pair a = x * cosOrient_ - ySin;
+      Pair b = x * sinOrient_ + yCos;
+      // On the aiming line or across it at the luminaire, the sign of a rounding-sized a or b
+      // decides whether a table that starts at 0 degrees covers the point: take it from the
+      // literal form's own angles there.
+      const Pair r = Sqrt(x * x + Y2);
+      const auto nearLine = Min(Abs(a), Abs(b)) <= 1e-9 * r;
+      if (nearLine[0] || nearLine[1]) {
+        for (int lane = 0; lane < 2; ++lane) {
+          if (!nearLine[lane]) continue;
+          const double psi = LiteralPlanAngle(x[lane], Y) + orientationRad_;
+          a[lane] = r[lane] * std::cos(psi);
+          b[lane] = r[lane] * std::sin(psi);
+        }
+      }
       const Pair d2 = hSquared_ + (x * x + Y2);
       const Pair d = Sqrt(d2);
       const Pair hb = Sqrt(hSquared_ + b * b);

@@ -86,6 +86,7 @@ class PointEvaluator {
   double h_ = 0.0;
   double hSquared_ = 1.0;
   double scaleTimesH_ = 0.0;  // MaintainanceFactor * LumenScale * h: E = I * scaleTimesH_ / d^3
+  double orientationRad_ = 0.0;
   double cosOrient_ = 1.0;
   double sinOrient_ = 0.0;
   double orientationDeg_ = 0.0;  // Orientation, brought within a turn of the convention's offset
