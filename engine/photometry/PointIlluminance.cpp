@@ -1,6 +1,7 @@
 #include "photometry/PointIlluminance.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cfloat>
 #include <cmath>
 #include <cstddef>
@@ -16,6 +17,12 @@ namespace {
 #define VELTARO_HOT_INLINE inline __attribute__((always_inline))
 #else
 #define VELTARO_HOT_INLINE inline
+#endif
+
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#define VELTARO_WIDE_ROWS 1
+#define VELTARO_AVX __attribute__((target("avx")))
 #endif
 
 constexpr double kPi = 3.14159265358979323846;
@@ -154,16 +161,29 @@ float PointIlluminance(const IESFileData& slot, const LuminairePlacement& lum, d
                             static_cast<double>(slot.LumenScale));
 }
 
-// Two lanes of doubles; the grid loops work on two points at once. Plain GCC vector types, so
-// that arithmetic reads as arithmetic; on x86-64 they are SSE2 registers.
+// Lanes of doubles: the grid loops work on two points at once (SSE2, the baseline) or four where
+// the processor has 256-bit vectors. Plain GCC vector types, so that arithmetic reads as
+// arithmetic; every operation on them is an exactly rounded one lane by lane, so both widths give
+// the same bits. The wide instantiations run only inside functions built for AVX (never with
+// FMA, whose single rounding would change results); their by-value vectors never cross a real
+// call, so the ABI note GCC gives for them does not apply.
+#pragma GCC diagnostic ignored "-Wpsabi"
 using Pair = double __attribute__((vector_size(16)));
-using PairMask = decltype(Pair{} < Pair{});
+using Quad = double __attribute__((vector_size(32)));
 
-VELTARO_HOT_INLINE Pair Both(double x) {
-  return Pair{x, x};
+template <class V>
+constexpr int kLanes = static_cast<int>(sizeof(V) / sizeof(double));
+
+template <class V>
+using MaskOf = decltype(V{} < V{});
+
+template <class V>
+VELTARO_HOT_INLINE V Both(double x) {
+  return V{} + x;
 }
 
-VELTARO_HOT_INLINE Pair Select(PairMask m, Pair a, Pair b) {
+template <class V>
+VELTARO_HOT_INLINE V Select(MaskOf<V> m, V a, V b) {
   return m ? a : b;
 }
 
@@ -191,57 +211,78 @@ VELTARO_HOT_INLINE Pair Sqrt(Pair x) {
 #endif
 }
 
-VELTARO_HOT_INLINE Pair Abs(Pair x) {
-  return Select(x < 0.0, -x, x);
+#if defined(VELTARO_WIDE_ROWS)
+// Not forced inline: they are inlined where the AVX row functions flatten their callees.
+VELTARO_AVX inline Quad Min(Quad a, Quad b) {
+  return _mm256_min_pd(a, b);
+}
+VELTARO_AVX inline Quad Max(Quad a, Quad b) {
+  return _mm256_max_pd(a, b);
+}
+VELTARO_AVX inline Quad Sqrt(Quad x) {
+  return _mm256_sqrt_pd(x);
+}
+#endif
+
+template <class V>
+VELTARO_HOT_INLINE V Abs(V x) {
+  return Select<V>(x < 0.0, -x, x);
 }
 
 // |magnitude| with the sign of `sign` (a zero sign counts as positive, which the angles below
 // never tell apart).
-VELTARO_HOT_INLINE Pair CopySign(Pair magnitude, Pair sign) {
-  return Select(sign < 0.0, -magnitude, magnitude);
+template <class V>
+VELTARO_HOT_INLINE V CopySign(V magnitude, V sign) {
+  return Select<V>(sign < 0.0, -magnitude, magnitude);
 }
 
 // atan(y / x) for 0 <= y and 0 <= x, radians, within 3e-13 of the exact value; 0 when both are
 // 0. The library's atan and atan2 cost as much as the rest of a point evaluation; this has a
 // single division and selects instead of branches, which grid points would mispredict.
-VELTARO_HOT_INLINE Pair AtanOfRatio(Pair y, Pair x) {
-  const Pair lo = Min(x, y);
-  const Pair hi = Max(x, y);
+template <class V>
+VELTARO_HOT_INLINE V AtanOfRatio(V y, V x) {
+  const V lo = Min(x, y);
+  const V hi = Max(x, y);
   // atan(lo / hi) = pi/4 + atan((lo - hi) / (lo + hi)) keeps the argument within tan(pi/8).
-  const Pair reduce = Select(lo > 0.41421356237309504880 * hi, Both(1.0), Both(0.0));
-  const Pair t = (lo - reduce * hi) / Max(hi + reduce * lo, Both(DBL_MIN));
-  const Pair s = t * t;
+  const V reduce = Select<V>(lo > 0.41421356237309504880 * hi, Both<V>(1.0), Both<V>(0.0));
+  const V t = (lo - reduce * hi) / Max(hi + reduce * lo, Both<V>(DBL_MIN));
+  const V s = t * t;
   // Chebyshev fit of atan(t) / t in s = t^2 over |t| <= tan(pi/8), evaluated by pairs (Estrin)
   // to keep the dependency chain short.
-  const Pair s2 = s * s;
-  const Pair p01 = 0.9999999999992437 - 0.3333333327690408 * s;
-  const Pair p23 = 0.19999993052852438 - 0.1428538654757615 * s;
-  const Pair p45 = 0.11103456996884939 - 0.08992554733325248 * s;
-  const Pair p67 = 0.06974208500592097 - 0.037655320648088304 * s;
-  const Pair p = (p01 + s2 * p23) + (s2 * s2) * (p45 + s2 * p67);
-  const Pair angle = p * t + reduce * (kPi / 4.0);
-  const Pair swapped = Select(y > x, Both(1.0), Both(0.0));  // atan(y / x) = pi/2 - atan(x / y)
+  const V s2 = s * s;
+  const V p01 = 0.9999999999992437 - 0.3333333327690408 * s;
+  const V p23 = 0.19999993052852438 - 0.1428538654757615 * s;
+  const V p45 = 0.11103456996884939 - 0.08992554733325248 * s;
+  const V p67 = 0.06974208500592097 - 0.037655320648088304 * s;
+  const V p = (p01 + s2 * p23) + (s2 * s2) * (p45 + s2 * p67);
+  const V angle = p * t + reduce * (kPi / 4.0);
+  const V swapped = Select<V>(y > x, Both<V>(1.0), Both<V>(0.0));  // pi/2 - atan(x / y)
   return swapped * (kPi / 2.0) + (1.0 - 2.0 * swapped) * angle;
 }
 
-VELTARO_HOT_INLINE Pair LoadPair(const double* values, int k, int count, double shift) {
-  return Pair{values[k], values[k + 1 < count ? k + 1 : k]} + shift;
+// Points k, k + 1, ... of a block plus the shift; past the block's end the last point repeats.
+template <class V>
+VELTARO_HOT_INLINE V LoadLanes(const double* values, int k, int count, double shift) {
+  V v{};
+  for (int lane = 0; lane < kLanes<V>; ++lane) v[lane] = values[std::min(k + lane, count - 1)];
+  return v + shift;
 }
 
-VELTARO_HOT_INLINE void StorePair(double* to, int k, Pair v) {
-  to[k] = v[0];
-  to[k + 1] = v[1];
+template <class V>
+VELTARO_HOT_INLINE void StoreLanes(double* to, int k, V v) {
+  for (int lane = 0; lane < kLanes<V>; ++lane) to[k + lane] = v[lane];
 }
 
-// The fold of FoldHorizontal, by min and max, for two angles at once.
-VELTARO_HOT_INLINE Pair FoldHorizontal(int symmetry, Pair C) {
+// The fold of FoldHorizontal, by min and max, for several angles at once.
+template <class V>
+VELTARO_HOT_INLINE V FoldHorizontal(int symmetry, V C) {
   switch (symmetry) {
     case 2: {
-      const Pair half = C - Select(C > 180.0, Both(180.0), Both(0.0));
+      const V half = C - Select<V>(C > 180.0, Both<V>(180.0), Both<V>(0.0));
       return Min(half, 180.0 - half);
     }
     case 3: {
-      const Pair up = Max(C, 180.0 - C);
+      const V up = Max(C, 180.0 - C);
       return Min(up, 540.0 - up);
     }
     case 4:
@@ -418,70 +459,73 @@ VELTARO_HOT_INLINE float PointEvaluator::Interpolate(int j, double fh, int i, do
   return static_cast<float>((c0 + (c1 - c0) * fh) * geometry);
 }
 
-// First pass over a block of points, two at a time: the table angles of each point (vertical,
-// horizontal) and its geometric factor h / d^3 with the scale factors.
-template <PointEvaluator::Kind kind>
+// First pass over a block of points, two or four at a time: the table angles of each point
+// (vertical, horizontal) and its geometric factor h / d^3 with the scale factors.
+template <PointEvaluator::Kind kind, class V>
 void PointEvaluator::Angles(const double* X, int count, double shift, double Y, double* vert,
                             double* horz, double* geometry) const {
-  const Pair h = Both(h_);
+  const V h = Both<V>(h_);
   const double Y2 = Y * Y;
   if constexpr (kind == Kind::TypeB) {
     // The point in the luminaire's frame: a across the aim, b along it. V = atan(b / h) and
     // H = atan(a cos V / h), with cos V = h / sqrt(h^2 + b^2).
     const double ySin = Y * sinOrient_;
     const double yCos = Y * cosOrient_;
-    for (int k = 0; k < count; k += 2) {
-      const Pair x = LoadPair(X, k, count, shift);
-      Pair a = x * cosOrient_ - ySin;
-      Pair b = x * sinOrient_ + yCos;
+    for (int k = 0; k < count; k += kLanes<V>) {
+      const V x = LoadLanes<V>(X, k, count, shift);
+      V a = x * cosOrient_ - ySin;
+      V b = x * sinOrient_ + yCos;
       // On the aiming line or across it at the luminaire, the sign of a rounding-sized a or b
       // decides whether a table that starts at 0 degrees covers the point: take it from the
       // literal form's own angles there.
-      const Pair r = Sqrt(x * x + Y2);
+      const V r = Sqrt(x * x + Y2);
       const auto nearLine = Min(Abs(a), Abs(b)) <= 1e-9 * r;
-      if (nearLine[0] || nearLine[1]) {
-        for (int lane = 0; lane < 2; ++lane) {
+      bool anyNearLine = false;
+      for (int lane = 0; lane < kLanes<V>; ++lane) anyNearLine = anyNearLine || nearLine[lane];
+      if (anyNearLine) {
+        for (int lane = 0; lane < kLanes<V>; ++lane) {
           if (!nearLine[lane]) continue;
           const double psi = LiteralPlanAngle(x[lane], Y) + orientationRad_;
           a[lane] = r[lane] * std::cos(psi);
           b[lane] = r[lane] * std::sin(psi);
         }
       }
-      const Pair d2 = hSquared_ + (x * x + Y2);
-      const Pair d = Sqrt(d2);
-      const Pair hb = Sqrt(hSquared_ + b * b);
-      const Pair vRad = AtanOfRatio(Abs(b), h);
-      const Pair hRad = AtanOfRatio(Abs(a), hb);
-      StorePair(vert, k, CopySign(vRad, b) * kDegPerRad - tiltDeg_);
-      StorePair(horz, k, CopySign(hRad, a) * kDegPerRad);
+      const V d2 = hSquared_ + (x * x + Y2);
+      const V d = Sqrt(d2);
+      const V hb = Sqrt(hSquared_ + b * b);
+      const V vRad = AtanOfRatio(Abs(b), h);
+      const V hRad = AtanOfRatio(Abs(a), hb);
+      StoreLanes<V>(vert, k, CopySign(vRad, b) * kDegPerRad - tiltDeg_);
+      StoreLanes<V>(horz, k, CopySign(hRad, a) * kDegPerRad);
       // cos^3 / h^2 = h / d^3, scale factors folded in.
-      StorePair(geometry, k, scaleTimesH_ / (d2 * d));
+      StoreLanes<V>(geometry, k, scaleTimesH_ / (d2 * d));
     }
   } else {
     const bool yNegative = Y < 0.0;
     const double ySign = yNegative ? -1.0 : 1.0;
-    const Pair yAbs = Both(std::fabs(Y));
-    for (int k = 0; k < count; k += 2) {
-      const Pair x = LoadPair(X, k, count, shift);
-      const Pair d2 = hSquared_ + (x * x + Y2);
-      const Pair d = Sqrt(d2);
-      StorePair(geometry, k, scaleTimesH_ / (d2 * d));
-      const Pair r = Sqrt(x * x + Y2);
-      StorePair(vert, k, AtanOfRatio(r, h) * kDegPerRad);
+    const V yAbs = Both<V>(std::fabs(Y));
+    for (int k = 0; k < count; k += kLanes<V>) {
+      const V x = LoadLanes<V>(X, k, count, shift);
+      const V d2 = hSquared_ + (x * x + Y2);
+      const V d = Sqrt(d2);
+      StoreLanes<V>(geometry, k, scaleTimesH_ / (d2 * d));
+      const V r = Sqrt(x * x + Y2);
+      StoreLanes<V>(vert, k, AtanOfRatio(r, h) * kDegPerRad);
       if constexpr (kind == Kind::TypeC) {
         // The direction of (X, Y) from +X as the literal form takes it: the axes exactly, else
         // atan(|Y| / |X|) turned into its quadrant.
-        const Pair t = AtanOfRatio(yAbs, Abs(x)) * kDegPerRad;
-        const PairMask behind = x < 0.0;
-        Pair direction = Select(behind, Both(180.0), Both(yNegative ? 360.0 : 0.0)) +
-                         Select(behind, -ySign * t, ySign * t);
+        const V t = AtanOfRatio(yAbs, Abs(x)) * kDegPerRad;
+        const MaskOf<V> behind = x < 0.0;
+        V direction = Select<V>(behind, Both<V>(180.0), Both<V>(yNegative ? 360.0 : 0.0)) +
+                      Select<V>(behind, -ySign * t, ySign * t);
         if (Y == 0.0)
-          direction = Select(behind, Both(180.0), Both(0.0));
+          direction = Select<V>(behind, Both<V>(180.0), Both<V>(0.0));
         else
-          direction = Select(x == 0.0, Both(yNegative ? 270.0 : 90.0), direction);
-        Pair C = (direction + orientationDeg_) - conventionDeg_;
-        C = C + Select(C < 0.0, Both(360.0), Both(0.0)) - Select(C > 360.0, Both(360.0), Both(0.0));
-        StorePair(horz, k, FoldHorizontal(symmetry_, C));
+          direction = Select<V>(x == 0.0, Both<V>(yNegative ? 270.0 : 90.0), direction);
+        V C = (direction + orientationDeg_) - conventionDeg_;
+        C = C + Select<V>(C < 0.0, Both<V>(360.0), Both<V>(0.0)) -
+            Select<V>(C > 360.0, Both<V>(360.0), Both<V>(0.0));
+        StoreLanes<V>(horz, k, FoldHorizontal(symmetry_, C));
       }
     }
   }
@@ -503,12 +547,8 @@ void PointEvaluator::Lookup(int count, const double* vert, const double* horz,
   }
 }
 
-void PointEvaluator::EvaluateRow(const double* X, int count, double shift, double Y,
-                                 float* out) const {
-  if (kind_ == Kind::Dark) {
-    std::fill(out, out + std::max(count, 0), 0.0f);
-    return;
-  }
+template <class V>
+void PointEvaluator::Rows(const double* X, int count, double shift, double Y, float* out) const {
   constexpr int kBlock = 64;  // keeps the angles of a block in the first-level cache
   using Steps = Axis::Steps;
   const bool vertExact = vert_.steps == Steps::Exact;
@@ -518,13 +558,13 @@ void PointEvaluator::EvaluateRow(const double* X, int count, double shift, doubl
     double vert[kBlock], horz[kBlock], geometry[kBlock];
     switch (kind_) {
       case Kind::TypeB:
-        Angles<Kind::TypeB>(X + start, n, shift, Y, vert, horz, geometry);
+        Angles<Kind::TypeB, V>(X + start, n, shift, Y, vert, horz, geometry);
         break;
       case Kind::TypeCRotational:
-        Angles<Kind::TypeCRotational>(X + start, n, shift, Y, vert, horz, geometry);
+        Angles<Kind::TypeCRotational, V>(X + start, n, shift, Y, vert, horz, geometry);
         break;
       default:
-        Angles<Kind::TypeC>(X + start, n, shift, Y, vert, horz, geometry);
+        Angles<Kind::TypeC, V>(X + start, n, shift, Y, vert, horz, geometry);
         break;
     }
     float* o = out + start;
@@ -543,6 +583,52 @@ void PointEvaluator::EvaluateRow(const double* X, int count, double shift, doubl
       Lookup<false, false, false>(n, vert, horz, geometry, o);
     }
   }
+}
+
+#if defined(VELTARO_WIDE_ROWS)
+__attribute__((target("avx"), flatten)) void PointEvaluator::WideRows(const double* X, int count,
+                                                                      double shift, double Y,
+                                                                      float* out) const {
+  Rows<Quad>(X, count, shift, Y, out);
+}
+#else
+void PointEvaluator::WideRows(const double* X, int count, double shift, double Y,
+                              float* out) const {
+  Rows<Pair>(X, count, shift, Y, out);
+}
+#endif
+
+namespace {
+std::atomic<bool> g_wideRowsAllowed{true};
+
+bool ProcessorHasWideRows() {
+#if defined(VELTARO_WIDE_ROWS)
+  static const bool has = __builtin_cpu_supports("avx");
+  return has;
+#else
+  return false;
+#endif
+}
+}  // namespace
+
+void AllowWideRows(bool allowed) {
+  g_wideRowsAllowed.store(allowed, std::memory_order_relaxed);
+}
+
+bool WideRowsInUse() {
+  return ProcessorHasWideRows() && g_wideRowsAllowed.load(std::memory_order_relaxed);
+}
+
+void PointEvaluator::EvaluateRow(const double* X, int count, double shift, double Y,
+                                 float* out) const {
+  if (kind_ == Kind::Dark) {
+    std::fill(out, out + std::max(count, 0), 0.0f);
+    return;
+  }
+  if (count >= 4 && WideRowsInUse())
+    WideRows(X, count, shift, Y, out);
+  else
+    Rows<Pair>(X, count, shift, Y, out);
 }
 
 float PointEvaluator::Evaluate(double X, double Y) const {

@@ -68,7 +68,10 @@ class PointEvaluator {
   enum class Kind { Dark, TypeB, TypeCRotational, TypeC };
 
   float Interpolate(int j, double fh, int i, double fv, double geometry) const;
-  template <Kind kind>
+  template <class V>
+  void Rows(const double* X, int count, double shift, double Y, float* out) const;
+  void WideRows(const double* X, int count, double shift, double Y, float* out) const;
+  template <Kind kind, class V>
   void Angles(const double* X, int count, double shift, double Y, double* vert, double* horz,
               double* geometry) const;
   template <bool rotational, bool vertExact, bool horzExact>
@@ -93,5 +96,10 @@ class PointEvaluator {
   double conventionDeg_ = 0.0;   // 90 without CIEOrient: C = 0 then points to the top of the plan
   double tiltDeg_ = 0.0;
 };
+
+// Whether rows use 256-bit vectors on processors that have them (allowed by default). Both widths
+// give the same results bit for bit; tests switch between them to check that.
+void AllowWideRows(bool allowed);
+bool WideRowsInUse();
 
 }  // namespace veltaro

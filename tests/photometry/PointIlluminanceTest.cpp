@@ -464,8 +464,9 @@ TEST(PointEvaluator, AgreesWithTheLiteralFormEverywhere) {
 }
 
 // The row method over every table shape, orientation, convention, tilt and plane: each point is
-// what Evaluate gives bit for bit and within 1e-5 of the literal form. The rows cross a block
-// boundary, end on an odd point and pass below the luminaire and along the diagonals.
+// what Evaluate gives bit for bit, on either vector width, and within 1e-5 of the literal form.
+// The rows cross a block boundary, end on an odd point and pass below the luminaire and along
+// the diagonals.
 TEST(PointEvaluator, RowsAgreeWithSinglePointsAndTheLiteralForm) {
   std::vector<double> xs;
   for (int k = 0; k < 151; ++k) xs.push_back(-15.0 + 0.2 * k);
@@ -481,11 +482,16 @@ TEST(PointEvaluator, RowsAgreeWithSinglePointsAndTheLiteralForm) {
             const LuminairePlacement lum = Placement(4.0f, orientation, tilt);
             const IlluminanceOptions options{0.85, cie};
             const PointEvaluator evaluator(shape.slot, lum, plane, 0.8, options);
-            std::vector<float> row(xs.size());
+            std::vector<float> row(xs.size()), narrow(xs.size());
             int lit = 0;
             for (const double Y : {-7.0, -2.2, 0.0, 3.4}) {
               for (const double shift : {0.0, 0.6}) {
+                AllowWideRows(false);
+                evaluator.EvaluateRow(xs.data(), static_cast<int>(xs.size()), shift, Y,
+                                      narrow.data());
+                AllowWideRows(true);
                 evaluator.EvaluateRow(xs.data(), static_cast<int>(xs.size()), shift, Y, row.data());
+                ASSERT_EQ(row, narrow) << "at Y " << Y;
                 for (size_t k = 0; k < xs.size(); ++k) {
                   const double X = xs[k] + shift;
                   const double literal =
