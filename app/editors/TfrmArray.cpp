@@ -113,8 +113,8 @@ void TfrmArray::setStart(double x, double y) {
                               QString::fromStdString(FormatThreeFigures(y))));
 }
 
-ArraySpec TfrmArray::spec() const {
-  ArraySpec s;
+ArrayRequest TfrmArray::request() const {
+  ArrayRequest s;
   s.startX = startX_;
   s.startY = startY_;
   s.columns = xNum_->value();
@@ -134,13 +134,13 @@ bool TfrmArray::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TfrmArray::CheckColumns() {
-  const bool tooFar = ArrayColumnsTooFar(spec(), roomWidth_);
+  const bool tooFar = ArrayColumnsTooFar(request(), roomWidth_);
   if (tooFar) QApplication::beep();
   xTooFar_->setVisible(tooFar);
 }
 
 void TfrmArray::CheckRows() {
-  const bool tooFar = ArrayRowsTooFar(spec(), roomLength_);
+  const bool tooFar = ArrayRowsTooFar(request(), roomLength_);
   if (tooFar) QApplication::beep();
   yTooFar_->setVisible(tooFar);
 }

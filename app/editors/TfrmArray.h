@@ -21,7 +21,7 @@ class TfrmArray : public QDialog {
 
   void setStart(double x, double y);
   // The array as entered; valid after OK.
-  ArraySpec spec() const;
+  ArrayRequest request() const;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -357,7 +357,7 @@ void TfrmPutLums::btnArrayClick(int n) {
   dialog.setStart(start.x, start.y);
   if (dialog.exec() == QDialog::Accepted) {
     const ArrayLayout layout =
-        LayOutArray(dialog.spec(), model_.RoomWidth, model_.RoomLength, list_.Count);
+        LayOutArray(dialog.request(), model_.RoomWidth, model_.RoomLength, list_.Count);
     if (layout.moveStart) {
       list_[n - 1].x = layout.start.x;
       list_[n - 1].y = layout.start.y;

@@ -23,30 +23,30 @@ bool TooFar(double start, int count, double spacing, bool centred, double room) 
 
 }  // namespace
 
-bool ArrayColumnsTooFar(const ArraySpec& spec, double roomWidth) {
-  return TooFar(spec.startX, spec.columns, spec.xSpacing, spec.centred, roomWidth);
+bool ArrayColumnsTooFar(const ArrayRequest& request, double roomWidth) {
+  return TooFar(request.startX, request.columns, request.xSpacing, request.centred, roomWidth);
 }
 
-bool ArrayRowsTooFar(const ArraySpec& spec, double roomLength) {
-  return TooFar(spec.startY, spec.rows, spec.ySpacing, spec.centred, roomLength);
+bool ArrayRowsTooFar(const ArrayRequest& request, double roomLength) {
+  return TooFar(request.startY, request.rows, request.ySpacing, request.centred, roomLength);
 }
 
-ArrayLayout LayOutArray(const ArraySpec& spec, float roomWidth, float roomLength, int existingCount,
-                        int capacity) {
+ArrayLayout LayOutArray(const ArrayRequest& request, float roomWidth, float roomLength,
+                        int existingCount, int capacity) {
   ArrayLayout out;
-  const double xExtent = (spec.columns - 1) * spec.xSpacing;
-  const double yExtent = (spec.rows - 1) * spec.ySpacing;
-  const float dx = static_cast<float>(spec.xSpacing);
-  const float dy = static_cast<float>(spec.ySpacing);
+  const double xExtent = (request.columns - 1) * request.xSpacing;
+  const double yExtent = (request.rows - 1) * request.ySpacing;
+  const float dx = static_cast<float>(request.xSpacing);
+  const float dy = static_cast<float>(request.ySpacing);
   int count = existingCount;
-  float cx = static_cast<float>(spec.centred ? (roomWidth - xExtent) / 2.0 : spec.startX);
-  for (int c = 1; c <= spec.columns; ++c) {
-    float cy = static_cast<float>(spec.centred ? (roomLength - yExtent) / 2.0 : spec.startY);
-    for (int r = 1; r <= spec.rows; ++r) {
+  float cx = static_cast<float>(request.centred ? (roomWidth - xExtent) / 2.0 : request.startX);
+  for (int c = 1; c <= request.columns; ++c) {
+    float cy = static_cast<float>(request.centred ? (roomLength - yExtent) / 2.0 : request.startY);
+    for (int r = 1; r <= request.rows; ++r) {
       const bool inRoom = cx >= 0.0f && cx <= roomWidth && cy >= 0.0f && cy <= roomLength;
       if (inRoom && count < capacity) {
         if (c == 1 && r == 1) {
-          if (spec.centred) {
+          if (request.centred) {
             out.moveStart = true;
             out.start = {cx, cy};
           }

@@ -5,7 +5,7 @@
 namespace veltaro {
 
 // A regular array of luminaires grown from one placement: columns along x, rows along y.
-struct ArraySpec {
+struct ArrayRequest {
   double startX = 0.0;
   double startY = 0.0;
   int columns = 1;
@@ -17,8 +17,8 @@ struct ArraySpec {
 
 // Whether the columns (rows) reach a wall line or beyond it: the warnings of the array dialog.
 // A negative spacing grows the array towards the origin, so the near wall counts too.
-bool ArrayColumnsTooFar(const ArraySpec& spec, double roomWidth);
-bool ArrayRowsTooFar(const ArraySpec& spec, double roomLength);
+bool ArrayColumnsTooFar(const ArrayRequest& request, double roomWidth);
+bool ArrayRowsTooFar(const ArrayRequest& request, double roomLength);
 
 struct ArrayPoint {
   float x = 0.0f;
@@ -34,7 +34,7 @@ struct ArrayLayout {
   ArrayPoint start;
   std::vector<ArrayPoint> added;
 };
-ArrayLayout LayOutArray(const ArraySpec& spec, float roomWidth, float roomLength, int existingCount,
-                        int capacity = 100);
+ArrayLayout LayOutArray(const ArrayRequest& request, float roomWidth, float roomLength,
+                        int existingCount, int capacity = 100);
 
 }  // namespace veltaro

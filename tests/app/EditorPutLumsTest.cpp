@@ -645,7 +645,7 @@ void EditorPutLumsTest::arrayDialogWarnsAndChecksSpacings() {
   ySp->setText("3");
   QTest::mouseClick(Find<QPushButton>(&dialog, "btnOK"), Qt::LeftButton);
   QCOMPARE(dialog.result(), int(QDialog::Accepted));
-  const ArraySpec s = dialog.spec();
+  const ArrayRequest s = dialog.request();
   QCOMPARE(s.columns, 3);
   QCOMPARE(s.rows, 3);
   QCOMPARE(s.xSpacing, 2.0);

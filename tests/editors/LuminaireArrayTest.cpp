@@ -5,8 +5,8 @@
 namespace veltaro {
 namespace {
 
-ArraySpec ThreeByTwo(bool centred) {
-  ArraySpec s;
+ArrayRequest ThreeByTwo(bool centred) {
+  ArrayRequest s;
   s.startX = 1.0;
   s.startY = 1.0;
   s.columns = 3;
@@ -44,7 +44,7 @@ TEST(LuminaireArray, CentredMovesTheStartingPlacement) {
 }
 
 TEST(LuminaireArray, SkipsPointsOutsideTheRoomAndStopsAtTheCapacity) {
-  ArraySpec s = ThreeByTwo(false);
+  ArrayRequest s = ThreeByTwo(false);
   s.startX = 3.0;  // the third column would stand at 7 m in a 6 m room
   ExpectPoints(LayOutArray(s, 6.0f, 8.0f, 1).added, {{3, 4}, {5, 1}, {5, 4}});
 
@@ -54,7 +54,7 @@ TEST(LuminaireArray, SkipsPointsOutsideTheRoomAndStopsAtTheCapacity) {
 }
 
 TEST(LuminaireArray, ZeroSpacingStacksSeparatePlacements) {
-  ArraySpec s;
+  ArrayRequest s;
   s.startX = 2.0;
   s.startY = 2.0;
   s.columns = 4;
@@ -62,7 +62,7 @@ TEST(LuminaireArray, ZeroSpacingStacksSeparatePlacements) {
 }
 
 TEST(LuminaireArray, WallLinePointsAreCreatedButWarnedAbout) {
-  ArraySpec s;
+  ArrayRequest s;
   s.startX = 0.0;
   s.startY = 0.0;
   s.columns = 4;
@@ -93,7 +93,7 @@ TEST(LuminaireArray, ExtentWarnings) {
       {1.0, 4, -2.0, true, true},    // centred, |extent| 6
   };
   for (const Case& c : cases) {
-    ArraySpec s;
+    ArrayRequest s;
     s.startX = s.startY = c.start;
     s.columns = s.rows = c.count;
     s.xSpacing = s.ySpacing = c.spacing;
