@@ -1,0 +1,119 @@
+// The JSON figures and the PNG diagrams of `veltaro-cli calc`, checked against the grid the same
+// run writes as CSV.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "CliRun.h"
+#include "CsvTable.h"
+#include "MiniJson.h"
+
+namespace veltaro {
+namespace {
+
+using testing::CliRun;
+using testing::CopyExample;
+using testing::Csv;
+using testing::Float;
+using testing::JsonReader;
+using testing::JsonValue;
+using testing::ParseCsv;
+using testing::ReadText;
+using testing::RunCli;
+using testing::TempFolder;
+
+class CalcExports : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (std::string(VELTARO_CLI_PATH).empty()) GTEST_SKIP() << "veltaro-cli is not built";
+  }
+};
+
+// With 40 x 40 points every tabulation point lies midway between four grid points, so each table
+// value is their mean.
+TEST_F(CalcExports, JsonHoldsTheFiguresOfTheGrid) {
+  TempFolder folder;
+  // A Latin-1 project name, as older project files have them, must still give valid JSON.
+  const std::string project =
+      CopyExample(folder, {{"xCalcs=50\nyCalcs=50", "xCalcs=40\nyCalcs=40"},
+                           {"Name=Veltaro Example", "Name=Salle \"B\" d'\xe9t\xe9"}});
+  const std::string csvPath = folder / "grid.csv";
+  const std::string jsonPath = folder / "figures.json";
+  const CliRun run =
+      RunCli(folder, {"calc", project, "--kind", "tennis", "--csv", csvPath, "--json", jsonPath});
+  ASSERT_EQ(run.status, 0) << run.err;
+
+  const Csv csv = ParseCsv(ReadText(csvPath));
+  ASSERT_EQ(csv.values.size(), 40u);
+  std::vector<float> all;
+  for (const auto& row : csv.values)
+    for (const std::string& cell : row) all.push_back(Float(cell));
+  ASSERT_EQ(all.size(), 1600u);
+  const auto cell = [&csv](size_t row, size_t column) { return Float(csv.values[row][column]); };
+
+  const std::optional<JsonValue> doc = JsonReader::Parse(ReadText(jsonPath));
+  ASSERT_TRUE(doc.has_value()) << ReadText(jsonPath);
+  const JsonValue& json = *doc;
+  EXPECT_EQ(json["Project"].text, "Salle \"B\" d'\u00e9t\u00e9");
+  EXPECT_EQ(json["Kind"].text, "tennis");
+  EXPECT_EQ(json["CalcCaption"].text, "Tennis (Outdoor)");
+
+  const JsonValue& stats = json["Statistics"];
+  const float max = *std::max_element(all.begin(), all.end());
+  const float min = *std::min_element(all.begin(), all.end());
+  double sum = 0.0;
+  for (float v : all) sum += v;
+  EXPECT_EQ(static_cast<float>(stats["Max"].number), max);
+  EXPECT_EQ(static_cast<float>(stats["Min"].number), min);
+  EXPECT_NEAR(stats["Average"].number, sum / all.size(), 1e-4 * max);
+  EXPECT_NEAR(stats["MaxOverMin"].number, static_cast<double>(max) / min, 1e-5 * max / min);
+  EXPECT_NEAR(stats["AveOverMin"].number, stats["Average"].number / min, 1e-4);
+
+  const JsonValue& area = json["Area"];
+  EXPECT_EQ(area["GridOriginX"].number, 0.0);
+  EXPECT_EQ(area["GridOriginY"].number, 0.0);
+  EXPECT_FLOAT_EQ(area["GridWidth"].number, 30.0);
+  EXPECT_FLOAT_EQ(area["GridHeight"].number, 32.4);
+  EXPECT_EQ(json["Grid"]["xCalcs"].number, 40.0);
+  EXPECT_EQ(json["Grid"]["yCalcs"].number, 40.0);
+
+  const JsonValue& table = json["Tabulation"];
+  ASSERT_EQ(table["ColumnX"].items.size(), 20u);
+  ASSERT_EQ(table["RowY"].items.size(), 20u);
+  ASSERT_EQ(table["Values"].items.size(), 20u);
+  for (size_t i = 0; i < 20; ++i) {
+    EXPECT_NEAR(table["ColumnX"][i].number, (i + 0.5) * 1.5, 1e-5);
+    EXPECT_NEAR(table["RowY"][i].number, (i + 0.5) * 1.62, 1e-5);
+    ASSERT_EQ(table["Values"][i].items.size(), 20u);
+    for (size_t j = 0; j < 20; ++j) {
+      const double mean = (static_cast<double>(cell(2 * i, 2 * j)) + cell(2 * i, 2 * j + 1) +
+                           cell(2 * i + 1, 2 * j) + cell(2 * i + 1, 2 * j + 1)) /
+                          4.0;
+      EXPECT_NEAR(table["Values"][i][j].number, mean, 1e-5 * max) << "row " << i << " column " << j;
+    }
+  }
+  EXPECT_TRUE(json["Warnings"].items.empty());
+}
+
+TEST_F(CalcExports, JsonRatiosAreNullWhenTheMinimumIsZero) {
+  TempFolder folder;
+  const std::string project = CopyExample(folder);
+  const std::string jsonPath = folder / "wall.json";
+  const CliRun run = RunCli(folder, {"calc", project, "--kind", "building", "--json", jsonPath});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("Max / Min: Undefinable\nAve / Min: Undefinable\n"), std::string::npos);
+  const std::optional<JsonValue> json = JsonReader::Parse(ReadText(jsonPath));
+  ASSERT_TRUE(json.has_value());
+  const JsonValue& stats = (*json)["Statistics"];
+  EXPECT_EQ(stats["Min"].number, 0.0);
+  EXPECT_GT(stats["Max"].number, 0.0);
+  EXPECT_EQ(stats["MaxOverMin"].type, JsonValue::Type::Null);
+  EXPECT_EQ(stats["AveOverMin"].type, JsonValue::Type::Null);
+}
+
+}  // namespace
+}  // namespace veltaro
