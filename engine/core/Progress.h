@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "core/Message.h"
+
 namespace veltaro {
 
 // Where a long calculation reports how far it is. Report may be called from any worker thread
@@ -18,5 +20,11 @@ class NoProgress final : public ProgressSink {
  public:
   void Report(std::string_view, int) override {}
 };
+
+// The message of a calculation stopped through its progress sink, the same for every family.
+inline constexpr std::string_view kCalculationCancelled = "Calculation cancelled.";
+inline Message CalculationCancelledMessage() {
+  return Message::Info(std::string(kCalculationCancelled));
+}
 
 }  // namespace veltaro

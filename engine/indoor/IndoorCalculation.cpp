@@ -9,10 +9,6 @@
 
 namespace veltaro {
 
-Message CalculationCancelledMessage() {
-  return Message::Info("Calculation Cancelled");
-}
-
 Result<CalculationResult> RunIndoorSequence(const ProjectModel& model, bool quick,
                                             ProgressSink& progress, int threads) {
   const CalcKind kind = quick ? CalcKind::IndoorQuick : CalcKind::IndoorPointByPoint;

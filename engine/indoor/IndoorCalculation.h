@@ -7,9 +7,6 @@
 
 namespace veltaro {
 
-// The message of a calculation stopped through its progress sink.
-Message CalculationCancelledMessage();
-
 // The whole indoor calculation after the layout dialog: the direct grid of the quick layout's
 // QuickLums (quick) or of PointLums over the room, the inter-reflections of slot 5 or of slots 1
 // to 4 unless DirectCalcsOnly, and the statistics. Progress goes to `progress` under

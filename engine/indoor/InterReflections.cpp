@@ -175,16 +175,36 @@ bool AddInterReflections(const ProjectModel& model, int slot, int xCalcs, int yC
     for (int c = 0; c < 6; ++c)
       er[r][c] = (e.WEC + (e.CCEC - e.WEC) * WeightOfClass(r, c, zq.RoomCavityRatio)) *
                  zq.SlotLampFlux / zq.RoomArea;
-  std::array<std::uint8_t, LuxGrid::kSize> columnClass{};
-  for (int i = 0; i < xCalcs; ++i)
-    columnClass[static_cast<size_t>(i)] = static_cast<std::uint8_t>(PositionClass(i, xCalcs));
+  // Along a row the class changes only at tenths of the width: at most 11 runs of one value,
+  // each a plain loop without a lookup per cell.
+  struct Run {
+    int begin, end, positionClass;
+  };
+  std::array<Run, 11> runs{};
+  int runCount = 0;
+  for (int i = 0; i < xCalcs; ++i) {
+    const int c = PositionClass(i, xCalcs);
+    if (runCount > 0 && runs[static_cast<size_t>(runCount - 1)].positionClass == c)
+      ++runs[static_cast<size_t>(runCount - 1)].end;
+    else if (runCount < static_cast<int>(runs.size()))  // the tenths rise monotonically: 11 at most
+      runs[static_cast<size_t>(runCount++)] = {i, i + 1, c};
+  }
 
   auto rowFn = [&](int j) {
     float* row = grid.Row(j);
     const double* rowEr = er[PositionClass(j, yCalcs)];
-    for (int i = 0; i < xCalcs; ++i)
-      row[i] = static_cast<float>(row[i] + rowEr[columnClass[static_cast<size_t>(i)]]);
+    for (int r = 0; r < runCount; ++r) {
+      const Run& run = runs[static_cast<size_t>(r)];
+      const double v = rowEr[run.positionClass];
+      for (int i = run.begin; i < run.end; ++i) row[i] = static_cast<float>(row[i] + v);
+    }
   };
+  // One read and one write per cell: a full grid takes a fraction of a millisecond, less than
+  // starting threads costs, and on several threads the rows only travel between the cores'
+  // caches. Threads start to pay only far beyond the largest grid.
+  constexpr int kCellsPerThread = 1 << 18;
+  if (threads <= 0) threads = DefaultThreadCount();
+  threads = std::clamp(xCalcs * yCalcs / kCellsPerThread, 1, threads);
   return ParallelRows(yCalcs, rowFn, progress, "Calculating Inter-Reflections", threads, baseline,
                       span);
 }

@@ -4,6 +4,8 @@
 #include <numbers>
 #include <vector>
 
+#include "outdoor/FastArcTangent.h"
+
 namespace veltaro {
 
 namespace {
@@ -71,14 +73,15 @@ float WallPointIlluminance(const IESFileData& slot, const LuminairePlacement& lu
 
 WallEvaluator::WallEvaluator(const IESFileData& slot, const LuminairePlacement& lum,
                              const IlluminanceOptions& options)
-    : slot_(&slot),
-      isTypeB_(slot.IsTypeB),
+    : isTypeB_(slot.IsTypeB),
+      rotational_(slot.Symmetry == 1),
       x_(lum.x),
       y_(lum.y),
       h_(lum.MountingHeight),
       orientationDeg_(lum.Orientation) {
   active_ = y_ > 0.0 && slot.NumVertAngles >= 1 && slot.NumHorzAngles >= 1;
   if (!active_) return;
+  lookup_ = IntensityLookup(slot);
   ySquared_ = y_ * y_;
   scale_ = options.MaintainanceFactor * slot.LumenScale / ySquared_;
   if (isTypeB_) {
@@ -89,13 +92,11 @@ WallEvaluator::WallEvaluator(const IESFileData& slot, const LuminairePlacement& 
       corrNumerator_ = y_ * std::sin(O) + yCot_;
     }
     verticalOffsetDeg_ = 90.0 - lum.Tilt;
-    hMin_ = slot.HorzAngles[0];
-    hMax_ = LastAngle(slot.HorzAngles, slot.NumHorzAngles);
-    vMin_ = slot.VertAngles[0];
-    vMax_ = LastAngle(slot.VertAngles, slot.NumVertAngles);
+    vMin_ = lookup_.FirstVertical();
+    vMax_ = lookup_.LastVertical();
   } else {
     cOffsetDeg_ = options.CIEOrient ? 0.0 : 90.0;
-    lastVertDeg_ = LastAngle(slot.VertAngles, slot.NumVertAngles);
+    lastVertDeg_ = lookup_.LastVertical();
   }
 }
 
@@ -114,22 +115,23 @@ float WallEvaluator::EvaluateTypeB(double dx, double dz) const {
     dzTurned = dz * corrNumerator_ / denominator;
   }
   // With y > 0, atan2(dz', y) is atan(dz' / y) and cos of it is y / hypot(dz', y).
-  const double V = std::atan(dzTurned / y_) * kDegreesPerRadian - verticalOffsetDeg_;
+  const double V = FastArcTangent::Degrees(dzTurned / y_) - verticalOffsetDeg_;
   if (V < vMin_ || V > vMax_) return 0.0f;
-  const double H = orientationDeg_ +
-                   std::atan(dx / std::sqrt(dzTurned * dzTurned + ySquared_)) * kDegreesPerRadian;
-  if (H < hMin_ || H > hMax_) return 0.0f;
-  const double I = TypeBIntensity(*slot_, H, V);
+  const double H =
+      orientationDeg_ + FastArcTangent::Degrees(dx / std::sqrt(dzTurned * dzTurned + ySquared_));
+  const double I = lookup_.TypeB(H, V);
+  if (I == 0.0) return 0.0f;
   const double cosTau = y_ / std::sqrt(dz * dz + dx * dx + ySquared_);
   return static_cast<float>(I * (cosTau * cosTau * cosTau) * scale_);
 }
 
 float WallEvaluator::EvaluateTypeC(double dx, double dz) const {
   const double horizontal2 = dx * dx + ySquared_;
-  const double gamma = 90.0 + std::atan(dz / std::sqrt(horizontal2)) * kDegreesPerRadian;
+  const double gamma = 90.0 + FastArcTangent::Degrees(dz / std::sqrt(horizontal2));
   if (gamma > lastVertDeg_) return 0.0f;
-  const double C = std::atan(dx / y_) * kDegreesPerRadian + orientationDeg_ - cOffsetDeg_;
-  const double I = TypeCIntensity(*slot_, gamma, WrapOnce(C));
+  const double C =
+      rotational_ ? 0.0 : FastArcTangent::Degrees(dx / y_) + orientationDeg_ - cOffsetDeg_;
+  const double I = lookup_.TypeC(gamma, WrapOnce(C));
   if (I == 0.0) return 0.0f;
   const double cosTau = y_ / std::sqrt(dz * dz + horizontal2);
   return static_cast<float>(I * (cosTau * cosTau * cosTau) * scale_);

@@ -2,6 +2,7 @@
 
 #include "core/Progress.h"
 #include "core/ProjectModel.h"
+#include "outdoor/IntensityLookup.h"
 #include "outdoor/OutdoorGrid.h"
 #include "photometry/PointIlluminance.h"
 
@@ -30,10 +31,11 @@ class WallEvaluator {
   float EvaluateTypeB(double dx, double dz) const;
   float EvaluateTypeC(double dx, double dz) const;
 
-  const IESFileData* slot_ = nullptr;
+  IntensityLookup lookup_;
   bool active_ = false;
   bool isTypeB_ = false;
-  double x_ = 0.0;  // the luminaire: along the wall, in front of it, height
+  bool rotational_ = false;  // one horizontal angle: C is not needed
+  double x_ = 0.0;           // the luminaire: along the wall, in front of it, height
   double y_ = 0.0;
   double h_ = 0.0;
   double ySquared_ = 1.0;
@@ -44,7 +46,7 @@ class WallEvaluator {
   double corrNumerator_ = 0.0;
   double yCot_ = 0.0;
   double verticalOffsetDeg_ = 0.0;  // 90 - Tilt
-  double hMin_ = 0.0, hMax_ = 0.0, vMin_ = 0.0, vMax_ = 0.0;
+  double vMin_ = 0.0, vMax_ = 0.0;
   // Type C: 90 subtracted from C unless CIEOrient.
   double cOffsetDeg_ = 0.0;
   double lastVertDeg_ = 0.0;

@@ -49,7 +49,7 @@ Result<CalculationResult> RunOutdoorSequence(const ProjectModel& model,
       completed = CalculateHorizontalGrid(model, placements, count, area, *grid, progress, threads);
       break;
   }
-  if (!completed) return Message::Info(std::string(kOutdoorCalculationCancelled));
+  if (!completed) return CalculationCancelledMessage();
 
   const GridStatistics statistics = ComputeGridStatistics(*grid, nx, ny);
   if (statistics.Max == 0.0f) return Message::Error(std::string(kNoLightOnTargetArea));

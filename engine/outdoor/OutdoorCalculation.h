@@ -14,7 +14,6 @@ namespace veltaro {
 inline constexpr std::string_view kNoLuminairesOutdoor = "No Luminaires in Outdoor Project!";
 inline constexpr std::string_view kNoLightOnTargetArea =
     "No light on target area.  Check luminaire placement!";
-inline constexpr std::string_view kOutdoorCalculationCancelled = "Calculation cancelled.";
 inline constexpr std::string_view kNotAnOutdoorKind = "This is not an outdoor calculation.";
 inline constexpr std::string_view kTooManyOutdoorLuminaires =
     "The project lists more luminaires than the 100 a calculation takes.";

@@ -70,8 +70,9 @@ inline GridPoints GroundGridPoints(const OutdoorArea& area, int nx, int ny) {
 }
 
 // The row loop the outdoor engines share. Row r of the points (ys[r], from the bottom of the area
-// upwards) goes to grid row ny - 1 - r, so that row 0 is the top of the drawn plan. Each cell adds
-// the luminaires in list order in single precision, whichever thread runs its row.
+// upwards) goes to grid row ny - 1 - r, so that row 0 is the top of the drawn plan. Every cell adds
+// the luminaires in list order in single precision, whichever thread runs its row; the row is
+// swept once per luminaire, which keeps that luminaire's constants and branches steady.
 template <class Luminaire>
 bool FillOutdoorRows(const Luminaire* luminaires, int count, const double* xs, int nx,
                      const double* ys, int ny, LuxGrid& grid, ProgressSink& progress, int threads) {
@@ -80,11 +81,10 @@ bool FillOutdoorRows(const Luminaire* luminaires, int count, const double* xs, i
       [&](int r) {
         float* row = grid.Row(ny - 1 - r);
         const double y = ys[r];
-        for (int i = 0; i < nx; ++i) {
-          const double x = xs[i];
-          float cell = 0.0f;
-          for (int j = 0; j < count; ++j) cell += luminaires[j](x, y);
-          row[i] = cell;
+        std::fill(row, row + nx, 0.0f);
+        for (int j = 0; j < count; ++j) {
+          const Luminaire& luminaire = luminaires[j];
+          for (int i = 0; i < nx; ++i) row[i] += luminaire(xs[i], y);
         }
       },
       progress, kCalculatingLuxes, threads);

@@ -4,6 +4,8 @@
 #include <numbers>
 #include <vector>
 
+#include "outdoor/FastArcTangent.h"
+
 namespace veltaro {
 
 namespace {
@@ -11,26 +13,36 @@ namespace {
 constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
 constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
 
-// Direction of (X, Y) in degrees, 0 to 360, with the axis cases taken exactly.
-double DirectionDegrees(double X, double Y) {
-  if (Y == 0.0) return X >= 0.0 ? 0.0 : 180.0;
-  if (X == 0.0) return Y > 0.0 ? 90.0 : 270.0;
-  const double a = std::atan(std::fabs(Y) / std::fabs(X)) * kDegreesPerRadian;
-  if (X < 0.0 && Y < 0.0) return 180.0 + a;
-  if (Y < 0.0) return 360.0 - a;
-  if (X < 0.0) return 180.0 - a;
-  return a;
-}
-
-// C from the direction of (X, Y'): the CIE offset, then one turn at most into 0 to 360.
-double RoadwayC(double X, double Yt, bool cieOrient) {
-  double C = DirectionDegrees(X, Yt);
+// C of the point (X, Y') in the road frame: its direction, 0 to 360, with the axis cases taken
+// exactly, the CIE offset, then one turn at most. `ratioDegrees(a, b)` is atan(a / b) in degrees.
+template <class RatioDegrees>
+double RoadwayC(double X, double Yt, bool cieOrient, RatioDegrees ratioDegrees) {
+  double C = 0.0;
+  if (Yt == 0.0) {
+    C = X >= 0.0 ? 0.0 : 180.0;
+  } else if (X == 0.0) {
+    C = Yt > 0.0 ? 90.0 : 270.0;
+  } else {
+    const double a = ratioDegrees(std::fabs(Yt), std::fabs(X));
+    if (X < 0.0 && Yt < 0.0)
+      C = 180.0 + a;
+    else if (Yt < 0.0)
+      C = 360.0 - a;
+    else if (X < 0.0)
+      C = 180.0 - a;
+    else
+      C = a;
+  }
   if (!cieOrient) C -= 90.0;
   if (C < 0.0)
     C += 360.0;
   else if (C > 360.0)
     C -= 360.0;
   return C;
+}
+
+double LibraryRatioDegrees(double a, double b) {
+  return std::atan(a / b) * kDegreesPerRadian;
 }
 
 // Only the four exact orientations turn the road frame; the comparison is on the stored value.
@@ -64,7 +76,8 @@ float RoadwayPointIlluminance(const IESFileData& slot, const LuminairePlacement&
   const double Yt = -h * std::tan(std::atan2(Y, h) + t);
   const double gamma =
       (X == 0.0 && Yt == 0.0) ? 0.0 : std::atan(std::sqrt(X * X + Yt * Yt) / h) * kDegreesPerRadian;
-  const double I = TypeCIntensity(slot, gamma, RoadwayC(X, Yt, options.CIEOrient));
+  const double I =
+      TypeCIntensity(slot, gamma, RoadwayC(X, Yt, options.CIEOrient, LibraryRatioDegrees));
   const double E =
       I * SignedPower(std::cos(theta), 3) / (h * h) * options.MaintainanceFactor * slot.LumenScale;
   return static_cast<float>(E);
@@ -72,15 +85,16 @@ float RoadwayPointIlluminance(const IESFileData& slot, const LuminairePlacement&
 
 RoadwayEvaluator::RoadwayEvaluator(const IESFileData& slot, const LuminairePlacement& lum,
                                    const IlluminanceOptions& options)
-    : slot_(&slot), isTypeB_(slot.IsTypeB), cieOrient_(options.CIEOrient) {
+    : isTypeB_(slot.IsTypeB), rotational_(slot.Symmetry == 1), cieOrient_(options.CIEOrient) {
   if (isTypeB_) {
     typeB_ = PointEvaluator(slot, lum, PointEvaluator::Plane::OutdoorHorizontal, 0.0, options);
     active_ = true;
     return;
   }
   h_ = lum.MountingHeight;
-  active_ = h_ > 0.0;
+  active_ = h_ > 0.0 && slot.NumVertAngles >= 1 && slot.NumHorzAngles >= 1;
   if (!active_) return;
+  lookup_ = IntensityLookup(slot);
   if (lum.Orientation == 90.0f)
     frame_ = Frame::Turned90;
   else if (lum.Orientation == 180.0f)
@@ -115,11 +129,10 @@ float RoadwayEvaluator::Evaluate(double dx, double dy) const {
       break;
   }
   // -h tan(atan(Y / h) + t) by the tangent sum, without a trigonometric call per point.
-  const double Yt = -h_ * (Y + h_ * tanTilt_) / (h_ - Y * tanTilt_);
-  const double gamma = (X == 0.0 && Yt == 0.0)
-                           ? 0.0
-                           : std::atan(std::sqrt(X * X + Yt * Yt) / h_) * kDegreesPerRadian;
-  const double I = TypeCIntensity(*slot_, gamma, RoadwayC(X, Yt, cieOrient_));
+  const double Yt = tanTilt_ == 0.0 ? -Y : -h_ * (Y + h_ * tanTilt_) / (h_ - Y * tanTilt_);
+  const double gamma = FastArcTangent::RatioDegrees(std::sqrt(X * X + Yt * Yt), h_);
+  const double I = lookup_.TypeC(
+      gamma, rotational_ ? 0.0 : RoadwayC(X, Yt, cieOrient_, FastArcTangent::RatioDegrees));
   if (I == 0.0) return 0.0f;
   // cos(theta) of the untilted incidence: h / distance.
   const double cosTheta = h_ / std::sqrt(X * X + Y * Y + hSquared_);

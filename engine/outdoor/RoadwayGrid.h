@@ -2,6 +2,7 @@
 
 #include "core/Progress.h"
 #include "core/ProjectModel.h"
+#include "outdoor/IntensityLookup.h"
 #include "outdoor/OutdoorGrid.h"
 #include "photometry/PointIlluminance.h"
 
@@ -29,10 +30,11 @@ class RoadwayEvaluator {
  private:
   enum class Frame { Along, Turned90, Turned180, TurnedMinus90 };
 
-  const IESFileData* slot_ = nullptr;
+  IntensityLookup lookup_;
   PointEvaluator typeB_;
   bool active_ = false;
   bool isTypeB_ = false;
+  bool rotational_ = false;  // one horizontal angle: C is not needed
   bool cieOrient_ = false;
   Frame frame_ = Frame::Along;
   double h_ = 0.0;

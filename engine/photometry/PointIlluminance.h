@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "core/ProjectModel.h"
 #include "photometry/IESFileData.h"
 
@@ -45,26 +47,29 @@ class PointEvaluator {
 
   float Evaluate(double X, double Y) const;
 
-  // One angle table, with what lets a uniformly stepped one be indexed instead of searched.
+  // One angle table, with what lets an evenly stepped one be indexed instead of searched.
   struct Axis {
+    // Exact: on an even grid, index and factor computed. Guessed: close to one, the computed
+    // index corrected by a step at most. Searched: uneven.
+    enum class Steps { Searched, Guessed, Exact };
     const float* angles = nullptr;
     int count = 0;
     double first = 0.0;
     double last = 0.0;
     double invStep = 0.0;
-    bool uniform = false;
+    Steps steps = Steps::Searched;
   };
 
  private:
   enum class Kind { Dark, TypeB, TypeCRotational, TypeC };
 
-  float TypeBAt(double X, double Y, double geometry) const;
-  float TypeCAt(double X, double Y, double r2, double geometry) const;
+  float Interpolate(int j, double fh, int i, double fv, double geometry) const;
 
   Kind kind_ = Kind::Dark;
   const float* candela_ = nullptr;
-  int numVert_ = 0;
-  int numHorz_ = 0;
+  std::ptrdiff_t rowStride_ = 0;  // NumVertAngles
+  std::ptrdiff_t vertNext_ = 0;   // to the next vertical angle's intensity; 0 for a single angle
+  std::ptrdiff_t horzNext_ = 0;   // to the next horizontal plane's row; 0 for a single plane
   int symmetry_ = 0;
   Axis vert_;
   Axis horz_;

@@ -196,6 +196,10 @@ TEST(RunIndoorSequence, RefusalsAndCancel) {
     const auto r = RunIndoorSequence(*model, false, cancelling, 4);
     ASSERT_FALSE(r.ok()) << after;
     EXPECT_EQ(r.message().text, CalculationCancelledMessage().text);
+    // A cancel during the grid stops there.
+    if (after < 100) {
+      EXPECT_TRUE(cancelling.PercentsOf("Calculating Inter-Reflections").empty()) << after;
+    }
   }
 }
 

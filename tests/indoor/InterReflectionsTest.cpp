@@ -116,15 +116,20 @@ TEST(AddInterReflections, AddsTheWeightedExitanceOfTheLampFlux) {
   auto grid = std::make_unique<LuxGrid>();
   std::vector<Message> warnings;
   NoProgress progress;
-  ASSERT_TRUE(AddInterReflections(*model, 1, 10, 10, *grid, warnings, progress));
+  // 10 columns by 20 rows: the row's distance class comes from the 20.
+  ASSERT_TRUE(AddInterReflections(*model, 1, 10, 20, *grid, warnings, progress));
   EXPECT_TRUE(warnings.empty());
 
   // A uniform source sends half its flux up and half down.
   const double ccec = (0.5 + 0.5 * 0.2) * 0.8 / (1.0 - 0.8 * 0.2);
   const double lampFluxPerArea = 2 * 1000.0 * 0.8 / 24.0;
-  EXPECT_NEAR(grid->At(5, 5), ccec * 0.97 * lampFluxPerArea, 1e-4);
-  EXPECT_NEAR(grid->At(0, 0), ccec * 0.24 * lampFluxPerArea, 1e-4);
-  EXPECT_NEAR(grid->At(0, 5), ccec * 0.48 * lampFluxPerArea, 1e-4);
+  const struct {
+    int i, j;
+    double weight;
+  } cells[] = {{5, 10, 0.97}, {0, 0, 0.24}, {5, 0, 0.48}, {5, 5, 0.93}, {9, 19, 0.42}};
+  for (const auto& c : cells)
+    EXPECT_NEAR(grid->At(c.j, c.i), ccec * c.weight * lampFluxPerArea, 1e-4)
+        << "i " << c.i << " j " << c.j;
 }
 
 TEST(AddInterReflections, ZeroReflectancesOrNoLuminairesLeaveTheGridUnchanged) {

@@ -81,6 +81,12 @@ TEST(QuickArrange, LuxAndCountDirections) {
   EXPECT_NEAR(s.QuickLux, 10 * 50 / 1.7, 1e-9);
   EXPECT_EQ(FormatTwoFigures(s.QuickLux), "290");
 
+  s.QuickLux = 310.0;  // 10.54 rounds up, to a prime
+  s = QuickArrange(s, QuickDirection::LuxGiven, 4.0, 6.0);
+  EXPECT_EQ(s.Count, 11);
+  EXPECT_EQ(s.QuickRows, 11);
+  EXPECT_EQ(s.QuickColumns, 1);
+
   s.QuickLux = 10000.0;  // would need 340
   s = QuickArrange(s, QuickDirection::LuxGiven, 4.0, 6.0);
   EXPECT_EQ(s.Count, 100);

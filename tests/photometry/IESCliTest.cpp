@@ -163,6 +163,40 @@ TEST_F(IESCli, JsonKeepsLatin1HeadersValid) {
       << run.out;
 }
 
+// The fixture is a Lambertian downlight, I = 477.5 cos(gamma) cd, whose flux is pi x 477.5 lm.
+TEST_F(IESCli, GivesTheZonalLumensOfAConformingFile) {
+  const CliRun text = RunCli("ies '" + DataFile("basic_1995.ies") + "'");
+  EXPECT_NE(text.out.find("Zonal flux:"), std::string::npos) << text.out;
+  EXPECT_NE(text.out.find("100.0 % down, 0.0 % up"), std::string::npos) << text.out;
+
+  const CliRun json = RunCli("ies --json '" + DataFile("basic_1995.ies") + "'");
+  ASSERT_EQ(json.exitStatus, 0);
+  EXPECT_NE(json.out.find("\"ZonalConforms\":true"), std::string::npos);
+  const size_t at = json.out.find("\"TotalFlux\":");
+  ASSERT_NE(at, std::string::npos) << json.out;
+  const double total = std::strtod(json.out.c_str() + at + 12, nullptr);
+  EXPECT_NEAR(total, 3.14159265 * 477.5, 0.01 * 3.14159265 * 477.5);
+}
+
+TEST_F(IESCli, SaysWhenAFileHasNoZonalLumens) {
+  // Ten degree steps miss the zone centres at 5, 15, ... degrees.
+  const std::filesystem::path path =
+      std::filesystem::path(::testing::TempDir()) / "veltaro_cli_ten_degrees.ies";
+  {
+    std::ofstream out(path);
+    out << "IESNA:LM-63-2002\nTILT=NONE\n1 1000 1 10 1 1 2 0 0 0\n1 1 10\n"
+           "0 10 20 30 40 50 60 70 80 90\n0\n"
+           "100 98 94 87 77 64 50 34 17 0\n";
+  }
+  const CliRun text = RunCli("ies '" + path.string() + "'");
+  EXPECT_EQ(text.exitStatus, 0);
+  EXPECT_NE(text.out.find("does not conform to IESNA LM-57"), std::string::npos) << text.out;
+  const CliRun json = RunCli("ies --json '" + path.string() + "'");
+  EXPECT_NE(json.out.find("\"ZonalConforms\":false"), std::string::npos);
+  EXPECT_EQ(json.out.find("\"TotalFlux\""), std::string::npos);
+  std::filesystem::remove(path);
+}
+
 TEST_F(IESCli, BadFileGivesTheMessageAndAFailingStatus) {
   CliRun run = RunCli("ies '" + DataFile("no_tilt.ies") + "'");
   EXPECT_EQ(run.exitStatus, 1);

@@ -1,0 +1,170 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "photometry/IESFileData.h"
+
+namespace veltaro {
+
+// A slot's intensity lookups prepared once per luminaire: evenly stepped angle tables are indexed
+// instead of searched. Gives what TypeBIntensity and TypeCIntensity give, 0 outside the tabulated
+// angles included (interpolation factors of equal steps are taken by multiplication, so the last
+// bit may differ). Points into the slot's tables, which must outlive it. Defined here so that the
+// grid loops can inline it.
+class IntensityLookup {
+ public:
+  IntensityLookup() = default;
+  // The slot's tables must hold at least their counts (UsableSlot).
+  explicit IntensityLookup(const IESFileData& slot)
+      : candela_(slot.Candela.data()),
+        numVert_(slot.NumVertAngles),
+        numHorz_(slot.NumHorzAngles),
+        symmetry_(slot.Symmetry),
+        vert_(MakeAxis(slot.VertAngles.data(), slot.NumVertAngles)),
+        horz_(MakeAxis(slot.HorzAngles.data(), slot.NumHorzAngles)) {}
+
+  double TypeB(double H, double V) const {
+    if (candela_ == nullptr) return 0.0;
+    int i = 0, j = 0;
+    double fv = 0.0, fh = 0.0;
+    if (!Locate(horz_, H, j, fh) || !Locate(vert_, V, i, fv)) return 0.0;
+    return Bilinear(j, fh, i, fv);
+  }
+
+  // C in degrees, brought into 0 to 360 by whole turns and folded by the slot's symmetry.
+  double TypeC(double gamma, double C) const {
+    if (candela_ == nullptr) return 0.0;
+    int i = 0;
+    double fv = 0.0;
+    if (symmetry_ == 1) {
+      if (!Locate(vert_, std::fabs(gamma), i, fv)) return 0.0;
+      const int i1 = numVert_ > 1 ? i + 1 : i;
+      return candela_[i] + fv * (static_cast<double>(candela_[i1]) - candela_[i]);
+    }
+    int j = 0;
+    double fh = 0.0;
+    if (!Locate(horz_, Fold(symmetry_, WrapToFullTurn(C)), j, fh) || !Locate(vert_, gamma, i, fv))
+      return 0.0;
+    return Bilinear(j, fh, i, fv);
+  }
+
+  double FirstVertical() const { return vert_.first; }
+  double LastVertical() const { return vert_.last; }
+
+ private:
+  struct Axis {
+    const float* angles = nullptr;
+    int count = 0;
+    double first = 0.0;
+    double last = 0.0;
+    double invStep = 0.0;
+    bool uniform = false;     // the index can be computed
+    bool equalSteps = false;  // every interval is exactly invStep^-1 wide
+  };
+
+  static Axis MakeAxis(const float* angles, int count) {
+    Axis axis;
+    axis.angles = angles;
+    axis.count = count;
+    axis.first = angles[0];
+    axis.last = angles[count - 1];
+    if (count < 2) return axis;
+    const double step = (axis.last - axis.first) / (count - 1);
+    if (!(step > 0.0)) return axis;
+    // Within a quarter step of even spacing the computed index is at most one off.
+    bool uniform = true, equal = true;
+    for (int k = 1; k < count && uniform; ++k) {
+      uniform = angles[k] > angles[k - 1] &&
+                std::fabs(angles[k] - (axis.first + k * step)) <= 0.25 * step;
+      equal = equal && static_cast<double>(angles[k]) - angles[k - 1] == step;
+    }
+    axis.uniform = uniform;
+    axis.equalSteps = uniform && equal;
+    axis.invStep = 1.0 / step;
+    return axis;
+  }
+
+  // The smallest i with v <= angles[i + 1] and the fraction of v within that interval; false
+  // outside the table, NaN included.
+  static bool Locate(const Axis& axis, double v, int& i, double& f) {
+    if (!(v >= axis.first && v <= axis.last)) return false;
+    const float* a = axis.angles;
+    const int n = axis.count;
+    if (n < 2) {
+      i = 0;
+      f = 0.0;
+      return true;
+    }
+    int k = 0;
+    if (axis.uniform) {
+      k = std::clamp(static_cast<int>((v - axis.first) * axis.invStep), 0, n - 2);
+      while (k > 0 && v <= static_cast<double>(a[k])) --k;
+      while (k < n - 2 && v > static_cast<double>(a[k + 1])) ++k;
+    } else {
+      const float* hit = std::lower_bound(
+          a + 1, a + n, v, [](float x, double t) { return static_cast<double>(x) < t; });
+      k = std::min(static_cast<int>(hit - a) - 1, n - 2);
+    }
+    i = k;
+    const double lo = a[k];
+    if (axis.equalSteps) {
+      f = (v - lo) * axis.invStep;
+    } else {
+      const double width = static_cast<double>(a[k + 1]) - lo;
+      f = width == 0.0 ? 0.0 : (v - lo) / width;
+    }
+    return true;
+  }
+
+  static double WrapToFullTurn(double C) {
+    if (C < 0.0)
+      C += 360.0;
+    else if (C > 360.0)
+      C -= 360.0;
+    if (C < 0.0 || C > 360.0) {
+      C = std::fmod(C, 360.0);
+      if (C < 0.0) C += 360.0;
+    }
+    return C;
+  }
+
+  static double Fold(int symmetry, double C) {
+    switch (symmetry) {
+      case 2:
+        if (C > 270.0) return 360.0 - C;
+        if (C > 180.0) return C - 180.0;
+        if (C > 90.0) return 180.0 - C;
+        return C;
+      case 3:
+        if (C < 90.0) return 180.0 - C;
+        if (C > 270.0) return 540.0 - C;
+        return C;
+      case 4:
+        return C > 180.0 ? 360.0 - C : C;
+      default:
+        return C;
+    }
+  }
+
+  double Bilinear(int j, double fh, int i, double fv) const {
+    const int i1 = numVert_ > 1 ? i + 1 : i;
+    const int j1 = numHorz_ > 1 ? j + 1 : j;
+    const float* row0 = candela_ + static_cast<std::size_t>(j) * static_cast<std::size_t>(numVert_);
+    const float* row1 =
+        candela_ + static_cast<std::size_t>(j1) * static_cast<std::size_t>(numVert_);
+    const double c0 = row0[i] + fv * (static_cast<double>(row0[i1]) - row0[i]);
+    const double c1 = row1[i] + fv * (static_cast<double>(row1[i1]) - row1[i]);
+    return c0 + (c1 - c0) * fh;
+  }
+
+  const float* candela_ = nullptr;
+  int numVert_ = 0;
+  int numHorz_ = 0;
+  int symmetry_ = 0;
+  Axis vert_;
+  Axis horz_;
+};
+
+}  // namespace veltaro

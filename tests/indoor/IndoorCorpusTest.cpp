@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "IndoorTestSupport.h"
+#include "indoor/IndoorCalculation.h"
+#include "indoor/IndoorGrid.h"
+#include "photometry/IESReader.h"
+
+namespace veltaro {
+namespace {
+
+bool SeamIsContinuous(const IESFileData& s) {
+  if (s.Symmetry != 0 || s.IsTypeB || s.HorzAngles.back() != 360.0f) return true;
+  for (int v = 0; v < s.NumVertAngles; ++v)
+    if (s.CandelaAt(0, v) != s.CandelaAt(s.NumHorzAngles - 1, v)) return false;
+  return true;
+}
+
+// Every real file the reader accepts: the fast grid agrees with the plain evaluation, whatever
+// the table's steps, symmetry or photometric type, and the whole sequence gives finite values.
+TEST(IndoorCorpus, RealFilesAgreeWithTheLiteralEvaluation) {
+  const std::filesystem::path dir = VELTARO_CORPUS_DIR;
+  if (!std::filesystem::is_directory(dir)) GTEST_SKIP() << "no photometric corpus at " << dir;
+
+  int used = 0;
+  int seamed = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    const std::string ext = entry.path().extension().string();
+    if (ext != ".ies" && ext != ".IES") continue;
+    auto model = std::make_unique<ProjectModel>();
+    model->RoomWidth = 6.0f;
+    model->RoomLength = 4.0f;
+    model->xCalcs = 24;
+    model->yCalcs = 16;
+    if (!ReadIESFile(model->Slots[1], entry.path().string())) continue;
+    model->Slots[1].LumenScale = 1.0f;
+    ++used;
+    std::vector<LuminairePlacement> lums;
+    for (int k = 0; k < 6; ++k)
+      lums.push_back(test::Lum(1.0f + 2.0f * static_cast<float>(k % 3),
+                               1.0f + 2.0f * static_cast<float>(k / 3), 2.6f, 1,
+                               45.0f * static_cast<float>(k)));
+    test::SetList(*model, CalcKind::IndoorPointByPoint, lums);
+
+    const IndoorGridArea area{6.0, 4.0, 24, 16};
+    auto fast = std::make_unique<LuxGrid>();
+    auto literal = std::make_unique<LuxGrid>();
+    NoProgress progress;
+    ASSERT_TRUE(CalculateIndoorGrid(*model, model->List(CalcKind::IndoorPointByPoint), 6, area,
+                                    *fast, progress));
+    // Some files tabulate a 360 degree plane that differs from the 0 degree one: the intensity
+    // jumps at that seam, and the last rounding of C decides which side a point on it gets.
+    if (!SeamIsContinuous(model->Slots[1])) {
+      ++seamed;
+    } else {
+      test::LiteralIndoorGrid(*model, model->List(CalcKind::IndoorPointByPoint), 6, area, *literal);
+      EXPECT_LT(test::MaxRelativeDifference(*fast, *literal, 24, 16), 1e-5) << entry.path();
+    }
+
+    const auto r = RunIndoorSequence(*model, false, progress);
+    ASSERT_TRUE(r.ok()) << entry.path();
+    EXPECT_TRUE(std::isfinite(r->Statistics.Max) && std::isfinite(r->Statistics.Average))
+        << entry.path();
+  }
+  EXPECT_GT(used, 0);
+  EXPECT_LT(seamed, used);
+}
+
+}  // namespace
+}  // namespace veltaro

@@ -1,0 +1,163 @@
+#include "outdoor/RoadwayLayout.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace veltaro {
+namespace {
+
+struct Expected {
+  float x, y, orientation;
+};
+
+RoadwaySettings Defaults(int arrangement, bool left = true, bool right = true) {
+  RoadwaySettings road;  // RoadLength 60, Spacing 30, LaneWidth 10, ArmLength 1.5, height 9
+  road.Arrangement = arrangement;
+  road.BeyondLeft = left;
+  road.BeyondRight = right;
+  road.Tilt = 5.0f;
+  return road;
+}
+
+void ExpectPlacements(const RoadwaySettings& road, const std::vector<Expected>& expected) {
+  const Result<PlacementList> r = GenerateRoadwayPlacements(road);
+  ASSERT_TRUE(r.ok()) << r.message().text;
+  ASSERT_EQ(r->Count, expected.size());
+  for (int k = 0; k < r->Count; ++k) {
+    const LuminairePlacement& p = r.value()[k];
+    EXPECT_EQ(p.x, expected[static_cast<size_t>(k)].x) << "placement " << k;
+    EXPECT_EQ(p.y, expected[static_cast<size_t>(k)].y) << "placement " << k;
+    EXPECT_EQ(p.Orientation, expected[static_cast<size_t>(k)].orientation) << "placement " << k;
+    EXPECT_EQ(p.MountingHeight, road.MountingHeight);
+    EXPECT_EQ(p.Tilt, road.Tilt);
+    EXPECT_EQ(p.Type, kRoadwaySlot);
+  }
+}
+
+TEST(GenerateRoadwayPlacements, SingleSideDefaults) {
+  ExpectPlacements(Defaults(kSingleSide),
+                   {{15, 1.5f, 180}, {45, 1.5f, 180}, {-15, 1.5f, 180}, {75, 1.5f, 180}});
+  ExpectPlacements(Defaults(kSingleSide, false, false), {{15, 1.5f, 180}, {45, 1.5f, 180}});
+  ExpectPlacements(Defaults(kSingleSide, true, false),
+                   {{15, 1.5f, 180}, {45, 1.5f, 180}, {-15, 1.5f, 180}});
+}
+
+TEST(GenerateRoadwayPlacements, StaggerDefaults) {
+  ExpectPlacements(Defaults(kStagger), {{30, 8.5f, 0},
+                                        {15, 1.5f, 180},
+                                        {45, 1.5f, 180},
+                                        {0, 8.5f, 0},
+                                        {60, 8.5f, 0},
+                                        {-15, 1.5f, 180},
+                                        {75, 1.5f, 180},
+                                        {-30, 8.5f, 0},
+                                        {90, 8.5f, 0}});
+  ExpectPlacements(Defaults(kStagger, false, true), {{30, 8.5f, 0},
+                                                     {15, 1.5f, 180},
+                                                     {45, 1.5f, 180},
+                                                     {0, 8.5f, 0},
+                                                     {60, 8.5f, 0},
+                                                     {75, 1.5f, 180},
+                                                     {90, 8.5f, 0}});
+}
+
+TEST(GenerateRoadwayPlacements, OppositeAndDoubleArmPairEachPosition) {
+  // Opposite: the upper kerb first, then the lower, at each x; left x before right x.
+  ExpectPlacements(Defaults(kOpposite, false, false),
+                   {{15, 8.5f, 0}, {15, 1.5f, 180}, {45, 8.5f, 0}, {45, 1.5f, 180}});
+  // Double Arm: arms of 1.5 m either side of the centre line y = 5.
+  ExpectPlacements(Defaults(kDoubleArm, false, false),
+                   {{15, 3.5f, 0}, {15, 6.5f, 180}, {45, 3.5f, 0}, {45, 6.5f, 180}});
+}
+
+TEST(GenerateRoadwayPlacements, CrossRoadStartsAtTheIntersectionDistance) {
+  RoadwaySettings road = Defaults(kCrossRoad);
+  road.IntsctnDistance = 5.0f;
+  const Result<PlacementList> r = GenerateRoadwayPlacements(road);
+  ASSERT_TRUE(r.ok());
+  // h = 5, 35 within the arms, 65, 95 beyond; 125 > 2 x 60 ends it: eight placements per step.
+  ASSERT_EQ(r->Count, 32);
+  const std::vector<Expected> first{{55, 68.5f, 0},   {55, 61.5f, 180}, {61.5f, 55, -90},
+                                    {68.5f, 55, 90},  {75, 68.5f, 0},   {75, 61.5f, 180},
+                                    {61.5f, 75, -90}, {68.5f, 75, 90}};
+  for (int k = 0; k < 8; ++k) {
+    EXPECT_EQ(r.value()[k].x, first[static_cast<size_t>(k)].x) << k;
+    EXPECT_EQ(r.value()[k].y, first[static_cast<size_t>(k)].y) << k;
+    EXPECT_EQ(r.value()[k].Orientation, first[static_cast<size_t>(k)].orientation) << k;
+  }
+  EXPECT_EQ(r.value()[8].x, 25.0f);   // h = 35
+  EXPECT_EQ(r.value()[31].x, 68.5f);  // h = 95, the far group's last: (L + W - A, L + W + h, 90)
+  EXPECT_EQ(r.value()[31].y, 165.0f);
+  const OutdoorArea area = RoadwayCalculationArea(road);
+  EXPECT_EQ(area, (OutdoorArea{0, 0, 130.0f, 130.0f}));
+  road.BeyondLeft = road.BeyondRight = false;
+  EXPECT_EQ(GenerateRoadwayPlacements(road)->Count, 16);
+}
+
+TEST(RoadwayCalculationArea, IsTheRoadOrTheCrossingSquare) {
+  EXPECT_EQ(RoadwayCalculationArea(Defaults(kStagger)), (OutdoorArea{0, 0, 60.0f, 10.0f}));
+  RoadwaySettings road = Defaults(kCrossRoad);
+  road.RoadLength = 40.0f;
+  road.LaneWidth = 7.0f;
+  EXPECT_EQ(RoadwayCalculationArea(road), (OutdoorArea{0, 0, 87.0f, 87.0f}));
+}
+
+TEST(GenerateRoadwayPlacements, RefusesMoreThanTheListHolds) {
+  RoadwaySettings road = Defaults(kSingleSide);
+  road.Spacing = 1.0f;  // d = 0.5 ... 59.5: 60 steps, two luminaires each
+  Result<PlacementList> r = GenerateRoadwayPlacements(road);
+  ASSERT_FALSE(r.ok());
+  EXPECT_EQ(r.message().text, "This arrangement needs 120 luminaires; at most 100 fit.");
+  EXPECT_EQ(r.message().kind, MessageKind::Error);
+
+  road.Spacing = 1.2f;  // d = 0.6 ... 59.4 (float steps): 50 steps, exactly 100 luminaires
+  r = GenerateRoadwayPlacements(road);
+  ASSERT_TRUE(r.ok());
+  EXPECT_EQ(r->Count, 100);
+
+  // A spacing so small against the road that the walk is cut short is still refused, as a bound.
+  road.Spacing = 1e-6f;
+  r = GenerateRoadwayPlacements(road);
+  ASSERT_FALSE(r.ok());
+  EXPECT_EQ(r.message().text.rfind("This arrangement needs more than ", 0), 0u);
+}
+
+TEST(GenerateRoadwayPlacements, RefusesSpacingsThatWouldNeverEndTheRoad) {
+  for (float spacing : {0.0f, -5.0f, std::numeric_limits<float>::quiet_NaN()}) {
+    for (int arrangement = kSingleSide; arrangement <= kCrossRoad; ++arrangement) {
+      RoadwaySettings road = Defaults(arrangement);
+      road.Spacing = spacing;
+      const Result<PlacementList> r = GenerateRoadwayPlacements(road);
+      ASSERT_FALSE(r.ok());
+      EXPECT_EQ(r.message().text, "Spacing must be greater than zero!");
+    }
+  }
+}
+
+TEST(GenerateRoadwayPlacements, RefusesUnknownArrangementsAndEndlessDimensions) {
+  EXPECT_EQ(GenerateRoadwayPlacements(Defaults(5)).message().text,
+            "Please choose a roadway arrangement.");
+  EXPECT_EQ(GenerateRoadwayPlacements(Defaults(-1)).message().text,
+            "Please choose a roadway arrangement.");
+  RoadwaySettings road = Defaults(kSingleSide);
+  road.RoadLength = std::numeric_limits<float>::infinity();
+  EXPECT_EQ(GenerateRoadwayPlacements(road).message().text,
+            "The roadway dimensions must be finite numbers.");
+  road = Defaults(kCrossRoad);
+  road.IntsctnDistance = std::numeric_limits<float>::quiet_NaN();
+  EXPECT_FALSE(GenerateRoadwayPlacements(road).ok());
+}
+
+TEST(GenerateRoadwayPlacements, TooLongASpacingGivesNoPlacement) {
+  RoadwaySettings road = Defaults(kSingleSide);
+  road.Spacing = 150.0f;  // d = 75 > 60 at once
+  const Result<PlacementList> r = GenerateRoadwayPlacements(road);
+  ASSERT_TRUE(r.ok());
+  EXPECT_EQ(r->Count, 0);
+}
+
+}  // namespace
+}  // namespace veltaro
