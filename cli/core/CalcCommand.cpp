@@ -99,6 +99,10 @@ int RunCalcCommand(const std::vector<std::string>& args) {
     return kExitUsage;
   }
   const CalcOptions& options = parsed.value();
+  if (options.png) {
+    Fail("this veltaro-cli cannot draw PNG images yet");
+    return kExitRefused;
+  }
   const CalcKind kind = options.kind;
   const std::string label(Info(kind).label);
 
