@@ -1,9 +1,11 @@
-#include <QApplication>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/Application.h"
 #include "core/MainWindow.h"
+#include "persistence/SettingsLocation.h"
 
 int main(int argc, char* argv[]) {
   // Without a display Qt aborts with a terse message; say what to do instead.
@@ -16,10 +18,10 @@ int main(int argc, char* argv[]) {
                  argv[0], argv[0]);
     return 2;
   }
-  QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Veltaro"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Veltaro v2.06"));
-  veltaro::app::MainWindow window;
-  window.show();
+  veltaro::app::Application app(argc, argv);
+  veltaro::app::MainWindow window({veltaro::app::SettingsLocation()});
+  window.ShowAsSettingsSay();
+  // The start-up questions come once the main window is on screen.
+  QTimer::singleShot(0, &window, &veltaro::app::MainWindow::Start);
   return app.exec();
 }

@@ -1,0 +1,28 @@
+#include "core/Application.h"
+
+#include <exception>
+
+#include "core/AppIcon.h"
+#include "core/MessageBoxes.h"
+
+namespace veltaro::app {
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+  setApplicationName(QStringLiteral("Veltaro"));
+  setApplicationDisplayName(QStringLiteral("Veltaro v2.06"));
+  setApplicationVersion(QStringLiteral("2.06"));
+  setWindowIcon(AppIcon());
+}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (const std::exception& e) {
+    ShowError(activeWindow(), QString::fromUtf8(e.what()));
+  } catch (...) {
+    ShowError(activeWindow(), QStringLiteral("An unexpected error ended the command."));
+  }
+  return false;
+}
+
+}  // namespace veltaro::app

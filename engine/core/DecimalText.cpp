@@ -1,0 +1,28 @@
+#include "core/DecimalText.h"
+
+#include <charconv>
+
+#include "core/TextRoutines.h"
+
+namespace veltaro {
+
+std::optional<double> ParseDecimalText(std::string_view text) {
+  if (!IsNumericText(text) || text.find_first_of("0123456789") == std::string_view::npos)
+    return std::nullopt;
+  bool negative = false;
+  if (text.front() == '+' || text.front() == '-') {
+    negative = text.front() == '-';
+    text.remove_prefix(1);
+  }
+  double value = 0.0;
+  const auto [end, ec] =
+      std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return negative ? -value : value;
+}
+
+std::string NotAFloatText(std::string_view text) {
+  return "'" + std::string(text) + "' is not a valid floating point value";
+}
+
+}  // namespace veltaro

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace veltaro {
+
+// The value of a dialog field's text: an optional sign, digits and at most one point (the texts
+// IsNumericText accepts) with at least one digit. Nothing else converts, so a field that passed
+// IsNumericText but holds no digit ("-", ".") is refused here rather than read as 0.
+std::optional<double> ParseDecimalText(std::string_view text);
+
+// The error shown when a field's text does not convert to a real.
+std::string NotAFloatText(std::string_view text);
+
+}  // namespace veltaro

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "core/Message.h"
+
+namespace veltaro {
+
+// The four typed fields of the configuration dialog.
+struct ConfigurationTexts {
+  std::string wall;
+  std::string ceiling;
+  std::string floor;
+  std::string maintenance;
+};
+
+struct ConfigurationValues {
+  float wall = 0.0f;
+  float ceiling = 0.0f;
+  float floor = 0.0f;
+  float maintenance = 0.0f;
+};
+
+// The checks of the configuration dialog in the order the user meets them: first whether each
+// field is a number (wall, ceiling, floor, maintenance factor), then the ranges. The first
+// failure is the result; reflectances may be 0 to 1, the maintenance factor above 0 up to 1.
+Result<ConfigurationValues> CheckConfiguration(const ConfigurationTexts& texts);
+
+}  // namespace veltaro

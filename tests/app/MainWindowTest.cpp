@@ -1,0 +1,452 @@
+#include <QAction>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+#include <string>
+
+#include "ModalPoller.h"
+#include "core/AboutBox.h"
+#include "core/InOutBox.h"
+#include "core/MainWindow.h"
+#include "core/NewProjectBox.h"
+#include "diagrams/ResultWindow.h"
+#include "persistence/ProfileFile.h"
+#include "persistence/ProjectFile.h"
+#include "persistence/Settings.h"
+
+using veltaro::CalculationResult;
+using veltaro::ProjectModel;
+using veltaro::app::MainWindow;
+using veltaro::app::TfrmDraw;
+
+namespace {
+
+template <class T>
+T* Named(QObject* parent, const char* name) {
+  T* child = parent->findChild<T*>(QString::fromLatin1(name));
+  if (!child) qFatal("no %s", name);
+  return child;
+}
+
+// Clicks a button of a modal box once the click can no longer block the poller.
+void ClickLater(QWidget* box, const char* name) {
+  QPointer<QPushButton> button = Named<QPushButton>(box, name);
+  QTimer::singleShot(0, box, [button] {
+    if (button) button->click();
+  });
+}
+
+void ChooseFile(QWidget* dialog, const QString& path) {
+  auto* files = qobject_cast<QFileDialog*>(dialog);
+  if (!files) {
+    dialog->close();
+    return;
+  }
+  // Typed into the name box, as a user would; the box has the focus, so selectFile would not
+  // reach it.
+  files->setDirectory(QFileInfo(path).absolutePath());
+  Named<QLineEdit>(files, "fileNameEdit")->setText(QFileInfo(path).fileName());
+  static_cast<QDialog*>(files)->accept();
+}
+
+std::shared_ptr<const CalculationResult> Result(const std::string& caption) {
+  auto result = std::make_shared<CalculationResult>();
+  result->CalcCaption = caption;
+  return result;
+}
+
+veltaro::app::TfrmInOut* OpenInOutBox() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* box = qobject_cast<veltaro::app::TfrmInOut*>(w); box && box->isVisible()) return box;
+  return nullptr;
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir dir_;
+
+  std::string SettingsPath() const {
+    return dir_.filePath(QStringLiteral("Korvo.Ini")).toStdString();
+  }
+
+  void WriteSettingsText(const QString& text) {
+    QFile file(QString::fromStdString(SettingsPath()));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text.toUtf8());
+  }
+
+  // A project file of the given name in the test folder.
+  QString WriteProject(const QString& fileName, const std::string& name) {
+    auto model = std::make_unique<ProjectModel>();
+    model->Name = name;
+    model->IsoLuxPlot = false;
+    model->ProjectFileName = dir_.filePath(fileName).toStdString();
+    const veltaro::Status status = veltaro::WriteProjectFile(*model);
+    if (!status) qFatal("cannot write %s: %s", qPrintable(fileName), status.message.text.c_str());
+    return dir_.filePath(fileName);
+  }
+
+  // Runs the start-up sequence with the handlers given for the boxes after the About box.
+  void StartUp(MainWindow& window, ModalPoller& poller) {
+    window.show();
+    window.Start();
+    QTRY_COMPARE(poller.Unhandled(), 0);
+    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+  }
+
+ private Q_SLOTS:
+  void init() { QFile::remove(QString::fromStdString(SettingsPath())); }
+
+  void plotItemsStartFromTheSettingsAndToggleTheirFlags_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("iso-lux") << "PlotIsoLux1"
+                             << "IsoLuxPlot";
+    QTest::newRow("3D lux web") << "PlotLuxWeb1"
+                                << "3DLuxWebPlot";
+    QTest::newRow("tabulation") << "PlotTabulation1"
+                                << "LuxGridPlot";
+  }
+
+  void plotItemsStartFromTheSettingsAndToggleTheirFlags() {
+    QFETCH(QString, action);
+    QFETCH(QString, key);
+    WriteSettingsText(QStringLiteral("[General]\n%1=0\n").arg(key));
+    MainWindow window({SettingsPath()});
+    auto flag = [&] {
+      const ProjectModel& m = window.Model();
+      return key == QLatin1String("IsoLuxPlot")     ? m.IsoLuxPlot
+             : key == QLatin1String("3DLuxWebPlot") ? m.LuxWebPlot3D
+                                                    : m.LuxGridPlot;
+    };
+    auto* item = Named<QAction>(&window, action.toLatin1().constData());
+    QVERIFY(item->isCheckable());
+    QVERIFY(!item->isChecked());
+    QVERIFY(!flag());
+    item->trigger();
+    QVERIFY(item->isChecked());
+    QVERIFY(flag());
+    item->trigger();
+    QVERIFY(!item->isChecked());
+    QVERIFY(!flag());
+    // The other two keep their default, checked.
+    int checked = 0;
+    for (const char* other : {"PlotIsoLux1", "PlotLuxWeb1", "PlotTabulation1"})
+      checked += Named<QAction>(&window, other)->isChecked();
+    QCOMPARE(checked, 2);
+  }
+
+  void menusCarryTheirShortcuts_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QKeySequence>("shortcut");
+    QTest::newRow("description") << "Description1"
+                                 << "&Description" << QKeySequence("Ctrl+D");
+    QTest::newRow("save") << "Save1"
+                          << "&Save" << QKeySequence("Ctrl+S");
+    QTest::newRow("load") << "Load1"
+                          << "&Load" << QKeySequence("Ctrl+L");
+    QTest::newRow("history 3") << "History3"
+                               << "" << QKeySequence("Ctrl+3");
+    QTest::newRow("indoor") << "IndoorCalc1"
+                            << "&Indoor Calculation" << QKeySequence();
+    QTest::newRow("outdoor") << "OutdoorCalc1"
+                             << "&Outdoor Calculation" << QKeySequence();
+    QTest::newRow("print") << "Print1"
+                           << "&Print" << QKeySequence("Ctrl+P");
+    QTest::newRow("configure") << "Configure1"
+                               << "&Configure Veltaro" << QKeySequence();
+    QTest::newRow("close window") << "CloseWindow1"
+                                  << "C&lose Window" << QKeySequence("Ctrl+C");
+    QTest::newRow("about") << "About1"
+                           << "&About" << QKeySequence();
+    QTest::newRow("exit") << "Exit1"
+                          << "E&xit" << QKeySequence("Ctrl+X");
+  }
+
+  void menusCarryTheirShortcuts() {
+    QFETCH(QString, action);
+    QFETCH(QString, text);
+    QFETCH(QKeySequence, shortcut);
+    MainWindow window({SettingsPath()});
+    auto* item = Named<QAction>(&window, action.toLatin1().constData());
+    QCOMPARE(item->text(), text);
+    QCOMPARE(item->shortcut(), shortcut);
+  }
+
+  void workspaceAndCaptionAtStart() {
+    MainWindow window({SettingsPath()});
+    QCOMPARE(window.windowTitle(), QStringLiteral("Project: New Project"));
+    QCOMPARE(window.Workspace()->background().color(), QColor(0, 128, 128));
+    QCOMPARE(window.ProjectMenu()->title(), QStringLiteral("Pr&oject"));
+    QCOMPARE(window.WindowMenu()->title(), QStringLiteral("&Window"));
+    for (const char* name : {"History1", "History2", "History3", "History4"})
+      QVERIFY(!Named<QAction>(&window, name)->isVisible());
+  }
+
+  void resultWindowsGetUniqueNumberedCaptions() {
+    MainWindow window({SettingsPath()});
+    window.show();
+    QMdiArea* area = window.Workspace();
+    const std::string base = "Tennis (Outdoor)";
+    auto open = [&](const char* suffix) {
+      return veltaro::app::OpenResultWindow(area, Result(base), QString::fromLatin1(suffix), 22, 22,
+                                            600, 450);
+    };
+    TfrmDraw* first = open(": Iso-Lux");
+    TfrmDraw* second = open(": Iso-Lux");
+    TfrmDraw* web = open(": 3D Lux Web");
+    TfrmDraw* third = open(": Iso-Lux");
+    QCOMPARE(first->windowTitle(), QStringLiteral("Tennis (Outdoor): Iso-Lux"));
+    QCOMPARE(second->windowTitle(), QStringLiteral("Tennis (Outdoor): Iso-Lux (2)"));
+    QCOMPARE(web->windowTitle(), QStringLiteral("Tennis (Outdoor): 3D Lux Web"));
+    QCOMPARE(third->windowTitle(), QStringLiteral("Tennis (Outdoor): Iso-Lux (3)"));
+    QCOMPARE(third->SubWindow()->geometry(), QRect(22, 22, 600, 450));
+    QCOMPARE(third->Image()->objectName(), QStringLiteral("Image"));
+
+    // With the second closed, counting alone would name the next one like the third.
+    second->SubWindow()->close();
+    QTRY_COMPARE(window.ResultWindows().size(), 3);
+    TfrmDraw* fourth = open(": Iso-Lux");
+    QCOMPARE(fourth->windowTitle(), QStringLiteral("Tennis (Outdoor): Iso-Lux (4)"));
+    QStringList titles;
+    for (TfrmDraw* w : window.ResultWindows()) titles << w->windowTitle();
+    QCOMPARE(titles.removeDuplicates(), 0);
+  }
+
+  void windowMenuFollowsTheOpenResultWindows() {
+    MainWindow window({SettingsPath()});
+    window.show();
+    QAction* menu = window.WindowMenu()->menuAction();
+    QVERIFY(!menu->isEnabled());
+    TfrmDraw* a = veltaro::app::OpenResultWindow(window.Workspace(), Result("A"),
+                                                 QStringLiteral(": Iso-Lux"), 0, 0, 600, 450);
+    TfrmDraw* b = veltaro::app::OpenResultWindow(window.Workspace(), Result("B"),
+                                                 QStringLiteral(": Iso-Lux"), 22, 22, 600, 450);
+    QTRY_VERIFY(menu->isEnabled());
+    QCOMPARE(window.ActiveResultWindow(), b);
+
+    // "Close Window" closes the active window only.
+    Named<QAction>(&window, "CloseWindow1")->trigger();
+    QTRY_COMPARE(window.ResultWindows().size(), 1);
+    QCOMPARE(window.ResultWindows().constFirst(), a);
+    QTRY_VERIFY(menu->isEnabled());
+
+    a->SubWindow()->close();
+    QTRY_COMPARE(window.ResultWindows().size(), 0);
+    QTRY_VERIFY(!menu->isEnabled());
+  }
+
+  void abortingTheNewProjectBoxLeavesAnEmptyWorkspace() {
+    MainWindow window({SettingsPath()});
+    bool historyShown = true;
+    ModalPoller poller;
+    poller.Then([](QWidget* about) { ClickLater(about, "OKButton"); }).Then([&](QWidget* box) {
+      historyShown = Named<QLabel>(box, "lblHistory")->isVisible();
+      for (const char* name : {"btnHistory1", "btnHistory2", "btnHistory3", "btnHistory4"})
+        historyShown = historyShown || Named<QPushButton>(box, name)->isVisible();
+      ClickLater(box, "btnAbort");
+    });
+    StartUp(window, poller);
+    QVERIFY(!poller.GaveUp());
+    QVERIFY(!historyShown);
+    QVERIFY(window.isEnabled());
+    QCOMPARE(window.windowTitle(), QStringLiteral("Project: New Project"));
+    QVERIFY(window.ResultWindows().isEmpty());
+    QCOMPARE(OpenInOutBox(), nullptr);
+  }
+
+  void creatingANewProjectAsksIndoorOrOutdoor() {
+    MainWindow window({SettingsPath()});
+    ModalPoller poller;
+    poller.Then([](QWidget* about) { ClickLater(about, "OKButton"); })
+        .Then([](QWidget* box) { ClickLater(box, "btnNew"); })
+        .ThenStop();
+    window.show();
+    window.Start();
+    QTRY_VERIFY(OpenInOutBox() != nullptr);
+    veltaro::app::TfrmInOut* inOut = OpenInOutBox();
+    QCOMPARE(Named<QLabel>(inOut, "lblProject")->text(), QStringLiteral("Project: New Project"));
+    QVERIFY(inOut->isModal());
+    Named<QPushButton>(inOut, "btnAbort")->click();
+    QTRY_COMPARE(OpenInOutBox(), nullptr);
+    QVERIFY(window.isEnabled());
+    QVERIFY(!poller.GaveUp());
+  }
+
+  void historyButtonsOfTheNewProjectBox() {
+    const QString present = WriteProject(QStringLiteral("Harbour.KRV"), "Harbour Lighting");
+    const QString missing = dir_.filePath(QStringLiteral("Gone.KRV"));
+    WriteSettingsText(QStringLiteral("[History]\n1=&1: %1\n2=&2: %2\n").arg(missing, present));
+    MainWindow window({SettingsPath()});
+    QCOMPARE(window.HistoryCaptionList().at(0), QStringLiteral("&1: ") + missing);
+    QVERIFY(Named<QAction>(&window, "History2")->isVisible());
+    QVERIFY(!Named<QAction>(&window, "History3")->isVisible());
+
+    QString message;
+    QPointer<QWidget> newProjectBox;
+    QStringList shown;
+    ModalPoller poller;
+    poller.Then([](QWidget* about) { ClickLater(about, "OKButton"); })
+        .Then([&](QWidget* box) {
+          newProjectBox = box;
+          QVERIFY(Named<QLabel>(box, "lblHistory")->isVisible());
+          for (const char* name : {"btnHistory1", "btnHistory2", "btnHistory3", "btnHistory4"}) {
+            auto* b = Named<QPushButton>(box, name);
+            if (b->isVisible()) shown << b->text() + QLatin1Char('|') + b->toolTip();
+          }
+          ClickLater(box, "btnHistory1");
+        })
+        .Then([&](QWidget* w) {
+          auto* box = qobject_cast<QMessageBox*>(w);
+          message = box ? box->text() : QString();
+          if (box) box->button(QMessageBox::Ok)->click();
+          // The box stays open after the message; now take the project that is there.
+          QTimer::singleShot(0, [&] {
+            if (newProjectBox && newProjectBox->isVisible())
+              Named<QPushButton>(newProjectBox, "btnHistory2")->click();
+          });
+        })
+        .ThenStop();
+    window.show();
+    window.Start();
+    QTRY_VERIFY(OpenInOutBox() != nullptr);
+    QVERIFY(!poller.GaveUp());
+    QCOMPARE(shown, (QStringList{QStringLiteral("Gone.KRV|") + missing,
+                                 QStringLiteral("Harbour.KRV|") + present}));
+    QCOMPARE(message, QStringLiteral("File no longer exists or File Error!"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Project: Harbour Lighting"));
+    QCOMPARE(window.Model().ProjectFileName, present.toStdString());
+    QVERIFY(!window.Model().IsoLuxPlot);
+    QVERIFY(!Named<QAction>(&window, "PlotIsoLux1")->isChecked());
+    QCOMPARE(window.HistoryCaptionList(),
+             (QStringList{QStringLiteral("&1: ") + present, QStringLiteral("&2: ") + missing,
+                          QString(), QString()}));
+    QCOMPARE(Named<QLabel>(OpenInOutBox(), "lblProject")->text(),
+             QStringLiteral("Project: Harbour Lighting"));
+    OpenInOutBox()->reject();
+  }
+
+  void saveAndLoadGoThroughTheFileDialogsAndTheHistory() {
+    MainWindow window({SettingsPath()});
+    window.show();
+    window.Model().Name = "Quay";
+    const QString typed = dir_.filePath(QStringLiteral("quay"));
+    {
+      ModalPoller poller;
+      poller.Then([&](QWidget* dialog) { ChooseFile(dialog, typed); });
+      Named<QAction>(&window, "Save1")->trigger();
+      QVERIFY(!poller.GaveUp());
+    }
+    const QString saved = typed + QStringLiteral(".KRV");  // the default extension
+    QVERIFY(QFile::exists(saved));
+    QCOMPARE(window.Model().ProjectFileName, saved.toStdString());
+    QCOMPARE(window.HistoryCaptionList().at(0), QStringLiteral("&1: ") + saved);
+    QVERIFY(Named<QAction>(&window, "History1")->isVisible());
+
+    window.Model().Name = "Changed";
+    {
+      ModalPoller poller;
+      poller.Then([&](QWidget* dialog) { ChooseFile(dialog, saved); });
+      Named<QAction>(&window, "Load1")->trigger();
+      QVERIFY(!poller.GaveUp());
+    }
+    QCOMPARE(window.Model().Name, std::string("Quay"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Project: Quay"));
+    QCOMPARE(window.HistoryCaptionList().at(1), QString());  // the same path stays on top
+  }
+
+  void historyEntryOfAMissingFileSaysSo() {
+    const QString missing = dir_.filePath(QStringLiteral("Moved.KRV"));
+    WriteSettingsText(QStringLiteral("[History]\n1=&1: %1\n").arg(missing));
+    MainWindow window({SettingsPath()});
+    window.show();
+    QString message;
+    ModalPoller poller;
+    poller.ThenMessage(&message);
+    Named<QAction>(&window, "History1")->trigger();
+    QVERIFY(!poller.GaveUp());
+    QCOMPARE(message, QStringLiteral("File ") + missing + QStringLiteral(" does not exist!"));
+    QVERIFY(window.ProjectMenu()->menuAction()->isEnabled());
+    QCOMPARE(window.HistoryCaptionList().at(0), QStringLiteral("&1: ") + missing);
+  }
+
+  void missingIesFileIsLocatedThroughTheFileDialog() {
+    const QString fixture = QStringLiteral(VELTARO_TEST_DATA_DIR "/ies/basic_1995.ies");
+    QVERIFY(QFile::exists(fixture));
+    // A project naming the file in a folder that no longer exists.
+    const QString project = WriteProject(QStringLiteral("Lost.KRV"), "Lost");
+    {
+      auto file = veltaro::ProfileFile::Load(project.toStdString());
+      QVERIFY(file.ok());
+      file->WriteString("Luminaire2", "FileName", "/nowhere/at/all/Basic_1995.ies");
+      QVERIFY(file->Save(project.toStdString()).ok);
+    }
+    MainWindow window({SettingsPath()});
+    window.show();
+    QString message;
+    QString dialogTitle;
+    ModalPoller poller;
+    poller.ThenMessage(&message).Then([&](QWidget* dialog) {
+      dialogTitle = dialog->windowTitle();
+      ChooseFile(dialog, fixture);
+    });
+    QVERIFY(window.OpenProject(project));
+    QVERIFY(!poller.GaveUp());
+    QCOMPARE(message, QStringLiteral("File Basic_1995.ies for Indoor Point-by-point Calcs not "
+                                     "found.  Please locate this file or select an "
+                                     "alternative."));
+    QCOMPARE(dialogTitle, QStringLiteral("Please locate file"));
+    QCOMPARE(window.Model().Slots[2].FileName, fixture.toStdString());
+    QCOMPARE(window.Model().PathToIESFiles, QFileInfo(fixture).absolutePath().toStdString() + "/");
+  }
+
+  void closingWritesTheSettings() {
+    const QString project = WriteProject(QStringLiteral("Kept.KRV"), "Kept");
+    QPoint framePosition;
+    {
+      MainWindow window({SettingsPath()});
+      window.show();
+      window.setGeometry(40, 50, 800, 500);
+      framePosition = window.pos();
+      QVERIFY(window.OpenProject(project));
+      Named<QAction>(&window, "PlotTabulation1")->trigger();
+      QVERIFY(window.close());
+    }
+    auto model = std::make_unique<ProjectModel>();
+    veltaro::SettingsRecord record;
+    QVERIFY(veltaro::ReadSettings(*model, record, SettingsPath(), "/").ok);
+    QCOMPARE(record.History[0], (QStringLiteral("&1: ") + project).toStdString());
+    // The frame's position and the inside's size.
+    QCOMPARE(QPoint(record.Left, record.Top), framePosition);
+    QCOMPARE(QSize(record.Width, record.Height), QSize(800, 500));
+    QCOMPARE(record.State, veltaro::WindowState::Normal);
+    QVERIFY(!model->LuxGridPlot);
+    QVERIFY(!model->IsoLuxPlot);  // from the project opened
+    QCOMPARE(model->PathToIESFiles, dir_.path().toStdString() + "/");
+
+    // The next start takes them up again.
+    MainWindow next({SettingsPath()});
+    next.show();
+    QTRY_COMPARE(next.pos(), framePosition);
+    QCOMPARE(next.size(), QSize(800, 500));
+    QVERIFY(!next.findChild<QAction*>(QStringLiteral("PlotTabulation1"))->isChecked());
+    QCOMPARE(next.HistoryCaptionList().at(0), QStringLiteral("&1: ") + project);
+  }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"
