@@ -15,7 +15,7 @@
 #include "core/ExitStatus.h"
 #include "core/ResultJson.h"
 #include "core/TerminalProgress.h"
-#include "diagrams/RatioText.h"
+#include "diagrams/PngExport.h"
 #include "indoor/IndoorCalculation.h"
 #include "outdoor/OutdoorCalculation.h"
 #include "outdoor/OutdoorCalculationArea.h"
@@ -64,6 +64,24 @@ std::vector<std::string> CourtQuestion(const ProjectModel& model, CalcKind kind)
   return asked;
 }
 
+// The dimensions dialog of the custom area (relabelled for the wall, whose height stands in the
+// length field) does not close with a side that is not greater than zero.
+std::optional<std::string> AreaRefusal(const ProjectModel& model, CalcKind kind) {
+  float length = 0.0f, width = 0.0f;
+  if (kind == CalcKind::CustomArea) {
+    length = model.Custom.Length;
+    width = model.Custom.Width;
+  } else if (kind == CalcKind::BuildingExterior) {
+    length = model.Building.Height;
+    width = model.Building.Width;
+  } else {
+    return std::nullopt;
+  }
+  if (!(length > 0.0f)) return "Please make length greater than zero";
+  if (!(width > 0.0f)) return "Please make width greater than zero";
+  return std::nullopt;
+}
+
 void PrintStatistics(const ProjectModel& model, const CalculationResult& r) {
   const GridStatistics& s = r.Statistics;
   std::printf("Project: %s\n", model.Name.c_str());
@@ -76,8 +94,8 @@ void PrintStatistics(const ProjectModel& model, const CalculationResult& r) {
   std::printf("Average: %s lx\n", Num(s.Average).c_str());
   if (s.RatiosDefined()) {
     const double min = s.Min;
-    std::printf("Max / Min: %s\n", FormatRatio(s.Max / min, 5).c_str());
-    std::printf("Ave / Min: %s\n", FormatRatio(s.Average / min, 5).c_str());
+    std::printf("Max / Min: %s\n", Num(static_cast<float>(s.Max / min)).c_str());
+    std::printf("Ave / Min: %s\n", Num(static_cast<float>(s.Average / min)).c_str());
   } else {
     std::printf("Max / Min: Undefinable\nAve / Min: Undefinable\n");
   }
@@ -99,10 +117,6 @@ int RunCalcCommand(const std::vector<std::string>& args) {
     return kExitUsage;
   }
   const CalcOptions& options = parsed.value();
-  if (options.png) {
-    Fail("this veltaro-cli cannot draw PNG images yet");
-    return kExitRefused;
-  }
   const CalcKind kind = options.kind;
   const std::string label(Info(kind).label);
 
@@ -117,6 +131,11 @@ int RunCalcCommand(const std::vector<std::string>& args) {
   // DirectCalcsOnly.
   model->DirectCalcsOnly = options.directOnly;
   if (options.cba) model->SportsCalcCBA = *options.cba;
+
+  if (const std::optional<std::string> refusal = AreaRefusal(*model, kind)) {
+    Fail(label + ": " + *refusal);
+    return kExitRefused;
+  }
 
   if (const std::vector<std::string> problems = IesFileProblems(*model, kind, trouble);
       !problems.empty()) {
@@ -149,29 +168,42 @@ int RunCalcCommand(const std::vector<std::string>& args) {
     }
   }
 
+  TerminalProgress progress(stderr);
   Result<CalculationResult> outcome = Message::Error("");
-  {
-    TerminalProgress progress(stderr);
-    if (IsIndoor(kind)) {
-      outcome = RunIndoorSequence(*model, kind == CalcKind::IndoorQuick, progress, options.threads);
-    } else {
-      OutdoorRequest request;
-      request.Kind = kind;
-      const int court = options.court.value_or(0);
-      request.ChooseCourt = [court](const std::vector<std::string>&) { return court; };
-      outcome = RunOutdoorSequence(*model, request, progress, options.threads);
-    }
+  if (IsIndoor(kind)) {
+    outcome = RunIndoorSequence(*model, kind == CalcKind::IndoorQuick, progress, options.threads);
+  } else {
+    OutdoorRequest request;
+    request.Kind = kind;
+    const int court = options.court.value_or(0);
+    request.ChooseCourt = [court](const std::vector<std::string>&) { return court; };
+    outcome = RunOutdoorSequence(*model, request, progress, options.threads);
   }
   if (!outcome) {
+    progress.Clear();
     Fail(label + ": " + outcome.message().text);
     return StatusOfRefusal(outcome.message());
   }
   const CalculationResult& result = outcome.value();
-  for (const Message& warning : result.Warnings) Fail(warning.text);
 
+  // Everything is made before anything is written.
   std::vector<Export> exports;
   if (options.csv) exports.push_back({*options.csv, GridCsvText(result)});
   if (options.json) exports.push_back({*options.json, ResultJson(result, *model)});
+  if (options.png) {
+    PngRenderer renderer;
+    const IsoLuxOptions isoLux{model->IsoLShade, model->IsoLGrey};
+    Result<std::string> image =
+        renderer.Render(result, options.diagram, options.width, options.height, isoLux, &progress);
+    if (!image) {
+      progress.Clear();
+      Fail(*options.png + ": " + image.message().text);
+      return kExitRefused;
+    }
+    exports.push_back({*options.png, std::move(image.value())});
+  }
+  progress.Clear();
+  for (const Message& warning : result.Warnings) Fail(warning.text);
 
   PrintStatistics(*model, result);
   for (const Export& file : exports) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,59 @@ TEST_F(CalcExports, JsonRatiosAreNullWhenTheMinimumIsZero) {
   EXPECT_EQ(stats["MaxOverMin"].type, JsonValue::Type::Null);
   EXPECT_EQ(stats["AveOverMin"].type, JsonValue::Type::Null);
 }
+
+struct PngCase {
+  const char* diagram;
+  const char* size;  // empty: the result window's size
+  unsigned width;
+  unsigned height;
+};
+
+void PrintTo(const PngCase& c, std::ostream* os) {
+  *os << c.diagram << " " << c.size;
+}
+
+unsigned BigEndian(const std::string& bytes, size_t at) {
+  unsigned v = 0;
+  for (size_t k = 0; k < 4; ++k) v = (v << 8) | static_cast<unsigned char>(bytes[at + k]);
+  return v;
+}
+
+class CalcPng : public ::testing::TestWithParam<PngCase> {
+ protected:
+  void SetUp() override {
+    if (std::string(VELTARO_CLI_PATH).empty()) GTEST_SKIP() << "veltaro-cli is not built";
+  }
+};
+
+TEST_P(CalcPng, IsAPngOfTheRequestedSize) {
+  const PngCase& c = GetParam();
+  TempFolder folder;
+  const std::string png = folder / "diagram.png";
+  std::vector<std::string> args{
+      "calc", testing::ExampleProject(), "--kind", "custom", "--png", png, "--diagram", c.diagram};
+  if (*c.size) args.insert(args.end(), {"--size", c.size});
+  const CliRun run = RunCli(folder, args);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+
+  const std::string bytes = ReadText(png);
+  ASSERT_GT(bytes.size(), 33u + 12u);
+  EXPECT_EQ(bytes.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+  EXPECT_EQ(BigEndian(bytes, 8), 13u);  // the IHDR chunk comes first
+  EXPECT_EQ(bytes.substr(12, 4), "IHDR");
+  EXPECT_EQ(BigEndian(bytes, 16), c.width);
+  EXPECT_EQ(BigEndian(bytes, 20), c.height);
+  EXPECT_EQ(bytes.substr(bytes.size() - 8, 4), "IEND");
+}
+
+INSTANTIATE_TEST_SUITE_P(Diagrams, CalcPng,
+                         ::testing::Values(PngCase{"isolux", "", 600, 450},
+                                           PngCase{"isolux", "1024x300", 1024, 300},
+                                           PngCase{"luxweb", "", 600, 450},
+                                           PngCase{"luxweb", "480X640", 480, 640},
+                                           PngCase{"tabulation", "", 600, 350},
+                                           PngCase{"tabulation", "900x500", 900, 500}));
 
 }  // namespace
 }  // namespace veltaro

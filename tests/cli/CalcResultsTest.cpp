@@ -121,9 +121,16 @@ TEST_P(CalcResults, CsvHoldsTheEngineGrid) {
                          " lx\nAverage: " + Shortest(s.Average) + " lx\n"),
             std::string::npos)
       << run.out;
-  const bool undefinable =
-      run.out.find("Max / Min: Undefinable\nAve / Min: Undefinable\n") != std::string::npos;
-  EXPECT_EQ(undefinable, s.Min == 0.0f) << run.out;
+  if (s.Min == 0.0f) {
+    EXPECT_NE(run.out.find("Max / Min: Undefinable\nAve / Min: Undefinable\n"), std::string::npos)
+        << run.out;
+  } else {
+    const double min = s.Min;
+    EXPECT_NE(run.out.find("Max / Min: " + Shortest(static_cast<float>(s.Max / min)) +
+                           "\nAve / Min: " + Shortest(static_cast<float>(s.Average / min)) + "\n"),
+              std::string::npos)
+        << run.out;
+  }
 }
 
 const KindCase kKinds[] = {
