@@ -116,6 +116,30 @@ TEST_F(CalcExports, JsonRatiosAreNullWhenTheMinimumIsZero) {
   EXPECT_EQ(stats["AveOverMin"].type, JsonValue::Type::Null);
 }
 
+// A type whose file cannot be integrated gets no inter-reflections: the run still succeeds and
+// says so, on standard error and in the JSON.
+TEST_F(CalcExports, WarningsGoToStandardErrorAndTheJson) {
+  TempFolder folder;
+  const std::string project =
+      CopyExample(folder, {{"Examples\\VX-L2.IES", "Examples\\COARSE.IES"}});
+  testing::WriteText(folder / "COARSE.IES",
+                     "IESNA:LM-63-2002\n[TEST] vertical angles in 10 degree steps\nTILT=NONE\n"
+                     "1 1000 1.0 10 1 1 2 0 0 0\n1.0 1.0 10\n0 10 20 30 40 50 60 70 80 90\n0\n"
+                     "300 290 270 240 200 160 110 70 30 0\n");
+  const std::string jsonPath = folder / "figures.json";
+  const CliRun run =
+      RunCli(folder, {"calc", project, "--kind", "point-by-point", "--json", jsonPath});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string warning =
+      "Elevation Angles do not comply with IESNA LM-57.  No inter-reflections will be calculated "
+      "for IES Type 2.";
+  EXPECT_NE(run.err.find(warning), std::string::npos) << run.err;
+  const std::optional<JsonValue> json = JsonReader::Parse(ReadText(jsonPath));
+  ASSERT_TRUE(json.has_value());
+  ASSERT_EQ((*json)["Warnings"].items.size(), 1u);
+  EXPECT_EQ((*json)["Warnings"][0].text, warning);
+}
+
 struct PngCase {
   const char* diagram;
   const char* size;  // empty: the result window's size
