@@ -20,46 +20,57 @@ struct PreparedLuminaire {
   IndoorSplit split;
 };
 
-// The sums of the part sources are formed in double and rounded once into the cell, whose
-// running total stays single precision.
-void AddRow(const PreparedLuminaire& lum, double y, double dx, int xCalcs, float* row) {
+// Room for one row of the grid, kept on the stack of the thread that computes it.
+struct RowScratch {
+  double X[LuxGrid::kSize];
+  double sum[LuxGrid::kSize];
+  float part[LuxGrid::kSize];
+};
+
+// Adds one luminaire to a row. Each part source is swept along the whole row; the sums of the
+// part sources are formed in double, in the order the sources are listed, and rounded once into
+// the cell, whose running total stays single precision.
+void AddRow(const PreparedLuminaire& lum, const double* xs, double y, int xCalcs, float* row,
+            RowScratch& scratch) {
   const PointEvaluator& e = lum.evaluator;
   const double Y = lum.y - y;
   const double P = lum.split.dX;
   const double Q = lum.split.dY;
   const double w = lum.split.Weight;
+  double* X = scratch.X;
+  double* sum = scratch.sum;
+  float* part = scratch.part;
+  for (int i = 0; i < xCalcs; ++i) X[i] = xs[i] - lum.x;
+  const auto first = [&](double shift, double Yp) {
+    e.EvaluateRow(X, xCalcs, shift, Yp, part);
+    for (int i = 0; i < xCalcs; ++i) sum[i] = part[i];
+  };
+  const auto next = [&](double shift, double Yp) {
+    e.EvaluateRow(X, xCalcs, shift, Yp, part);
+    for (int i = 0; i < xCalcs; ++i) sum[i] += part[i];
+  };
   switch (lum.split.Sources) {
     case 4:
-      for (int i = 0; i < xCalcs; ++i) {
-        const double X = 0.5 * dx + i * dx - lum.x;
-        const double sum = static_cast<double>(e.Evaluate(X - P, Y - Q)) +
-                           e.Evaluate(X - P, Y + Q) + e.Evaluate(X + P, Y - Q) +
-                           e.Evaluate(X + P, Y + Q);
-        row[i] = static_cast<float>(row[i] + w * sum);
-      }
+      first(-P, Y - Q);
+      next(-P, Y + Q);
+      next(P, Y - Q);
+      next(P, Y + Q);
       break;
     case 2:
       if (P != 0.0) {
-        for (int i = 0; i < xCalcs; ++i) {
-          const double X = 0.5 * dx + i * dx - lum.x;
-          const double sum = static_cast<double>(e.Evaluate(X - P, Y)) + e.Evaluate(X + P, Y);
-          row[i] = static_cast<float>(row[i] + w * sum);
-        }
+        first(-P, Y);
+        next(P, Y);
       } else {
-        for (int i = 0; i < xCalcs; ++i) {
-          const double X = 0.5 * dx + i * dx - lum.x;
-          const double sum = static_cast<double>(e.Evaluate(X, Y - Q)) + e.Evaluate(X, Y + Q);
-          row[i] = static_cast<float>(row[i] + w * sum);
-        }
+        first(0.0, Y - Q);
+        next(0.0, Y + Q);
       }
       break;
     default:
-      for (int i = 0; i < xCalcs; ++i) {
-        const double X = 0.5 * dx + i * dx - lum.x;
-        row[i] = static_cast<float>(row[i] + static_cast<double>(e.Evaluate(X, Y)));
-      }
-      break;
+      e.EvaluateRow(X, xCalcs, 0.0, Y, part);
+      for (int i = 0; i < xCalcs; ++i) row[i] = static_cast<float>(row[i] + double{part[i]});
+      return;
   }
+  for (int i = 0; i < xCalcs; ++i) row[i] = static_cast<float>(row[i] + w * sum[i]);
 }
 
 }  // namespace
@@ -128,11 +139,14 @@ bool CalculateIndoorGrid(const ProjectModel& model, const PlacementList& list, i
 
   const double dx = area.Width / xCalcs;
   const double dy = area.Height / yCalcs;
+  std::vector<double> xs(static_cast<size_t>(xCalcs));
+  for (int i = 0; i < xCalcs; ++i) xs[static_cast<size_t>(i)] = 0.5 * dx + i * dx;
   auto rowFn = [&](int j) {
+    RowScratch scratch;
     float* row = grid.Row(j);
     std::fill(row, row + xCalcs, 0.0f);
     const double y = 0.5 * dy + j * dy;
-    for (const PreparedLuminaire& lum : prepared) AddRow(lum, y, dx, xCalcs, row);
+    for (const PreparedLuminaire& lum : prepared) AddRow(lum, xs.data(), y, xCalcs, row, scratch);
   };
   return ParallelRows(yCalcs, rowFn, progress, "Calculating Luxes", threads);
 }

@@ -142,7 +142,9 @@ bool CalculateWallGrid(const ProjectModel& model, const PlacementList& placement
                        int threads) {
   struct WallLuminaire {
     WallEvaluator evaluator;
-    float operator()(double u, double v) const { return evaluator.Evaluate(u, v); }
+    void operator()(const double* us, int nx, double v, float* out) const {
+      for (int i = 0; i < nx; ++i) out[i] = evaluator.Evaluate(us[i], v);
+    }
   };
 
   const int nx = ClampCalcPoints(model.xCalcs);

@@ -10,7 +10,10 @@ struct GroundLuminaire {
   PointEvaluator evaluator;  // default: contributes 0
   double x = 0.0;
   double y = 0.0;
-  float operator()(double px, double py) const { return evaluator.Evaluate(px - x, py - y); }
+  // px - x taken as px + (-x), the same value.
+  void operator()(const double* xs, int nx, double py, float* out) const {
+    evaluator.EvaluateRow(xs, nx, -x, py - y, out);
+  }
 };
 
 }  // namespace

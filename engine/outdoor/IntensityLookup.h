@@ -98,6 +98,15 @@ class IntensityLookup {
       return true;
     }
     int k = 0;
+    if (axis.equalSteps) {
+      // Exactly even steps: the index and factor are computed, no correction needed. At a
+      // tabulated angle this takes the interval above it with factor 0 where a scan takes the
+      // one below with factor 1: the same intensity.
+      const double t = (v - axis.first) * axis.invStep;
+      i = std::min(static_cast<int>(t), n - 2);
+      f = t - i;
+      return true;
+    }
     if (axis.uniform) {
       k = std::clamp(static_cast<int>((v - axis.first) * axis.invStep), 0, n - 2);
       while (k > 0 && v <= static_cast<double>(a[k])) --k;

@@ -72,19 +72,21 @@ inline GridPoints GroundGridPoints(const OutdoorArea& area, int nx, int ny) {
 // The row loop the outdoor engines share. Row r of the points (ys[r], from the bottom of the area
 // upwards) goes to grid row ny - 1 - r, so that row 0 is the top of the drawn plan. Every cell adds
 // the luminaires in list order in single precision, whichever thread runs its row; the row is
-// swept once per luminaire, which keeps that luminaire's constants and branches steady.
+// swept once per luminaire (luminaire(xs, nx, y, out) fills out[i] with its light at (xs[i], y)),
+// which keeps that luminaire's constants and branches steady.
 template <class Luminaire>
 bool FillOutdoorRows(const Luminaire* luminaires, int count, const double* xs, int nx,
                      const double* ys, int ny, LuxGrid& grid, ProgressSink& progress, int threads) {
   return ParallelRows(
       ny,
       [&](int r) {
+        float contribution[LuxGrid::kSize];
         float* row = grid.Row(ny - 1 - r);
         const double y = ys[r];
         std::fill(row, row + nx, 0.0f);
         for (int j = 0; j < count; ++j) {
-          const Luminaire& luminaire = luminaires[j];
-          for (int i = 0; i < nx; ++i) row[i] += luminaire(xs[i], y);
+          luminaires[j](xs, nx, y, contribution);
+          for (int i = 0; i < nx; ++i) row[i] += contribution[i];
         }
       },
       progress, kCalculatingLuxes, threads);

@@ -146,7 +146,9 @@ bool CalculateRoadwayGrid(const ProjectModel& model, const PlacementList& placem
     RoadwayEvaluator evaluator;
     double x = 0.0;
     double y = 0.0;
-    float operator()(double px, double py) const { return evaluator.Evaluate(px - x, py - y); }
+    void operator()(const double* xs, int nx, double py, float* out) const {
+      for (int i = 0; i < nx; ++i) out[i] = evaluator.Evaluate(xs[i] - x, py - y);
+    }
   };
 
   const int nx = ClampCalcPoints(model.xCalcs);

@@ -1,6 +1,7 @@
 #include "photometry/PointIlluminance.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cfloat>
 #include <cmath>
 #include <cstddef>
@@ -16,6 +17,12 @@ namespace {
 #define VELTARO_HOT_INLINE inline __attribute__((always_inline))
 #else
 #define VELTARO_HOT_INLINE inline
+#endif
+
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#define VELTARO_WIDE_ROWS 1
+#define VELTARO_AVX __attribute__((target("avx")))
 #endif
 
 constexpr double kPi = 3.14159265358979323846;
@@ -115,6 +122,12 @@ double PlanDirection(double X, double Y) {
   return t;
 }
 
+// The direction of (X, Y) in radians as the Type B form takes it.
+double LiteralPlanAngle(double X, double Y) {
+  if (X == 0.0) return Y < 0.0 ? -kPi / 2.0 : kPi / 2.0;
+  return std::atan2(Y, X);
+}
+
 float PointIlluminance(const IESFileData& slot, const LuminairePlacement& lum, double X, double Y,
                        double h, bool outdoor, const IlluminanceOptions& options) {
   if (!(h > 0.0) || !TablesUsable(slot)) return 0.0f;
@@ -122,12 +135,7 @@ float PointIlluminance(const IESFileData& slot, const LuminairePlacement& lum, d
   double intensity = 0.0;
   double k = 0.0;
   if (slot.IsTypeB) {
-    double phi = 0.0;
-    if (X == 0.0)
-      phi = Y < 0.0 ? -kPi / 2.0 : kPi / 2.0;
-    else
-      phi = std::atan2(Y, X);
-    const double psi = phi + static_cast<double>(lum.Orientation) * kRadPerDeg;
+    const double psi = LiteralPlanAngle(X, Y) + static_cast<double>(lum.Orientation) * kRadPerDeg;
     const double a = r * std::cos(psi);
     const double b = r * std::sin(psi);
     const double vRad = std::atan(b / h);
@@ -153,112 +161,132 @@ float PointIlluminance(const IESFileData& slot, const LuminairePlacement& lum, d
                             static_cast<double>(slot.LumenScale));
 }
 
+// Lanes of doubles: the grid loops work on two points at once (SSE2, the baseline) or four where
+// the processor has 256-bit vectors. Plain GCC vector types, so that arithmetic reads as
+// arithmetic; every operation on them is an exactly rounded one lane by lane, so both widths give
+// the same bits. The wide instantiations run only inside functions built for AVX (never with
+// FMA, whose single rounding would change results); their by-value vectors never cross a real
+// call, so the ABI note GCC gives for them does not apply.
+#pragma GCC diagnostic ignored "-Wpsabi"
+using Pair = double __attribute__((vector_size(16)));
+using Quad = double __attribute__((vector_size(32)));
+
+template <class V>
+constexpr int kLanes = static_cast<int>(sizeof(V) / sizeof(double));
+
+template <class V>
+using MaskOf = decltype(V{} < V{});
+
+template <class V>
+VELTARO_HOT_INLINE V Both(double x) {
+  return V{} + x;
+}
+
+template <class V>
+VELTARO_HOT_INLINE V Select(MaskOf<V> m, V a, V b) {
+  return m ? a : b;
+}
+
+VELTARO_HOT_INLINE Pair Min(Pair a, Pair b) {
+#if defined(__SSE2__)
+  return _mm_min_pd(a, b);
+#else
+  return a < b ? a : b;
+#endif
+}
+
+VELTARO_HOT_INLINE Pair Max(Pair a, Pair b) {
+#if defined(__SSE2__)
+  return _mm_max_pd(a, b);
+#else
+  return a > b ? a : b;
+#endif
+}
+
+VELTARO_HOT_INLINE Pair Sqrt(Pair x) {
+#if defined(__SSE2__)
+  return _mm_sqrt_pd(x);
+#else
+  return Pair{std::sqrt(x[0]), std::sqrt(x[1])};
+#endif
+}
+
+#if defined(VELTARO_WIDE_ROWS)
+// Not forced inline: they are inlined where the AVX row functions flatten their callees.
+VELTARO_AVX inline Quad Min(Quad a, Quad b) {
+  return _mm256_min_pd(a, b);
+}
+VELTARO_AVX inline Quad Max(Quad a, Quad b) {
+  return _mm256_max_pd(a, b);
+}
+VELTARO_AVX inline Quad Sqrt(Quad x) {
+  return _mm256_sqrt_pd(x);
+}
+#endif
+
+template <class V>
+VELTARO_HOT_INLINE V Abs(V x) {
+  return Select<V>(x < 0.0, -x, x);
+}
+
+// |magnitude| with the sign of `sign` (a zero sign counts as positive, which the angles below
+// never tell apart).
+template <class V>
+VELTARO_HOT_INLINE V CopySign(V magnitude, V sign) {
+  return Select<V>(sign < 0.0, -magnitude, magnitude);
+}
+
 // atan(y / x) for 0 <= y and 0 <= x, radians, within 3e-13 of the exact value; 0 when both are
 // 0. The library's atan and atan2 cost as much as the rest of a point evaluation; this has a
-// single division, and selects instead of branches, which grid points would mispredict.
-VELTARO_HOT_INLINE double AtanOfRatio(double y, double x) {
-  constexpr double kTanPiOver8 = 0.41421356237309504880;
-  const double lo = std::min(x, y);
-  const double hi = std::max(x, y);
+// single division and selects instead of branches, which grid points would mispredict.
+template <class V>
+VELTARO_HOT_INLINE V AtanOfRatio(V y, V x) {
+  const V lo = Min(x, y);
+  const V hi = Max(x, y);
   // atan(lo / hi) = pi/4 + atan((lo - hi) / (lo + hi)) keeps the argument within tan(pi/8).
-  const double reduce = lo > kTanPiOver8 * hi ? 1.0 : 0.0;
-  const double t = (lo - reduce * hi) / std::max(hi + reduce * lo, DBL_MIN);
-  const double s = t * t;
+  const V reduce = Select<V>(lo > 0.41421356237309504880 * hi, Both<V>(1.0), Both<V>(0.0));
+  const V t = (lo - reduce * hi) / Max(hi + reduce * lo, Both<V>(DBL_MIN));
+  const V s = t * t;
   // Chebyshev fit of atan(t) / t in s = t^2 over |t| <= tan(pi/8), evaluated by pairs (Estrin)
   // to keep the dependency chain short.
-  const double s2 = s * s;
-  const double p01 = 0.9999999999992437 - 0.3333333327690408 * s;
-  const double p23 = 0.19999993052852438 - 0.1428538654757615 * s;
-  const double p45 = 0.11103456996884939 - 0.08992554733325248 * s;
-  const double p67 = 0.06974208500592097 - 0.037655320648088304 * s;
-  const double p = (p01 + s2 * p23) + (s2 * s2) * (p45 + s2 * p67);
-  const double angle = p * t + reduce * (kPi / 4.0);
-  const double swapped = y > x ? 1.0 : 0.0;  // atan(y / x) = pi/2 - atan(x / y)
+  const V s2 = s * s;
+  const V p01 = 0.9999999999992437 - 0.3333333327690408 * s;
+  const V p23 = 0.19999993052852438 - 0.1428538654757615 * s;
+  const V p45 = 0.11103456996884939 - 0.08992554733325248 * s;
+  const V p67 = 0.06974208500592097 - 0.037655320648088304 * s;
+  const V p = (p01 + s2 * p23) + (s2 * s2) * (p45 + s2 * p67);
+  const V angle = p * t + reduce * (kPi / 4.0);
+  const V swapped = Select<V>(y > x, Both<V>(1.0), Both<V>(0.0));  // pi/2 - atan(x / y)
   return swapped * (kPi / 2.0) + (1.0 - 2.0 * swapped) * angle;
 }
 
-#if defined(__SSE2__)
-// Both lanes of a constant, in memory, so that an operation can read it directly.
-struct alignas(16) Lanes {
-  double v[2];
-};
-constexpr Lanes Both(double x) {
-  return {{x, x}};
-}
-constexpr Lanes kOne = Both(1.0);
-constexpr Lanes kTanPiOver8 = Both(0.41421356237309504880);
-constexpr Lanes kSmallest = Both(DBL_MIN);
-constexpr Lanes kQuarterPi = Both(kPi / 4.0);
-constexpr Lanes kHalfPi = Both(kPi / 2.0);
-constexpr Lanes kAtan[8] = {Both(0.9999999999992437),  Both(0.3333333327690408),
-                            Both(0.19999993052852438), Both(0.1428538654757615),
-                            Both(0.11103456996884939), Both(0.08992554733325248),
-                            Both(0.06974208500592097), Both(0.037655320648088304)};
-
-VELTARO_HOT_INLINE __m128d Load(const Lanes& c) {
-  return _mm_load_pd(c.v);
-}
-#endif
-
-// AtanOfRatio of two pairs at once: each point needs two angles, and on two SIMD lanes they share
-// the division and the polynomial.
-VELTARO_HOT_INLINE void AtanOfRatios(double y0, double x0, double y1, double x1, double& a0,
-                                     double& a1) {
-#if defined(__SSE2__)
-  const __m128d y = _mm_set_pd(y1, y0);
-  const __m128d x = _mm_set_pd(x1, x0);
-  const __m128d lo = _mm_min_pd(x, y);
-  const __m128d hi = _mm_max_pd(x, y);
-  const __m128d reduce =
-      _mm_and_pd(_mm_cmpgt_pd(lo, _mm_mul_pd(Load(kTanPiOver8), hi)), Load(kOne));
-  const __m128d t = _mm_div_pd(_mm_sub_pd(lo, _mm_mul_pd(reduce, hi)),
-                               _mm_max_pd(_mm_add_pd(hi, _mm_mul_pd(reduce, lo)), Load(kSmallest)));
-  const __m128d s = _mm_mul_pd(t, t);
-  const __m128d s2 = _mm_mul_pd(s, s);
-  const auto pair = [&](int k) {
-    return _mm_sub_pd(Load(kAtan[k]), _mm_mul_pd(Load(kAtan[k + 1]), s));
-  };
-  const __m128d p =
-      _mm_add_pd(_mm_add_pd(pair(0), _mm_mul_pd(s2, pair(2))),
-                 _mm_mul_pd(_mm_mul_pd(s2, s2), _mm_add_pd(pair(4), _mm_mul_pd(s2, pair(6)))));
-  const __m128d angle = _mm_add_pd(_mm_mul_pd(p, t), _mm_mul_pd(reduce, Load(kQuarterPi)));
-  const __m128d swapped = _mm_and_pd(_mm_cmpgt_pd(y, x), Load(kOne));
-  const __m128d result =
-      _mm_add_pd(_mm_mul_pd(swapped, Load(kHalfPi)),
-                 _mm_mul_pd(_mm_sub_pd(Load(kOne), _mm_add_pd(swapped, swapped)), angle));
-  a0 = _mm_cvtsd_f64(result);
-  a1 = _mm_cvtsd_f64(_mm_unpackhi_pd(result, result));
-#else
-  a0 = AtanOfRatio(y0, x0);
-  a1 = AtanOfRatio(y1, x1);
-#endif
+// Points k, k + 1, ... of a block plus the shift; past the block's end the last point repeats.
+template <class V>
+VELTARO_HOT_INLINE V LoadLanes(const double* values, int k, int count, double shift) {
+  V v{};
+  for (int lane = 0; lane < kLanes<V>; ++lane) v[lane] = values[std::min(k + lane, count - 1)];
+  return v + shift;
 }
 
-// Two square roots of non-negative values at once.
-VELTARO_HOT_INLINE void SquareRoots(double x0, double x1, double& r0, double& r1) {
-#if defined(__SSE2__)
-  const __m128d r = _mm_sqrt_pd(_mm_set_pd(x1, x0));
-  r0 = _mm_cvtsd_f64(r);
-  r1 = _mm_cvtsd_f64(_mm_unpackhi_pd(r, r));
-#else
-  r0 = std::sqrt(x0);
-  r1 = std::sqrt(x1);
-#endif
+template <class V>
+VELTARO_HOT_INLINE void StoreLanes(double* to, int k, V v) {
+  for (int lane = 0; lane < kLanes<V>; ++lane) to[k + lane] = v[lane];
 }
 
-// The fold of FoldHorizontal, by min and max, for the evaluator.
-VELTARO_HOT_INLINE double FoldHorizontalBranchless(int symmetry, double C) {
+// The fold of FoldHorizontal, by min and max, for several angles at once.
+template <class V>
+VELTARO_HOT_INLINE V FoldHorizontal(int symmetry, V C) {
   switch (symmetry) {
     case 2: {
-      const double half = C - (C > 180.0 ? 180.0 : 0.0);
-      return std::min(half, 180.0 - half);
+      const V half = C - Select<V>(C > 180.0, Both<V>(180.0), Both<V>(0.0));
+      return Min(half, 180.0 - half);
     }
     case 3: {
-      const double up = std::max(C, 180.0 - C);
-      return std::min(up, 540.0 - up);
+      const V up = Max(C, 180.0 - C);
+      return Min(up, 540.0 - up);
     }
     case 4:
-      return std::min(C, 360.0 - C);
+      return Min(C, 360.0 - C);
     default:
       return C;
   }
@@ -293,6 +321,20 @@ VELTARO_HOT_INLINE bool Locate(const PointEvaluator::Axis& axis, double v, int& 
   }
   f = Fraction(a, n, i, v);
   return true;
+}
+
+// Locate for an axis known to be evenly stepped (Exact), without the checks the others need.
+template <bool exact>
+VELTARO_HOT_INLINE bool LocateOn(const PointEvaluator::Axis& axis, double v, int& i, double& f) {
+  if constexpr (exact) {
+    if (!(v >= axis.first && v <= axis.last)) return false;
+    const double t = (v - axis.first) * axis.invStep;
+    i = std::min(static_cast<int>(t), axis.count - 2);
+    f = t - i;
+    return true;
+  } else {
+    return Locate(axis, v, i, f);
+  }
 }
 
 PointEvaluator::Axis MakeAxis(const float* angles, int count) {
@@ -389,14 +431,22 @@ PointEvaluator::PointEvaluator(const IESFileData& slot, const LuminairePlacement
   const double orientation = lum.Orientation;
   if (slot.IsTypeB) {
     kind_ = Kind::TypeB;
+    orientationRad_ = orientation * kRadPerDeg;
     cosOrient_ = std::cos(orientation * kRadPerDeg);
     sinOrient_ = std::sin(orientation * kRadPerDeg);
     tiltDeg_ = plane == Plane::OutdoorHorizontal ? static_cast<double>(lum.Tilt) : 0.0;
   } else {
     kind_ = symmetry_ == 1 ? Kind::TypeCRotational : Kind::TypeC;
-    double offset = std::fmod(orientation - (options.CIEOrient ? 0.0 : 90.0), 360.0);
-    if (offset < 0.0) offset += 360.0;
-    cOffsetDeg_ = offset;
+    // C is formed as the literal form forms it, so that a point on the 0 / 360 seam of a table
+    // whose two end planes differ takes the same plane. One wrap then suffices while the offset
+    // stays within a turn; a larger one is first brought back by whole turns.
+    conventionDeg_ = options.CIEOrient ? 0.0 : 90.0;
+    double offset = orientation;
+    if (!(std::fabs(offset - conventionDeg_) <= 360.0)) {
+      offset = std::fmod(offset, 360.0);
+      if (offset - conventionDeg_ < -360.0) offset += 360.0;
+    }
+    orientationDeg_ = offset;
   }
 }
 
@@ -409,47 +459,182 @@ VELTARO_HOT_INLINE float PointEvaluator::Interpolate(int j, double fh, int i, do
   return static_cast<float>((c0 + (c1 - c0) * fh) * geometry);
 }
 
-float PointEvaluator::Evaluate(double X, double Y) const {
-  if (kind_ == Kind::Dark) return 0.0f;
-  const double r2 = X * X + Y * Y;
-  const double d2 = hSquared_ + r2;
-  int i = 0, j = 0;
-  double fv = 0.0, fh = 0.0;
-  if (kind_ == Kind::TypeB) {
+// First pass over a block of points, two or four at a time: the table angles of each point
+// (vertical, horizontal) and its geometric factor h / d^3 with the scale factors.
+template <PointEvaluator::Kind kind, class V>
+void PointEvaluator::Angles(const double* X, int count, double shift, double Y, double* vert,
+                            double* horz, double* geometry) const {
+  const V h = Both<V>(h_);
+  const double Y2 = Y * Y;
+  if constexpr (kind == Kind::TypeB) {
     // The point in the luminaire's frame: a across the aim, b along it. V = atan(b / h) and
     // H = atan(a cos V / h), with cos V = h / sqrt(h^2 + b^2).
-    const double a = X * cosOrient_ - Y * sinOrient_;
-    const double b = X * sinOrient_ + Y * cosOrient_;
-    double d = 0.0, hb = 0.0;
-    SquareRoots(d2, hSquared_ + b * b, d, hb);
-    double vRad = 0.0, hRad = 0.0;
-    AtanOfRatios(std::fabs(b), h_, std::fabs(a), hb, vRad, hRad);
-    const double V = std::copysign(vRad, b) * kDegPerRad - tiltDeg_;
-    const double H = std::copysign(hRad, a) * kDegPerRad;
-    if (!Locate(horz_, H, j, fh) || !Locate(vert_, V, i, fv)) return 0.0f;
-    // cos^3 / h^2 = h / d^3, scale factors folded in.
-    return Interpolate(j, fh, i, fv, scaleTimesH_ / (d2 * d));
+    const double ySin = Y * sinOrient_;
+    const double yCos = Y * cosOrient_;
+    for (int k = 0; k < count; k += kLanes<V>) {
+      const V x = LoadLanes<V>(X, k, count, shift);
+      V a = x * cosOrient_ - ySin;
+      V b = x * sinOrient_ + yCos;
+      // On the aiming line or across it at the luminaire, the sign of a rounding-sized a or b
+      // decides whether a table that starts at 0 degrees covers the point: take it from the
+      // literal form's own angles there.
+      const V r = Sqrt(x * x + Y2);
+      const auto nearLine = Min(Abs(a), Abs(b)) <= 1e-9 * r;
+      bool anyNearLine = false;
+      for (int lane = 0; lane < kLanes<V>; ++lane) anyNearLine = anyNearLine || nearLine[lane];
+      if (anyNearLine) {
+        for (int lane = 0; lane < kLanes<V>; ++lane) {
+          if (!nearLine[lane]) continue;
+          const double psi = LiteralPlanAngle(x[lane], Y) + orientationRad_;
+          a[lane] = r[lane] * std::cos(psi);
+          b[lane] = r[lane] * std::sin(psi);
+        }
+      }
+      const V d2 = hSquared_ + (x * x + Y2);
+      const V d = Sqrt(d2);
+      const V hb = Sqrt(hSquared_ + b * b);
+      const V vRad = AtanOfRatio(Abs(b), h);
+      const V hRad = AtanOfRatio(Abs(a), hb);
+      StoreLanes<V>(vert, k, CopySign(vRad, b) * kDegPerRad - tiltDeg_);
+      StoreLanes<V>(horz, k, CopySign(hRad, a) * kDegPerRad);
+      // cos^3 / h^2 = h / d^3, scale factors folded in.
+      StoreLanes<V>(geometry, k, scaleTimesH_ / (d2 * d));
+    }
+  } else {
+    const bool yNegative = Y < 0.0;
+    const double ySign = yNegative ? -1.0 : 1.0;
+    const V yAbs = Both<V>(std::fabs(Y));
+    for (int k = 0; k < count; k += kLanes<V>) {
+      const V x = LoadLanes<V>(X, k, count, shift);
+      const V d2 = hSquared_ + (x * x + Y2);
+      const V d = Sqrt(d2);
+      StoreLanes<V>(geometry, k, scaleTimesH_ / (d2 * d));
+      const V r = Sqrt(x * x + Y2);
+      StoreLanes<V>(vert, k, AtanOfRatio(r, h) * kDegPerRad);
+      if constexpr (kind == Kind::TypeC) {
+        // The direction of (X, Y) from +X as the literal form takes it: the axes exactly, else
+        // atan(|Y| / |X|) turned into its quadrant.
+        const V t = AtanOfRatio(yAbs, Abs(x)) * kDegPerRad;
+        const MaskOf<V> behind = x < 0.0;
+        V direction = Select<V>(behind, Both<V>(180.0), Both<V>(yNegative ? 360.0 : 0.0)) +
+                      Select<V>(behind, -ySign * t, ySign * t);
+        if (Y == 0.0)
+          direction = Select<V>(behind, Both<V>(180.0), Both<V>(0.0));
+        else
+          direction = Select<V>(x == 0.0, Both<V>(yNegative ? 270.0 : 90.0), direction);
+        V C = (direction + orientationDeg_) - conventionDeg_;
+        C = C + Select<V>(C < 0.0, Both<V>(360.0), Both<V>(0.0)) -
+            Select<V>(C > 360.0, Both<V>(360.0), Both<V>(0.0));
+        StoreLanes<V>(horz, k, FoldHorizontal(symmetry_, C));
+      }
+    }
   }
-  double r = 0.0, d = 0.0;
-  SquareRoots(r2, d2, r, d);
-  const double geometry = scaleTimesH_ / (d2 * d);
-  if (kind_ == Kind::TypeCRotational) {
-    const double gamma = AtanOfRatio(r, h_) * kDegPerRad;
-    if (!Locate(vert_, gamma, i, fv)) return 0.0f;
-    return Interpolate(0, 0.0, i, fv, geometry);
+}
+
+// Second pass: the intensity at each point's angles, by index where the axis allows it.
+template <bool rotational, bool vertExact, bool horzExact>
+void PointEvaluator::Lookup(int count, const double* vert, const double* horz,
+                            const double* geometry, float* out) const {
+  for (int k = 0; k < count; ++k) {
+    int i = 0, j = 0;
+    double fv = 0.0, fh = 0.0;
+    if (!LocateOn<vertExact>(vert_, vert[k], i, fv) ||
+        (!rotational && !LocateOn<horzExact>(horz_, horz[k], j, fh))) {
+      out[k] = 0.0f;
+      continue;
+    }
+    out[k] = Interpolate(j, fh, i, fv, geometry[k]);
   }
-  double gammaRad = 0.0, cRad = 0.0;
-  AtanOfRatios(r, h_, std::fabs(Y), std::fabs(X), gammaRad, cRad);
-  const double gamma = gammaRad * kDegPerRad;
-  if (!Locate(vert_, gamma, i, fv)) return 0.0f;
-  // Direction of (X, Y) from +X, then the luminaire's turn and the convention's offset.
-  const double behind = X < 0.0 ? 1.0 : 0.0;
-  double C =
-      std::copysign(behind * kPi + (1.0 - 2.0 * behind) * cRad, Y) * kDegPerRad + cOffsetDeg_;
-  C += (C < 0.0 ? 360.0 : 0.0) - (C > 360.0 ? 360.0 : 0.0);
-  C = FoldHorizontalBranchless(symmetry_, C);
-  if (!Locate(horz_, C, j, fh)) return 0.0f;
-  return Interpolate(j, fh, i, fv, geometry);
+}
+
+template <class V>
+void PointEvaluator::Rows(const double* X, int count, double shift, double Y, float* out) const {
+  constexpr int kBlock = 64;  // keeps the angles of a block in the first-level cache
+  using Steps = Axis::Steps;
+  const bool vertExact = vert_.steps == Steps::Exact;
+  const bool horzExact = horz_.steps == Steps::Exact;
+  for (int start = 0; start < count; start += kBlock) {
+    const int n = std::min(kBlock, count - start);
+    double vert[kBlock], horz[kBlock], geometry[kBlock];
+    switch (kind_) {
+      case Kind::TypeB:
+        Angles<Kind::TypeB, V>(X + start, n, shift, Y, vert, horz, geometry);
+        break;
+      case Kind::TypeCRotational:
+        Angles<Kind::TypeCRotational, V>(X + start, n, shift, Y, vert, horz, geometry);
+        break;
+      default:
+        Angles<Kind::TypeC, V>(X + start, n, shift, Y, vert, horz, geometry);
+        break;
+    }
+    float* o = out + start;
+    if (kind_ == Kind::TypeCRotational) {
+      if (vertExact)
+        Lookup<true, true, false>(n, vert, horz, geometry, o);
+      else
+        Lookup<true, false, false>(n, vert, horz, geometry, o);
+    } else if (vertExact && horzExact) {
+      Lookup<false, true, true>(n, vert, horz, geometry, o);
+    } else if (vertExact) {
+      Lookup<false, true, false>(n, vert, horz, geometry, o);
+    } else if (horzExact) {
+      Lookup<false, false, true>(n, vert, horz, geometry, o);
+    } else {
+      Lookup<false, false, false>(n, vert, horz, geometry, o);
+    }
+  }
+}
+
+#if defined(VELTARO_WIDE_ROWS)
+__attribute__((target("avx"), flatten)) void PointEvaluator::WideRows(const double* X, int count,
+                                                                      double shift, double Y,
+                                                                      float* out) const {
+  Rows<Quad>(X, count, shift, Y, out);
+}
+#else
+void PointEvaluator::WideRows(const double* X, int count, double shift, double Y,
+                              float* out) const {
+  Rows<Pair>(X, count, shift, Y, out);
+}
+#endif
+
+namespace {
+std::atomic<bool> g_wideRowsAllowed{true};
+
+bool ProcessorHasWideRows() {
+#if defined(VELTARO_WIDE_ROWS)
+  static const bool has = __builtin_cpu_supports("avx");
+  return has;
+#else
+  return false;
+#endif
+}
+}  // namespace
+
+void AllowWideRows(bool allowed) {
+  g_wideRowsAllowed.store(allowed, std::memory_order_relaxed);
+}
+
+bool WideRowsInUse() {
+  return ProcessorHasWideRows() && g_wideRowsAllowed.load(std::memory_order_relaxed);
+}
+
+void PointEvaluator::EvaluateRow(const double* X, int count, double shift, double Y,
+                                 float* out) const {
+  if (kind_ == Kind::Dark) {
+    std::fill(out, out + std::max(count, 0), 0.0f);
+    return;
+  }
+  if (count >= 4 && WideRowsInUse())
+    WideRows(X, count, shift, Y, out);
+  else
+    Rows<Pair>(X, count, shift, Y, out);
+}
+
+float PointEvaluator::Evaluate(double X, double Y) const {
+  float out = 0.0f;
+  EvaluateRow(&X, 1, 0.0, Y, &out);
+  return out;
 }
 
 }  // namespace veltaro

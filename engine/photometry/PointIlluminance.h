@@ -47,6 +47,10 @@ class PointEvaluator {
 
   float Evaluate(double X, double Y) const;
 
+  // out[k] = Evaluate(X[k] + shift, Y) for k in [0, count), bit for bit, at a fraction of the
+  // cost: a row of a grid shares Y, and its points are worked on two at a time.
+  void EvaluateRow(const double* X, int count, double shift, double Y, float* out) const;
+
   // One angle table, with what lets an evenly stepped one be indexed instead of searched.
   struct Axis {
     // Exact: on an even grid, index and factor computed. Guessed: close to one, the computed
@@ -64,6 +68,15 @@ class PointEvaluator {
   enum class Kind { Dark, TypeB, TypeCRotational, TypeC };
 
   float Interpolate(int j, double fh, int i, double fv, double geometry) const;
+  template <class V>
+  void Rows(const double* X, int count, double shift, double Y, float* out) const;
+  void WideRows(const double* X, int count, double shift, double Y, float* out) const;
+  template <Kind kind, class V>
+  void Angles(const double* X, int count, double shift, double Y, double* vert, double* horz,
+              double* geometry) const;
+  template <bool rotational, bool vertExact, bool horzExact>
+  void Lookup(int count, const double* vert, const double* horz, const double* geometry,
+              float* out) const;
 
   Kind kind_ = Kind::Dark;
   const float* candela_ = nullptr;
@@ -76,10 +89,17 @@ class PointEvaluator {
   double h_ = 0.0;
   double hSquared_ = 1.0;
   double scaleTimesH_ = 0.0;  // MaintainanceFactor * LumenScale * h: E = I * scaleTimesH_ / d^3
+  double orientationRad_ = 0.0;
   double cosOrient_ = 1.0;
   double sinOrient_ = 0.0;
-  double cOffsetDeg_ = 0.0;  // Orientation, less 90 without CIEOrient, within [0, 360)
+  double orientationDeg_ = 0.0;  // Orientation, brought within a turn of the convention's offset
+  double conventionDeg_ = 0.0;   // 90 without CIEOrient: C = 0 then points to the top of the plan
   double tiltDeg_ = 0.0;
 };
+
+// Whether rows use 256-bit vectors on processors that have them (allowed by default). Both widths
+// give the same results bit for bit; tests switch between them to check that.
+void AllowWideRows(bool allowed);
+bool WideRowsInUse();
 
 }  // namespace veltaro

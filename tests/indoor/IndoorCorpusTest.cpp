@@ -13,13 +13,6 @@
 namespace veltaro {
 namespace {
 
-bool SeamIsContinuous(const IESFileData& s) {
-  if (s.Symmetry != 0 || s.IsTypeB || s.HorzAngles.back() != 360.0f) return true;
-  for (int v = 0; v < s.NumVertAngles; ++v)
-    if (s.CandelaAt(0, v) != s.CandelaAt(s.NumHorzAngles - 1, v)) return false;
-  return true;
-}
-
 // Every real file the reader accepts: the fast grid agrees with the plain evaluation, whatever
 // the table's steps, symmetry or photometric type, and the whole sequence gives finite values.
 TEST(IndoorCorpus, RealFilesAgreeWithTheLiteralEvaluation) {
@@ -27,7 +20,6 @@ TEST(IndoorCorpus, RealFilesAgreeWithTheLiteralEvaluation) {
   if (!std::filesystem::is_directory(dir)) GTEST_SKIP() << "no photometric corpus at " << dir;
 
   int used = 0;
-  int seamed = 0;
   for (const auto& entry : std::filesystem::directory_iterator(dir)) {
     const std::string ext = entry.path().extension().string();
     if (ext != ".ies" && ext != ".IES") continue;
@@ -52,14 +44,10 @@ TEST(IndoorCorpus, RealFilesAgreeWithTheLiteralEvaluation) {
     NoProgress progress;
     ASSERT_TRUE(CalculateIndoorGrid(*model, model->List(CalcKind::IndoorPointByPoint), 6, area,
                                     *fast, progress));
-    // Some files tabulate a 360 degree plane that differs from the 0 degree one: the intensity
-    // jumps at that seam, and the last rounding of C decides which side a point on it gets.
-    if (!SeamIsContinuous(model->Slots[1])) {
-      ++seamed;
-    } else {
-      test::LiteralIndoorGrid(*model, model->List(CalcKind::IndoorPointByPoint), 6, area, *literal);
-      EXPECT_LT(test::MaxRelativeDifference(*fast, *literal, 24, 16), 1e-5) << entry.path();
-    }
+    // Files whose 360 degree plane differs from the 0 degree one included: a point on that seam
+    // takes the plane the literal form takes.
+    test::LiteralIndoorGrid(*model, model->List(CalcKind::IndoorPointByPoint), 6, area, *literal);
+    EXPECT_LT(test::MaxRelativeDifference(*fast, *literal, 24, 16), 1e-5) << entry.path();
 
     const auto r = RunIndoorSequence(*model, false, progress);
     ASSERT_TRUE(r.ok()) << entry.path();
@@ -67,7 +55,6 @@ TEST(IndoorCorpus, RealFilesAgreeWithTheLiteralEvaluation) {
         << entry.path();
   }
   EXPECT_GT(used, 0);
-  EXPECT_LT(seamed, used);
 }
 
 }  // namespace

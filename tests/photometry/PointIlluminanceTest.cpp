@@ -463,6 +463,92 @@ TEST(PointEvaluator, AgreesWithTheLiteralFormEverywhere) {
   }
 }
 
+// The row method over every table shape, orientation, convention, tilt and plane: each point is
+// what Evaluate gives bit for bit, on either vector width, and within 1e-5 of the literal form.
+// The rows cross a block boundary, end on an odd point and pass below the luminaire and along
+// the diagonals.
+TEST(PointEvaluator, RowsAgreeWithSinglePointsAndTheLiteralForm) {
+  std::vector<double> xs;
+  for (int k = 0; k < 151; ++k) xs.push_back(-15.0 + 0.2 * k);
+  for (const Shape& shape : Shapes()) {
+    for (const float orientation : {0.0f, 45.0f, -135.0f, 180.0f, 290.0f}) {
+      for (const float tilt : {0.0f, 40.0f}) {
+        if (!shape.slot.IsTypeB && tilt != 0.0f) continue;
+        for (const bool cie : {false, true}) {
+          for (const Plane plane : {Plane::Indoor, Plane::OutdoorHorizontal}) {
+            SCOPED_TRACE(shape.name + " orientation " + std::to_string(orientation) + " tilt " +
+                         std::to_string(tilt) + (cie ? " CIE" : "") +
+                         (plane == Plane::Indoor ? " indoor" : " outdoor"));
+            const LuminairePlacement lum = Placement(4.0f, orientation, tilt);
+            const IlluminanceOptions options{0.85, cie};
+            const PointEvaluator evaluator(shape.slot, lum, plane, 0.8, options);
+            std::vector<float> row(xs.size()), narrow(xs.size());
+            int lit = 0;
+            for (const double Y : {-7.0, -2.2, 0.0, 3.4}) {
+              for (const double shift : {0.0, 0.6}) {
+                AllowWideRows(false);
+                evaluator.EvaluateRow(xs.data(), static_cast<int>(xs.size()), shift, Y,
+                                      narrow.data());
+                AllowWideRows(true);
+                evaluator.EvaluateRow(xs.data(), static_cast<int>(xs.size()), shift, Y, row.data());
+                ASSERT_EQ(row, narrow) << "at Y " << Y;
+                for (size_t k = 0; k < xs.size(); ++k) {
+                  const double X = xs[k] + shift;
+                  const double literal =
+                      plane == Plane::Indoor
+                          ? IndoorPointIlluminance(shape.slot, lum, X, Y, 0.8, options)
+                          : HorizontalPointIlluminance(shape.slot, lum, X, Y, options);
+                  ASSERT_EQ(row[k], evaluator.Evaluate(X, Y)) << "at " << X << ", " << Y;
+                  ASSERT_NEAR(row[k], literal, 1e-5 * std::fabs(literal) + 1e-12)
+                      << "at " << X << ", " << Y;
+                  lit += literal > 0.0;
+                }
+              }
+            }
+            EXPECT_GT(lit, 100);
+          }
+        }
+      }
+    }
+  }
+}
+
+// A table whose 360 degree plane gives twice the 0 degree one: on the lines where C lands on
+// the seam, the evaluator takes the plane the literal form takes, for every orientation within a
+// turn either way and both conventions.
+TEST(PointEvaluator, TakesTheLiteralPlaneOnTheSeamOfAFullCircle) {
+  const IESFileData slot = test::MakeTable(
+      test::AngleRange(0, 90, 5), test::AngleRange(0, 360, 45),
+      [](double c, double g) { return (c == 360.0 ? 2000.0 : 1000.0 + c) - 5.0 * g; });
+  ASSERT_EQ(slot.Symmetry, 0);
+  // Straight up the plan, CIEOrient false, Orientation 0: C = 90 - 90 lies on the seam; the
+  // literal form keeps 0, so the intensity is plane 0's.
+  {
+    const double h = 3.0, Y = 3.0;  // gamma 45
+    const double expected = (1000.0 - 5.0 * 45.0) * std::pow(std::cos(45.0 * kRad), 3) / (h * h);
+    EXPECT_NEAR(HorizontalPointIlluminance(slot, Placement(3.0f), 0.0, Y, {}), expected,
+                1e-5 * expected);
+    const PointEvaluator evaluator(slot, Placement(3.0f), Plane::OutdoorHorizontal, 0.0, {});
+    EXPECT_NEAR(evaluator.Evaluate(0.0, Y), expected, 1e-5 * expected);
+  }
+  const double points[][2] = {{2, 0},      {-2, 0},      {0, 2},      {0, -2}, {1.5, 1.5},
+                              {-1.5, 1.5}, {-1.5, -1.5}, {1.5, -1.5}, {0, 0}};
+  for (int turn = -8; turn <= 8; ++turn) {
+    const auto orientation = static_cast<float>(45 * turn);
+    for (const bool cie : {false, true}) {
+      const IlluminanceOptions options{1.0, cie};
+      const LuminairePlacement lum = Placement(3.0f, orientation);
+      const PointEvaluator evaluator(slot, lum, Plane::OutdoorHorizontal, 0.0, options);
+      for (const auto& p : points) {
+        const double literal = HorizontalPointIlluminance(slot, lum, p[0], p[1], options);
+        EXPECT_NEAR(evaluator.Evaluate(p[0], p[1]), literal, 1e-5 * literal)
+            << "orientation " << orientation << (cie ? " CIE" : "") << " at " << p[0] << ", "
+            << p[1];
+      }
+    }
+  }
+}
+
 TEST(PointEvaluator, GivesTheSameResultsFromManyThreads) {
   const IESFileData slot = Shapes()[2].slot;
   const PointEvaluator evaluator(slot, Placement(5.0f, 30.0f), Plane::OutdoorHorizontal, 0.0,
