@@ -11,8 +11,8 @@
 #include "core/CalcKindNames.h"
 #include "core/CalcOptions.h"
 #include "core/Commands.h"
-#include "core/CsvExport.h"
 #include "core/ExitStatus.h"
+#include "core/GridCsv.h"
 #include "core/ResultJson.h"
 #include "core/TerminalProgress.h"
 #include "diagrams/PngExport.h"
@@ -188,7 +188,7 @@ int RunCalcCommand(const std::vector<std::string>& args) {
 
   // Everything is made before anything is written.
   std::vector<Export> exports;
-  if (options.csv) exports.push_back({*options.csv, GridCsvText(result)});
+  if (options.csv) exports.push_back({*options.csv, GridCsv(result)});
   if (options.json) exports.push_back({*options.json, ResultJson(result, *model)});
   if (options.png) {
     PngRenderer renderer;
