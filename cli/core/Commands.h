@@ -8,6 +8,7 @@ namespace veltaro::cli {
 // Each command takes its own arguments (after the command word) and returns the exit status.
 int RunIesCommand(const std::vector<std::string>& args);
 int RunProjectCommand(const std::vector<std::string>& args);
+int RunCalcCommand(const std::vector<std::string>& args);
 
 void PrintUsage(bool toError);
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Commands.h"
+#include "core/JsonText.h"
 #include "photometry/IESFileData.h"
 #include "photometry/IESReader.h"
 #include "photometry/ZonalFlux.h"
@@ -22,59 +23,11 @@ std::string Real(double x) {
   return buf;
 }
 
-// A JSON string. Header lines are often Latin-1 (ERCO and other European files): bytes that do
-// not form valid UTF-8 are taken as Latin-1 so that the output stays valid JSON.
-std::string JsonString(const std::string& s) {
-  std::string out = "\"";
-  const auto hex = [&out](unsigned code) {
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "\\u%04x", code);
-    out += buf;
-  };
-  for (size_t i = 0; i < s.size(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(s[i]);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += static_cast<char>(c);
-    } else if (c == '\n') {
-      out += "\\n";
-    } else if (c == '\r') {
-      out += "\\r";
-    } else if (c == '\t') {
-      out += "\\t";
-    } else if (c < 0x20 || c == 0x7f) {
-      hex(c);
-    } else if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else {
-      // Length of a well-formed UTF-8 sequence starting here, or 0.
-      size_t len = 0;
-      if (c >= 0xc2 && c <= 0xdf)
-        len = 2;
-      else if (c >= 0xe0 && c <= 0xef)
-        len = 3;
-      else if (c >= 0xf0 && c <= 0xf4)
-        len = 4;
-      bool ok = len > 0 && i + len <= s.size();
-      for (size_t k = 1; ok && k < len; ++k)
-        ok = (static_cast<unsigned char>(s[i + k]) & 0xc0) == 0x80;
-      if (ok) {
-        out.append(s, i, len);
-        i += len - 1;
-      } else {
-        hex(c);
-      }
-    }
-  }
-  out += '"';
-  return out;
-}
-
 std::string JsonReals(const float* values, size_t n) {
   std::string out = "[";
   for (size_t i = 0; i < n; ++i) {
     if (i) out += ',';
-    out += Real(values[i]);
+    out += JsonNumber(values[i]);
   }
   out += ']';
   return out;
@@ -118,9 +71,9 @@ void AppendZonalFluxFigures(const IESFileData& slot, bool json, std::string& out
     out += ",\"ZonalConforms\":";
     out += conforms ? "true" : "false";
     if (conforms) {
-      out += ",\"TotalFlux\":" + Real(zq.TotalFlux);
-      out += ",\"DownFraction\":" + Real(zq.DownFraction);
-      out += ",\"UpFraction\":" + Real(zq.UpFraction);
+      out += ",\"TotalFlux\":" + JsonNumber(zq.TotalFlux);
+      out += ",\"DownFraction\":" + JsonNumber(zq.DownFraction);
+      out += ",\"UpFraction\":" + JsonNumber(zq.UpFraction);
     }
     return;
   }
@@ -200,13 +153,13 @@ std::string JsonReport(const IESFileData& d) {
   key("NumLamps");
   out += std::to_string(d.NumLamps);
   key("LumensPerLamp");
-  out += Real(d.LumensPerLamp);
+  out += JsonNumber(d.LumensPerLamp);
   key("UserLumens");
-  out += Real(d.UserLumens);
+  out += JsonNumber(d.UserLumens);
   key("LumenScale");
-  out += Real(d.LumenScale);
+  out += JsonNumber(d.LumenScale);
   key("CandelaMultiplier");
-  out += Real(d.CandelaMultiplier);
+  out += JsonNumber(d.CandelaMultiplier);
   key("NumVertAngles");
   out += std::to_string(d.NumVertAngles);
   key("NumHorzAngles");
@@ -216,17 +169,17 @@ std::string JsonReport(const IESFileData& d) {
   key("IsMetres");
   out += d.IsMetres ? "true" : "false";
   key("Length");
-  out += Real(d.Length);
+  out += JsonNumber(d.Length);
   key("Width");
-  out += Real(d.Width);
+  out += JsonNumber(d.Width);
   key("Height");
-  out += Real(d.Height);
+  out += JsonNumber(d.Height);
   key("BallastFactor");
-  out += Real(d.BallastFactor);
+  out += JsonNumber(d.BallastFactor);
   key("FutureUseFactor");
-  out += Real(d.FutureUseFactor);
+  out += JsonNumber(d.FutureUseFactor);
   key("InputWatts");
-  out += Real(d.InputWatts);
+  out += JsonNumber(d.InputWatts);
   const size_t nv = static_cast<size_t>(d.NumVertAngles);
   const size_t nh = static_cast<size_t>(d.NumHorzAngles);
   key("VertAngles");

@@ -6,11 +6,20 @@ namespace veltaro {
 
 namespace {
 
-// Shortest text that reads back as the same single-precision value.
-void AppendNumber(std::string& out, float value) {
+void Append(std::string& out, float value) {
   char buf[32];
   const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
   if (ec == std::errc()) out.append(buf, end);
+}
+
+// A stored extent as the decimal number it was entered as (23.4 rather than 23.3999996), so
+// that the coordinates built from it print as the user would write them.
+double AsEntered(float value) {
+  char buf[32];
+  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+  double widened = value;
+  if (ec == std::errc()) std::from_chars(buf, end, widened);
+  return widened;
 }
 
 bool IsIndoor(CalcKind kind) {
@@ -23,24 +32,26 @@ std::string GridCsv(const CalculationResult& result) {
   const int nx = result.xCalcs;
   const int ny = result.yCalcs;
   std::string out;
-  if (!result.Grid || nx <= 0 || ny <= 0) return out;
-  const double dx = static_cast<double>(result.GridWidth) / nx;
-  const double dy = static_cast<double>(result.GridHeight) / ny;
+  if (!result.Grid || nx < 1 || ny < 1 || nx > LuxGrid::kSize || ny > LuxGrid::kSize) return out;
+  const double x0 = AsEntered(result.GridOriginX);
+  const double y0 = AsEntered(result.GridOriginY);
+  const double dx = AsEntered(result.GridWidth) / nx;
+  const double dy = AsEntered(result.GridHeight) / ny;
+  const bool upwards = !IsIndoor(result.Kind);
 
-  out += "y \\ x (m)";
+  out.reserve(static_cast<size_t>(nx + 1) * static_cast<size_t>(ny + 1) * 10);
   for (int i = 0; i < nx; ++i) {
     out += ',';
-    AppendNumber(out, static_cast<float>(result.GridOriginX + (i + 0.5) * dx));
+    Append(out, static_cast<float>(x0 + (i + 0.5) * dx));
   }
   out += '\n';
   for (int j = 0; j < ny; ++j) {
-    // Row 0 is the top of the drawn plan.
-    const int fromOrigin = IsIndoor(result.Kind) ? j : ny - 1 - j;
-    AppendNumber(out, static_cast<float>(result.GridOriginY + (fromOrigin + 0.5) * dy));
+    const int fromOrigin = upwards ? ny - 1 - j : j;
+    Append(out, static_cast<float>(y0 + (fromOrigin + 0.5) * dy));
     const float* row = result.Grid->Row(j);
     for (int i = 0; i < nx; ++i) {
       out += ',';
-      AppendNumber(out, row[i]);
+      Append(out, row[i]);
     }
     out += '\n';
   }

@@ -6,10 +6,11 @@
 
 namespace veltaro {
 
-// The meaningful part of a result grid as comma-separated text: a heading row with the x of
-// every column, then one row per grid row starting with its y, in metres, rows in the order they
-// are drawn (top of the plan first). Points sit at the centres of the xCalcs x yCalcs cells;
-// indoor plans measure y from the top wall downwards, outdoor plans from the lower edge upwards.
+// The result grid as comma-separated text: a first line of an empty cell and the x of every
+// column, then one line per grid row, row 0 (the top of the drawn plan) first, each starting with
+// the row's y, all in metres in the plan of the kind (indoor y grows from the room corner
+// downwards, outdoor y upwards from the area's lower edge). Every number is the shortest text
+// that reads back as the same single-precision value.
 std::string GridCsv(const CalculationResult& result);
 
 }  // namespace veltaro

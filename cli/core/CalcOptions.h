@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/CalcKind.h"
+#include "core/Message.h"
+
+namespace veltaro::cli {
+
+enum class DiagramKind { IsoLux, LuxWeb, Tabulation };
+
+inline constexpr int kMaxImageSide = 10000;
+inline constexpr int kMaxThreads = 256;
+
+// What `veltaro-cli calc` was asked to do.
+struct CalcOptions {
+  std::string project;
+  CalcKind kind = CalcKind::IndoorPointByPoint;
+  std::optional<bool> cba;   // overrides the project's SportsCalcCBA
+  std::optional<int> court;  // the 0-based item of the "Which Court?" question
+  bool directOnly = false;
+  int threads = 0;  // 0: all cores
+  std::optional<std::string> csv;
+  std::optional<std::string> json;
+  std::optional<std::string> png;
+  DiagramKind diagram = DiagramKind::IsoLux;
+  // The image size; 0 x 0 stands for the size the diagram's result window opens with.
+  int width = 0;
+  int height = 0;
+};
+
+// The options of the arguments after the command word, or the message that says what is wrong
+// with them. Options take their value as the next argument or after "=".
+Result<CalcOptions> ParseCalcOptions(const std::vector<std::string>& args);
+
+// The result window's picture size of a diagram, which --size replaces.
+void DefaultImageSize(DiagramKind diagram, int& width, int& height);
+
+}  // namespace veltaro::cli

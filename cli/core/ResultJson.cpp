@@ -1,0 +1,70 @@
+#include "core/ResultJson.h"
+
+#include <optional>
+
+#include "core/CalcKindNames.h"
+#include "core/JsonText.h"
+#include "diagrams/TabulationValues.h"
+
+namespace veltaro::cli {
+
+namespace {
+
+// Single precision throughout, as the grid holds its values: more digits would only show the
+// rounding of the interpolation.
+template <class Array>
+std::string Numbers(const Array& values) {
+  std::string out = "[";
+  for (size_t i = 0; i < values.size(); ++i) {
+    if (i) out += ", ";
+    out += JsonNumber(static_cast<float>(values[i]));
+  }
+  return out + "]";
+}
+
+std::string Ratio(const GridStatistics& s, float numerator) {
+  if (!s.RatiosDefined()) return "null";
+  return JsonNumber(static_cast<float>(static_cast<double>(numerator) / s.Min));
+}
+
+}  // namespace
+
+std::string ResultJson(const CalculationResult& result, const ProjectModel& project) {
+  const GridStatistics& s = result.Statistics;
+  std::string out = "{\n";
+  out += "  \"Project\": " + JsonString(project.Name) + ",\n";
+  out += "  \"ProjectFile\": " + JsonString(project.ProjectFileName) + ",\n";
+  out += "  \"Kind\": " + JsonString(KindName(result.Kind)) + ",\n";
+  out += "  \"CalcCaption\": " + JsonString(result.CalcCaption) + ",\n";
+  out += "  \"Statistics\": {\"Max\": " + JsonNumber(s.Max) + ", \"Min\": " + JsonNumber(s.Min) +
+         ", \"Average\": " + JsonNumber(s.Average) + ", \"MaxOverMin\": " + Ratio(s, s.Max) +
+         ", \"AveOverMin\": " + Ratio(s, s.Average) + "},\n";
+  out += "  \"Area\": {\"GridOriginX\": " + JsonNumber(result.GridOriginX) +
+         ", \"GridOriginY\": " + JsonNumber(result.GridOriginY) +
+         ", \"GridWidth\": " + JsonNumber(result.GridWidth) +
+         ", \"GridHeight\": " + JsonNumber(result.GridHeight) + "},\n";
+  out += "  \"Grid\": {\"xCalcs\": " + std::to_string(result.xCalcs) +
+         ", \"yCalcs\": " + std::to_string(result.yCalcs) + "},\n";
+
+  out += "  \"Tabulation\": ";
+  if (const std::optional<TabulationTable> table = TabulationValues(result)) {
+    out += "{\n    \"ColumnX\": " + Numbers(table->ColumnX) + ",\n";
+    out += "    \"RowY\": " + Numbers(table->RowY) + ",\n";
+    out += "    \"Values\": [\n";
+    for (size_t i = 0; i < table->Values.size(); ++i)
+      out += "      " + Numbers(table->Values[i]) + (i + 1 < table->Values.size() ? ",\n" : "\n");
+    out += "    ]\n  },\n";
+  } else {
+    out += "null,\n";
+  }
+
+  out += "  \"Warnings\": [";
+  for (size_t i = 0; i < result.Warnings.size(); ++i) {
+    if (i) out += ", ";
+    out += JsonString(result.Warnings[i].text);
+  }
+  out += "]\n}\n";
+  return out;
+}
+
+}  // namespace veltaro::cli

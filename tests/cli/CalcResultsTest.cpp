@@ -1,0 +1,170 @@
+// `veltaro-cli calc` on the example project computes every kind as the engine does when it is
+// given the same project: the CSV holds the engine's grid value for value.
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "CliRun.h"
+#include "CsvTable.h"
+#include "core/Progress.h"
+#include "indoor/IndoorCalculation.h"
+#include "outdoor/OutdoorCalculation.h"
+#include "outdoor/RoadwayLayout.h"
+#include "persistence/OpenProject.h"
+
+namespace veltaro {
+namespace {
+
+using testing::CliRun;
+using testing::Csv;
+using testing::ExampleProject;
+using testing::Float;
+using testing::ParseCsv;
+using testing::ReadText;
+using testing::RunCli;
+using testing::TempFolder;
+
+std::string Shortest(float v) {
+  char buf[32];
+  const auto r = std::to_chars(buf, buf + sizeof buf, v);
+  return std::string(buf, r.ptr);
+}
+
+struct KindCase {
+  const char* name;
+  CalcKind kind;
+  std::vector<std::string> options;
+  bool cba = false;  // the court boundary area, answered with `court`
+  int court = 0;
+  bool directOnly = false;
+};
+
+void PrintTo(const KindCase& c, std::ostream* os) {
+  *os << c.name;
+  for (const std::string& o : c.options) *os << " " << o;
+}
+
+// The engine's own result for the example project, run the way the application runs the kind.
+Result<CalculationResult> EngineResult(const KindCase& c) {
+  auto model = std::make_unique<ProjectModel>();
+  const Status opened = OpenProject(*model, ExampleProject());
+  if (!opened) return opened.message;
+  model->DirectCalcsOnly = c.directOnly;
+  if (c.cba) model->SportsCalcCBA = true;
+  NoProgress progress;
+  if (c.kind == CalcKind::IndoorPointByPoint || c.kind == CalcKind::IndoorQuick)
+    return RunIndoorSequence(*model, c.kind == CalcKind::IndoorQuick, progress);
+  if (c.kind == CalcKind::Roadway) {
+    Result<PlacementList> placements = GenerateRoadwayPlacements(model->RoadWay);
+    if (!placements) return placements.message();
+    model->List(CalcKind::Roadway) = placements.value();
+  }
+  OutdoorRequest request{c.kind, [&c](const std::vector<std::string>&) { return c.court; }};
+  return RunOutdoorSequence(*model, request, progress);
+}
+
+class CalcResults : public ::testing::TestWithParam<KindCase> {
+ protected:
+  void SetUp() override {
+    if (std::string(VELTARO_CLI_PATH).empty()) GTEST_SKIP() << "veltaro-cli is not built";
+  }
+};
+
+TEST_P(CalcResults, CsvHoldsTheEngineGrid) {
+  const KindCase& c = GetParam();
+  TempFolder folder;
+  const std::string csvPath = folder / "grid.csv";
+  std::vector<std::string> args{"calc", ExampleProject(), "--kind", c.name, "--csv", csvPath};
+  args.insert(args.end(), c.options.begin(), c.options.end());
+  const CliRun run = RunCli(folder, args);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");  // no progress line: standard error is no terminal here
+
+  const Result<CalculationResult> engine = EngineResult(c);
+  ASSERT_TRUE(engine.ok()) << engine.message().text;
+  const CalculationResult& r = engine.value();
+
+  const Csv csv = ParseCsv(ReadText(csvPath));
+  ASSERT_TRUE(csv.wellFormed);
+  ASSERT_EQ(csv.columnX.size(), static_cast<size_t>(r.xCalcs));
+  ASSERT_EQ(csv.rowY.size(), static_cast<size_t>(r.yCalcs));
+  int differing = 0;
+  for (int j = 0; j < r.yCalcs; ++j) {
+    ASSERT_EQ(csv.values[j].size(), static_cast<size_t>(r.xCalcs)) << "row " << j;
+    for (int i = 0; i < r.xCalcs; ++i)
+      if (Float(csv.values[j][i]) != r.Grid->At(j, i)) ++differing;
+  }
+  EXPECT_EQ(differing, 0) << "values that do not read back as the engine's";
+
+  // Cell centres of the area in the kind's plan: outdoor rows run from the top edge down.
+  const bool outdoor = IsOutdoorKind(c.kind);
+  for (int i = 0; i < r.xCalcs; ++i)
+    EXPECT_NEAR(Float(csv.columnX[i]), r.GridOriginX + (i + 0.5) * r.GridWidth / r.xCalcs, 1e-4);
+  for (int j = 0; j < r.yCalcs; ++j) {
+    const int fromOrigin = outdoor ? r.yCalcs - 1 - j : j;
+    EXPECT_NEAR(Float(csv.rowY[j]), r.GridOriginY + (fromOrigin + 0.5) * r.GridHeight / r.yCalcs,
+                1e-4);
+  }
+
+  const GridStatistics& s = r.Statistics;
+  EXPECT_NE(run.out.find("Calculation: " + r.CalcCaption + "\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("Max: " + Shortest(s.Max) + " lx\nMin: " + Shortest(s.Min) +
+                         " lx\nAverage: " + Shortest(s.Average) + " lx\n"),
+            std::string::npos)
+      << run.out;
+  if (s.Min == 0.0f) {
+    EXPECT_NE(run.out.find("Max / Min: Undefinable\nAve / Min: Undefinable\n"), std::string::npos)
+        << run.out;
+  } else {
+    const double min = s.Min;
+    EXPECT_NE(run.out.find("Max / Min: " + Shortest(static_cast<float>(s.Max / min)) +
+                           "\nAve / Min: " + Shortest(static_cast<float>(s.Average / min)) + "\n"),
+              std::string::npos)
+        << run.out;
+  }
+}
+
+const KindCase kKinds[] = {
+    {"point-by-point", CalcKind::IndoorPointByPoint, {}},
+    {"quick", CalcKind::IndoorQuick, {}},
+    {"tennis", CalcKind::Tennis, {}},
+    {"volleyball", CalcKind::Volleyball, {}},
+    {"basketball", CalcKind::Basketball, {}},
+    {"football", CalcKind::Football, {}},
+    {"football-track", CalcKind::FootballTrack, {}},
+    {"roadway", CalcKind::Roadway, {}},
+    {"custom", CalcKind::CustomArea, {}},
+    {"building", CalcKind::BuildingExterior, {}},
+    // The options that change what is calculated.
+    {"point-by-point", CalcKind::IndoorPointByPoint, {"--direct-only"}, false, 0, true},
+    {"quick", CalcKind::IndoorQuick, {"--direct-only", "--threads", "1"}, false, 0, true},
+    {"tennis", CalcKind::Tennis, {"--cba", "--court", "0"}, true, 0},
+    {"tennis", CalcKind::Tennis, {"--court=1", "--cba"}, true, 1},
+    {"volleyball", CalcKind::Volleyball, {"--cba"}, true, 0},
+    {"football-track", CalcKind::FootballTrack, {"--cba", "--court", "1"}, true, 1},
+    {"basketball", CalcKind::Basketball, {"--cba", "--court", "1", "--no-cba"}, false, 0},
+};
+
+std::string CaseName(const ::testing::TestParamInfo<KindCase>& info) {
+  std::string name = std::to_string(info.index) + "_" + info.param.name;
+  for (const std::string& o : info.param.options)
+    if (o.starts_with("--"))
+      name += "_" + o.substr(2, o.find('=') == std::string::npos ? o.npos : o.find('=') - 2);
+  for (char& ch : name)
+    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, CalcResults, ::testing::ValuesIn(kKinds), CaseName);
+
+}  // namespace
+}  // namespace veltaro
