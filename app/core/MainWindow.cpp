@@ -69,6 +69,10 @@ MainWindow::MainWindow(Options options, QWidget* parent)
 
 MainWindow::~MainWindow() {
   if (!settingsWritten_) WriteSettingsAtEnd();
+  // The workspace outlives this part of the object while QWidget tears the children down; its
+  // closing sub-windows must not call back into a half-destroyed main window.
+  workspace_->disconnect(this);
+  workspace_->viewport()->removeEventFilter(this);
 }
 
 void MainWindow::CreateMenus() {

@@ -165,8 +165,9 @@ float PointIlluminance(const IESFileData& slot, const LuminairePlacement& lum, d
 // the processor has 256-bit vectors. Plain GCC vector types, so that arithmetic reads as
 // arithmetic; every operation on them is an exactly rounded one lane by lane, so both widths give
 // the same bits. The wide instantiations run only inside functions built for AVX (never with
-// FMA, whose single rounding would change results); their by-value vectors never cross a real
-// call, so the ABI note GCC gives for them does not apply.
+// FMA, whose single rounding would change results); everything they run through is forced
+// inline into the AVX entry point, so their by-value vectors never cross a real call and the ABI
+// note GCC gives for them does not apply.
 #pragma GCC diagnostic ignored "-Wpsabi"
 using Pair = double __attribute__((vector_size(16)));
 using Quad = double __attribute__((vector_size(32)));
@@ -212,7 +213,8 @@ VELTARO_HOT_INLINE Pair Sqrt(Pair x) {
 }
 
 #if defined(VELTARO_WIDE_ROWS)
-// Not forced inline: they are inlined where the AVX row functions flatten their callees.
+// Called only from code inlined into the AVX entry point (the row templates are forced inline
+// there), so caller and callee always agree on how a 256-bit vector is passed, inlined or not.
 VELTARO_AVX inline Quad Min(Quad a, Quad b) {
   return _mm256_min_pd(a, b);
 }
@@ -462,8 +464,8 @@ VELTARO_HOT_INLINE float PointEvaluator::Interpolate(int j, double fh, int i, do
 // First pass over a block of points, two or four at a time: the table angles of each point
 // (vertical, horizontal) and its geometric factor h / d^3 with the scale factors.
 template <PointEvaluator::Kind kind, class V>
-void PointEvaluator::Angles(const double* X, int count, double shift, double Y, double* vert,
-                            double* horz, double* geometry) const {
+VELTARO_HOT_INLINE void PointEvaluator::Angles(const double* X, int count, double shift, double Y,
+                                               double* vert, double* horz, double* geometry) const {
   const V h = Both<V>(h_);
   const double Y2 = Y * Y;
   if constexpr (kind == Kind::TypeB) {
@@ -548,7 +550,8 @@ void PointEvaluator::Lookup(int count, const double* vert, const double* horz,
 }
 
 template <class V>
-void PointEvaluator::Rows(const double* X, int count, double shift, double Y, float* out) const {
+VELTARO_HOT_INLINE void PointEvaluator::Rows(const double* X, int count, double shift, double Y,
+                                             float* out) const {
   constexpr int kBlock = 64;  // keeps the angles of a block in the first-level cache
   using Steps = Axis::Steps;
   const bool vertExact = vert_.steps == Steps::Exact;
