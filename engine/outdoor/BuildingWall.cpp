@@ -1,10 +1,12 @@
 #include "outdoor/BuildingWall.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
 
 #include "outdoor/FastArcTangent.h"
+#include "photometry/VectorLanes.h"
 
 namespace veltaro {
 
@@ -97,6 +99,10 @@ WallEvaluator::WallEvaluator(const IESFileData& slot, const LuminairePlacement& 
   } else {
     cOffsetDeg_ = options.CIEOrient ? 0.0 : 90.0;
     lastVertDeg_ = lookup_.LastVertical();
+    symmetry_ = slot.Symmetry;
+    // atan lies within 90 degrees, so one wrap brings C into 0 to 360 while the offset stays
+    // within 270 of it; a project file's wilder Orientation takes the scalar wrap.
+    oneWrap_ = std::fabs(orientationDeg_ - cOffsetDeg_) <= 270.0;
   }
 }
 
@@ -137,13 +143,114 @@ float WallEvaluator::EvaluateTypeC(double dx, double dz) const {
   return static_cast<float>(I * (cosTau * cosTau * cosTau) * scale_);
 }
 
+// First passes over a block: the table angles of each point and cos^3 of its incidence with the
+// scale factors, lane by lane as EvaluateTypeB and EvaluateTypeC form them. A point the
+// correction cannot place gets a NaN vertical angle, which no table covers.
+template <class V, bool turned>
+void WallEvaluator::TypeBAngles(const double* us, int count, double dz, double* vert, double* horz,
+                                double* factor) const {
+  using namespace lanes;
+  const V y = Both<V>(y_);
+  const double dz2 = dz * dz;
+  const double dzNumerator = dz * corrNumerator_;
+  for (int k = 0; k < count; k += kLanes<V>) {
+    const V dx = x_ - LoadLanes<V>(us, k, count, 0.0);
+    V dzTurned = Both<V>(dz);
+    V V0 = Both<V>(0.0);
+    if constexpr (turned) {
+      const V denominator = yCot_ - dx;
+      dzTurned = dzNumerator / denominator;
+      V0 = Select<V>(denominator == 0.0, Both<V>(__builtin_nan("")), V0);
+    }
+    const V vDeg = CopySign(AtanOfRatio(Abs(dzTurned), y), dzTurned) * kDegreesPerRadian;
+    StoreLanes<V>(vert, k, (vDeg - verticalOffsetDeg_) + V0);
+    const V across = Sqrt(dzTurned * dzTurned + ySquared_);
+    StoreLanes<V>(horz, k,
+                  orientationDeg_ + CopySign(AtanOfRatio(Abs(dx), across), dx) * kDegreesPerRadian);
+    const V cosTau = y_ / Sqrt(dz2 + dx * dx + ySquared_);
+    StoreLanes<V>(factor, k, cosTau * cosTau * cosTau * scale_);
+  }
+}
+
+template <class V, bool rotational>
+void WallEvaluator::TypeCAngles(const double* us, int count, double dz, double* vert, double* horz,
+                                double* factor) const {
+  using namespace lanes;
+  const V y = Both<V>(y_);
+  const V dzAbs = Both<V>(std::fabs(dz));
+  const V dzSign = Both<V>(dz);
+  const double dz2 = dz * dz;
+  const double offset = orientationDeg_ - cOffsetDeg_;
+  for (int k = 0; k < count; k += kLanes<V>) {
+    const V dx = x_ - LoadLanes<V>(us, k, count, 0.0);
+    const V horizontal2 = dx * dx + ySquared_;
+    StoreLanes<V>(
+        vert, k,
+        90.0 + CopySign(AtanOfRatio(dzAbs, Sqrt(horizontal2)), dzSign) * kDegreesPerRadian);
+    const V cosTau = y_ / Sqrt(dz2 + horizontal2);
+    StoreLanes<V>(factor, k, cosTau * cosTau * cosTau * scale_);
+    if constexpr (!rotational) {
+      V C = CopySign(AtanOfRatio(Abs(dx), y), dx) * kDegreesPerRadian + offset;
+      C = C + Select<V>(C < 0.0, Both<V>(360.0), Both<V>(0.0)) -
+          Select<V>(C > 360.0, Both<V>(360.0), Both<V>(0.0));
+      StoreLanes<V>(horz, k, FoldLanes(symmetry_, C));
+    }
+  }
+}
+
+template <class V>
+void WallEvaluator::Rows(const double* us, int count, double v, float* out) const {
+  constexpr int kBlock = 64;  // keeps the angles of a block in the first-level cache
+  const double dz = v - h_;
+  for (int start = 0; start < count; start += kBlock) {
+    const int n = std::min(kBlock, count - start);
+    double vert[kBlock], horz[kBlock], factor[kBlock];
+    const double* u = us + start;
+    float* o = out + start;
+    if (isTypeB_) {
+      if (turned_)
+        TypeBAngles<V, true>(u, n, dz, vert, horz, factor);
+      else
+        TypeBAngles<V, false>(u, n, dz, vert, horz, factor);
+      lookup_.Row(n, horz, vert, factor, false, o);
+    } else if (rotational_) {
+      TypeCAngles<V, true>(u, n, dz, vert, horz, factor);
+      lookup_.Row(n, horz, vert, factor, true, o);
+    } else {
+      TypeCAngles<V, false>(u, n, dz, vert, horz, factor);
+      lookup_.Row(n, horz, vert, factor, false, o);
+    }
+  }
+}
+
+#if defined(VELTARO_WIDE_ROWS)
+__attribute__((target("avx"), flatten)) void WallEvaluator::WideRows(const double* us, int count,
+                                                                     double v, float* out) const {
+  Rows<lanes::Quad>(us, count, v, out);
+}
+#else
+void WallEvaluator::WideRows(const double* us, int count, double v, float* out) const {
+  Rows<lanes::Pair>(us, count, v, out);
+}
+#endif
+
+void WallEvaluator::EvaluateRow(const double* us, int count, double v, float* out) const {
+  if (!active_ || (!isTypeB_ && !rotational_ && !oneWrap_)) {
+    for (int i = 0; i < count; ++i) out[i] = Evaluate(us[i], v);
+  } else if (count >= 4 && WideRowsInUse()) {
+    WideRows(us, count, v, out);
+  } else {
+    Rows<lanes::Pair>(us, count, v, out);
+  }
+}
+
 bool CalculateWallGrid(const ProjectModel& model, const PlacementList& placements, int count,
                        const OutdoorArea& area, LuxGrid& grid, ProgressSink& progress,
                        int threads) {
   struct WallLuminaire {
     WallEvaluator evaluator;
     void operator()(const double* us, int nx, double v, float* out) const {
-      for (int i = 0; i < nx; ++i) out[i] = evaluator.Evaluate(us[i], v);
+      evaluator.EvaluateRow(us, nx, v, out);
     }
   };
 

@@ -27,7 +27,20 @@ class WallEvaluator {
 
   float Evaluate(double u, double v) const;
 
+  // out[k] = Evaluate(us[k], v) to within rounding, for the points of a grid row, which are worked
+  // on two or four at a time. Both widths give the same bits.
+  void EvaluateRow(const double* us, int count, double v, float* out) const;
+
  private:
+  template <class V>
+  void Rows(const double* us, int count, double v, float* out) const;
+  void WideRows(const double* us, int count, double v, float* out) const;
+  template <class V, bool turned>
+  void TypeBAngles(const double* us, int count, double dz, double* vert, double* horz,
+                   double* factor) const;
+  template <class V, bool rotational>
+  void TypeCAngles(const double* us, int count, double dz, double* vert, double* horz,
+                   double* factor) const;
   float EvaluateTypeB(double dx, double dz) const;
   float EvaluateTypeC(double dx, double dz) const;
 
@@ -50,6 +63,8 @@ class WallEvaluator {
   // Type C: 90 subtracted from C unless CIEOrient.
   double cOffsetDeg_ = 0.0;
   double lastVertDeg_ = 0.0;
+  int symmetry_ = 0;
+  bool oneWrap_ = true;  // C = atan + Orientation - offset lies within a turn of 0 to 360
 };
 
 // The grid on the wall: columns along its Width (area.Width), rows up its Height (area.Height),

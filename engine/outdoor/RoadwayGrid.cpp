@@ -1,10 +1,12 @@
 #include "outdoor/RoadwayGrid.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
 
 #include "outdoor/FastArcTangent.h"
+#include "photometry/VectorLanes.h"
 
 namespace veltaro {
 
@@ -101,6 +103,20 @@ RoadwayEvaluator::RoadwayEvaluator(const IESFileData& slot, const LuminairePlace
     frame_ = Frame::Turned180;
   else if (lum.Orientation == -90.0f)
     frame_ = Frame::TurnedMinus90;
+  switch (frame_) {
+    case Frame::Turned90:
+      xAlong_ = 0.0, xAcross_ = -1.0, yAlong_ = 1.0, yAcross_ = 0.0;
+      break;
+    case Frame::Turned180:
+      xAlong_ = -1.0, xAcross_ = 0.0, yAlong_ = 0.0, yAcross_ = -1.0;
+      break;
+    case Frame::TurnedMinus90:
+      xAlong_ = 0.0, xAcross_ = 1.0, yAlong_ = -1.0, yAcross_ = 0.0;
+      break;
+    default:
+      break;
+  }
+  symmetry_ = slot.Symmetry;
   hSquared_ = h_ * h_;
   tanTilt_ = std::tan(lum.Tilt * kRadiansPerDegree);
   scale_ = options.MaintainanceFactor * slot.LumenScale / hSquared_;
@@ -139,6 +155,97 @@ float RoadwayEvaluator::Evaluate(double dx, double dy) const {
   return static_cast<float>(I * (cosTheta * cosTheta * cosTheta) * scale_);
 }
 
+// First pass over a block: the vertical angle, the folded horizontal angle and cos^3 of the
+// incidence with the scale factors, lane by lane as Evaluate forms them.
+template <class V, bool tilted, bool rotational>
+void RoadwayEvaluator::Angles(const double* xs, int count, double shift, double dy, double* vert,
+                              double* horz, double* factor) const {
+  using namespace lanes;
+  const V h = Both<V>(h_);
+  const double xRow = dy * xAcross_, yRow = dy * yAcross_;
+  const double hTan = h_ * tanTilt_;
+  const double convention = cieOrient_ ? 0.0 : 90.0;
+  for (int k = 0; k < count; k += kLanes<V>) {
+    const V d = LoadLanes<V>(xs, k, count, shift);
+    const V X = d * xAlong_ + xRow;
+    const V Y = d * yAlong_ + yRow;
+    V Yt;
+    if constexpr (tilted)
+      Yt = -h_ * (Y + hTan) / (h_ - Y * tanTilt_);
+    else
+      Yt = -Y;
+    const V X2 = X * X;
+    StoreLanes<V>(vert, k, AtanOfRatio(Sqrt(X2 + Yt * Yt), h) * kDegreesPerRadian);
+    const V cosTheta = h_ / Sqrt(X2 + Y * Y + hSquared_);
+    StoreLanes<V>(factor, k, cosTheta * cosTheta * cosTheta * scale_);
+    if constexpr (!rotational) {
+      // The direction of (X, Y') from +X: the axes exactly, else atan(|Y'| / |X|) turned into
+      // its quadrant.
+      const V a = AtanOfRatio(Abs(Yt), Abs(X)) * kDegreesPerRadian;
+      const auto behind = X < 0.0;
+      const auto below = Yt < 0.0;
+      V C = Select<V>(behind, Both<V>(180.0), Select<V>(below, Both<V>(360.0), Both<V>(0.0))) +
+            Select<V>(behind == below, a, -a);
+      C = Select<V>(X == 0.0, Select<V>(Yt > 0.0, Both<V>(90.0), Both<V>(270.0)), C);
+      C = Select<V>(Yt == 0.0, Select<V>(behind, Both<V>(180.0), Both<V>(0.0)), C);
+      C = C - convention;
+      C = C + Select<V>(C < 0.0, Both<V>(360.0), Both<V>(0.0)) -
+          Select<V>(C > 360.0, Both<V>(360.0), Both<V>(0.0));
+      StoreLanes<V>(horz, k, FoldLanes(symmetry_, C));
+    }
+  }
+}
+
+template <class V>
+void RoadwayEvaluator::Rows(const double* xs, int count, double shift, double dy,
+                            float* out) const {
+  constexpr int kBlock = 64;  // keeps the angles of a block in the first-level cache
+  const bool tilted = tanTilt_ != 0.0;
+  for (int start = 0; start < count; start += kBlock) {
+    const int n = std::min(kBlock, count - start);
+    double vert[kBlock], horz[kBlock], factor[kBlock];
+    const double* x = xs + start;
+    if (tilted) {
+      if (rotational_)
+        Angles<V, true, true>(x, n, shift, dy, vert, horz, factor);
+      else
+        Angles<V, true, false>(x, n, shift, dy, vert, horz, factor);
+    } else {
+      if (rotational_)
+        Angles<V, false, true>(x, n, shift, dy, vert, horz, factor);
+      else
+        Angles<V, false, false>(x, n, shift, dy, vert, horz, factor);
+    }
+    lookup_.Row(n, horz, vert, factor, rotational_, out + start);
+  }
+}
+
+#if defined(VELTARO_WIDE_ROWS)
+__attribute__((target("avx"), flatten)) void RoadwayEvaluator::WideRows(const double* xs, int count,
+                                                                        double shift, double dy,
+                                                                        float* out) const {
+  Rows<lanes::Quad>(xs, count, shift, dy, out);
+}
+#else
+void RoadwayEvaluator::WideRows(const double* xs, int count, double shift, double dy,
+                                float* out) const {
+  Rows<lanes::Pair>(xs, count, shift, dy, out);
+}
+#endif
+
+void RoadwayEvaluator::EvaluateRow(const double* xs, int count, double shift, double dy,
+                                   float* out) const {
+  if (!active_) {
+    std::fill(out, out + std::max(count, 0), 0.0f);
+  } else if (isTypeB_) {
+    typeB_.EvaluateRow(xs, count, shift, dy, out);
+  } else if (count >= 4 && WideRowsInUse()) {
+    WideRows(xs, count, shift, dy, out);
+  } else {
+    Rows<lanes::Pair>(xs, count, shift, dy, out);
+  }
+}
+
 bool CalculateRoadwayGrid(const ProjectModel& model, const PlacementList& placements, int count,
                           const OutdoorArea& area, LuxGrid& grid, ProgressSink& progress,
                           int threads) {
@@ -147,7 +254,7 @@ bool CalculateRoadwayGrid(const ProjectModel& model, const PlacementList& placem
     double x = 0.0;
     double y = 0.0;
     void operator()(const double* xs, int nx, double py, float* out) const {
-      for (int i = 0; i < nx; ++i) out[i] = evaluator.Evaluate(xs[i] - x, py - y);
+      evaluator.EvaluateRow(xs, nx, -x, py - y, out);
     }
   };
 
