@@ -84,6 +84,8 @@ WallEvaluator::WallEvaluator(const IESFileData& slot, const LuminairePlacement& 
   active_ = y_ > 0.0 && slot.NumVertAngles >= 1 && slot.NumHorzAngles >= 1;
   if (!active_) return;
   lookup_ = IntensityLookup(slot);
+  indexed_ = lookup_.Indexable(!isTypeB_ && rotational_);
+  indexing_ = lookup_.RowIndexing();
   ySquared_ = y_ * y_;
   scale_ = options.MaintainanceFactor * slot.LumenScale / ySquared_;
   if (isTypeB_) {
@@ -146,9 +148,8 @@ float WallEvaluator::EvaluateTypeC(double dx, double dz) const {
 // First passes over a block: the table angles of each point and cos^3 of its incidence with the
 // scale factors, lane by lane as EvaluateTypeB and EvaluateTypeC form them. A point the
 // correction cannot place gets a NaN vertical angle, which no table covers.
-template <class V, bool turned>
-void WallEvaluator::TypeBAngles(const double* us, int count, double dz, double* vert, double* horz,
-                                double* factor) const {
+template <class V, bool turned, bool indexed>
+void WallEvaluator::TypeBAngles(const double* us, int count, double dz, RowBlock& block) const {
   using namespace lanes;
   const V y = Both<V>(y_);
   const double dz2 = dz * dz;
@@ -156,25 +157,23 @@ void WallEvaluator::TypeBAngles(const double* us, int count, double dz, double* 
   for (int k = 0; k < count; k += kLanes<V>) {
     const V dx = x_ - LoadLanes<V>(us, k, count, 0.0);
     V dzTurned = Both<V>(dz);
-    V V0 = Both<V>(0.0);
+    V undefined = Both<V>(0.0);
     if constexpr (turned) {
       const V denominator = yCot_ - dx;
       dzTurned = dzNumerator / denominator;
-      V0 = Select<V>(denominator == 0.0, Both<V>(__builtin_nan("")), V0);
+      undefined = Select<V>(denominator == 0.0, Both<V>(__builtin_nan("")), undefined);
     }
     const V vDeg = CopySign(AtanOfRatio(Abs(dzTurned), y), dzTurned) * kDegreesPerRadian;
-    StoreLanes<V>(vert, k, (vDeg - verticalOffsetDeg_) + V0);
+    const V vert = (vDeg - verticalOffsetDeg_) + undefined;
     const V across = Sqrt(dzTurned * dzTurned + ySquared_);
-    StoreLanes<V>(horz, k,
-                  orientationDeg_ + CopySign(AtanOfRatio(Abs(dx), across), dx) * kDegreesPerRadian);
+    const V horz = orientationDeg_ + CopySign(AtanOfRatio(Abs(dx), across), dx) * kDegreesPerRadian;
     const V cosTau = y_ / Sqrt(dz2 + dx * dx + ySquared_);
-    StoreLanes<V>(factor, k, cosTau * cosTau * cosTau * scale_);
+    Stage<V, indexed, false>(indexing_, block, k, vert, horz, cosTau * cosTau * cosTau * scale_);
   }
 }
 
-template <class V, bool rotational>
-void WallEvaluator::TypeCAngles(const double* us, int count, double dz, double* vert, double* horz,
-                                double* factor) const {
+template <class V, bool rotational, bool indexed>
+void WallEvaluator::TypeCAngles(const double* us, int count, double dz, RowBlock& block) const {
   using namespace lanes;
   const V y = Both<V>(y_);
   const V dzAbs = Both<V>(std::fabs(dz));
@@ -184,42 +183,47 @@ void WallEvaluator::TypeCAngles(const double* us, int count, double dz, double* 
   for (int k = 0; k < count; k += kLanes<V>) {
     const V dx = x_ - LoadLanes<V>(us, k, count, 0.0);
     const V horizontal2 = dx * dx + ySquared_;
-    StoreLanes<V>(
-        vert, k,
-        90.0 + CopySign(AtanOfRatio(dzAbs, Sqrt(horizontal2)), dzSign) * kDegreesPerRadian);
+    const V gamma =
+        90.0 + CopySign(AtanOfRatio(dzAbs, Sqrt(horizontal2)), dzSign) * kDegreesPerRadian;
     const V cosTau = y_ / Sqrt(dz2 + horizontal2);
-    StoreLanes<V>(factor, k, cosTau * cosTau * cosTau * scale_);
+    V C{};
     if constexpr (!rotational) {
-      V C = CopySign(AtanOfRatio(Abs(dx), y), dx) * kDegreesPerRadian + offset;
+      C = CopySign(AtanOfRatio(Abs(dx), y), dx) * kDegreesPerRadian + offset;
       C = C + Select<V>(C < 0.0, Both<V>(360.0), Both<V>(0.0)) -
           Select<V>(C > 360.0, Both<V>(360.0), Both<V>(0.0));
-      StoreLanes<V>(horz, k, FoldLanes(symmetry_, C));
+      C = FoldLanes(symmetry_, C);
     }
+    Stage<V, indexed, rotational>(indexing_, block, k, gamma, C, cosTau * cosTau * cosTau * scale_);
+  }
+}
+
+template <class V, bool indexed>
+void WallEvaluator::Block(const double* us, int count, double dz, float* out) const {
+  RowBlock block;
+  if (isTypeB_) {
+    if (turned_)
+      TypeBAngles<V, true, indexed>(us, count, dz, block);
+    else
+      TypeBAngles<V, false, indexed>(us, count, dz, block);
+    FinishRowBlock<indexed, false>(lookup_, block, count, out);
+  } else if (rotational_) {
+    TypeCAngles<V, true, indexed>(us, count, dz, block);
+    FinishRowBlock<indexed, true>(lookup_, block, count, out);
+  } else {
+    TypeCAngles<V, false, indexed>(us, count, dz, block);
+    FinishRowBlock<indexed, false>(lookup_, block, count, out);
   }
 }
 
 template <class V>
 void WallEvaluator::Rows(const double* us, int count, double v, float* out) const {
-  constexpr int kBlock = 64;  // keeps the angles of a block in the first-level cache
   const double dz = v - h_;
-  for (int start = 0; start < count; start += kBlock) {
-    const int n = std::min(kBlock, count - start);
-    double vert[kBlock], horz[kBlock], factor[kBlock];
-    const double* u = us + start;
-    float* o = out + start;
-    if (isTypeB_) {
-      if (turned_)
-        TypeBAngles<V, true>(u, n, dz, vert, horz, factor);
-      else
-        TypeBAngles<V, false>(u, n, dz, vert, horz, factor);
-      lookup_.Row(n, horz, vert, factor, false, o);
-    } else if (rotational_) {
-      TypeCAngles<V, true>(u, n, dz, vert, horz, factor);
-      lookup_.Row(n, horz, vert, factor, true, o);
-    } else {
-      TypeCAngles<V, false>(u, n, dz, vert, horz, factor);
-      lookup_.Row(n, horz, vert, factor, false, o);
-    }
+  for (int start = 0; start < count; start += RowBlock::kSize) {
+    const int n = std::min(RowBlock::kSize, count - start);
+    if (indexed_)
+      Block<V, true>(us + start, n, dz, out + start);
+    else
+      Block<V, false>(us + start, n, dz, out + start);
   }
 }
 

@@ -4,6 +4,7 @@
 #include "core/ProjectModel.h"
 #include "outdoor/IntensityLookup.h"
 #include "outdoor/OutdoorGrid.h"
+#include "outdoor/RowLookup.h"
 #include "photometry/PointIlluminance.h"
 
 namespace veltaro {
@@ -35,12 +36,12 @@ class WallEvaluator {
   template <class V>
   void Rows(const double* us, int count, double v, float* out) const;
   void WideRows(const double* us, int count, double v, float* out) const;
-  template <class V, bool turned>
-  void TypeBAngles(const double* us, int count, double dz, double* vert, double* horz,
-                   double* factor) const;
-  template <class V, bool rotational>
-  void TypeCAngles(const double* us, int count, double dz, double* vert, double* horz,
-                   double* factor) const;
+  template <class V, bool turned, bool indexed>
+  void TypeBAngles(const double* us, int count, double dz, RowBlock& block) const;
+  template <class V, bool rotational, bool indexed>
+  void TypeCAngles(const double* us, int count, double dz, RowBlock& block) const;
+  template <class V, bool indexed>
+  void Block(const double* us, int count, double dz, float* out) const;
   float EvaluateTypeB(double dx, double dz) const;
   float EvaluateTypeC(double dx, double dz) const;
 
@@ -64,7 +65,9 @@ class WallEvaluator {
   double cOffsetDeg_ = 0.0;
   double lastVertDeg_ = 0.0;
   int symmetry_ = 0;
-  bool oneWrap_ = true;  // C = atan + Orientation - offset lies within a turn of 0 to 360
+  bool oneWrap_ = true;   // C = atan + Orientation - offset lies within a turn of 0 to 360
+  bool indexed_ = false;  // the tables are evenly stepped: the kernels index them
+  IntensityLookup::Indexing indexing_;
 };
 
 // The grid on the wall: columns along its Width (area.Width), rows up its Height (area.Height),

@@ -117,6 +117,8 @@ RoadwayEvaluator::RoadwayEvaluator(const IESFileData& slot, const LuminairePlace
       break;
   }
   symmetry_ = slot.Symmetry;
+  indexed_ = lookup_.Indexable(rotational_);
+  indexing_ = lookup_.RowIndexing();
   hSquared_ = h_ * h_;
   tanTilt_ = std::tan(lum.Tilt * kRadiansPerDegree);
   scale_ = options.MaintainanceFactor * slot.LumenScale / hSquared_;
@@ -156,67 +158,82 @@ float RoadwayEvaluator::Evaluate(double dx, double dy) const {
 }
 
 // First pass over a block: the vertical angle, the folded horizontal angle and cos^3 of the
-// incidence with the scale factors, lane by lane as Evaluate forms them.
-template <class V, bool tilted, bool rotational>
-void RoadwayEvaluator::Angles(const double* xs, int count, double shift, double dy, double* vert,
-                              double* horz, double* factor) const {
+// incidence with the scale factors, lane by lane as Evaluate forms them. In the frames along the
+// road Y, and with it Y', is the same over the row.
+template <class V, bool rotational, bool indexed, bool constantY>
+void RoadwayEvaluator::Angles(const double* xs, int count, double shift, double dy,
+                              RowBlock& block) const {
   using namespace lanes;
   const V h = Both<V>(h_);
   const double xRow = dy * xAcross_, yRow = dy * yAcross_;
   const double hTan = h_ * tanTilt_;
+  const bool tilted = tanTilt_ != 0.0;
   const double convention = cieOrient_ ? 0.0 : 90.0;
+  const double YtRow = tilted ? -h_ * (yRow + hTan) / (h_ - yRow * tanTilt_) : -yRow;
   for (int k = 0; k < count; k += kLanes<V>) {
     const V d = LoadLanes<V>(xs, k, count, shift);
     const V X = d * xAlong_ + xRow;
-    const V Y = d * yAlong_ + yRow;
-    V Yt;
-    if constexpr (tilted)
-      Yt = -h_ * (Y + hTan) / (h_ - Y * tanTilt_);
-    else
-      Yt = -Y;
+    V Y, Yt;
+    if constexpr (constantY) {
+      Y = Both<V>(yRow);
+      Yt = Both<V>(YtRow);
+    } else {
+      Y = d * yAlong_ + yRow;
+      Yt = tilted ? -h_ * (Y + hTan) / (h_ - Y * tanTilt_) : -Y;
+    }
     const V X2 = X * X;
-    StoreLanes<V>(vert, k, AtanOfRatio(Sqrt(X2 + Yt * Yt), h) * kDegreesPerRadian);
+    const V gamma = AtanOfRatio(Sqrt(X2 + Yt * Yt), h) * kDegreesPerRadian;
     const V cosTheta = h_ / Sqrt(X2 + Y * Y + hSquared_);
-    StoreLanes<V>(factor, k, cosTheta * cosTheta * cosTheta * scale_);
+    const V factor = cosTheta * cosTheta * cosTheta * scale_;
+    V C{};
     if constexpr (!rotational) {
       // The direction of (X, Y') from +X: the axes exactly, else atan(|Y'| / |X|) turned into
       // its quadrant.
       const V a = AtanOfRatio(Abs(Yt), Abs(X)) * kDegreesPerRadian;
       const auto behind = X < 0.0;
       const auto below = Yt < 0.0;
-      V C = Select<V>(behind, Both<V>(180.0), Select<V>(below, Both<V>(360.0), Both<V>(0.0))) +
-            Select<V>(behind == below, a, -a);
+      C = Select<V>(behind, Both<V>(180.0), Select<V>(below, Both<V>(360.0), Both<V>(0.0))) +
+          Select<V>(behind == below, a, -a);
       C = Select<V>(X == 0.0, Select<V>(Yt > 0.0, Both<V>(90.0), Both<V>(270.0)), C);
       C = Select<V>(Yt == 0.0, Select<V>(behind, Both<V>(180.0), Both<V>(0.0)), C);
       C = C - convention;
       C = C + Select<V>(C < 0.0, Both<V>(360.0), Both<V>(0.0)) -
           Select<V>(C > 360.0, Both<V>(360.0), Both<V>(0.0));
-      StoreLanes<V>(horz, k, FoldLanes(symmetry_, C));
+      C = FoldLanes(symmetry_, C);
     }
+    Stage<V, indexed, rotational>(indexing_, block, k, gamma, C, factor);
   }
+}
+
+template <class V, bool rotational, bool indexed>
+void RoadwayEvaluator::Block(const double* xs, int count, double shift, double dy,
+                             float* out) const {
+  RowBlock block;
+  if (yAlong_ == 0.0)
+    Angles<V, rotational, indexed, true>(xs, count, shift, dy, block);
+  else
+    Angles<V, rotational, indexed, false>(xs, count, shift, dy, block);
+  FinishRowBlock<indexed, rotational>(lookup_, block, count, out);
 }
 
 template <class V>
 void RoadwayEvaluator::Rows(const double* xs, int count, double shift, double dy,
                             float* out) const {
-  constexpr int kBlock = 64;  // keeps the angles of a block in the first-level cache
-  const bool tilted = tanTilt_ != 0.0;
-  for (int start = 0; start < count; start += kBlock) {
-    const int n = std::min(kBlock, count - start);
-    double vert[kBlock], horz[kBlock], factor[kBlock];
+  for (int start = 0; start < count; start += RowBlock::kSize) {
+    const int n = std::min(RowBlock::kSize, count - start);
     const double* x = xs + start;
-    if (tilted) {
+    float* o = out + start;
+    if (indexed_) {
       if (rotational_)
-        Angles<V, true, true>(x, n, shift, dy, vert, horz, factor);
+        Block<V, true, true>(x, n, shift, dy, o);
       else
-        Angles<V, true, false>(x, n, shift, dy, vert, horz, factor);
+        Block<V, false, true>(x, n, shift, dy, o);
     } else {
       if (rotational_)
-        Angles<V, false, true>(x, n, shift, dy, vert, horz, factor);
+        Block<V, true, false>(x, n, shift, dy, o);
       else
-        Angles<V, false, false>(x, n, shift, dy, vert, horz, factor);
+        Block<V, false, false>(x, n, shift, dy, o);
     }
-    lookup_.Row(n, horz, vert, factor, rotational_, out + start);
   }
 }
 

@@ -4,6 +4,7 @@
 #include "core/ProjectModel.h"
 #include "outdoor/IntensityLookup.h"
 #include "outdoor/OutdoorGrid.h"
+#include "outdoor/RowLookup.h"
 #include "photometry/PointIlluminance.h"
 
 namespace veltaro {
@@ -37,9 +38,10 @@ class RoadwayEvaluator {
   template <class V>
   void Rows(const double* xs, int count, double shift, double dy, float* out) const;
   void WideRows(const double* xs, int count, double shift, double dy, float* out) const;
-  template <class V, bool tilted, bool rotational>
-  void Angles(const double* xs, int count, double shift, double dy, double* vert, double* horz,
-              double* factor) const;
+  template <class V, bool rotational, bool indexed, bool constantY>
+  void Angles(const double* xs, int count, double shift, double dy, RowBlock& block) const;
+  template <class V, bool rotational, bool indexed>
+  void Block(const double* xs, int count, double shift, double dy, float* out) const;
 
   IntensityLookup lookup_;
   PointEvaluator typeB_;
@@ -53,6 +55,8 @@ class RoadwayEvaluator {
   double tanTilt_ = 0.0;
   double scale_ = 0.0;  // MaintainanceFactor * LumenScale / h^2
   int symmetry_ = 0;
+  bool indexed_ = false;  // the tables are evenly stepped: the kernels index them
+  IntensityLookup::Indexing indexing_;
   // The road frame as X = d xAlong + dy xAcross, Y = d yAlong + dy yAcross for a point d along
   // the row from the luminaire; each coefficient is 0 or +-1, so the frame is formed exactly.
   double xAlong_ = 1.0, xAcross_ = 0.0, yAlong_ = 0.0, yAcross_ = 1.0;
