@@ -192,8 +192,11 @@ void RoadwayEvaluator::Angles(const double* xs, int count, double shift, double 
       const V a = AtanOfRatio(Abs(Yt), Abs(X)) * kDegreesPerRadian;
       const auto behind = X < 0.0;
       const auto below = Yt < 0.0;
+      // Signs by two selects: comparing the masks themselves takes integer vector instructions
+      // that AVX lacks.
+      const V turned = Select<V>(behind, -a, a);
       C = Select<V>(behind, Both<V>(180.0), Select<V>(below, Both<V>(360.0), Both<V>(0.0))) +
-          Select<V>(behind == below, a, -a);
+          Select<V>(below, -turned, turned);
       C = Select<V>(X == 0.0, Select<V>(Yt > 0.0, Both<V>(90.0), Both<V>(270.0)), C);
       C = Select<V>(Yt == 0.0, Select<V>(behind, Both<V>(180.0), Both<V>(0.0)), C);
       C = C - convention;

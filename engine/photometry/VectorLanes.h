@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -128,13 +129,18 @@ VELTARO_HOT_INLINE V AtanOfRatio(V y, V x) {
 template <class V>
 VELTARO_HOT_INLINE V LoadLanes(const double* values, int k, int count, double shift) {
   V v{};
-  for (int lane = 0; lane < kLanes<V>; ++lane) v[lane] = values[std::min(k + lane, count - 1)];
+  if (k + kLanes<V> <= count) {
+    std::memcpy(&v, values + k, sizeof v);
+  } else {
+    for (int lane = 0; lane < kLanes<V>; ++lane) v[lane] = values[std::min(k + lane, count - 1)];
+  }
   return v + shift;
 }
 
+// Stores all lanes: the arrays the kernels fill hold whole vectors.
 template <class V>
 VELTARO_HOT_INLINE void StoreLanes(double* to, int k, V v) {
-  for (int lane = 0; lane < kLanes<V>; ++lane) to[k + lane] = v[lane];
+  std::memcpy(to + k, &v, sizeof v);
 }
 
 // A Type C horizontal angle in 0 to 360 brought into the range a symmetric file tabulates, by min
