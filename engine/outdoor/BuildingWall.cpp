@@ -205,13 +205,13 @@ void WallEvaluator::Block(const double* us, int count, double dz, float* out) co
       TypeBAngles<V, true, indexed>(us, count, dz, block);
     else
       TypeBAngles<V, false, indexed>(us, count, dz, block);
-    FinishRowBlock<indexed, false>(lookup_, block, count, out);
+    FinishRowBlock<V, indexed, false>(lookup_, block, count, out);
   } else if (rotational_) {
     TypeCAngles<V, true, indexed>(us, count, dz, block);
-    FinishRowBlock<indexed, true>(lookup_, block, count, out);
+    FinishRowBlock<V, indexed, true>(lookup_, block, count, out);
   } else {
     TypeCAngles<V, false, indexed>(us, count, dz, block);
-    FinishRowBlock<indexed, false>(lookup_, block, count, out);
+    FinishRowBlock<V, indexed, false>(lookup_, block, count, out);
   }
 }
 

@@ -96,7 +96,7 @@ class IntensityLookup {
   };
 
   // Whether every axis a lookup reads is exactly evenly stepped, so that the kernels can find
-  // index and factor themselves, as Locate would, and hand IndexedRow flat offsets.
+  // index and factor themselves, as Locate would, and read the candela table at flat offsets.
   bool Indexable(bool verticalOnly) const {
     return candela_ != nullptr && vert_.equalSteps && (verticalOnly || horz_.equalSteps);
   }
@@ -107,28 +107,7 @@ class IntensityLookup {
     return {even(vert_), even(horz_), static_cast<double>(numVert_)};
   }
 
-  // Row for an Indexable table: point k at candela offset[k] (horizontal index times the row
-  // stride plus vertical index) with factors fv[k] and fh[k]. A point outside the tables comes
-  // with offset and factor 0.
-  void IndexedRow(int count, const double* offset, const double* fv, const double* fh,
-                  const double* factor, bool verticalOnly, float* out) const {
-    const std::ptrdiff_t next = numVert_;
-    if (verticalOnly) {
-      for (int k = 0; k < count; ++k) {
-        const float* c = candela_ + static_cast<std::ptrdiff_t>(offset[k]);
-        const double I = c[0] + fv[k] * (static_cast<double>(c[1]) - c[0]);
-        out[k] = static_cast<float>(I * factor[k]);
-      }
-      return;
-    }
-    for (int k = 0; k < count; ++k) {
-      const float* c00 = candela_ + static_cast<std::ptrdiff_t>(offset[k]);
-      const float* c10 = c00 + next;
-      const double c0 = c00[0] + fv[k] * (static_cast<double>(c00[1]) - c00[0]);
-      const double c1 = c10[0] + fv[k] * (static_cast<double>(c10[1]) - c10[0]);
-      out[k] = static_cast<float>((c0 + (c1 - c0) * fh[k]) * factor[k]);
-    }
-  }
+  const float* Candela() const { return candela_; }
 
   double FirstVertical() const { return vert_.first; }
   double LastVertical() const { return vert_.last; }

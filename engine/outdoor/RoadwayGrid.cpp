@@ -216,7 +216,7 @@ void RoadwayEvaluator::Block(const double* xs, int count, double shift, double d
     Angles<V, rotational, indexed, true>(xs, count, shift, dy, block);
   else
     Angles<V, rotational, indexed, false>(xs, count, shift, dy, block);
-  FinishRowBlock<indexed, rotational>(lookup_, block, count, out);
+  FinishRowBlock<V, indexed, rotational>(lookup_, block, count, out);
 }
 
 template <class V>

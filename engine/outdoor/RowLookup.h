@@ -4,6 +4,10 @@
 // table angles and geometric factor on vector lanes and, where the tables are evenly stepped,
 // also its table index; the second reads the intensities.
 
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+
 #include "outdoor/IntensityLookup.h"
 #include "photometry/VectorLanes.h"
 
@@ -59,13 +63,48 @@ VELTARO_HOT_INLINE void Stage(const IntensityLookup::Indexing& ix, RowBlock& blo
   }
 }
 
+// The second pass for an Indexable table: the bilinear interpolation of the lookup, on lanes. A
+// point outside the tables comes with offset and factor 0.
+template <class V, bool verticalOnly>
+VELTARO_HOT_INLINE void IndexedLanes(const IntensityLookup& lookup, std::ptrdiff_t next,
+                                     const RowBlock& block, int count, float* out) {
+  const float* candela = lookup.Candela();
+  for (int k = 0; k < count; k += kLanes<V>) {
+    V c00, c01, c10, c11;
+    for (int lane = 0; lane < kLanes<V>; ++lane) {
+      const float* c = candela + static_cast<std::ptrdiff_t>(block.offset[k + lane]);
+      c00[lane] = c[0];
+      c01[lane] = c[1];
+      if constexpr (!verticalOnly) {
+        c10[lane] = c[next];
+        c11[lane] = c[next + 1];
+      }
+    }
+    V fv;
+    std::memcpy(&fv, block.vert + k, sizeof fv);
+    V I = c00 + fv * (c01 - c00);
+    if constexpr (!verticalOnly) {
+      V fh;
+      std::memcpy(&fh, block.horz + k, sizeof fh);
+      const V c1 = c10 + fv * (c11 - c10);
+      I = I + (c1 - I) * fh;
+    }
+    V factor;
+    std::memcpy(&factor, block.factor + k, sizeof factor);
+    const V E = I * factor;
+    const int lanes = std::min(kLanes<V>, count - k);
+    for (int lane = 0; lane < lanes; ++lane) out[k + lane] = static_cast<float>(E[lane]);
+  }
+}
+
 }  // namespace lanes
 
-template <bool indexed, bool verticalOnly>
+template <class V, bool indexed, bool verticalOnly>
 inline void FinishRowBlock(const IntensityLookup& lookup, const RowBlock& block, int count,
                            float* out) {
   if constexpr (indexed)
-    lookup.IndexedRow(count, block.offset, block.vert, block.horz, block.factor, verticalOnly, out);
+    lanes::IndexedLanes<V, verticalOnly>(
+        lookup, static_cast<std::ptrdiff_t>(lookup.RowIndexing().rowStride), block, count, out);
   else
     lookup.Row(count, block.horz, block.vert, block.factor, verticalOnly, out);
 }

@@ -97,10 +97,10 @@ TEST(IntensityLookup, LaneIndexingAgreesWithTheLookup) {
         float out[2];
         if (verticalOnly) {
           lanes::Stage<lanes::Pair, true, true>(indexing, block, 0, vert, horz, factor);
-          FinishRowBlock<true, true>(lookup, block, 2, out);
+          FinishRowBlock<lanes::Pair, true, true>(lookup, block, 2, out);
         } else {
           lanes::Stage<lanes::Pair, true, false>(indexing, block, 0, vert, horz, factor);
-          FinishRowBlock<true, false>(lookup, block, 2, out);
+          FinishRowBlock<lanes::Pair, true, false>(lookup, block, 2, out);
         }
         for (int lane = 0; lane < 2; ++lane) {
           const double v = vs[k + static_cast<size_t>(lane)];
