@@ -4,10 +4,11 @@
 #include "core/ProjectModel.h"
 #include "outdoor/IntensityLookup.h"
 #include "outdoor/OutdoorGrid.h"
-#include "outdoor/RowLookup.h"
 #include "photometry/PointIlluminance.h"
 
 namespace veltaro {
+
+struct RowBlock;  // the row kernels' working arrays (outdoor/RowLookup.h)
 
 // Illuminance on the wall plane y = 0 at position u along the wall and height v (metres) from a
 // luminaire standing in front of it (lum.y > 0). Type B files are aimed by Orientation (0 straight

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "outdoor/FastArcTangent.h"
+#include "outdoor/RowLookup.h"
 #include "photometry/VectorLanes.h"
 
 namespace veltaro {

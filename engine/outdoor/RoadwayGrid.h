@@ -4,10 +4,11 @@
 #include "core/ProjectModel.h"
 #include "outdoor/IntensityLookup.h"
 #include "outdoor/OutdoorGrid.h"
-#include "outdoor/RowLookup.h"
 #include "photometry/PointIlluminance.h"
 
 namespace veltaro {
+
+struct RowBlock;  // the row kernels' working arrays (outdoor/RowLookup.h)
 
 // Illuminance on the road at the plan offset (dx, dy) of the point from the luminaire. A Type B
 // file is evaluated as on any horizontal area; a Type C or Type A file faces across the road
