@@ -1,10 +1,13 @@
 #include "outdoor/BuildingWall.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
 
 #include "outdoor/FastArcTangent.h"
+#include "outdoor/RowLookup.h"
+#include "photometry/VectorLanes.h"
 
 namespace veltaro {
 
@@ -82,6 +85,8 @@ WallEvaluator::WallEvaluator(const IESFileData& slot, const LuminairePlacement& 
   active_ = y_ > 0.0 && slot.NumVertAngles >= 1 && slot.NumHorzAngles >= 1;
   if (!active_) return;
   lookup_ = IntensityLookup(slot);
+  indexed_ = lookup_.Indexable(!isTypeB_ && rotational_);
+  indexing_ = lookup_.RowIndexing();
   ySquared_ = y_ * y_;
   scale_ = options.MaintainanceFactor * slot.LumenScale / ySquared_;
   if (isTypeB_) {
@@ -97,6 +102,10 @@ WallEvaluator::WallEvaluator(const IESFileData& slot, const LuminairePlacement& 
   } else {
     cOffsetDeg_ = options.CIEOrient ? 0.0 : 90.0;
     lastVertDeg_ = lookup_.LastVertical();
+    symmetry_ = slot.Symmetry;
+    // atan lies within 90 degrees, so one wrap brings C into 0 to 360 while the offset stays
+    // within 270 of it; a project file's wilder Orientation takes the scalar wrap.
+    oneWrap_ = std::fabs(orientationDeg_ - cOffsetDeg_) <= 270.0;
   }
 }
 
@@ -137,13 +146,120 @@ float WallEvaluator::EvaluateTypeC(double dx, double dz) const {
   return static_cast<float>(I * (cosTau * cosTau * cosTau) * scale_);
 }
 
+// First passes over a block: the table angles of each point and cos^3 of its incidence with the
+// scale factors, lane by lane as EvaluateTypeB and EvaluateTypeC form them. A point the
+// correction cannot place gets a NaN vertical angle, which no table covers.
+template <class V, bool turned, bool indexed>
+VELTARO_HOT_INLINE void WallEvaluator::TypeBAngles(const double* us, int count, double dz,
+                                                   RowBlock& block) const {
+  using namespace lanes;
+  const V y = Both<V>(y_);
+  const double dz2 = dz * dz;
+  const double dzNumerator = dz * corrNumerator_;
+  for (int k = 0; k < count; k += kLanes<V>) {
+    const V dx = x_ - LoadLanes<V>(us, k, count, 0.0);
+    V dzTurned = Both<V>(dz);
+    V undefined = Both<V>(0.0);
+    if constexpr (turned) {
+      const V denominator = yCot_ - dx;
+      dzTurned = dzNumerator / denominator;
+      undefined = Select<V>(denominator == 0.0, Both<V>(__builtin_nan("")), undefined);
+    }
+    const V vDeg = CopySign(AtanOfRatio(Abs(dzTurned), y), dzTurned) * kDegreesPerRadian;
+    const V vert = (vDeg - verticalOffsetDeg_) + undefined;
+    const V across = Sqrt(dzTurned * dzTurned + ySquared_);
+    const V horz = orientationDeg_ + CopySign(AtanOfRatio(Abs(dx), across), dx) * kDegreesPerRadian;
+    const V cosTau = y_ / Sqrt(dz2 + dx * dx + ySquared_);
+    Stage<V, indexed, false>(indexing_, block, k, vert, horz, cosTau * cosTau * cosTau * scale_);
+  }
+}
+
+template <class V, bool rotational, bool indexed>
+VELTARO_HOT_INLINE void WallEvaluator::TypeCAngles(const double* us, int count, double dz,
+                                                   RowBlock& block) const {
+  using namespace lanes;
+  const V y = Both<V>(y_);
+  const V dzAbs = Both<V>(std::fabs(dz));
+  const V dzSign = Both<V>(dz);
+  const double dz2 = dz * dz;
+  const double offset = orientationDeg_ - cOffsetDeg_;
+  for (int k = 0; k < count; k += kLanes<V>) {
+    const V dx = x_ - LoadLanes<V>(us, k, count, 0.0);
+    const V horizontal2 = dx * dx + ySquared_;
+    const V gamma =
+        90.0 + CopySign(AtanOfRatio(dzAbs, Sqrt(horizontal2)), dzSign) * kDegreesPerRadian;
+    const V cosTau = y_ / Sqrt(dz2 + horizontal2);
+    V C{};
+    if constexpr (!rotational) {
+      C = CopySign(AtanOfRatio(Abs(dx), y), dx) * kDegreesPerRadian + offset;
+      C = C + Select<V>(C < 0.0, Both<V>(360.0), Both<V>(0.0)) -
+          Select<V>(C > 360.0, Both<V>(360.0), Both<V>(0.0));
+      C = FoldLanes(symmetry_, C);
+    }
+    Stage<V, indexed, rotational>(indexing_, block, k, gamma, C, cosTau * cosTau * cosTau * scale_);
+  }
+}
+
+template <class V, bool indexed>
+VELTARO_HOT_INLINE void WallEvaluator::Block(const double* us, int count, double dz,
+                                             float* out) const {
+  RowBlock block;
+  if (isTypeB_) {
+    if (turned_)
+      TypeBAngles<V, true, indexed>(us, count, dz, block);
+    else
+      TypeBAngles<V, false, indexed>(us, count, dz, block);
+    FinishRowBlock<V, indexed, false>(lookup_, block, count, out);
+  } else if (rotational_) {
+    TypeCAngles<V, true, indexed>(us, count, dz, block);
+    FinishRowBlock<V, indexed, true>(lookup_, block, count, out);
+  } else {
+    TypeCAngles<V, false, indexed>(us, count, dz, block);
+    FinishRowBlock<V, indexed, false>(lookup_, block, count, out);
+  }
+}
+
+template <class V>
+VELTARO_HOT_INLINE void WallEvaluator::Rows(const double* us, int count, double v,
+                                            float* out) const {
+  const double dz = v - h_;
+  for (int start = 0; start < count; start += RowBlock::kSize) {
+    const int n = std::min(RowBlock::kSize, count - start);
+    if (indexed_)
+      Block<V, true>(us + start, n, dz, out + start);
+    else
+      Block<V, false>(us + start, n, dz, out + start);
+  }
+}
+
+#if defined(VELTARO_WIDE_ROWS)
+__attribute__((target("avx"), flatten)) void WallEvaluator::WideRows(const double* us, int count,
+                                                                     double v, float* out) const {
+  Rows<lanes::Quad>(us, count, v, out);
+}
+#else
+void WallEvaluator::WideRows(const double* us, int count, double v, float* out) const {
+  Rows<lanes::Pair>(us, count, v, out);
+}
+#endif
+
+void WallEvaluator::EvaluateRow(const double* us, int count, double v, float* out) const {
+  if (!active_ || (!isTypeB_ && !rotational_ && !oneWrap_)) {
+    for (int i = 0; i < count; ++i) out[i] = Evaluate(us[i], v);
+  } else if (count >= 4 && WideRowsInUse()) {
+    WideRows(us, count, v, out);
+  } else {
+    Rows<lanes::Pair>(us, count, v, out);
+  }
+}
+
 bool CalculateWallGrid(const ProjectModel& model, const PlacementList& placements, int count,
                        const OutdoorArea& area, LuxGrid& grid, ProgressSink& progress,
                        int threads) {
   struct WallLuminaire {
     WallEvaluator evaluator;
     void operator()(const double* us, int nx, double v, float* out) const {
-      for (int i = 0; i < nx; ++i) out[i] = evaluator.Evaluate(us[i], v);
+      evaluator.EvaluateRow(us, nx, v, out);
     }
   };
 

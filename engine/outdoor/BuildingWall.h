@@ -8,6 +8,8 @@
 
 namespace veltaro {
 
+struct RowBlock;  // the row kernels' working arrays (outdoor/RowLookup.h)
+
 // Illuminance on the wall plane y = 0 at position u along the wall and height v (metres) from a
 // luminaire standing in front of it (lum.y > 0). Type B files are aimed by Orientation (0 straight
 // at the wall) and Tilt (from vertically upwards); Type C and Type A files by Orientation only.
@@ -27,7 +29,20 @@ class WallEvaluator {
 
   float Evaluate(double u, double v) const;
 
+  // out[k] = Evaluate(us[k], v) to within rounding, for the points of a grid row, which are worked
+  // on two or four at a time. Both widths give the same bits.
+  void EvaluateRow(const double* us, int count, double v, float* out) const;
+
  private:
+  template <class V>
+  void Rows(const double* us, int count, double v, float* out) const;
+  void WideRows(const double* us, int count, double v, float* out) const;
+  template <class V, bool turned, bool indexed>
+  void TypeBAngles(const double* us, int count, double dz, RowBlock& block) const;
+  template <class V, bool rotational, bool indexed>
+  void TypeCAngles(const double* us, int count, double dz, RowBlock& block) const;
+  template <class V, bool indexed>
+  void Block(const double* us, int count, double dz, float* out) const;
   float EvaluateTypeB(double dx, double dz) const;
   float EvaluateTypeC(double dx, double dz) const;
 
@@ -50,6 +65,10 @@ class WallEvaluator {
   // Type C: 90 subtracted from C unless CIEOrient.
   double cOffsetDeg_ = 0.0;
   double lastVertDeg_ = 0.0;
+  int symmetry_ = 0;
+  bool oneWrap_ = true;   // C = atan + Orientation - offset lies within a turn of 0 to 360
+  bool indexed_ = false;  // the tables are evenly stepped: the kernels index them
+  IntensityLookup::Indexing indexing_;
 };
 
 // The grid on the wall: columns along its Width (area.Width), rows up its Height (area.Height),

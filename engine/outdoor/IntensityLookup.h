@@ -50,6 +50,65 @@ class IntensityLookup {
     return Bilinear(j, fh, i, fv);
   }
 
+  // The second pass of the row kernels: out[k] = I * factor[k] with I at horizontal angle horz[k]
+  // (already within the tabulated range convention: folded, wrapped) and vertical angle vert[k],
+  // 0 outside the tables. With `verticalOnly` the first plane is read and horz is not.
+  void Row(int count, const double* horz, const double* vert, const double* factor,
+           bool verticalOnly, float* out) const {
+    if (candela_ == nullptr) {
+      std::fill(out, out + count, 0.0f);
+    } else if (verticalOnly) {
+      for (int k = 0; k < count; ++k) {
+        int i = 0;
+        double fv = 0.0;
+        if (!Locate(vert_, vert[k], i, fv)) {
+          out[k] = 0.0f;
+          continue;
+        }
+        const int i1 = numVert_ > 1 ? i + 1 : i;
+        const double I = candela_[i] + fv * (static_cast<double>(candela_[i1]) - candela_[i]);
+        out[k] = static_cast<float>(I * factor[k]);
+      }
+    } else {
+      for (int k = 0; k < count; ++k) {
+        int i = 0, j = 0;
+        double fv = 0.0, fh = 0.0;
+        if (!Locate(horz_, horz[k], j, fh) || !Locate(vert_, vert[k], i, fv)) {
+          out[k] = 0.0f;
+          continue;
+        }
+        out[k] = static_cast<float>(Bilinear(j, fh, i, fv) * factor[k]);
+      }
+    }
+  }
+
+  // An exactly evenly stepped axis as the row kernels index it on vector lanes.
+  struct EvenAxis {
+    double first = 0.0;
+    double last = 0.0;
+    double invStep = 0.0;
+    double lastInterval = 0.0;  // count - 2
+  };
+  struct Indexing {
+    EvenAxis vert;
+    EvenAxis horz;
+    double rowStride = 0.0;  // NumVertAngles
+  };
+
+  // Whether every axis a lookup reads is exactly evenly stepped, so that the kernels can find
+  // index and factor themselves, as Locate would, and read the candela table at flat offsets.
+  bool Indexable(bool verticalOnly) const {
+    return candela_ != nullptr && vert_.equalSteps && (verticalOnly || horz_.equalSteps);
+  }
+  Indexing RowIndexing() const {
+    const auto even = [](const Axis& a) {
+      return EvenAxis{a.first, a.last, a.invStep, static_cast<double>(a.count - 2)};
+    };
+    return {even(vert_), even(horz_), static_cast<double>(numVert_)};
+  }
+
+  const float* Candela() const { return candela_; }
+
   double FirstVertical() const { return vert_.first; }
   double LastVertical() const { return vert_.last; }
 

@@ -1,10 +1,13 @@
 #include "outdoor/RoadwayGrid.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
 
 #include "outdoor/FastArcTangent.h"
+#include "outdoor/RowLookup.h"
+#include "photometry/VectorLanes.h"
 
 namespace veltaro {
 
@@ -101,6 +104,22 @@ RoadwayEvaluator::RoadwayEvaluator(const IESFileData& slot, const LuminairePlace
     frame_ = Frame::Turned180;
   else if (lum.Orientation == -90.0f)
     frame_ = Frame::TurnedMinus90;
+  switch (frame_) {
+    case Frame::Turned90:
+      xAlong_ = 0.0, xAcross_ = -1.0, yAlong_ = 1.0, yAcross_ = 0.0;
+      break;
+    case Frame::Turned180:
+      xAlong_ = -1.0, xAcross_ = 0.0, yAlong_ = 0.0, yAcross_ = -1.0;
+      break;
+    case Frame::TurnedMinus90:
+      xAlong_ = 0.0, xAcross_ = 1.0, yAlong_ = -1.0, yAcross_ = 0.0;
+      break;
+    default:
+      break;
+  }
+  symmetry_ = slot.Symmetry;
+  indexed_ = lookup_.Indexable(rotational_);
+  indexing_ = lookup_.RowIndexing();
   hSquared_ = h_ * h_;
   tanTilt_ = std::tan(lum.Tilt * kRadiansPerDegree);
   scale_ = options.MaintainanceFactor * slot.LumenScale / hSquared_;
@@ -139,6 +158,115 @@ float RoadwayEvaluator::Evaluate(double dx, double dy) const {
   return static_cast<float>(I * (cosTheta * cosTheta * cosTheta) * scale_);
 }
 
+// First pass over a block: the vertical angle, the folded horizontal angle and cos^3 of the
+// incidence with the scale factors, lane by lane as Evaluate forms them. In the frames along the
+// road Y, and with it Y', is the same over the row.
+template <class V, bool rotational, bool indexed, bool constantY>
+VELTARO_HOT_INLINE void RoadwayEvaluator::Angles(const double* xs, int count, double shift,
+                                                 double dy, RowBlock& block) const {
+  using namespace lanes;
+  const V h = Both<V>(h_);
+  const double xRow = dy * xAcross_, yRow = dy * yAcross_;
+  const double hTan = h_ * tanTilt_;
+  const bool tilted = tanTilt_ != 0.0;
+  const double convention = cieOrient_ ? 0.0 : 90.0;
+  const double YtRow = tilted ? -h_ * (yRow + hTan) / (h_ - yRow * tanTilt_) : -yRow;
+  for (int k = 0; k < count; k += kLanes<V>) {
+    const V d = LoadLanes<V>(xs, k, count, shift);
+    const V X = d * xAlong_ + xRow;
+    V Y, Yt;
+    if constexpr (constantY) {
+      Y = Both<V>(yRow);
+      Yt = Both<V>(YtRow);
+    } else {
+      Y = d * yAlong_ + yRow;
+      Yt = tilted ? -h_ * (Y + hTan) / (h_ - Y * tanTilt_) : -Y;
+    }
+    const V X2 = X * X;
+    const V gamma = AtanOfRatio(Sqrt(X2 + Yt * Yt), h) * kDegreesPerRadian;
+    const V cosTheta = h_ / Sqrt(X2 + Y * Y + hSquared_);
+    const V factor = cosTheta * cosTheta * cosTheta * scale_;
+    V C{};
+    if constexpr (!rotational) {
+      // The direction of (X, Y') from +X: the axes exactly, else atan(|Y'| / |X|) turned into
+      // its quadrant.
+      const V a = AtanOfRatio(Abs(Yt), Abs(X)) * kDegreesPerRadian;
+      const auto behind = X < 0.0;
+      const auto below = Yt < 0.0;
+      // Signs by two selects: comparing the masks themselves takes integer vector instructions
+      // that AVX lacks.
+      const V turned = Select<V>(behind, -a, a);
+      C = Select<V>(behind, Both<V>(180.0), Select<V>(below, Both<V>(360.0), Both<V>(0.0))) +
+          Select<V>(below, -turned, turned);
+      C = Select<V>(X == 0.0, Select<V>(Yt > 0.0, Both<V>(90.0), Both<V>(270.0)), C);
+      C = Select<V>(Yt == 0.0, Select<V>(behind, Both<V>(180.0), Both<V>(0.0)), C);
+      C = C - convention;
+      C = C + Select<V>(C < 0.0, Both<V>(360.0), Both<V>(0.0)) -
+          Select<V>(C > 360.0, Both<V>(360.0), Both<V>(0.0));
+      C = FoldLanes(symmetry_, C);
+    }
+    Stage<V, indexed, rotational>(indexing_, block, k, gamma, C, factor);
+  }
+}
+
+template <class V, bool rotational, bool indexed>
+VELTARO_HOT_INLINE void RoadwayEvaluator::Block(const double* xs, int count, double shift,
+                                                double dy, float* out) const {
+  RowBlock block;
+  if (yAlong_ == 0.0)
+    Angles<V, rotational, indexed, true>(xs, count, shift, dy, block);
+  else
+    Angles<V, rotational, indexed, false>(xs, count, shift, dy, block);
+  FinishRowBlock<V, indexed, rotational>(lookup_, block, count, out);
+}
+
+template <class V>
+VELTARO_HOT_INLINE void RoadwayEvaluator::Rows(const double* xs, int count, double shift, double dy,
+                                               float* out) const {
+  for (int start = 0; start < count; start += RowBlock::kSize) {
+    const int n = std::min(RowBlock::kSize, count - start);
+    const double* x = xs + start;
+    float* o = out + start;
+    if (indexed_) {
+      if (rotational_)
+        Block<V, true, true>(x, n, shift, dy, o);
+      else
+        Block<V, false, true>(x, n, shift, dy, o);
+    } else {
+      if (rotational_)
+        Block<V, true, false>(x, n, shift, dy, o);
+      else
+        Block<V, false, false>(x, n, shift, dy, o);
+    }
+  }
+}
+
+#if defined(VELTARO_WIDE_ROWS)
+__attribute__((target("avx"), flatten)) void RoadwayEvaluator::WideRows(const double* xs, int count,
+                                                                        double shift, double dy,
+                                                                        float* out) const {
+  Rows<lanes::Quad>(xs, count, shift, dy, out);
+}
+#else
+void RoadwayEvaluator::WideRows(const double* xs, int count, double shift, double dy,
+                                float* out) const {
+  Rows<lanes::Pair>(xs, count, shift, dy, out);
+}
+#endif
+
+void RoadwayEvaluator::EvaluateRow(const double* xs, int count, double shift, double dy,
+                                   float* out) const {
+  if (!active_) {
+    std::fill(out, out + std::max(count, 0), 0.0f);
+  } else if (isTypeB_) {
+    typeB_.EvaluateRow(xs, count, shift, dy, out);
+  } else if (count >= 4 && WideRowsInUse()) {
+    WideRows(xs, count, shift, dy, out);
+  } else {
+    Rows<lanes::Pair>(xs, count, shift, dy, out);
+  }
+}
+
 bool CalculateRoadwayGrid(const ProjectModel& model, const PlacementList& placements, int count,
                           const OutdoorArea& area, LuxGrid& grid, ProgressSink& progress,
                           int threads) {
@@ -147,7 +275,7 @@ bool CalculateRoadwayGrid(const ProjectModel& model, const PlacementList& placem
     double x = 0.0;
     double y = 0.0;
     void operator()(const double* xs, int nx, double py, float* out) const {
-      for (int i = 0; i < nx; ++i) out[i] = evaluator.Evaluate(xs[i] - x, py - y);
+      evaluator.EvaluateRow(xs, nx, -x, py - y, out);
     }
   };
 

@@ -9,6 +9,7 @@
 #include "OutdoorFixtures.h"
 #include "outdoor/FastArcTangent.h"
 #include "outdoor/IntensityLookup.h"
+#include "outdoor/RowLookup.h"
 #include "photometry/PointIlluminance.h"
 
 namespace veltaro {
@@ -64,6 +65,52 @@ TEST(IntensityLookup, AgreesWithThePhotometryLookups) {
         }
       }
     }
+  }
+}
+
+// The row kernels index evenly stepped tables on vector lanes; at, between and beyond every
+// tabulated angle they must find what the lookup's own search finds.
+TEST(IntensityLookup, LaneIndexingAgreesWithTheLookup) {
+  const auto shape = [](double h, double v) { return 100.0 + 3.0 * h + 0.5 * v * v / 10.0; };
+  const std::vector<IESFileData> tables{
+      test::MakeTable(test::AngleRange(0, 90, 2.5), test::AngleRange(0, 90, 15), shape),
+      test::MakeTable(test::AngleRange(0, 180, 1.25), test::AngleRange(90, 270, 22.5), shape),
+      test::RotationalTable(85),
+      test::FloodTable(30, 7.5),
+      test::MakeTable(test::AngleRange(-44, 44, 2), test::AngleRange(-44, 44, 2), shape, true, 0),
+  };
+  for (size_t t = 0; t < tables.size(); ++t) {
+    const IESFileData& slot = tables[t];
+    const bool verticalOnly = slot.NumHorzAngles == 1;
+    const IntensityLookup lookup(slot);
+    ASSERT_TRUE(lookup.Indexable(verticalOnly)) << t;
+    const IntensityLookup::Indexing indexing = lookup.RowIndexing();
+    std::vector<double> hs{-1e300, std::nan("")}, vs{1e300, std::nan("")};
+    for (float h : slot.HorzAngles)
+      for (double d : {-1e-9, 0.0, 1e-9, 0.4}) hs.push_back(h + d);
+    for (float v : slot.VertAngles)
+      for (double d : {-1e-9, 0.0, 1e-9, 0.3}) vs.push_back(v + d);
+    for (double h : hs)
+      for (size_t k = 0; k + 1 < vs.size(); k += 2) {
+        RowBlock block;
+        const lanes::Pair vert{vs[k], vs[k + 1]}, horz{h, h}, factor{1.0, 1.0};
+        float out[2];
+        if (verticalOnly) {
+          lanes::Stage<lanes::Pair, true, true>(indexing, block, 0, vert, horz, factor);
+          FinishRowBlock<lanes::Pair, true, true>(lookup, block, 2, out);
+        } else {
+          lanes::Stage<lanes::Pair, true, false>(indexing, block, 0, vert, horz, factor);
+          FinishRowBlock<lanes::Pair, true, false>(lookup, block, 2, out);
+        }
+        for (int lane = 0; lane < 2; ++lane) {
+          const double v = vs[k + static_cast<size_t>(lane)];
+          // The kernels' vertical angles are never negative, so a single plane is read at the
+          // angle as it stands, without TypeC's mirror about 0.
+          const double expected = lookup.TypeB(verticalOnly ? 0.0 : h, v);
+          ASSERT_EQ(out[lane], static_cast<float>(expected))
+              << "table " << t << " at " << h << ", " << v;
+        }
+      }
   }
 }
 

@@ -1,0 +1,112 @@
+#pragma once
+
+// What the outdoor row kernels share between their two passes: the first finds each point's
+// table angles and geometric factor on vector lanes and, where the tables are evenly stepped,
+// also its table index; the second reads the intensities.
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+
+#include "outdoor/IntensityLookup.h"
+#include "photometry/VectorLanes.h"
+
+namespace veltaro {
+
+struct RowBlock {
+  static constexpr int kSize = 64;  // keeps a block in the first-level cache
+  double vert[kSize];               // vertical angle, or its interpolation factor when indexed
+  double horz[kSize];               // horizontal angle, or its factor
+  double factor[kSize];  // cos^3 of the incidence with the scale factors; 0 when indexed outside
+  double offset[kSize];  // indexed: the flat candela offset
+};
+
+namespace lanes {
+
+// Index and factor of v on an even axis as IntensityLookup's Locate finds them, and whether v lies
+// within the axis (false for NaN); outside, index and factor are 0. The index is floor(t) taken
+// exactly in doubles: rounding t + 2^52 gives an integer at most one above it.
+template <class V>
+VELTARO_HOT_INLINE MaskOf<V> IndexLanes(const IntensityLookup::EvenAxis& axis, V v, V& index,
+                                        V& fraction) {
+  const MaskOf<V> inside = (v >= axis.first) & (v <= axis.last);
+  const V t = (v - axis.first) * axis.invStep;
+  V whole = (t + 0x1p52) - 0x1p52;
+  whole = whole - Select<V>(whole > t, Both<V>(1.0), Both<V>(0.0));
+  whole = Min(whole, Both<V>(axis.lastInterval));
+  index = Select<V>(inside, whole, Both<V>(0.0));
+  fraction = Select<V>(inside, t - whole, Both<V>(0.0));
+  return inside;
+}
+
+// Hands the lanes of points k, k + 1, ... to the second pass.
+template <class V, bool indexed, bool verticalOnly>
+VELTARO_HOT_INLINE void Stage(const IntensityLookup::Indexing& ix, RowBlock& block, int k, V vert,
+                              V horz, V factor) {
+  if constexpr (!indexed) {
+    StoreLanes<V>(block.vert, k, vert);
+    if constexpr (!verticalOnly) StoreLanes<V>(block.horz, k, horz);
+    StoreLanes<V>(block.factor, k, factor);
+  } else {
+    V i, fv;
+    MaskOf<V> inside = IndexLanes(ix.vert, vert, i, fv);
+    V offset = i;
+    if constexpr (!verticalOnly) {
+      V j, fh;
+      inside = inside & IndexLanes(ix.horz, horz, j, fh);
+      offset = j * ix.rowStride + i;
+      StoreLanes<V>(block.horz, k, fh);
+    }
+    StoreLanes<V>(block.vert, k, fv);
+    StoreLanes<V>(block.offset, k, Select<V>(inside, offset, Both<V>(0.0)));
+    StoreLanes<V>(block.factor, k, Select<V>(inside, factor, Both<V>(0.0)));
+  }
+}
+
+// The second pass for an Indexable table: the bilinear interpolation of the lookup, on lanes. A
+// point outside the tables comes with offset and factor 0.
+template <class V, bool verticalOnly>
+VELTARO_HOT_INLINE void IndexedLanes(const IntensityLookup& lookup, std::ptrdiff_t next,
+                                     const RowBlock& block, int count, float* out) {
+  const float* candela = lookup.Candela();
+  for (int k = 0; k < count; k += kLanes<V>) {
+    V c00, c01, c10, c11;
+    for (int lane = 0; lane < kLanes<V>; ++lane) {
+      const float* c = candela + static_cast<std::ptrdiff_t>(block.offset[k + lane]);
+      c00[lane] = c[0];
+      c01[lane] = c[1];
+      if constexpr (!verticalOnly) {
+        c10[lane] = c[next];
+        c11[lane] = c[next + 1];
+      }
+    }
+    V fv;
+    std::memcpy(&fv, block.vert + k, sizeof fv);
+    V I = c00 + fv * (c01 - c00);
+    if constexpr (!verticalOnly) {
+      V fh;
+      std::memcpy(&fh, block.horz + k, sizeof fh);
+      const V c1 = c10 + fv * (c11 - c10);
+      I = I + (c1 - I) * fh;
+    }
+    V factor;
+    std::memcpy(&factor, block.factor + k, sizeof factor);
+    const V E = I * factor;
+    const int lanes = std::min(kLanes<V>, count - k);
+    for (int lane = 0; lane < lanes; ++lane) out[k + lane] = static_cast<float>(E[lane]);
+  }
+}
+
+}  // namespace lanes
+
+template <class V, bool indexed, bool verticalOnly>
+VELTARO_HOT_INLINE void FinishRowBlock(const IntensityLookup& lookup, const RowBlock& block,
+                                       int count, float* out) {
+  if constexpr (indexed)
+    lanes::IndexedLanes<V, verticalOnly>(
+        lookup, static_cast<std::ptrdiff_t>(lookup.RowIndexing().rowStride), block, count, out);
+  else
+    lookup.Row(count, block.horz, block.vert, block.factor, verticalOnly, out);
+}
+
+}  // namespace veltaro
