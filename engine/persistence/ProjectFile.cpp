@@ -1,4 +1,5 @@
 #include "persistence/ProjectFile.h"
+#include "persistence/SharedSections.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -80,16 +81,7 @@ void WriteProject(const ProjectModel& m, ProfileFile& f) {
   for (size_t i = 0; i < m.Misc.size(); ++i)
     f.WriteString("Project", "Misc" + std::to_string(i + 1), m.Misc[i]);
 
-  f.WriteBool("Print", "3DLuxWebPrint", m.LuxWebPrint3D);
-  f.WriteBool("Print", "IsoLuxPrint", m.IsoLuxPrint);
-  f.WriteBool("Print", "LuxGridPrint", m.LuxGridPrint);
-  f.WriteBool("Print", "IsoLShowLum", m.IsoLShowLum);
-  f.WriteBool("Print", "IsoLDrawSports", m.IsoLDrawSports);
-  f.WriteInteger("Print", "IsoLLumType", m.IsoLLumType);
-
-  f.WriteFloat("Reflectances", "Ceiling", m.CeilingReflectance);
-  f.WriteFloat("Reflectances", "Floor", m.FloorReflectance);
-  f.WriteFloat("Reflectances", "Walls", m.WallsReflectance);
+  WritePrintAndReflectances(m, f);
 
   f.WriteFloat("Indoor", "RoomLength", m.RoomLength);
   f.WriteFloat("Indoor", "RoomWidth", m.RoomWidth);
@@ -242,16 +234,7 @@ Status ReadProject(ProjectModel& m, const ProfileFile& f, const ProjectReadHooks
       m.Misc.push_back(f.ReadString("Project", "Misc" + std::to_string(i), ""));
   }
 
-  read.Bool("Print", "3DLuxWebPrint", true, m.LuxWebPrint3D);
-  read.Bool("Print", "IsoLuxPrint", true, m.IsoLuxPrint);
-  read.Bool("Print", "LuxGridPrint", true, m.LuxGridPrint);
-  read.Bool("Print", "IsoLShowLum", true, m.IsoLShowLum);
-  read.Bool("Print", "IsoLDrawSports", true, m.IsoLDrawSports);
-  read.Byte("Print", "IsoLLumType", 0, m.IsoLLumType);
-
-  read.Real("Reflectances", "Ceiling", "0.8", m.CeilingReflectance);
-  read.Real("Reflectances", "Floor", "0.2", m.FloorReflectance);
-  read.Real("Reflectances", "Walls", "0.5", m.WallsReflectance);
+  ReadPrintAndReflectances(read, m);
   read.Real("Indoor", "RoomLength", "6.0", m.RoomLength);
   read.Real("Indoor", "RoomWidth", "4.0", m.RoomWidth);
   read.Real("Indoor", "CeilingHeight", "2.7", m.CeilingHeight);

@@ -1,4 +1,5 @@
 #include "persistence/Settings.h"
+#include "persistence/SharedSections.h"
 
 #include <pwd.h>
 #include <unistd.h>
@@ -82,15 +83,7 @@ Status ReadSettings(ProjectModel& m, SettingsRecord& record, const std::string& 
 
   read.Bool("Building", "TopView", true, m.Building.TopView);
   read.Bool("Building", "SideView", true, m.Building.SideView);
-  read.Bool("Print", "3DLuxWebPrint", true, m.LuxWebPrint3D);
-  read.Bool("Print", "IsoLuxPrint", true, m.IsoLuxPrint);
-  read.Bool("Print", "LuxGridPrint", true, m.LuxGridPrint);
-  read.Bool("Print", "IsoLShowLum", true, m.IsoLShowLum);
-  read.Bool("Print", "IsoLDrawSports", true, m.IsoLDrawSports);
-  read.Byte("Print", "IsoLLumType", 0, m.IsoLLumType);
-  read.Real("Reflectances", "Ceiling", "0.8", m.CeilingReflectance);
-  read.Real("Reflectances", "Floor", "0.2", m.FloorReflectance);
-  read.Real("Reflectances", "Walls", "0.5", m.WallsReflectance);
+  ReadPrintAndReflectances(read, m);
 
   read.Integer("DeskTop", "Top", 0, record.Top);
   read.Integer("DeskTop", "Left", 0, record.Left);
@@ -142,16 +135,7 @@ Status WriteSettings(const ProjectModel& m, const SettingsRecord& record, const 
   f.WriteBool("Building", "TopView", m.Building.TopView);
   f.WriteBool("Building", "SideView", m.Building.SideView);
 
-  f.WriteBool("Print", "3DLuxWebPrint", m.LuxWebPrint3D);
-  f.WriteBool("Print", "IsoLuxPrint", m.IsoLuxPrint);
-  f.WriteBool("Print", "LuxGridPrint", m.LuxGridPrint);
-  f.WriteBool("Print", "IsoLShowLum", m.IsoLShowLum);
-  f.WriteBool("Print", "IsoLDrawSports", m.IsoLDrawSports);
-  f.WriteInteger("Print", "IsoLLumType", m.IsoLLumType);
-
-  f.WriteFloat("Reflectances", "Ceiling", m.CeilingReflectance);
-  f.WriteFloat("Reflectances", "Floor", m.FloorReflectance);
-  f.WriteFloat("Reflectances", "Walls", m.WallsReflectance);
+  WritePrintAndReflectances(m, f);
 
   f.WriteInteger("DeskTop", "Top", record.Top);
   f.WriteInteger("DeskTop", "Left", record.Left);

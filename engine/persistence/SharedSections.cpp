@@ -1,0 +1,31 @@
+#include "persistence/SharedSections.h"
+
+namespace veltaro {
+
+void WritePrintAndReflectances(const ProjectModel& m, ProfileFile& f) {
+  f.WriteBool("Print", "3DLuxWebPrint", m.LuxWebPrint3D);
+  f.WriteBool("Print", "IsoLuxPrint", m.IsoLuxPrint);
+  f.WriteBool("Print", "LuxGridPrint", m.LuxGridPrint);
+  f.WriteBool("Print", "IsoLShowLum", m.IsoLShowLum);
+  f.WriteBool("Print", "IsoLDrawSports", m.IsoLDrawSports);
+  f.WriteInteger("Print", "IsoLLumType", m.IsoLLumType);
+
+  f.WriteFloat("Reflectances", "Ceiling", m.CeilingReflectance);
+  f.WriteFloat("Reflectances", "Floor", m.FloorReflectance);
+  f.WriteFloat("Reflectances", "Walls", m.WallsReflectance);
+}
+
+void ReadPrintAndReflectances(KeyReader& read, ProjectModel& m) {
+  read.Bool("Print", "3DLuxWebPrint", true, m.LuxWebPrint3D);
+  read.Bool("Print", "IsoLuxPrint", true, m.IsoLuxPrint);
+  read.Bool("Print", "LuxGridPrint", true, m.LuxGridPrint);
+  read.Bool("Print", "IsoLShowLum", true, m.IsoLShowLum);
+  read.Bool("Print", "IsoLDrawSports", true, m.IsoLDrawSports);
+  read.Byte("Print", "IsoLLumType", 0, m.IsoLLumType);
+
+  read.Real("Reflectances", "Ceiling", "0.8", m.CeilingReflectance);
+  read.Real("Reflectances", "Floor", "0.2", m.FloorReflectance);
+  read.Real("Reflectances", "Walls", "0.5", m.WallsReflectance);
+}
+
+}  // namespace veltaro
