@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "editors/PointByPointCommit.h"
 #include "outdoor/OutdoorGrid.h"
 #include "persistence/MissingIESFile.h"
 #include "persistence/OpenProject.h"
@@ -19,18 +20,6 @@ std::string Lower(std::string_view s) {
   std::string out(s);
   for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return out;
-}
-
-// The texts the editors show when a type is used without a file.
-std::string NoFileForType(int type, int count) {
-  const std::string k = std::to_string(type);
-  if (count == 1)
-    return "You have included a luminaire of Type " + k +
-           " in this project, but no IES File has been specified for that type.  Please either "
-           "specify an IES File; remove the luminaire; or re-classify that luminaire.";
-  return "You have included luminaires of Type " + k +
-         " in this project, but no IES File has been specified for that type.  Please either "
-         "specify an IES File; remove those luminaires; or re-classify those luminaires.";
 }
 
 std::string NoFileForSingleSlot(CalcKind kind) {
@@ -110,8 +99,9 @@ std::vector<std::string> IesFileProblems(const ProjectModel& model, CalcKind kin
     else if (single)
       problems.push_back(label + ": " + NoFileForSingleSlot(kind));
     else
-      problems.push_back(label + ": " +
-                         NoFileForType(n - info.firstSlot + 1, uses[static_cast<size_t>(n)]));
+      problems.push_back(
+          label + ": " +
+          TypeWithoutFileMessage(n - info.firstSlot + 1, uses[static_cast<size_t>(n)]));
   }
   return problems;
 }

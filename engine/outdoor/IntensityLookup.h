@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "photometry/HorizontalFold.h"
 #include "photometry/IESFileData.h"
 
 namespace veltaro {
@@ -45,7 +46,8 @@ class IntensityLookup {
     }
     int j = 0;
     double fh = 0.0;
-    if (!Locate(horz_, Fold(symmetry_, WrapToFullTurn(C)), j, fh) || !Locate(vert_, gamma, i, fv))
+    if (!Locate(horz_, FoldHorizontalAngle(symmetry_, WrapToFullTurn(C)), j, fh) ||
+        !Locate(vert_, gamma, i, fv))
       return 0.0;
     return Bilinear(j, fh, i, fv);
   }
@@ -196,24 +198,6 @@ class IntensityLookup {
       if (C < 0.0) C += 360.0;
     }
     return C;
-  }
-
-  static double Fold(int symmetry, double C) {
-    switch (symmetry) {
-      case 2:
-        if (C > 270.0) return 360.0 - C;
-        if (C > 180.0) return C - 180.0;
-        if (C > 90.0) return 180.0 - C;
-        return C;
-      case 3:
-        if (C < 90.0) return 180.0 - C;
-        if (C > 270.0) return 540.0 - C;
-        return C;
-      case 4:
-        return C > 180.0 ? 360.0 - C : C;
-      default:
-        return C;
-    }
   }
 
   double Bilinear(int j, double fh, int i, double fv) const {

@@ -1,5 +1,7 @@
 #include "photometry/PointIlluminance.h"
 
+#include "photometry/HorizontalFold.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cfloat>
@@ -63,26 +65,6 @@ VELTARO_HOT_INLINE double Bilinear(const float* candela, int nV, int nH, int j, 
 VELTARO_HOT_INLINE double VerticalOnly(const float* candela, int nV, int i, double fv) {
   const int i1 = nV > 1 ? i + 1 : i;
   return candela[i] + fv * (static_cast<double>(candela[i1]) - candela[i]);
-}
-
-// The Type C horizontal angle brought into the range a symmetric file tabulates.
-VELTARO_HOT_INLINE double FoldHorizontal(int symmetry, double C) {
-  switch (symmetry) {
-    case 2:
-      if (C > 270.0) return 360.0 - C;
-      if (C > 180.0) return C - 180.0;
-      if (C > 90.0) return 180.0 - C;
-      return C;
-    case 3:
-      if (C < 90.0) return 180.0 - C;
-      if (C > 270.0) return 540.0 - C;
-      return C;
-    case 4:
-      if (C > 180.0) return 360.0 - C;
-      return C;
-    default:
-      return C;
-  }
 }
 
 // One wrap suffices for orientations the editors allow; project files may carry any angle.
@@ -251,7 +233,7 @@ double TypeCIntensity(const IESFileData& slot, double gamma, double C) {
   }
   const float* horz = slot.HorzAngles.data();
   const int nH = slot.NumHorzAngles;
-  C = FoldHorizontal(slot.Symmetry, WrapToFullTurn(C));
+  C = FoldHorizontalAngle(slot.Symmetry, WrapToFullTurn(C));
   if (!InRange(horz, nH, C) || !InRange(vert, nV, gamma)) return 0.0;
   const int j = FindInterval(horz, nH, C);
   const int i = FindInterval(vert, nV, gamma);
