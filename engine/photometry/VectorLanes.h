@@ -15,7 +15,10 @@
 #include <emmintrin.h>
 #endif
 
-#if defined(__GNUC__) && defined(__x86_64__)
+// The four-lane rows rely on GCC inlining the generic row templates into an AVX entry point;
+// clang refuses 256-bit vectors in functions not built for AVX, so it takes the two-lane path,
+// which gives the same results.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
 #include <immintrin.h>
 #define VELTARO_WIDE_ROWS 1
 #define VELTARO_AVX __attribute__((target("avx")))
