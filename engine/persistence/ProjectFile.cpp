@@ -67,13 +67,7 @@ void WriteProject(const ProjectModel& m, ProfileFile& f) {
   f.WriteInteger("General", "OutDoorType", m.OutDoorType);
   f.WriteInteger("General", "SportsType", m.SportsType);
   f.WriteBool("General", "SportsCalcCBA", m.SportsCalcCBA);
-  f.WriteBool("General", "IsoLShade", m.IsoLShade);
-  f.WriteBool("General", "IsoLGrey", m.IsoLGrey);
-  f.WriteBool("General", "3DLuxWebPlot", m.LuxWebPlot3D);
-  f.WriteBool("General", "IsoLuxPlot", m.IsoLuxPlot);
-  f.WriteBool("General", "LuxGridPlot", m.LuxGridPlot);
-  f.WriteBool("General", "DrawSportsDims", m.DrawSportsDims);
-  f.WriteBool("General", "CIEOrient", m.CIEOrient);
+  WriteDiagramOptions(m, f);
 
   f.WriteString("Project", "Name", m.Name);
   f.WriteString("Project", "Model", m.Model);
@@ -214,13 +208,7 @@ Status ReadProject(ProjectModel& m, const ProfileFile& f, const ProjectReadHooks
   read.Byte("General", "OutDoorType", m.OutDoorType, m.OutDoorType);
   read.Byte("General", "SportsType", m.SportsType, m.SportsType);
   read.Bool("General", "SportsCalcCBA", m.SportsCalcCBA, m.SportsCalcCBA);
-  read.Bool("General", "IsoLShade", false, m.IsoLShade);
-  read.Bool("General", "IsoLGrey", false, m.IsoLGrey);
-  read.Bool("General", "IsoLuxPlot", true, m.IsoLuxPlot);
-  read.Bool("General", "3DLuxWebPlot", true, m.LuxWebPlot3D);
-  read.Bool("General", "LuxGridPlot", true, m.LuxGridPlot);
-  read.Bool("General", "DrawSportsDims", false, m.DrawSportsDims);
-  read.Bool("General", "CIEOrient", false, m.CIEOrient);
+  ReadDiagramOptions(read, m);
 
   read.Text("Project", "Name", "Untitled", m.Name);
   read.Text("Project", "Model", "", m.Model);

@@ -73,13 +73,7 @@ Status ReadSettings(ProjectModel& m, SettingsRecord& record, const std::string& 
   read.Real("General", "MaintainanceFactor", "1.0", m.MaintainanceFactor);
   read.CalcPoints("General", "xCalcs", m.xCalcs);
   read.CalcPoints("General", "yCalcs", m.yCalcs);
-  read.Bool("General", "IsoLShade", false, m.IsoLShade);
-  read.Bool("General", "IsoLGrey", false, m.IsoLGrey);
-  read.Bool("General", "IsoLuxPlot", true, m.IsoLuxPlot);
-  read.Bool("General", "DrawSportsDims", false, m.DrawSportsDims);
-  read.Bool("General", "CIEOrient", false, m.CIEOrient);
-  read.Bool("General", "3DLuxWebPlot", true, m.LuxWebPlot3D);
-  read.Bool("General", "LuxGridPlot", true, m.LuxGridPlot);
+  ReadDiagramOptions(read, m);
 
   read.Bool("Building", "TopView", true, m.Building.TopView);
   read.Bool("Building", "SideView", true, m.Building.SideView);
@@ -124,13 +118,7 @@ Status WriteSettings(const ProjectModel& m, const SettingsRecord& record, const 
   f.WriteFloat("General", "MaintainanceFactor", m.MaintainanceFactor);
   f.WriteInteger("General", "xCalcs", m.xCalcs);
   f.WriteInteger("General", "yCalcs", m.yCalcs);
-  f.WriteBool("General", "IsoLShade", m.IsoLShade);
-  f.WriteBool("General", "IsoLGrey", m.IsoLGrey);
-  f.WriteBool("General", "3DLuxWebPlot", m.LuxWebPlot3D);
-  f.WriteBool("General", "IsoLuxPlot", m.IsoLuxPlot);
-  f.WriteBool("General", "LuxGridPlot", m.LuxGridPlot);
-  f.WriteBool("General", "DrawSportsDims", m.DrawSportsDims);
-  f.WriteBool("General", "CIEOrient", m.CIEOrient);
+  WriteDiagramOptions(m, f);
 
   f.WriteBool("Building", "TopView", m.Building.TopView);
   f.WriteBool("Building", "SideView", m.Building.SideView);

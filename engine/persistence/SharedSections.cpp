@@ -2,6 +2,26 @@
 
 namespace veltaro {
 
+void WriteDiagramOptions(const ProjectModel& m, ProfileFile& f) {
+  f.WriteBool("General", "IsoLShade", m.IsoLShade);
+  f.WriteBool("General", "IsoLGrey", m.IsoLGrey);
+  f.WriteBool("General", "3DLuxWebPlot", m.LuxWebPlot3D);
+  f.WriteBool("General", "IsoLuxPlot", m.IsoLuxPlot);
+  f.WriteBool("General", "LuxGridPlot", m.LuxGridPlot);
+  f.WriteBool("General", "DrawSportsDims", m.DrawSportsDims);
+  f.WriteBool("General", "CIEOrient", m.CIEOrient);
+}
+
+void ReadDiagramOptions(KeyReader& read, ProjectModel& m) {
+  read.Bool("General", "IsoLShade", false, m.IsoLShade);
+  read.Bool("General", "IsoLGrey", false, m.IsoLGrey);
+  read.Bool("General", "IsoLuxPlot", true, m.IsoLuxPlot);
+  read.Bool("General", "3DLuxWebPlot", true, m.LuxWebPlot3D);
+  read.Bool("General", "LuxGridPlot", true, m.LuxGridPlot);
+  read.Bool("General", "DrawSportsDims", false, m.DrawSportsDims);
+  read.Bool("General", "CIEOrient", false, m.CIEOrient);
+}
+
 void WritePrintAndReflectances(const ProjectModel& m, ProfileFile& f) {
   f.WriteBool("Print", "3DLuxWebPrint", m.LuxWebPrint3D);
   f.WriteBool("Print", "IsoLuxPrint", m.IsoLuxPrint);

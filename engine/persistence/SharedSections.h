@@ -6,8 +6,10 @@
 
 namespace veltaro {
 
-// The sections that project files and the settings file both carry, in the same keys and order:
-// the print options and the reflectances.
+// The keys that project files and the settings file both carry, in the same keys and order:
+// the diagram options of the General section, the print options and the reflectances.
+void WriteDiagramOptions(const ProjectModel& m, ProfileFile& f);
+void ReadDiagramOptions(KeyReader& read, ProjectModel& m);
 void WritePrintAndReflectances(const ProjectModel& m, ProfileFile& f);
 void ReadPrintAndReflectances(KeyReader& read, ProjectModel& m);
 
