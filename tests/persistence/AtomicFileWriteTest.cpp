@@ -11,6 +11,7 @@
 
 #include "TempFolder.h"
 #include "persistence/AtomicFileWrite.h"
+#include "support/WithoutRoot.h"
 
 namespace veltaro {
 namespace {
@@ -97,15 +98,21 @@ TEST(WriteFileAtomically, AWriteFailingHalfWayKeepsTheOldFile) {
 }
 
 TEST(WriteFileAtomically, AReadOnlyFolderKeepsTheOldFile) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
   TempFolder folder;
   const std::string path = folder / "p.KRV";
   WriteText(path, "old\n");
   ::chmod(folder.path().c_str(), 0555);
-  const Status s = WriteFileAtomically(path, "new\n");
+  const auto failure = testing::RunWhereFilePermissionsApply([&]() -> std::string {
+    const Status s = WriteFileAtomically(path, "new\n");
+    if (s.ok) return "the write into a read-only folder reported success";
+    if (s.message.text != "Unable to write to " + path) return "message: " + s.message.text;
+    return {};
+  });
   ::chmod(folder.path().c_str(), 0755);
-  EXPECT_FALSE(s.ok);
+  if (!failure) GTEST_SKIP() << "cannot drop root to make the folder read-only";
+  EXPECT_EQ(*failure, "");
   EXPECT_EQ(ReadText(path), "old\n");
+  EXPECT_EQ(Names(folder.path()), std::vector<std::string>{"p.KRV"});
 }
 
 }  // namespace

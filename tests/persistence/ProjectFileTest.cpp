@@ -11,6 +11,7 @@
 #include "persistence/OpenProject.h"
 #include "persistence/ProfileFile.h"
 #include "persistence/ProjectFile.h"
+#include "support/WithoutRoot.h"
 
 namespace veltaro {
 namespace {
@@ -342,16 +343,22 @@ TEST(ProjectFile, ASaveThatFailsLeavesTheOldFileUnchanged) {
 }
 
 TEST(ProjectFile, ASaveIntoAReadOnlyFolderLeavesTheOldFileUnchanged) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
   TempFolder folder;
   ProjectModel m;
   m.ProjectFileName = folder / "old.KRV";
   WriteText(m.ProjectFileName, "[Project]\nName=Old\n");
   ::chmod(folder.path().c_str(), 0555);
-  const Status s = WriteProjectFile(m);
+  const auto failure = testing::RunWhereFilePermissionsApply([&]() -> std::string {
+    const Status s = WriteProjectFile(m);
+    if (s.ok) return "the save into a read-only folder reported success";
+    if (s.message.text != "Unable to write to " + m.ProjectFileName) {
+      return "message: " + s.message.text;
+    }
+    return {};
+  });
   ::chmod(folder.path().c_str(), 0755);
-  ASSERT_FALSE(s.ok);
-  EXPECT_EQ(s.message.text, "Unable to write to " + m.ProjectFileName);
+  if (!failure) GTEST_SKIP() << "cannot drop root to make the folder read-only";
+  EXPECT_EQ(*failure, "");
   EXPECT_EQ(ReadText(m.ProjectFileName), "[Project]\nName=Old\n");
 }
 

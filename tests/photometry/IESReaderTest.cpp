@@ -14,6 +14,7 @@
 #include "photometry/IESFileData.h"
 #include "photometry/IESReader.h"
 #include "photometry/IESReaderDetail.h"
+#include "support/WithoutRoot.h"
 
 namespace veltaro {
 namespace {
@@ -943,19 +944,18 @@ TEST(IESReadFile, UnreadableFileIsNamed) {
       std::filesystem::path(::testing::TempDir()) / "veltaro_unreadable.ies";
   { std::ofstream(p) << "IESNA91\nTILT=NONE\n"; }
   std::filesystem::permissions(p, std::filesystem::perms::none);
-  {
-    std::ifstream probe(p);
-    if (probe.is_open()) {
-      std::filesystem::remove(p);
-      GTEST_SKIP() << "running with permission to read any file";
+  const auto failure = testing::RunWhereFilePermissionsApply([&]() -> std::string {
+    IESFileData slot;
+    const Status s = ReadIESFile(slot, p.string());
+    if (s.ok) return "an unreadable file was read";
+    if (s.message.text != "Unable to open IES file " + p.string()) {
+      return "message: " + s.message.text;
     }
-  }
-  IESFileData slot;
-  const Status s = ReadIESFile(slot, p.string());
-  std::filesystem::permissions(p, std::filesystem::perms::owner_all);
+    return {};
+  });
   std::filesystem::remove(p);
-  EXPECT_FALSE(s.ok);
-  EXPECT_EQ(s.message.text, "Unable to open IES file " + p.string());
+  if (!failure) GTEST_SKIP() << "cannot drop root to make the file unreadable";
+  EXPECT_EQ(*failure, "");
 }
 
 }  // namespace
