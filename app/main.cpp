@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "core/Application.h"
-#include "core/MainWindow.h"
-#include "persistence/SettingsLocation.h"
+#include "app/mainwindow/Application.h"
+#include "app/mainwindow/MainWindow.h"
+#include "app/settings/SettingsLocation.h"
 
 int main(int argc, char* argv[]) {
   // Without a display Qt aborts with a terse message; say what to do instead.

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "core/GridStatistics.h"
-#include "core/TextRoutines.h"
+#include "engine/core/GridStatistics.h"
+#include "engine/core/TextRoutines.h"
 
 namespace veltaro {
 namespace {

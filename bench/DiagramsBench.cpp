@@ -9,12 +9,12 @@
 #include <memory>
 #include <vector>
 
-#include "core/CalculationResult.h"
-#include "core/GridStatistics.h"
-#include "diagrams/Canvas.h"
-#include "diagrams/IsoLuxDiagram.h"
-#include "diagrams/LuxWeb.h"
-#include "diagrams/Tabulation.h"
+#include "engine/core/CalculationResult.h"
+#include "engine/core/GridStatistics.h"
+#include "engine/diagrams/Canvas.h"
+#include "engine/diagrams/IsoLuxDiagram.h"
+#include "engine/diagrams/LuxWeb.h"
+#include "engine/diagrams/Tabulation.h"
 
 namespace veltaro {
 namespace {

@@ -9,13 +9,13 @@
 #include <numbers>
 #include <vector>
 
-#include "core/ParallelRows.h"
-#include "core/Progress.h"
-#include "core/ProjectModel.h"
-#include "indoor/IndoorCalculation.h"
-#include "indoor/IndoorGrid.h"
-#include "indoor/InterReflections.h"
-#include "photometry/PointIlluminance.h"
+#include "engine/core/ParallelRows.h"
+#include "engine/core/Progress.h"
+#include "engine/core/ProjectModel.h"
+#include "engine/indoor/IndoorCalculation.h"
+#include "engine/indoor/IndoorGrid.h"
+#include "engine/indoor/InterReflections.h"
+#include "engine/photometry/PointIlluminance.h"
 
 namespace veltaro {
 namespace {

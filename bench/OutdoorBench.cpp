@@ -9,12 +9,12 @@
 #include <numbers>
 #include <string>
 
-#include "core/ParallelRows.h"
-#include "core/Progress.h"
-#include "core/ProjectModel.h"
-#include "outdoor/BuildingWall.h"
-#include "outdoor/HorizontalGrid.h"
-#include "outdoor/RoadwayGrid.h"
+#include "engine/core/ParallelRows.h"
+#include "engine/core/Progress.h"
+#include "engine/core/ProjectModel.h"
+#include "engine/outdoor/BuildingWall.h"
+#include "engine/outdoor/HorizontalGrid.h"
+#include "engine/outdoor/RoadwayGrid.h"
 
 namespace veltaro {
 namespace {

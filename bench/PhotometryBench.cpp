@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "photometry/PointIlluminance.h"
+#include "engine/photometry/PointIlluminance.h"
 
 namespace veltaro {
 namespace {

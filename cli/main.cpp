@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Commands.h"
+#include "cli/core/Commands.h"
 
 namespace veltaro::cli {
 

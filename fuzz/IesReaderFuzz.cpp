@@ -9,9 +9,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "photometry/IESFileData.h"
-#include "photometry/IESReader.h"
-#include "photometry/LuminaireFlux.h"
+#include "engine/photometry/IESFileData.h"
+#include "engine/photometry/IESReader.h"
+#include "engine/photometry/LuminaireFlux.h"
 
 namespace {
 

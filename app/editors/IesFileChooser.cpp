@@ -1,4 +1,4 @@
-#include "editors/IesFileChooser.h"
+#include "app/editors/IesFileChooser.h"
 
 #include <QFileDialog>
 

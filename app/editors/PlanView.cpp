@@ -1,13 +1,13 @@
-#include "editors/PlanView.h"
+#include "app/editors/PlanView.h"
 
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygon>
 
-#include "core/MessageBoxes.h"
-#include "core/TextRoutines.h"
-#include "editors/LuminaireSymbol.h"
+#include "app/widgets/MessageBoxes.h"
+#include "engine/core/TextRoutines.h"
+#include "engine/editors/LuminaireSymbol.h"
 
 namespace veltaro::app {
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "editors/PlanFrame.h"
+#include "engine/editors/PlanFrame.h"
 
 namespace veltaro::app {
 

@@ -1,24 +1,24 @@
-#include "indoor/RunIndoorDialogs.h"
+#include "app/indoor/RunIndoorDialogs.h"
 
-#include "core/MessageBoxes.h"
-#include "core/ProjectModel.h"
-#include "editors/TfrmPutLums.h"
-#include "indoor/TfrmIndoor.h"
-#include "indoor/TfrmQuicky.h"
+#include "app/editors/PointByPointEditor.h"
+#include "app/indoor/QuickLayoutDialog.h"
+#include "app/indoor/RoomDialog.h"
+#include "app/widgets/MessageBoxes.h"
+#include "engine/core/ProjectModel.h"
 
 namespace veltaro::app {
 
 bool RunIndoorDialogs(QWidget* parent, ProjectModel& model) {
   {
-    TfrmIndoor room(model, parent);
+    RoomDialog room(model, parent);
     if (room.exec() != QDialog::Accepted) return false;
   }
   const bool quick = model.IndoorQuickChosen;
   if (quick) {
-    TfrmQuicky layout(model, parent);
+    QuickLayoutDialog layout(model, parent);
     if (layout.exec() != QDialog::Accepted) return false;
   } else {
-    TfrmPutLums editor(model, parent);
+    PointByPointEditor editor(model, parent);
     if (editor.exec() != QDialog::Accepted) return false;
   }
   // Said before any progress window appears: there is nothing to calculate.

@@ -8,20 +8,20 @@
 #include <string>
 #include <vector>
 
-#include "core/CalcKindNames.h"
-#include "core/CalcOptions.h"
-#include "core/Commands.h"
-#include "core/ExitStatus.h"
-#include "core/GridCsv.h"
-#include "core/ResultJson.h"
-#include "core/TerminalProgress.h"
-#include "diagrams/PngExport.h"
-#include "indoor/IndoorCalculation.h"
-#include "outdoor/OutdoorCalculation.h"
-#include "outdoor/OutdoorCalculationArea.h"
-#include "outdoor/RoadwayLayout.h"
-#include "persistence/AtomicFileWrite.h"
-#include "persistence/BatchProjectRead.h"
+#include "cli/core/CalcKindNames.h"
+#include "cli/core/CalcOptions.h"
+#include "cli/core/Commands.h"
+#include "cli/core/ExitStatus.h"
+#include "cli/core/ResultJson.h"
+#include "cli/core/TerminalProgress.h"
+#include "cli/diagrams/PngExport.h"
+#include "cli/persistence/BatchProjectRead.h"
+#include "engine/core/GridCsv.h"
+#include "engine/indoor/IndoorCalculation.h"
+#include "engine/outdoor/OutdoorCalculation.h"
+#include "engine/outdoor/OutdoorCalculationArea.h"
+#include "engine/outdoor/RoadwayLayout.h"
+#include "engine/persistence/AtomicFileWrite.h"
 
 namespace veltaro::cli {
 

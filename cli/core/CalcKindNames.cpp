@@ -1,4 +1,4 @@
-#include "core/CalcKindNames.h"
+#include "cli/core/CalcKindNames.h"
 
 #include <array>
 #include <utility>

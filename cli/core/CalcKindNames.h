@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/CalcKind.h"
+#include "engine/core/CalcKind.h"
 
 namespace veltaro::cli {
 

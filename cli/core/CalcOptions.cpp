@@ -1,9 +1,9 @@
-#include "core/CalcOptions.h"
+#include "cli/core/CalcOptions.h"
 
 #include <charconv>
 #include <string_view>
 
-#include "core/CalcKindNames.h"
+#include "cli/core/CalcKindNames.h"
 
 namespace veltaro::cli {
 

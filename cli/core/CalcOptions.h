@@ -4,12 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "core/CalcKind.h"
-#include "core/Message.h"
+#include "engine/core/CalcKind.h"
+#include "engine/core/Message.h"
+#include "engine/diagrams/DiagramKind.h"
 
 namespace veltaro::cli {
-
-enum class DiagramKind { IsoLux, LuxWeb, Tabulation };
 
 inline constexpr int kMaxImageSide = 10000;
 inline constexpr int kMaxThreads = 256;

@@ -1,4 +1,4 @@
-#include "core/JsonText.h"
+#include "cli/core/JsonText.h"
 
 #include <charconv>
 #include <cmath>

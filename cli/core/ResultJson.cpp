@@ -1,10 +1,10 @@
-#include "core/ResultJson.h"
+#include "cli/core/ResultJson.h"
 
 #include <optional>
 
-#include "core/CalcKindNames.h"
-#include "core/JsonText.h"
-#include "diagrams/TabulationValues.h"
+#include "cli/core/CalcKindNames.h"
+#include "cli/core/JsonText.h"
+#include "engine/diagrams/TabulationValues.h"
 
 namespace veltaro::cli {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/CalculationResult.h"
-#include "core/ProjectModel.h"
+#include "engine/core/CalculationResult.h"
+#include "engine/core/ProjectModel.h"
 
 namespace veltaro::cli {
 

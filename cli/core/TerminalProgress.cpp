@@ -1,4 +1,4 @@
-#include "core/TerminalProgress.h"
+#include "cli/core/TerminalProgress.h"
 
 #include <unistd.h>
 

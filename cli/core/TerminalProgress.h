@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/Progress.h"
+#include "engine/core/Progress.h"
 
 namespace veltaro::cli {
 

@@ -1,18 +1,13 @@
-#include "diagrams/PngExport.h"
+#include "cli/diagrams/PngExport.h"
 
-#include <QBuffer>
-#include <QByteArray>
 #include <QGuiApplication>
-#include <QImage>
 #include <QString>
 #include <QtGlobal>
 
 #include <cstdio>
 #include <cstdlib>
 
-#include "diagrams/LuxWeb.h"
-#include "diagrams/QtCanvas.h"
-#include "diagrams/Tabulation.h"
+#include "render/RenderDiagram.h"
 
 namespace veltaro::cli {
 
@@ -50,36 +45,25 @@ PngRenderer::~PngRenderer() = default;
 Result<std::string> PngRenderer::Render(const CalculationResult& result, DiagramKind diagram,
                                         int width, int height, const IsoLuxOptions& isoLux,
                                         ProgressSink* progress) {
-  QImage image(width, height, QImage::Format_RGB32);
-  if (image.isNull())
-    return Message::Error("an image of " + std::to_string(width) + " x " + std::to_string(height) +
-                          " pixels does not fit in memory");
-  image.fill(Qt::white);
-  bool drawn = false;
-  {
-    app::QtCanvas canvas(image);
+  if (progress) {
     switch (diagram) {
       case DiagramKind::IsoLux:
-        if (progress) progress->Report("Plotting Iso-Lux", 0);
-        drawn = DrawIsoLux(canvas, result, isoLux, progress);
+        progress->Report("Plotting Iso-Lux", 0);
         break;
       case DiagramKind::LuxWeb:
-        if (progress) progress->Report("Plotting 3D Lux Web", 0);
-        drawn = DrawLuxWeb(canvas, result, progress);
+        progress->Report("Plotting 3D Lux Web", 0);
         break;
       case DiagramKind::Tabulation:
-        if (progress) progress->Report("Plotting Illuminance Grid", 0);
-        drawn = DrawTabulation(canvas, result, progress);
+        progress->Report("Plotting Illuminance Grid", 0);
         break;
     }
   }
-  if (!drawn) return Message::Error("the diagram cannot be drawn at this size or for this grid");
-
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
-    return Message::Error("the PNG image cannot be encoded");
-  return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
+  render::RenderOptions options;
+  options.isoLux = isoLux;
+  Result<QImage> picture =
+      render::RenderDiagram(result, diagram, QSize(width, height), options, progress);
+  if (!picture) return picture.message();
+  return render::EncodePng(picture.value());
 }
 
 }  // namespace veltaro::cli

@@ -3,11 +3,11 @@
 #include <memory>
 #include <string>
 
-#include "core/CalcOptions.h"
-#include "core/CalculationResult.h"
-#include "core/Message.h"
-#include "core/Progress.h"
-#include "diagrams/IsoLuxDiagram.h"
+#include "cli/core/CalcOptions.h"
+#include "engine/core/CalculationResult.h"
+#include "engine/core/Message.h"
+#include "engine/core/Progress.h"
+#include "engine/diagrams/IsoLuxDiagram.h"
 
 namespace veltaro::cli {
 

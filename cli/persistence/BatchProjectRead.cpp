@@ -1,4 +1,4 @@
-#include "persistence/BatchProjectRead.h"
+#include "cli/persistence/BatchProjectRead.h"
 
 #include <algorithm>
 #include <array>
@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <system_error>
 
-#include "editors/PointByPointCommit.h"
-#include "outdoor/OutdoorGrid.h"
-#include "persistence/MissingIESFile.h"
-#include "persistence/OpenProject.h"
-#include "persistence/ProfileFile.h"
+#include "engine/editors/PointByPointCommit.h"
+#include "engine/outdoor/OutdoorGrid.h"
+#include "engine/persistence/MissingIESFile.h"
+#include "engine/persistence/OpenProject.h"
+#include "engine/persistence/ProfileFile.h"
 
 namespace veltaro::cli {
 

@@ -4,10 +4,10 @@
 #include <utility>
 #include <vector>
 
-#include "core/CalcKind.h"
-#include "core/Message.h"
-#include "core/ProjectModel.h"
-#include "persistence/ProjectReadHooks.h"
+#include "engine/core/CalcKind.h"
+#include "engine/core/Message.h"
+#include "engine/core/ProjectModel.h"
+#include "engine/persistence/ProjectReadHooks.h"
 
 namespace veltaro::cli {
 

@@ -6,11 +6,11 @@
 #include <system_error>
 #include <vector>
 
-#include "core/CalcKind.h"
-#include "core/Commands.h"
-#include "core/ProjectModel.h"
-#include "persistence/OpenProject.h"
-#include "persistence/ProjectFile.h"
+#include "cli/core/Commands.h"
+#include "engine/core/CalcKind.h"
+#include "engine/core/ProjectModel.h"
+#include "engine/persistence/OpenProject.h"
+#include "engine/persistence/ProjectFile.h"
 
 namespace veltaro::cli {
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "core/Commands.h"
-#include "core/JsonText.h"
-#include "photometry/IESFileData.h"
-#include "photometry/IESReader.h"
-#include "photometry/ZonalFlux.h"
+#include "cli/core/Commands.h"
+#include "cli/core/JsonText.h"
+#include "engine/photometry/IESFileData.h"
+#include "engine/photometry/IESReader.h"
+#include "engine/photometry/ZonalFlux.h"
 
 namespace veltaro::cli {
 

@@ -1,4 +1,4 @@
-#include "core/CalcKind.h"
+#include "engine/core/CalcKind.h"
 
 namespace veltaro {
 

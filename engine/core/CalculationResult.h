@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "core/CalcKind.h"
-#include "core/Message.h"
-#include "core/ProjectModel.h"
+#include "engine/core/CalcKind.h"
+#include "engine/core/Message.h"
+#include "engine/core/ProjectModel.h"
 
 namespace veltaro {
 

@@ -1,8 +1,8 @@
-#include "core/DecimalText.h"
+#include "engine/core/DecimalText.h"
 
 #include <charconv>
 
-#include "core/TextRoutines.h"
+#include "engine/core/TextRoutines.h"
 
 namespace veltaro {
 

@@ -1,4 +1,4 @@
-#include "core/GridCsv.h"
+#include "engine/core/GridCsv.h"
 
 #include <charconv>
 

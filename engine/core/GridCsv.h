@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/CalculationResult.h"
+#include "engine/core/CalculationResult.h"
 
 namespace veltaro {
 

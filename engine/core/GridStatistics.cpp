@@ -1,4 +1,4 @@
-#include "core/GridStatistics.h"
+#include "engine/core/GridStatistics.h"
 
 namespace veltaro {
 

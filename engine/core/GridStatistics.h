@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ProjectModel.h"
+#include "engine/core/ProjectModel.h"
 
 namespace veltaro {
 

@@ -1,4 +1,4 @@
-#include "core/ParallelRows.h"
+#include "engine/core/ParallelRows.h"
 
 #include <algorithm>
 #include <atomic>

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string_view>
 
-#include "core/Progress.h"
+#include "engine/core/Progress.h"
 
 namespace veltaro {
 

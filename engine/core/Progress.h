@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "core/Message.h"
+#include "engine/core/Message.h"
 
 namespace veltaro {
 

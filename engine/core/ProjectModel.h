@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/CalcKind.h"
-#include "photometry/IESFileData.h"
+#include "engine/core/CalcKind.h"
+#include "engine/photometry/IESFileData.h"
 
 namespace veltaro {
 

@@ -1,4 +1,4 @@
-#include "core/ResultCaption.h"
+#include "engine/core/ResultCaption.h"
 
 #include <algorithm>
 

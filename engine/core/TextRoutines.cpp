@@ -1,4 +1,4 @@
-#include "core/TextRoutines.h"
+#include "engine/core/TextRoutines.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "diagrams/ContourLevels.h"
+#include "engine/diagrams/ContourLevels.h"
 
 namespace veltaro {
 

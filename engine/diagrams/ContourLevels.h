@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "diagrams/Canvas.h"
+#include "engine/diagrams/Canvas.h"
 
 namespace veltaro {
 

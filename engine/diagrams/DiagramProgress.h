@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Progress.h"
+#include "engine/core/Progress.h"
 
 namespace veltaro {
 

@@ -1,4 +1,4 @@
-#include "diagrams/GlyphText.h"
+#include "engine/diagrams/GlyphText.h"
 
 namespace veltaro {
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "diagrams/Canvas.h"
+#include "engine/diagrams/Canvas.h"
 
 namespace veltaro {
 

@@ -1,4 +1,4 @@
-#include "diagrams/GridInterpolation.h"
+#include "engine/diagrams/GridInterpolation.h"
 
 namespace veltaro {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "diagrams/GridView.h"
+#include "engine/diagrams/GridView.h"
 
 namespace veltaro {
 

@@ -1,4 +1,4 @@
-#include "diagrams/GridView.h"
+#include "engine/diagrams/GridView.h"
 
 #include <cmath>
 

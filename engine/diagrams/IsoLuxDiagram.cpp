@@ -1,20 +1,20 @@
-#include "diagrams/IsoLuxDiagram.h"
+#include "engine/diagrams/IsoLuxDiagram.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "core/TextRoutines.h"
-#include "diagrams/ContourLevels.h"
-#include "diagrams/DiagramProgress.h"
-#include "diagrams/GlyphText.h"
-#include "diagrams/GridView.h"
-#include "diagrams/LabelPositions.h"
-#include "diagrams/PixelRounding.h"
-#include "diagrams/PlotRect.h"
-#include "diagrams/RatioText.h"
-#include "diagrams/SubPointValue.h"
+#include "engine/core/TextRoutines.h"
+#include "engine/diagrams/ContourLevels.h"
+#include "engine/diagrams/DiagramProgress.h"
+#include "engine/diagrams/GlyphText.h"
+#include "engine/diagrams/GridView.h"
+#include "engine/diagrams/LabelPositions.h"
+#include "engine/diagrams/PixelRounding.h"
+#include "engine/diagrams/PlotRect.h"
+#include "engine/diagrams/RatioText.h"
+#include "engine/diagrams/SubPointValue.h"
 
 namespace veltaro {
 

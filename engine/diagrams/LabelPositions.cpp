@@ -1,4 +1,4 @@
-#include "diagrams/LabelPositions.h"
+#include "engine/diagrams/LabelPositions.h"
 
 namespace veltaro {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "diagrams/ContourLevels.h"
+#include "engine/diagrams/ContourLevels.h"
 
 namespace veltaro {
 

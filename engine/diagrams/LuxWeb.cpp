@@ -1,12 +1,12 @@
-#include "diagrams/LuxWeb.h"
+#include "engine/diagrams/LuxWeb.h"
 
 #include <array>
 #include <string>
 
-#include "core/TextRoutines.h"
-#include "diagrams/DiagramProgress.h"
-#include "diagrams/GridView.h"
-#include "diagrams/PixelRounding.h"
+#include "engine/core/TextRoutines.h"
+#include "engine/diagrams/DiagramProgress.h"
+#include "engine/diagrams/GridView.h"
+#include "engine/diagrams/PixelRounding.h"
 
 namespace veltaro {
 

@@ -1,7 +1,7 @@
-#include "diagrams/PlotRect.h"
+#include "engine/diagrams/PlotRect.h"
 
-#include "diagrams/PixelRounding.h"
-#include "diagrams/SubPointValue.h"
+#include "engine/diagrams/PixelRounding.h"
+#include "engine/diagrams/SubPointValue.h"
 
 namespace veltaro {
 

@@ -1,4 +1,4 @@
-#include "diagrams/RatioText.h"
+#include "engine/diagrams/RatioText.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "diagrams/SubPointValue.h"
+#include "engine/diagrams/SubPointValue.h"
 
 #include <algorithm>
 

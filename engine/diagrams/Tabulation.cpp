@@ -1,13 +1,13 @@
-#include "diagrams/Tabulation.h"
+#include "engine/diagrams/Tabulation.h"
 
 #include <string>
 
-#include "core/TextRoutines.h"
-#include "diagrams/DiagramProgress.h"
-#include "diagrams/GridInterpolation.h"
-#include "diagrams/GridView.h"
-#include "diagrams/PixelRounding.h"
-#include "diagrams/RatioText.h"
+#include "engine/core/TextRoutines.h"
+#include "engine/diagrams/DiagramProgress.h"
+#include "engine/diagrams/GridInterpolation.h"
+#include "engine/diagrams/GridView.h"
+#include "engine/diagrams/PixelRounding.h"
+#include "engine/diagrams/RatioText.h"
 
 namespace veltaro {
 

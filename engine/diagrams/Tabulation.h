@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/CalculationResult.h"
-#include "core/Progress.h"
-#include "diagrams/Canvas.h"
+#include "engine/core/CalculationResult.h"
+#include "engine/core/Progress.h"
+#include "engine/diagrams/Canvas.h"
 
 namespace veltaro {
 

@@ -1,7 +1,7 @@
-#include "diagrams/TabulationValues.h"
+#include "engine/diagrams/TabulationValues.h"
 
-#include "diagrams/GridInterpolation.h"
-#include "diagrams/GridView.h"
+#include "engine/diagrams/GridInterpolation.h"
+#include "engine/diagrams/GridView.h"
 
 namespace veltaro {
 

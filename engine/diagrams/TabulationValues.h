@@ -3,8 +3,8 @@
 #include <array>
 #include <optional>
 
-#include "core/CalculationResult.h"
-#include "diagrams/Tabulation.h"
+#include "engine/core/CalculationResult.h"
+#include "engine/diagrams/Tabulation.h"
 
 namespace veltaro {
 

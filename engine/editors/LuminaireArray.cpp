@@ -1,4 +1,4 @@
-#include "editors/LuminaireArray.h"
+#include "engine/editors/LuminaireArray.h"
 
 #include <algorithm>
 #include <cmath>

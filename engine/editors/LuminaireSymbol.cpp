@@ -1,4 +1,4 @@
-#include "editors/LuminaireSymbol.h"
+#include "engine/editors/LuminaireSymbol.h"
 
 #include <cmath>
 #include <numbers>

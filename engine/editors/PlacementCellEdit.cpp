@@ -1,7 +1,7 @@
-#include "editors/PlacementCellEdit.h"
+#include "engine/editors/PlacementCellEdit.h"
 
-#include "core/TextRoutines.h"
-#include "editors/RealText.h"
+#include "engine/core/TextRoutines.h"
+#include "engine/editors/RealText.h"
 
 namespace veltaro {
 

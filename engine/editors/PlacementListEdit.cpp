@@ -1,4 +1,4 @@
-#include "editors/PlacementListEdit.h"
+#include "engine/editors/PlacementListEdit.h"
 
 #include <algorithm>
 

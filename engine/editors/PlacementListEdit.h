@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/ProjectModel.h"
-#include "editors/PlanFrame.h"
+#include "engine/core/ProjectModel.h"
+#include "engine/editors/PlanFrame.h"
 
 namespace veltaro {
 

@@ -1,4 +1,4 @@
-#include "editors/PlanFrame.h"
+#include "engine/editors/PlanFrame.h"
 
 #include <cmath>
 

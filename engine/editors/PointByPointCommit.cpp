@@ -1,7 +1,7 @@
-#include "editors/PointByPointCommit.h"
+#include "engine/editors/PointByPointCommit.h"
 
-#include "editors/PlacementListEdit.h"
-#include "editors/RealText.h"
+#include "engine/editors/PlacementListEdit.h"
+#include "engine/editors/RealText.h"
 
 namespace veltaro {
 

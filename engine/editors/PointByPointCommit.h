@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "core/Message.h"
-#include "core/ProjectModel.h"
+#include "engine/core/Message.h"
+#include "engine/core/ProjectModel.h"
 
 namespace veltaro {
 

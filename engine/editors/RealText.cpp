@@ -1,10 +1,10 @@
-#include "editors/RealText.h"
+#include "engine/editors/RealText.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 
-#include "core/TextRoutines.h"
+#include "engine/core/TextRoutines.h"
 
 namespace veltaro {
 

@@ -1,9 +1,9 @@
-#include "editors/RoomEntry.h"
+#include "engine/editors/RoomEntry.h"
 
 #include <optional>
 #include <string>
 
-#include "editors/RealText.h"
+#include "engine/editors/RealText.h"
 
 namespace veltaro {
 

@@ -1,11 +1,11 @@
-#include "indoor/IndoorCalculation.h"
+#include "engine/indoor/IndoorCalculation.h"
 
 #include <algorithm>
 #include <memory>
 
-#include "core/GridStatistics.h"
-#include "indoor/IndoorGrid.h"
-#include "indoor/InterReflections.h"
+#include "engine/core/GridStatistics.h"
+#include "engine/indoor/IndoorGrid.h"
+#include "engine/indoor/InterReflections.h"
 
 namespace veltaro {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/CalculationResult.h"
-#include "core/Message.h"
-#include "core/Progress.h"
-#include "core/ProjectModel.h"
+#include "engine/core/CalculationResult.h"
+#include "engine/core/Message.h"
+#include "engine/core/Progress.h"
+#include "engine/core/ProjectModel.h"
 
 namespace veltaro {
 

@@ -1,12 +1,12 @@
-#include "indoor/IndoorGrid.h"
+#include "engine/indoor/IndoorGrid.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
 
-#include "core/ParallelRows.h"
-#include "photometry/PointIlluminance.h"
+#include "engine/core/ParallelRows.h"
+#include "engine/photometry/PointIlluminance.h"
 
 namespace veltaro {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/Progress.h"
-#include "core/ProjectModel.h"
+#include "engine/core/Progress.h"
+#include "engine/core/ProjectModel.h"
 
 namespace veltaro {
 

@@ -1,12 +1,12 @@
-#include "indoor/InterReflections.h"
+#include "engine/indoor/InterReflections.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
 
-#include "core/ParallelRows.h"
-#include "indoor/IndoorGrid.h"
+#include "engine/core/ParallelRows.h"
+#include "engine/indoor/IndoorGrid.h"
 
 namespace veltaro {
 

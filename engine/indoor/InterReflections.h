@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/Message.h"
-#include "core/Progress.h"
-#include "core/ProjectModel.h"
-#include "photometry/ZonalFlux.h"
+#include "engine/core/Message.h"
+#include "engine/core/Progress.h"
+#include "engine/core/ProjectModel.h"
+#include "engine/photometry/ZonalFlux.h"
 
 namespace veltaro {
 

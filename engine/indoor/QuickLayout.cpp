@@ -1,11 +1,11 @@
-#include "indoor/QuickLayout.h"
+#include "engine/indoor/QuickLayout.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "indoor/IndoorGrid.h"
-#include "indoor/InterReflections.h"
-#include "photometry/ZonalFlux.h"
+#include "engine/indoor/IndoorGrid.h"
+#include "engine/indoor/InterReflections.h"
+#include "engine/photometry/ZonalFlux.h"
 
 namespace veltaro {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/Message.h"
-#include "core/ProjectModel.h"
+#include "engine/core/Message.h"
+#include "engine/core/ProjectModel.h"
 
 namespace veltaro {
 

@@ -1,13 +1,13 @@
-#include "outdoor/BuildingWall.h"
+#include "engine/outdoor/BuildingWall.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
 
-#include "outdoor/FastArcTangent.h"
-#include "outdoor/RowLookup.h"
-#include "photometry/VectorLanes.h"
+#include "engine/outdoor/FastArcTangent.h"
+#include "engine/outdoor/RowLookup.h"
+#include "engine/photometry/VectorLanes.h"
 
 namespace veltaro {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/Progress.h"
-#include "core/ProjectModel.h"
-#include "outdoor/IntensityLookup.h"
-#include "outdoor/OutdoorGrid.h"
-#include "photometry/PointIlluminance.h"
+#include "engine/core/Progress.h"
+#include "engine/core/ProjectModel.h"
+#include "engine/outdoor/IntensityLookup.h"
+#include "engine/outdoor/OutdoorGrid.h"
+#include "engine/photometry/PointIlluminance.h"
 
 namespace veltaro {
 

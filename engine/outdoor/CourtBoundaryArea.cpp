@@ -1,8 +1,8 @@
-#include "outdoor/CourtBoundaryArea.h"
+#include "engine/outdoor/CourtBoundaryArea.h"
 
 #include <algorithm>
 
-#include "outdoor/SportsFields.h"
+#include "engine/outdoor/SportsFields.h"
 
 namespace veltaro {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "outdoor/OutdoorGrid.h"
+#include "engine/outdoor/OutdoorGrid.h"
 
 namespace veltaro {
 

@@ -1,4 +1,4 @@
-#include "outdoor/HorizontalGrid.h"
+#include "engine/outdoor/HorizontalGrid.h"
 
 #include <vector>
 

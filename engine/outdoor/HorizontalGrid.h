@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/Progress.h"
-#include "core/ProjectModel.h"
-#include "outdoor/OutdoorGrid.h"
+#include "engine/core/Progress.h"
+#include "engine/core/ProjectModel.h"
+#include "engine/outdoor/OutdoorGrid.h"
 
 namespace veltaro {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstddef>
 
-#include "photometry/HorizontalFold.h"
-#include "photometry/IESFileData.h"
+#include "engine/photometry/HorizontalFold.h"
+#include "engine/photometry/IESFileData.h"
 
 namespace veltaro {
 

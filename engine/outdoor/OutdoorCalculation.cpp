@@ -1,13 +1,13 @@
-#include "outdoor/OutdoorCalculation.h"
+#include "engine/outdoor/OutdoorCalculation.h"
 
 #include <memory>
 #include <string>
 
-#include "core/GridStatistics.h"
-#include "outdoor/BuildingWall.h"
-#include "outdoor/HorizontalGrid.h"
-#include "outdoor/OutdoorCalculationArea.h"
-#include "outdoor/RoadwayGrid.h"
+#include "engine/core/GridStatistics.h"
+#include "engine/outdoor/BuildingWall.h"
+#include "engine/outdoor/HorizontalGrid.h"
+#include "engine/outdoor/OutdoorCalculationArea.h"
+#include "engine/outdoor/RoadwayGrid.h"
 
 namespace veltaro {
 

@@ -2,12 +2,12 @@
 
 #include <string_view>
 
-#include "core/CalcKind.h"
-#include "core/CalculationResult.h"
-#include "core/Message.h"
-#include "core/Progress.h"
-#include "core/ProjectModel.h"
-#include "outdoor/CourtBoundaryArea.h"
+#include "engine/core/CalcKind.h"
+#include "engine/core/CalculationResult.h"
+#include "engine/core/Message.h"
+#include "engine/core/Progress.h"
+#include "engine/core/ProjectModel.h"
+#include "engine/outdoor/CourtBoundaryArea.h"
 
 namespace veltaro {
 

@@ -1,7 +1,7 @@
-#include "outdoor/OutdoorCalculationArea.h"
+#include "engine/outdoor/OutdoorCalculationArea.h"
 
-#include "outdoor/RoadwayLayout.h"
-#include "outdoor/SportsFields.h"
+#include "engine/outdoor/RoadwayLayout.h"
+#include "engine/outdoor/SportsFields.h"
 
 namespace veltaro {
 

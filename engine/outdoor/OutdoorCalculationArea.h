@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/CalcKind.h"
-#include "core/ProjectModel.h"
-#include "outdoor/CourtBoundaryArea.h"
-#include "outdoor/OutdoorGrid.h"
+#include "engine/core/CalcKind.h"
+#include "engine/core/ProjectModel.h"
+#include "engine/outdoor/CourtBoundaryArea.h"
+#include "engine/outdoor/OutdoorGrid.h"
 
 namespace veltaro {
 

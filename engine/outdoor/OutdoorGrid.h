@@ -4,10 +4,10 @@
 #include <string_view>
 #include <vector>
 
-#include "core/ParallelRows.h"
-#include "core/Progress.h"
-#include "core/ProjectModel.h"
-#include "photometry/PointIlluminance.h"
+#include "engine/core/ParallelRows.h"
+#include "engine/core/Progress.h"
+#include "engine/core/ProjectModel.h"
+#include "engine/photometry/PointIlluminance.h"
 
 namespace veltaro {
 

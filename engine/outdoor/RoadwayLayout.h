@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/Message.h"
-#include "core/ProjectModel.h"
-#include "outdoor/OutdoorGrid.h"
+#include "engine/core/Message.h"
+#include "engine/core/ProjectModel.h"
+#include "engine/outdoor/OutdoorGrid.h"
 
 namespace veltaro {
 

@@ -8,8 +8,8 @@
 #include <cstddef>
 #include <cstring>
 
-#include "outdoor/IntensityLookup.h"
-#include "photometry/VectorLanes.h"
+#include "engine/outdoor/IntensityLookup.h"
+#include "engine/photometry/VectorLanes.h"
 
 namespace veltaro {
 

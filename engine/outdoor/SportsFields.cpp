@@ -1,4 +1,4 @@
-#include "outdoor/SportsFields.h"
+#include "engine/outdoor/SportsFields.h"
 
 #include <algorithm>
 #include <array>

@@ -1,12 +1,12 @@
-#include "outdoor/SportsMarkings.h"
+#include "engine/outdoor/SportsMarkings.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
 
-#include "core/TextRoutines.h"
-#include "outdoor/SportsFields.h"
+#include "engine/core/TextRoutines.h"
+#include "engine/outdoor/SportsFields.h"
 
 namespace veltaro {
 

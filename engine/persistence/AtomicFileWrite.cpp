@@ -1,4 +1,4 @@
-#include "persistence/AtomicFileWrite.h"
+#include "engine/persistence/AtomicFileWrite.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

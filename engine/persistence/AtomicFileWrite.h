@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/Message.h"
+#include "engine/core/Message.h"
 
 namespace veltaro {
 

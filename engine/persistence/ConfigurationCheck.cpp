@@ -1,8 +1,8 @@
-#include "persistence/ConfigurationCheck.h"
+#include "engine/persistence/ConfigurationCheck.h"
 
 #include <optional>
 
-#include "core/DecimalText.h"
+#include "engine/core/DecimalText.h"
 
 namespace veltaro {
 

@@ -1,4 +1,4 @@
-#include "persistence/History.h"
+#include "engine/persistence/History.h"
 
 namespace veltaro {
 

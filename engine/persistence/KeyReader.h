@@ -5,8 +5,8 @@
 #include <string_view>
 #include <utility>
 
-#include "core/Message.h"
-#include "persistence/ProfileFile.h"
+#include "engine/core/Message.h"
+#include "engine/persistence/ProfileFile.h"
 
 namespace veltaro {
 

@@ -1,12 +1,12 @@
-#include "persistence/MissingIESFile.h"
+#include "engine/persistence/MissingIESFile.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
 #include <vector>
 
-#include "core/CalcKind.h"
-#include "core/TextRoutines.h"
+#include "engine/core/CalcKind.h"
+#include "engine/core/TextRoutines.h"
 
 namespace veltaro {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/ProjectModel.h"
-#include "persistence/ProjectReadHooks.h"
+#include "engine/core/ProjectModel.h"
+#include "engine/persistence/ProjectReadHooks.h"
 
 namespace veltaro {
 

@@ -1,11 +1,11 @@
-#include "persistence/OpenProject.h"
+#include "engine/persistence/OpenProject.h"
 
 #include <filesystem>
 #include <system_error>
 
-#include "persistence/History.h"
-#include "persistence/ProfileFile.h"
-#include "persistence/ProjectFile.h"
+#include "engine/persistence/History.h"
+#include "engine/persistence/ProfileFile.h"
+#include "engine/persistence/ProjectFile.h"
 
 namespace veltaro {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/Message.h"
-#include "core/ProjectModel.h"
-#include "persistence/ProjectReadHooks.h"
+#include "engine/core/Message.h"
+#include "engine/core/ProjectModel.h"
+#include "engine/persistence/ProjectReadHooks.h"
 
 namespace veltaro {
 

@@ -1,4 +1,4 @@
-#include "persistence/ProfileFile.h"
+#include "engine/persistence/ProfileFile.h"
 
 #include <filesystem>
 #include <fstream>
@@ -6,8 +6,8 @@
 #include <sstream>
 #include <system_error>
 
-#include "persistence/AtomicFileWrite.h"
-#include "persistence/ProfileValue.h"
+#include "engine/persistence/AtomicFileWrite.h"
+#include "engine/persistence/ProfileValue.h"
 
 namespace veltaro {
 

@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/Message.h"
+#include "engine/core/Message.h"
 
 namespace veltaro {
 

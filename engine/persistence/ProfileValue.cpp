@@ -1,4 +1,4 @@
-#include "persistence/ProfileValue.h"
+#include "engine/persistence/ProfileValue.h"
 
 #include <cfloat>
 #include <charconv>

@@ -1,14 +1,14 @@
-#include "persistence/ProjectFile.h"
-#include "persistence/SharedSections.h"
+#include "engine/persistence/ProjectFile.h"
+#include "engine/persistence/SharedSections.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <string>
 #include <system_error>
 
-#include "persistence/AtomicFileWrite.h"
-#include "persistence/KeyReader.h"
-#include "persistence/MissingIESFile.h"
+#include "engine/persistence/AtomicFileWrite.h"
+#include "engine/persistence/KeyReader.h"
+#include "engine/persistence/MissingIESFile.h"
 
 namespace veltaro {
 

@@ -2,10 +2,10 @@
 
 #include <string_view>
 
-#include "core/Message.h"
-#include "core/ProjectModel.h"
-#include "persistence/ProfileFile.h"
-#include "persistence/ProjectReadHooks.h"
+#include "engine/core/Message.h"
+#include "engine/core/ProjectModel.h"
+#include "engine/persistence/ProfileFile.h"
+#include "engine/persistence/ProjectReadHooks.h"
 
 namespace veltaro {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/Message.h"
-#include "photometry/IESFileData.h"
-#include "photometry/IESReader.h"
+#include "engine/core/Message.h"
+#include "engine/photometry/IESFileData.h"
+#include "engine/photometry/IESReader.h"
 
 namespace veltaro {
 

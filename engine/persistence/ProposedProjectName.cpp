@@ -1,4 +1,4 @@
-#include "persistence/ProposedProjectName.h"
+#include "engine/persistence/ProposedProjectName.h"
 
 #include <cctype>
 

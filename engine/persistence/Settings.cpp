@@ -1,5 +1,5 @@
-#include "persistence/Settings.h"
-#include "persistence/SharedSections.h"
+#include "engine/persistence/Settings.h"
+#include "engine/persistence/SharedSections.h"
 
 #include <pwd.h>
 #include <unistd.h>
@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "persistence/AtomicFileWrite.h"
-#include "persistence/KeyReader.h"
-#include "persistence/ProfileFile.h"
+#include "engine/persistence/AtomicFileWrite.h"
+#include "engine/persistence/KeyReader.h"
+#include "engine/persistence/ProfileFile.h"
 
 namespace veltaro {
 

@@ -1,4 +1,4 @@
-#include "persistence/SharedSections.h"
+#include "engine/persistence/SharedSections.h"
 
 namespace veltaro {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/ProjectModel.h"
-#include "persistence/KeyReader.h"
-#include "persistence/ProfileFile.h"
+#include "engine/core/ProjectModel.h"
+#include "engine/persistence/KeyReader.h"
+#include "engine/persistence/ProfileFile.h"
 
 namespace veltaro {
 

@@ -1,4 +1,4 @@
-#include "photometry/IESReader.h"
+#include "engine/photometry/IESReader.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -10,9 +10,9 @@
 #include <system_error>
 #include <utility>
 
-#include "photometry/IESReaderDetail.h"
-#include "photometry/IESTokenizer.h"
-#include "photometry/LuminaireFlux.h"
+#include "engine/photometry/IESReaderDetail.h"
+#include "engine/photometry/IESTokenizer.h"
+#include "engine/photometry/LuminaireFlux.h"
 
 namespace veltaro {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/Message.h"
-#include "photometry/IESFileData.h"
+#include "engine/core/Message.h"
+#include "engine/photometry/IESFileData.h"
 
 namespace veltaro {
 

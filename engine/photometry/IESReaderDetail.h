@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "core/Message.h"
-#include "photometry/IESFileData.h"
+#include "engine/core/Message.h"
+#include "engine/photometry/IESFileData.h"
 
 namespace veltaro::ies {
 

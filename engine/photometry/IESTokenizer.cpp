@@ -1,11 +1,11 @@
-#include "photometry/IESTokenizer.h"
+#include "engine/photometry/IESTokenizer.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <system_error>
 
-#include "core/TextRoutines.h"
+#include "engine/core/TextRoutines.h"
 
 namespace veltaro::ies {
 

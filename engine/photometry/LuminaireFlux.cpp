@@ -1,4 +1,4 @@
-#include "photometry/LuminaireFlux.h"
+#include "engine/photometry/LuminaireFlux.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "photometry/IESFileData.h"
+#include "engine/photometry/IESFileData.h"
 
 namespace veltaro {
 

@@ -1,6 +1,6 @@
-#include "photometry/PointIlluminance.h"
+#include "engine/photometry/PointIlluminance.h"
 
-#include "photometry/HorizontalFold.h"
+#include "engine/photometry/HorizontalFold.h"
 
 #include <algorithm>
 #include <atomic>
@@ -8,7 +8,7 @@
 #include <cmath>
 #include <cstddef>
 
-#include "photometry/VectorLanes.h"
+#include "engine/photometry/VectorLanes.h"
 
 namespace veltaro {
 namespace {

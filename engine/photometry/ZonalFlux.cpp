@@ -1,9 +1,9 @@
-#include "photometry/ZonalFlux.h"
+#include "engine/photometry/ZonalFlux.h"
 
 #include <cmath>
 #include <cstddef>
 
-#include "photometry/PointIlluminance.h"
+#include "engine/photometry/PointIlluminance.h"
 
 namespace veltaro {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "core/ProjectModel.h"
-#include "photometry/IESFileData.h"
+#include "engine/core/ProjectModel.h"
+#include "engine/photometry/IESFileData.h"
 
 namespace veltaro {
 

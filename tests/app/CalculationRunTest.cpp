@@ -11,17 +11,17 @@
 #include <memory>
 #include <string>
 
-#include "ModalPoller.h"
-#include "core/MainWindow.h"
-#include "core/ProgressWindow.h"
-#include "diagrams/ResultWindow.h"
-#include "photometry/IESReader.h"
+#include "app/mainwindow/MainWindow.h"
+#include "app/progress/ProgressWindow.h"
+#include "app/results/ResultWindow.h"
+#include "engine/photometry/IESReader.h"
+#include "tests/app/ModalPoller.h"
 
 using veltaro::CalcKind;
 using veltaro::ProjectModel;
 using veltaro::app::MainWindow;
-using veltaro::app::TfrmDraw;
-using veltaro::app::TfrmProgress;
+using veltaro::app::ProgressWindow;
+using veltaro::app::ResultWindow;
 
 namespace {
 
@@ -58,7 +58,7 @@ class CancelOnShow : public QObject {
  public:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Show)
-      if (auto* progress = qobject_cast<TfrmProgress*>(watched)) {
+      if (auto* progress = qobject_cast<ProgressWindow*>(watched)) {
         seen = true;
         visibleOnTop = progress->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
         progress->findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
@@ -79,7 +79,7 @@ class CalculationRunTest : public QObject {
 
   static QStringList Captions(const MainWindow& window) {
     QStringList captions;
-    for (TfrmDraw* w : window.ResultWindows()) captions << w->windowTitle();
+    for (ResultWindow* w : window.ResultWindows()) captions << w->windowTitle();
     return captions;
   }
 
@@ -97,18 +97,18 @@ class CalculationRunTest : public QObject {
     const QString base = QStringLiteral("Point-by-Point Layout (Indoor)");
     QCOMPARE(Captions(window), (QStringList{base + ": 3D Lux Web", base + ": Iso-Lux",
                                             base + ": Illuminance Tabulation"}));
-    const QList<TfrmDraw*> windows = window.ResultWindows();
+    const QList<ResultWindow*> windows = window.ResultWindows();
     QCOMPARE(windows[0]->SubWindow()->geometry(), QRect(0, 0, 600, 450));
     QCOMPARE(windows[1]->SubWindow()->geometry(), QRect(22, 22, 600, 450));
     QCOMPARE(windows[2]->SubWindow()->geometry(), QRect(44, 44, 600, 350));
-    for (TfrmDraw* w : windows) {
+    for (ResultWindow* w : windows) {
       QVERIFY(HasInk(w->Image()->Picture()));
       QCOMPARE(w->Image()->Picture().size(), w->Image()->size());
     }
     QVERIFY(window.WindowMenu()->menuAction()->isEnabled());
     // They stack in the order they opened, the tabulation on top and active.
     QList<QMdiSubWindow*> stacked;
-    for (TfrmDraw* w : windows) stacked << w->SubWindow();
+    for (ResultWindow* w : windows) stacked << w->SubWindow();
     QCOMPARE(window.Workspace()->subWindowList(QMdiArea::StackingOrder), stacked);
     QCOMPARE(window.Workspace()->activeSubWindow(), stacked.constLast());
 
@@ -141,7 +141,7 @@ class CalculationRunTest : public QObject {
     window.Model().LuxGridPlot = false;
     window.RunIndoorCalculation();
     QCOMPARE(window.ResultWindows().size(), 1);
-    TfrmDraw* isoLux = window.ResultWindows().constFirst();
+    ResultWindow* isoLux = window.ResultWindows().constFirst();
     const QImage drawn = isoLux->Image()->Picture();
     isoLux->SubWindow()->resize(900, 700);
     QTRY_VERIFY(isoLux->Image()->width() > drawn.width());
@@ -274,7 +274,7 @@ class CalculationRunTest : public QObject {
     window.Model().LuxWebPlot3D = false;
     window.Model().LuxGridPlot = false;
     window.RunIndoorCalculation();
-    TfrmDraw* isoLux = window.ResultWindows().constFirst();
+    ResultWindow* isoLux = window.ResultWindows().constFirst();
 
     const QString png = dir_.filePath(QStringLiteral("iso.png"));
     QVERIFY(isoLux->WritePicture(png));

@@ -15,23 +15,23 @@
 #include <functional>
 #include <memory>
 
-#include "core/CalculationDialogs.h"
-#include "core/MainWindow.h"
-#include "core/ProjectModel.h"
-#include "core/TextRoutines.h"
-#include "diagrams/ResultWindow.h"
-#include "editors/IesFileChooser.h"
-#include "editors/PlanView.h"
-#include "editors/TfrmArray.h"
-#include "editors/TfrmPutLums.h"
-#include "indoor/IndoorCalculation.h"
-#include "indoor/QuickLayout.h"
-#include "indoor/RunIndoorDialogs.h"
-#include "indoor/TfrmIndoor.h"
-#include "indoor/TfrmQuicky.h"
-#include "photometry/IESReader.h"
+#include "app/editors/IesFileChooser.h"
+#include "app/editors/LuminaireArrayDialog.h"
+#include "app/editors/PlanView.h"
+#include "app/editors/PointByPointEditor.h"
+#include "app/indoor/QuickLayoutDialog.h"
+#include "app/indoor/RoomDialog.h"
+#include "app/indoor/RunIndoorDialogs.h"
+#include "app/mainwindow/CalculationDialogs.h"
+#include "app/mainwindow/MainWindow.h"
+#include "app/results/ResultWindow.h"
+#include "engine/core/ProjectModel.h"
+#include "engine/core/TextRoutines.h"
+#include "engine/indoor/IndoorCalculation.h"
+#include "engine/indoor/QuickLayout.h"
+#include "engine/photometry/IESReader.h"
 
-#include "ModalScript.h"
+#include "tests/app/ModalScript.h"
 
 using namespace veltaro;
 using namespace veltaro::app;
@@ -139,7 +139,7 @@ void IndoorFlowTest::cleanup() {
 void IndoorFlowTest::roomDialogTakesTheRoomAndTheChoice() {
   model->Name = "Office 3";
   {
-    TfrmIndoor room(*model);
+    RoomDialog room(*model);
     room.show();
     QCOMPARE(room.windowTitle(), QStringLiteral("Project: Office 3"));
     QCOMPARE(Text(&room, "eLength"), QStringLiteral("6.00"));
@@ -161,7 +161,7 @@ void IndoorFlowTest::roomDialogTakesTheRoomAndTheChoice() {
   QCOMPARE(QString::fromStdString(model->CalcCaption), QStringLiteral("Quick Layout (Indoor)"));
   {
     // Enter in a field chooses the point-by-point calculation.
-    TfrmIndoor room(*model);
+    RoomDialog room(*model);
     room.show();
     QTest::keyClick(Find<QLineEdit>(&room, "eWidth"), Qt::Key_Return);
     QCOMPARE(room.result(), int(QDialog::Accepted));
@@ -170,7 +170,7 @@ void IndoorFlowTest::roomDialogTakesTheRoomAndTheChoice() {
   QCOMPARE(QString::fromStdString(model->CalcCaption),
            QStringLiteral("Point-by-Point Layout (Indoor)"));
   {
-    TfrmIndoor room(*model);
+    RoomDialog room(*model);
     room.show();
     Type(&room, "eLength", "99");
     QTest::keyClick(&room, Qt::Key_Escape);
@@ -195,7 +195,7 @@ void IndoorFlowTest::roomDialogRefusesWhatIsNotARoom() {
       {"eWorkPlaneHeight", "3", "The Workplane Height must be below the Ceiling Height."},
   };
   for (const Case& c : cases) {
-    TfrmIndoor dialog(*model);
+    RoomDialog dialog(*model);
     dialog.show();
     Type(&dialog, c.field, QString::fromLatin1(c.text));
     ModalScript poller;
@@ -214,7 +214,7 @@ void IndoorFlowTest::roomDialogRefusesWhatIsNotARoom() {
 void IndoorFlowTest::roomDialogKeepsExactValuesItOnlyShowed() {
   model->RoomLength = 12.345f;
   model->RoomWidth = 7.777f;
-  TfrmIndoor room(*model);
+  RoomDialog room(*model);
   room.show();
   QCOMPARE(Text(&room, "eLength"), QStringLiteral("12.3"));
   Type(&room, "eWidth", "7.5");
@@ -235,14 +235,14 @@ void IndoorFlowTest::pointByPointFlowCalculatesWhatWasPlaced() {
   ModalScript poller;
   poller
       .Then([&](QWidget* w) {
-        auto* room = qobject_cast<TfrmIndoor*>(w);
+        auto* room = qobject_cast<RoomDialog*>(w);
         if (!room) return ModalScript::Close(w);
         Type(room, "eLength", "6");
         Type(room, "eWidth", "4");
         Later(Find<QPushButton>(room, "btnPointByPoint"));
       })
       .Then([&](QWidget* w) {
-        auto* editor = qobject_cast<TfrmPutLums*>(w);
+        auto* editor = qobject_cast<PointByPointEditor*>(w);
         if (!editor) return ModalScript::Close(w);
         // 600 x 300 pixels free for a 4 m x 6 m room: 0.02 m per pixel.
         editor->setWindowState(Qt::WindowNoState);
@@ -269,7 +269,7 @@ void IndoorFlowTest::pointByPointFlowCalculatesWhatWasPlaced() {
         Later(Find<QPushButton>(editor, "Array1"));
       })
       .Then([&](QWidget* w) {
-        auto* array = qobject_cast<TfrmArray*>(w);
+        auto* array = qobject_cast<LuminaireArrayDialog*>(w);
         if (!array) return ModalScript::Close(w);
         Find<QSpinBox>(array, "xNum")->setValue(2);
         Find<QSpinBox>(array, "yNum")->setValue(2);
@@ -278,7 +278,7 @@ void IndoorFlowTest::pointByPointFlowCalculatesWhatWasPlaced() {
         Later(Find<QPushButton>(array, "btnOK"));
       })
       .Then([&](QWidget* w) {
-        auto* editor = qobject_cast<TfrmPutLums*>(w);
+        auto* editor = qobject_cast<PointByPointEditor*>(w);
         if (!editor) return ModalScript::Close(w);
         check(Text(editor, "xPos5") == "3.00" && Text(editor, "yPos5") == "5.00", "array rows");
         Later(Find<QPushButton>(editor, "btnOK"));
@@ -310,7 +310,7 @@ void IndoorFlowTest::pointByPointFlowCalculatesWhatWasPlaced() {
   QCOMPARE(QString::fromStdString(got->CalcCaption), caption);
   CompareStatistics(got->Statistics, want->Statistics);
   QStringList titles;
-  for (TfrmDraw* w : window.ResultWindows()) titles << w->windowTitle();
+  for (ResultWindow* w : window.ResultWindows()) titles << w->windowTitle();
   QCOMPARE(titles, (QStringList{caption + ": 3D Lux Web", caption + ": Iso-Lux",
                                 caption + ": Illuminance Tabulation"}));
 }
@@ -346,7 +346,7 @@ void IndoorFlowTest::emptyLayoutSaysNoLuminairesAndAbortRunsNothing() {
 void IndoorFlowTest::quickLayoutTwoDirections() {
   if (!HaveCorpus()) QSKIP("IES corpus not present");
   ChooseFromCorpus(kTroffer);
-  TfrmQuicky quick(*model);
+  QuickLayoutDialog quick(*model);
   quick.show();
   QCOMPARE(Text(&quick, "MountingHeight"), QStringLiteral("2.70"));
   QTest::mouseClick(Find<QPushButton>(&quick, "btnSelect"), Qt::LeftButton);
@@ -392,7 +392,7 @@ void IndoorFlowTest::quickLayoutTwoDirections() {
 void IndoorFlowTest::quickLayoutDirectCalcsNeedMoreLuminaires() {
   if (!HaveCorpus()) QSKIP("IES corpus not present");
   ChooseFromCorpus(kTroffer);
-  TfrmQuicky quick(*model);
+  QuickLayoutDialog quick(*model);
   quick.show();
   QTest::mouseClick(Find<QPushButton>(&quick, "btnSelect"), Qt::LeftButton);
   Type(&quick, "LuxLevel", "400");
@@ -408,7 +408,7 @@ void IndoorFlowTest::quickLayoutDirectCalcsNeedMoreLuminaires() {
 void IndoorFlowTest::quickLayoutRefusesFilesOutsideLm57() {
   if (!HaveCorpus()) QSKIP("IES corpus not present");
   ChooseFromCorpus(kNotLm57);
-  TfrmQuicky quick(*model);
+  QuickLayoutDialog quick(*model);
   quick.show();
   ModalScript poller;
   poller.Then([](QWidget* w) {
@@ -428,7 +428,7 @@ void IndoorFlowTest::quickLayoutRefusesFilesOutsideLm57() {
 
 void IndoorFlowTest::quickLayoutOkChecks() {
   if (!HaveCorpus()) QSKIP("IES corpus not present");
-  TfrmQuicky quick(*model);
+  QuickLayoutDialog quick(*model);
   quick.show();
   auto pressOk = [&](const QString& message) {
     ModalScript poller;
@@ -456,7 +456,7 @@ void IndoorFlowTest::quickLayoutOpensWithTheSavedFileAndLux() {
   model->LuxLevel = 1234.0f;
   model->Counts[5] = 0;
   const float ceiling = model->CeilingHeight = 2.745f;
-  TfrmQuicky quick(*model);
+  QuickLayoutDialog quick(*model);
   quick.show();
   QCOMPARE(Text(&quick, "IESFileName"), kTroffer.toLower());
   QCOMPARE(Text(&quick, "Lumens"), QStringLiteral("3000"));

@@ -13,20 +13,20 @@
 #include <memory>
 #include <string>
 
-#include "ModalPoller.h"
-#include "core/AboutBox.h"
-#include "core/InOutBox.h"
-#include "core/MainWindow.h"
-#include "core/NewProjectBox.h"
-#include "diagrams/ResultWindow.h"
-#include "persistence/ProfileFile.h"
-#include "persistence/ProjectFile.h"
-#include "persistence/Settings.h"
+#include "app/mainwindow/MainWindow.h"
+#include "app/results/ResultWindow.h"
+#include "app/startup/AboutBox.h"
+#include "app/startup/IndoorOutdoorBox.h"
+#include "app/startup/NewProjectBox.h"
+#include "engine/persistence/ProfileFile.h"
+#include "engine/persistence/ProjectFile.h"
+#include "engine/persistence/Settings.h"
+#include "tests/app/ModalPoller.h"
 
 using veltaro::CalculationResult;
 using veltaro::ProjectModel;
 using veltaro::app::MainWindow;
-using veltaro::app::TfrmDraw;
+using veltaro::app::ResultWindow;
 
 namespace {
 
@@ -64,9 +64,10 @@ std::shared_ptr<const CalculationResult> Result(const std::string& caption) {
   return result;
 }
 
-veltaro::app::TfrmInOut* OpenInOutBox() {
+veltaro::app::IndoorOutdoorBox* OpenInOutBox() {
   for (QWidget* w : QApplication::topLevelWidgets())
-    if (auto* box = qobject_cast<veltaro::app::TfrmInOut*>(w); box && box->isVisible()) return box;
+    if (auto* box = qobject_cast<veltaro::app::IndoorOutdoorBox*>(w); box && box->isVisible())
+      return box;
   return nullptr;
 }
 
@@ -206,10 +207,10 @@ class MainWindowTest : public QObject {
       return veltaro::app::OpenResultWindow(area, Result(base), QString::fromLatin1(suffix), 22, 22,
                                             600, 450);
     };
-    TfrmDraw* first = open(": Iso-Lux");
-    TfrmDraw* second = open(": Iso-Lux");
-    TfrmDraw* web = open(": 3D Lux Web");
-    TfrmDraw* third = open(": Iso-Lux");
+    ResultWindow* first = open(": Iso-Lux");
+    ResultWindow* second = open(": Iso-Lux");
+    ResultWindow* web = open(": 3D Lux Web");
+    ResultWindow* third = open(": Iso-Lux");
     QCOMPARE(first->windowTitle(), QStringLiteral("Tennis (Outdoor): Iso-Lux"));
     QCOMPARE(second->windowTitle(), QStringLiteral("Tennis (Outdoor): Iso-Lux (2)"));
     QCOMPARE(web->windowTitle(), QStringLiteral("Tennis (Outdoor): 3D Lux Web"));
@@ -220,10 +221,10 @@ class MainWindowTest : public QObject {
     // With the second closed, counting alone would name the next one like the third.
     second->SubWindow()->close();
     QTRY_COMPARE(window.ResultWindows().size(), 3);
-    TfrmDraw* fourth = open(": Iso-Lux");
+    ResultWindow* fourth = open(": Iso-Lux");
     QCOMPARE(fourth->windowTitle(), QStringLiteral("Tennis (Outdoor): Iso-Lux (4)"));
     QStringList titles;
-    for (TfrmDraw* w : window.ResultWindows()) titles << w->windowTitle();
+    for (ResultWindow* w : window.ResultWindows()) titles << w->windowTitle();
     QCOMPARE(titles.removeDuplicates(), 0);
   }
 
@@ -232,10 +233,10 @@ class MainWindowTest : public QObject {
     window.show();
     QAction* menu = window.WindowMenu()->menuAction();
     QVERIFY(!menu->isEnabled());
-    TfrmDraw* a = veltaro::app::OpenResultWindow(window.Workspace(), Result("A"),
-                                                 QStringLiteral(": Iso-Lux"), 0, 0, 600, 450);
-    TfrmDraw* b = veltaro::app::OpenResultWindow(window.Workspace(), Result("B"),
-                                                 QStringLiteral(": Iso-Lux"), 22, 22, 600, 450);
+    ResultWindow* a = veltaro::app::OpenResultWindow(window.Workspace(), Result("A"),
+                                                     QStringLiteral(": Iso-Lux"), 0, 0, 600, 450);
+    ResultWindow* b = veltaro::app::OpenResultWindow(window.Workspace(), Result("B"),
+                                                     QStringLiteral(": Iso-Lux"), 22, 22, 600, 450);
     QTRY_VERIFY(menu->isEnabled());
     QCOMPARE(window.ActiveResultWindow(), b);
 
@@ -278,7 +279,7 @@ class MainWindowTest : public QObject {
     window.show();
     window.Start();
     QTRY_VERIFY(OpenInOutBox() != nullptr);
-    veltaro::app::TfrmInOut* inOut = OpenInOutBox();
+    veltaro::app::IndoorOutdoorBox* inOut = OpenInOutBox();
     QCOMPARE(Named<QLabel>(inOut, "lblProject")->text(), QStringLiteral("Project: New Project"));
     QVERIFY(inOut->isModal());
     Named<QPushButton>(inOut, "btnAbort")->click();

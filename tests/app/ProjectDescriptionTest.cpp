@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "core/ProjectModel.h"
-#include "persistence/ProjectDescriptionDialog.h"
+#include "app/project/ProjectDescriptionDialog.h"
+#include "engine/core/ProjectModel.h"
 
 using veltaro::ProjectModel;
-using veltaro::app::TfrmProj;
+using veltaro::app::ProjectDescriptionDialog;
 
 class ProjectDescriptionTest : public QObject {
   Q_OBJECT
@@ -35,7 +35,7 @@ class ProjectDescriptionTest : public QObject {
  private Q_SLOTS:
   void opensWithTheDescription() {
     auto model = Described();
-    TfrmProj dialog(*model, nullptr);
+    ProjectDescriptionDialog dialog(*model, nullptr);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Project Description"));
     QCOMPARE(Child<QLineEdit>(&dialog, "ProjName")->text(), QStringLiteral("Office 3"));
     QCOMPARE(Child<QLineEdit>(&dialog, "ProjModel")->text(), QStringLiteral("Open plan"));
@@ -47,7 +47,7 @@ class ProjectDescriptionTest : public QObject {
   void clearThenOkStoresAnEmptyDescription() {
     auto model = Described();
     QString caption = QStringLiteral("unchanged");
-    TfrmProj dialog(*model, [&](const QString& c) { caption = c; });
+    ProjectDescriptionDialog dialog(*model, [&](const QString& c) { caption = c; });
     dialog.show();
     Child<QPushButton>(&dialog, "btnClear")->click();
     // Clearing alone touches only the boxes.
@@ -68,7 +68,7 @@ class ProjectDescriptionTest : public QObject {
   void okKeepsEmptyMiscLines() {
     auto model = Described();
     QString caption;
-    TfrmProj dialog(*model, [&](const QString& c) { caption = c; });
+    ProjectDescriptionDialog dialog(*model, [&](const QString& c) { caption = c; });
     dialog.show();
     Child<QLineEdit>(&dialog, "ProjName")->setText(QStringLiteral("Depot"));
     Child<QPlainTextEdit>(&dialog, "Misc")->setPlainText(QStringLiteral("a\n\n\nb\n"));
@@ -80,7 +80,7 @@ class ProjectDescriptionTest : public QObject {
 
   void undoPutsBackTheProjectsValues() {
     auto model = Described();
-    TfrmProj dialog(*model, nullptr);
+    ProjectDescriptionDialog dialog(*model, nullptr);
     dialog.show();
     Child<QPushButton>(&dialog, "btnClear")->click();
     Child<QLineEdit>(&dialog, "ProjModel")->setText(QStringLiteral("typed"));
@@ -95,7 +95,7 @@ class ProjectDescriptionTest : public QObject {
   void cancelLeavesTheProjectAlone() {
     auto model = Described();
     bool renamed = false;
-    TfrmProj dialog(*model, [&](const QString&) { renamed = true; });
+    ProjectDescriptionDialog dialog(*model, [&](const QString&) { renamed = true; });
     dialog.show();
     Child<QPushButton>(&dialog, "btnClear")->click();
     Child<QPushButton>(&dialog, "btnCancel")->click();

@@ -15,19 +15,19 @@
 #include <memory>
 #include <set>
 
-#include "ModalPoller.h"
-#include "core/AboutBox.h"
-#include "core/FieldConversion.h"
-#include "core/HelpTopics.h"
-#include "core/HelpViewer.h"
-#include "core/InOutBox.h"
-#include "core/NewProjectBox.h"
-#include "core/ProgressWindow.h"
-#include "core/ProjectModel.h"
-#include "core/WhichCourtBox.h"
-#include "persistence/ConfigDialog.h"
-#include "persistence/ProjectDescriptionDialog.h"
-#include "persistence/ProposedProjectName.h"
+#include "app/help/HelpTopics.h"
+#include "app/help/HelpViewer.h"
+#include "app/outdoor/WhichCourtBox.h"
+#include "app/progress/ProgressWindow.h"
+#include "app/project/ProjectDescriptionDialog.h"
+#include "app/settings/ConfigureDialog.h"
+#include "app/startup/AboutBox.h"
+#include "app/startup/IndoorOutdoorBox.h"
+#include "app/startup/NewProjectBox.h"
+#include "app/widgets/FieldConversion.h"
+#include "engine/core/ProjectModel.h"
+#include "engine/persistence/ProposedProjectName.h"
+#include "tests/app/ModalPoller.h"
 
 using namespace veltaro::app;
 
@@ -69,14 +69,15 @@ class StartUpBoxesTest : public QObject {
     QTest::addColumn<int>("topic");
     auto* model = model_.get();
     QTest::newRow("new project") << std::function<QDialog*()>([] {
-      return new TfrmLoadNew(TfrmLoadNew::Hooks{});
+      return new NewProjectBox(NewProjectBox::Hooks{});
     }) << 2;
     QTest::newRow("indoor or outdoor")
-        << std::function<QDialog*()>([] { return new TfrmInOut(QStringLiteral("X")); }) << 3;
-    QTest::newRow("project description")
-        << std::function<QDialog*()>([model] { return new TfrmProj(*model, nullptr); }) << 14;
+        << std::function<QDialog*()>([] { return new IndoorOutdoorBox(QStringLiteral("X")); }) << 3;
+    QTest::newRow("project description") << std::function<QDialog*()>([model] {
+      return new ProjectDescriptionDialog(*model, nullptr);
+    }) << 14;
     QTest::newRow("configuration")
-        << std::function<QDialog*()>([model] { return new TfrmConfig(*model); }) << 15;
+        << std::function<QDialog*()>([model] { return new ConfigureDialog(*model); }) << 15;
   }
 
   void helpButtonsOpenTheirTopic() {
@@ -120,7 +121,7 @@ class StartUpBoxesTest : public QObject {
   }
 
   void progressIndicatorStaysUpUntilItsCommandEnds() {
-    TfrmProgress progress;
+    ProgressWindow progress;
     progress.show();
     QCOMPARE(progress.windowTitle(), QStringLiteral("Progress Indicator"));
     QVERIFY(progress.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
@@ -133,7 +134,7 @@ class StartUpBoxesTest : public QObject {
     QCOMPARE(shutDown->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
     QCOMPARE(progress.contextMenuPolicy(), Qt::ActionsContextMenu);
 
-    QSignalSpy cancel(&progress, &TfrmProgress::CancelRequested);
+    QSignalSpy cancel(&progress, &ProgressWindow::CancelRequested);
     progress.findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
     QTest::keyClick(&progress, Qt::Key_Escape);
     QCOMPARE(cancel.count(), 2);
@@ -152,7 +153,7 @@ class StartUpBoxesTest : public QObject {
     // In a child process, since it ends the process it runs in.
     QTemporaryDir dir;
     shutDownMarker = dir.filePath(QStringLiteral("hook-ran")).toLocal8Bit();
-    TfrmProgress progress;
+    ProgressWindow progress;
     progress.show();
     auto* shutDown = progress.findChild<QAction*>(QStringLiteral("ShutDown"));
     const pid_t child = fork();
@@ -170,8 +171,8 @@ class StartUpBoxesTest : public QObject {
   }
 
   void inOutBoxAbortsWithEscape() {
-    TfrmInOut box(QStringLiteral("Harbour"));
-    QSignalSpy indoor(&box, &TfrmInOut::IndoorChosen);
+    IndoorOutdoorBox box(QStringLiteral("Harbour"));
+    QSignalSpy indoor(&box, &IndoorOutdoorBox::IndoorChosen);
     box.show();
     QCOMPARE(box.findChild<QLabel*>(QStringLiteral("lblProject"))->text(),
              QStringLiteral("Project: Harbour"));
@@ -182,7 +183,7 @@ class StartUpBoxesTest : public QObject {
   }
 
   void whichCourtPreselectsTheFirstAndCannotBeAborted() {
-    TfrmWhichCourt box({"1 - Top Court", "2 - Bottom Court"});
+    WhichCourtBox box({"1 - Top Court", "2 - Bottom Court"});
     box.show();
     QCOMPARE(box.windowTitle(), QStringLiteral("Which Court?"));
     QCOMPARE(box.Choice(), 0);

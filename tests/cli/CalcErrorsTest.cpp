@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "CliRun.h"
+#include "tests/cli/CliRun.h"
 
 namespace veltaro {
 namespace {

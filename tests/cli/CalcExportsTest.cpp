@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "CliRun.h"
-#include "CsvTable.h"
-#include "MiniJson.h"
+#include "tests/cli/CliRun.h"
+#include "tests/cli/CsvTable.h"
+#include "tests/cli/MiniJson.h"
 
 namespace veltaro {
 namespace {

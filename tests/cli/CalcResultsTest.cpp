@@ -13,13 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "CliRun.h"
-#include "CsvTable.h"
-#include "core/Progress.h"
-#include "indoor/IndoorCalculation.h"
-#include "outdoor/OutdoorCalculation.h"
-#include "outdoor/RoadwayLayout.h"
-#include "persistence/OpenProject.h"
+#include "engine/core/Progress.h"
+#include "engine/indoor/IndoorCalculation.h"
+#include "engine/outdoor/OutdoorCalculation.h"
+#include "engine/outdoor/RoadwayLayout.h"
+#include "engine/persistence/OpenProject.h"
+#include "tests/cli/CliRun.h"
+#include "tests/cli/CsvTable.h"
 
 namespace veltaro {
 namespace {

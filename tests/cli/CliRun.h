@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "persistence/TempFolder.h"
+#include "tests/persistence/TempFolder.h"
 
 namespace veltaro::testing {
 

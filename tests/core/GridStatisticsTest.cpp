@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/GridStatistics.h"
+#include "engine/core/GridStatistics.h"
 
 namespace veltaro {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/TextRoutines.h"
+#include "engine/core/TextRoutines.h"
 
 namespace veltaro {
 namespace {

@@ -1,8 +1,8 @@
-#include "diagrams/ContourLevels.h"
+#include "engine/diagrams/ContourLevels.h"
 
 #include <gtest/gtest.h>
 
-#include "diagrams/LabelPositions.h"
+#include "engine/diagrams/LabelPositions.h"
 
 namespace veltaro {
 namespace {

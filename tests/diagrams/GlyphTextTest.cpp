@@ -1,8 +1,8 @@
-#include "diagrams/GlyphText.h"
+#include "engine/diagrams/GlyphText.h"
 
 #include <gtest/gtest.h>
 
-#include "diagrams/RecordingCanvas.h"
+#include "tests/diagrams/RecordingCanvas.h"
 
 namespace veltaro {
 namespace {

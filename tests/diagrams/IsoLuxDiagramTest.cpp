@@ -1,16 +1,16 @@
-#include "diagrams/IsoLuxDiagram.h"
+#include "engine/diagrams/IsoLuxDiagram.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "diagrams/ContourLevels.h"
-#include "diagrams/PixelRounding.h"
-#include "diagrams/PlotRect.h"
-#include "diagrams/RecordingCanvas.h"
-#include "diagrams/ResultFixture.h"
-#include "diagrams/SubPointValue.h"
+#include "engine/diagrams/ContourLevels.h"
+#include "engine/diagrams/PixelRounding.h"
+#include "engine/diagrams/PlotRect.h"
+#include "engine/diagrams/SubPointValue.h"
+#include "tests/diagrams/RecordingCanvas.h"
+#include "tests/diagrams/ResultFixture.h"
 
 namespace veltaro {
 namespace {

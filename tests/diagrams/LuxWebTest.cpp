@@ -1,11 +1,11 @@
-#include "diagrams/LuxWeb.h"
+#include "engine/diagrams/LuxWeb.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "diagrams/RecordingCanvas.h"
-#include "diagrams/ResultFixture.h"
+#include "tests/diagrams/RecordingCanvas.h"
+#include "tests/diagrams/ResultFixture.h"
 
 namespace veltaro {
 namespace {

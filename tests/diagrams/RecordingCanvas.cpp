@@ -1,4 +1,4 @@
-#include "diagrams/RecordingCanvas.h"
+#include "tests/diagrams/RecordingCanvas.h"
 
 #include <algorithm>
 #include <cstdlib>

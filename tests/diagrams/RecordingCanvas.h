@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "diagrams/Canvas.h"
+#include "engine/diagrams/Canvas.h"
 
 namespace veltaro::testing {
 

@@ -3,8 +3,8 @@
 #include <functional>
 #include <memory>
 
-#include "core/CalculationResult.h"
-#include "core/GridStatistics.h"
+#include "engine/core/CalculationResult.h"
+#include "engine/core/GridStatistics.h"
 
 namespace veltaro::testing {
 

@@ -1,4 +1,4 @@
-#include "diagrams/Tabulation.h"
+#include "engine/diagrams/Tabulation.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "diagrams/GridInterpolation.h"
-#include "diagrams/GridView.h"
-#include "diagrams/RecordingCanvas.h"
-#include "diagrams/ResultFixture.h"
+#include "engine/diagrams/GridInterpolation.h"
+#include "engine/diagrams/GridView.h"
+#include "tests/diagrams/RecordingCanvas.h"
+#include "tests/diagrams/ResultFixture.h"
 
 namespace veltaro {
 namespace {

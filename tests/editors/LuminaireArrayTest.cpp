@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "editors/LuminaireArray.h"
+#include "engine/editors/LuminaireArray.h"
 
 namespace veltaro {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "editors/LuminaireSymbol.h"
+#include "engine/editors/LuminaireSymbol.h"
 
 namespace veltaro {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "editors/PlacementCellEdit.h"
-#include "editors/RealText.h"
+#include "engine/editors/PlacementCellEdit.h"
+#include "engine/editors/RealText.h"
 
 namespace veltaro {
 namespace {

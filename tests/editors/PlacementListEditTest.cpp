@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "editors/PlacementListEdit.h"
+#include "engine/editors/PlacementListEdit.h"
 
 namespace veltaro {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "editors/PlanFrame.h"
+#include "engine/editors/PlanFrame.h"
 
 namespace veltaro {
 namespace {

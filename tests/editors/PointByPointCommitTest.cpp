@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "editors/PlacementListEdit.h"
-#include "editors/PointByPointCommit.h"
+#include "engine/editors/PlacementListEdit.h"
+#include "engine/editors/PointByPointCommit.h"
 
 namespace veltaro {
 namespace {

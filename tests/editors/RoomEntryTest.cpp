@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "editors/RoomEntry.h"
+#include "engine/editors/RoomEntry.h"
 
 namespace veltaro {
 namespace {

@@ -1,4 +1,4 @@
-#include "indoor/IndoorCalculation.h"
+#include "engine/indoor/IndoorCalculation.h"
 
 #include <gtest/gtest.h>
 
@@ -7,11 +7,11 @@
 #include <cstring>
 #include <memory>
 
-#include "IndoorTestSupport.h"
-#include "core/GridStatistics.h"
-#include "indoor/IndoorGrid.h"
-#include "indoor/InterReflections.h"
-#include "indoor/QuickLayout.h"
+#include "engine/core/GridStatistics.h"
+#include "engine/indoor/IndoorGrid.h"
+#include "engine/indoor/InterReflections.h"
+#include "engine/indoor/QuickLayout.h"
+#include "tests/indoor/IndoorTestSupport.h"
 
 namespace veltaro {
 namespace {

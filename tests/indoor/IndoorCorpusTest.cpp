@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "IndoorTestSupport.h"
-#include "indoor/IndoorCalculation.h"
-#include "indoor/IndoorGrid.h"
-#include "photometry/IESReader.h"
+#include "engine/indoor/IndoorCalculation.h"
+#include "engine/indoor/IndoorGrid.h"
+#include "engine/photometry/IESReader.h"
+#include "tests/indoor/IndoorTestSupport.h"
 
 namespace veltaro {
 namespace {

@@ -1,4 +1,4 @@
-#include "indoor/IndoorGrid.h"
+#include "engine/indoor/IndoorGrid.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <memory>
 #include <ostream>
 
-#include "IndoorTestSupport.h"
+#include "tests/indoor/IndoorTestSupport.h"
 
 namespace veltaro {
 namespace {

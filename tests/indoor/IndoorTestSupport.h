@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "core/Progress.h"
-#include "core/ProjectModel.h"
-#include "indoor/IndoorGrid.h"
-#include "photometry/IESFileData.h"
-#include "photometry/PointIlluminance.h"
+#include "engine/core/Progress.h"
+#include "engine/core/ProjectModel.h"
+#include "engine/indoor/IndoorGrid.h"
+#include "engine/photometry/IESFileData.h"
+#include "engine/photometry/PointIlluminance.h"
 
 namespace veltaro::test {
 

@@ -1,4 +1,4 @@
-#include "indoor/InterReflections.h"
+#include "engine/indoor/InterReflections.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <cstring>
 #include <memory>
 
-#include "IndoorTestSupport.h"
+#include "tests/indoor/IndoorTestSupport.h"
 
 namespace veltaro {
 namespace {

@@ -1,4 +1,4 @@
-#include "indoor/QuickLayout.h"
+#include "engine/indoor/QuickLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <memory>
 #include <numbers>
 
-#include "IndoorTestSupport.h"
-#include "core/TextRoutines.h"
-#include "indoor/InterReflections.h"
+#include "engine/core/TextRoutines.h"
+#include "engine/indoor/InterReflections.h"
+#include "tests/indoor/IndoorTestSupport.h"
 
 namespace veltaro {
 namespace {

@@ -1,10 +1,10 @@
-#include "outdoor/BuildingWall.h"
+#include "engine/outdoor/BuildingWall.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "OutdoorFixtures.h"
+#include "tests/outdoor/OutdoorFixtures.h"
 
 namespace veltaro {
 namespace {

@@ -6,11 +6,11 @@
 #include <cmath>
 #include <vector>
 
-#include "OutdoorFixtures.h"
-#include "outdoor/FastArcTangent.h"
-#include "outdoor/IntensityLookup.h"
-#include "outdoor/RowLookup.h"
-#include "photometry/PointIlluminance.h"
+#include "engine/outdoor/FastArcTangent.h"
+#include "engine/outdoor/IntensityLookup.h"
+#include "engine/outdoor/RowLookup.h"
+#include "engine/photometry/PointIlluminance.h"
+#include "tests/outdoor/OutdoorFixtures.h"
 
 namespace veltaro {
 namespace {

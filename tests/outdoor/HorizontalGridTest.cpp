@@ -1,10 +1,10 @@
-#include "outdoor/HorizontalGrid.h"
+#include "engine/outdoor/HorizontalGrid.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "OutdoorFixtures.h"
+#include "tests/outdoor/OutdoorFixtures.h"
 
 namespace veltaro {
 namespace {

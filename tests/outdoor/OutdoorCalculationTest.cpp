@@ -1,16 +1,16 @@
-#include "outdoor/OutdoorCalculation.h"
+#include "engine/outdoor/OutdoorCalculation.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "OutdoorFixtures.h"
-#include "outdoor/BuildingWall.h"
-#include "outdoor/HorizontalGrid.h"
-#include "outdoor/RoadwayGrid.h"
-#include "outdoor/RoadwayLayout.h"
-#include "outdoor/SportsFields.h"
+#include "engine/outdoor/BuildingWall.h"
+#include "engine/outdoor/HorizontalGrid.h"
+#include "engine/outdoor/RoadwayGrid.h"
+#include "engine/outdoor/RoadwayLayout.h"
+#include "engine/outdoor/SportsFields.h"
+#include "tests/outdoor/OutdoorFixtures.h"
 
 namespace veltaro {
 namespace {

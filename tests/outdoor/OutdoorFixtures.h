@@ -7,8 +7,8 @@
 #include <memory>
 #include <numbers>
 
-#include "core/ProjectModel.h"
-#include "photometry/PhotometryTables.h"
+#include "engine/core/ProjectModel.h"
+#include "tests/photometry/PhotometryTables.h"
 
 namespace veltaro::test {
 

@@ -5,10 +5,10 @@
 #include <cstring>
 #include <memory>
 
-#include "OutdoorFixtures.h"
-#include "outdoor/BuildingWall.h"
-#include "outdoor/HorizontalGrid.h"
-#include "outdoor/RoadwayGrid.h"
+#include "engine/outdoor/BuildingWall.h"
+#include "engine/outdoor/HorizontalGrid.h"
+#include "engine/outdoor/RoadwayGrid.h"
+#include "tests/outdoor/OutdoorFixtures.h"
 
 namespace veltaro {
 namespace {

@@ -1,11 +1,11 @@
-#include "outdoor/RoadwayGrid.h"
+#include "engine/outdoor/RoadwayGrid.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "OutdoorFixtures.h"
-#include "outdoor/RoadwayLayout.h"
+#include "engine/outdoor/RoadwayLayout.h"
+#include "tests/outdoor/OutdoorFixtures.h"
 
 namespace veltaro {
 namespace {

@@ -1,4 +1,4 @@
-#include "outdoor/RoadwayLayout.h"
+#include "engine/outdoor/RoadwayLayout.h"
 
 #include <gtest/gtest.h>
 

@@ -8,10 +8,10 @@
 #include <cstring>
 #include <vector>
 
-#include "OutdoorFixtures.h"
-#include "outdoor/BuildingWall.h"
-#include "outdoor/RoadwayGrid.h"
-#include "photometry/PointIlluminance.h"
+#include "engine/outdoor/BuildingWall.h"
+#include "engine/outdoor/RoadwayGrid.h"
+#include "engine/photometry/PointIlluminance.h"
+#include "tests/outdoor/OutdoorFixtures.h"
 
 namespace veltaro {
 namespace {

@@ -1,13 +1,13 @@
-#include "outdoor/SportsFields.h"
+#include "engine/outdoor/SportsFields.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "OutdoorFixtures.h"
-#include "outdoor/CourtBoundaryArea.h"
-#include "outdoor/OutdoorCalculationArea.h"
+#include "engine/outdoor/CourtBoundaryArea.h"
+#include "engine/outdoor/OutdoorCalculationArea.h"
+#include "tests/outdoor/OutdoorFixtures.h"
 
 namespace veltaro {
 namespace {

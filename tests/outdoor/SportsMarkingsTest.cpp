@@ -1,4 +1,4 @@
-#include "outdoor/SportsMarkings.h"
+#include "engine/outdoor/SportsMarkings.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "outdoor/SportsFields.h"
+#include "engine/outdoor/SportsFields.h"
 
 namespace veltaro {
 namespace {

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "TempFolder.h"
-#include "persistence/AtomicFileWrite.h"
-#include "support/WithoutRoot.h"
+#include "engine/persistence/AtomicFileWrite.h"
+#include "tests/persistence/TempFolder.h"
+#include "tests/support/WithoutRoot.h"
 
 namespace veltaro {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "persistence/History.h"
+#include "engine/persistence/History.h"
 
 namespace veltaro {
 namespace {

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "ProjectTestSupport.h"
-#include "TempFolder.h"
-#include "persistence/MissingIESFile.h"
-#include "persistence/OpenProject.h"
-#include "persistence/ProfileFile.h"
-#include "persistence/ProjectFile.h"
+#include "engine/persistence/MissingIESFile.h"
+#include "engine/persistence/OpenProject.h"
+#include "engine/persistence/ProfileFile.h"
+#include "engine/persistence/ProjectFile.h"
+#include "tests/persistence/ProjectTestSupport.h"
+#include "tests/persistence/TempFolder.h"
 
 namespace veltaro {
 namespace {

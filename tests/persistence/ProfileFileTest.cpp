@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "TempFolder.h"
-#include "persistence/ProfileFile.h"
+#include "engine/persistence/ProfileFile.h"
+#include "tests/persistence/TempFolder.h"
 
 namespace veltaro {
 namespace {

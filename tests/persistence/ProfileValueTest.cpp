@@ -5,7 +5,7 @@
 #include <cstring>
 #include <random>
 
-#include "persistence/ProfileValue.h"
+#include "engine/persistence/ProfileValue.h"
 
 namespace veltaro {
 namespace {

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "ProjectTestSupport.h"
-#include "TempFolder.h"
-#include "persistence/OpenProject.h"
-#include "persistence/ProfileFile.h"
-#include "persistence/ProjectFile.h"
-#include "support/WithoutRoot.h"
+#include "engine/persistence/OpenProject.h"
+#include "engine/persistence/ProfileFile.h"
+#include "engine/persistence/ProjectFile.h"
+#include "tests/persistence/ProjectTestSupport.h"
+#include "tests/persistence/TempFolder.h"
+#include "tests/support/WithoutRoot.h"
 
 namespace veltaro {
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "TempFolder.h"
-#include "core/ProjectModel.h"
-#include "persistence/ProjectReadHooks.h"
+#include "engine/core/ProjectModel.h"
+#include "engine/persistence/ProjectReadHooks.h"
+#include "tests/persistence/TempFolder.h"
 
 namespace veltaro::testing {
 

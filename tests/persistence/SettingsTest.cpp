@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "TempFolder.h"
-#include "persistence/Settings.h"
+#include "engine/persistence/Settings.h"
+#include "tests/persistence/TempFolder.h"
 
 namespace veltaro {
 namespace {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "photometry/IESFileData.h"
-#include "photometry/IESReader.h"
+#include "engine/photometry/IESFileData.h"
+#include "engine/photometry/IESReader.h"
 
 namespace veltaro {
 namespace {

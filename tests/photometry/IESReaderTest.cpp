@@ -11,10 +11,10 @@
 #include <utility>
 #include <vector>
 
-#include "photometry/IESFileData.h"
-#include "photometry/IESReader.h"
-#include "photometry/IESReaderDetail.h"
-#include "support/WithoutRoot.h"
+#include "engine/photometry/IESFileData.h"
+#include "engine/photometry/IESReader.h"
+#include "engine/photometry/IESReaderDetail.h"
+#include "tests/support/WithoutRoot.h"
 
 namespace veltaro {
 namespace {

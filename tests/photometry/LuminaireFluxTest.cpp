@@ -1,4 +1,4 @@
-#include "photometry/LuminaireFlux.h"
+#include "engine/photometry/LuminaireFlux.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <numbers>
 #include <vector>
 
-#include "photometry/IESFileData.h"
-#include "photometry/IESReader.h"
+#include "engine/photometry/IESFileData.h"
+#include "engine/photometry/IESReader.h"
 
 namespace veltaro {
 namespace {

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "photometry/IESFileData.h"
+#include "engine/photometry/IESFileData.h"
 
 namespace veltaro::test {
 

@@ -1,4 +1,4 @@
-#include "photometry/PointIlluminance.h"
+#include "engine/photometry/PointIlluminance.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "photometry/PhotometryTables.h"
+#include "tests/photometry/PhotometryTables.h"
 
 namespace veltaro {
 namespace {

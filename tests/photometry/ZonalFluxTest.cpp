@@ -1,4 +1,4 @@
-#include "photometry/ZonalFlux.h"
+#include "engine/photometry/ZonalFlux.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "photometry/PhotometryTables.h"
+#include "tests/photometry/PhotometryTables.h"
 
 namespace veltaro {
 namespace {

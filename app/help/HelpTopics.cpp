@@ -1,0 +1,208 @@
+#include "app/help/HelpTopics.h"
+
+#include <array>
+
+namespace veltaro::app {
+
+namespace {
+
+struct Topic {
+  const char* title;
+  const char* body;  // HTML
+};
+
+// Context numbers 1 to 16, as the dialogs' Help buttons ask for them.
+constexpr std::array<Topic, kHelpTopicCount> kTopics{{
+    {"About Veltaro",
+     "<p>Veltaro calculates the illuminance that luminaires give in a room or on an outdoor "
+     "area, from the manufacturers' photometric files (IES files in the IESNA LM-63 format).</p>"
+     "<p>This box shows the program's name and version. Press <b>OK</b> to close it; at start-up "
+     "the program continues with the New Project box.</p>"
+     "<p>Units throughout the program: lengths in metres (m), angles in degrees, luminous flux in "
+     "lumens (lm), intensities in candelas (cd) and illuminance in lux (lx).</p>"},
+    {"New Project",
+     "<p>Choose how to begin.</p><ul>"
+     "<li><b>Create a New Project</b> starts with the room, grid and display settings you used "
+     "last time and no luminaires.</li>"
+     "<li><b>Load an Existing Project</b> opens a project file (<i>.KRV</i>) that you choose in "
+     "a file dialog.</li>"
+     "<li>Under <b>History</b> the four projects you saved or opened most recently are offered "
+     "by file name; point at a button to see the full path. If the file has been moved or "
+     "deleted, a message says so and the box stays open.</li>"
+     "<li><b>Abort</b> (or Esc) leaves you at the empty main window, where every command is "
+     "available from the menu.</li></ul>"},
+    {"Indoor or Outdoor",
+     "<p>Choose the kind of calculation to perform first:</p><ul>"
+     "<li><b>Perform INDOOR Calculations</b>: a rectangular room, either a quick layout of one "
+     "luminaire type in rows and columns, or luminaires placed freely (point-by-point).</li>"
+     "<li><b>Perform OUTDOOR Calculations</b>: sports fields, a roadway, a custom horizontal "
+     "area or the wall of a building.</li>"
+     "<li><b>Abort</b> (or Esc) closes the box; both calculations remain in the main menu as "
+     "<i>Indoor Calculation</i> and <i>Outdoor Calculation</i>.</li></ul>"},
+    {"Room Dimensions",
+     "<p>Enter the room and choose the type of indoor calculation.</p><ul>"
+     "<li><b>Length</b> (m): the room's extent from the top wall to the bottom wall of the "
+     "plan.</li>"
+     "<li><b>Width</b> (m): its extent from the left wall to the right wall.</li>"
+     "<li><b>Ceiling Height</b> (m): floor to ceiling.</li>"
+     "<li><b>Workplane Height</b> (m): floor to the horizontal plane on which the illuminance is "
+     "calculated, typically 0.7 to 0.85 m for desks.</li></ul>"
+     "<p><b>Quick Layout Calculation</b> estimates how many luminaires of one type a required "
+     "average illuminance needs. <b>Point-by-point Calculation</b> lets you place up to 100 "
+     "luminaires of up to four types. <b>Abort</b> (or Esc) ends the calculation without "
+     "changes.</p>"},
+    {"Quick Layout",
+     "<p>The quick layout estimates by the zonal cavity method how many luminaires of one type "
+     "give a required average illuminance, or which average illuminance a given number "
+     "gives, and arranges them in equal rows and columns.</p><ul>"
+     "<li><b>Luminaire</b>: <b>Select</b> an IES file. <b>Lumens / lamp</b> (lm) is the lamp "
+     "flux to calculate with; it starts at the value in the file. <b>Mounting Height</b> (m) "
+     "is the height of the luminaires above the floor.</li>"
+     "<li><b>Required Lux Level</b> (lx): type the illuminance you need and the number of "
+     "luminaires is estimated.</li>"
+     "<li><b># Luminaires</b>: type a number (0 to 100) and the illuminance it gives is "
+     "estimated instead.</li>"
+     "<li><b>Direct Calcs Only</b>: leave out the light reflected by the ceiling and walls.</li>"
+     "</ul><p>The file's vertical angles must comply with IESNA LM-57 (5&deg; steps over the "
+     "zones); other files cannot be used here. <b>OK</b> calculates the full point-by-point "
+     "grid of the layout; <b>Abort</b> ends without calculating.</p>"},
+    {"Point-by-point Calculations",
+     "<p>Place the luminaires of the room on its plan.</p><ul>"
+     "<li>For each of the four <b>Luminaire</b> types: <b>Select</b> its IES file and enter "
+     "its <b>Lumens / lamp</b> (lm). Click the colour square to change the colour the type is "
+     "drawn in.</li>"
+     "<li>Tick <b>Selected</b> on a type, then click on the plan to place a luminaire of that "
+     "type there. Up to 100 luminaires can be placed.</li>"
+     "<li>The table lists every luminaire: <b>X</b> and <b>Y</b> (m) from the top-left corner "
+     "of the room, <b>H</b> the mounting height above the floor (m), <b>R</b> the rotation in "
+     "plan (degrees, 0 pointing to the top of the screen, clockwise positive), <b>T</b> the "
+     "type (click it to change the type). <b>Arr</b> creates an array of copies of the "
+     "luminaire; <b>Del</b> removes it.</li>"
+     "<li><b>Direct Calcs Only</b>: leave out the inter-reflected light.</li></ul>"
+     "<p><b>OK</b> starts the calculation; <b>Abort</b> ends without it.</p>"},
+    {"Outdoor Type",
+     "<p>Choose the outdoor calculation:</p><ul>"
+     "<li><b>Sports Field</b>: tennis, volleyball, basketball, football, or football with a "
+     "running track.</li>"
+     "<li><b>Roadway</b>: a road lit by poles in one of five arrangements.</li>"
+     "<li><b>Custom Horizontal Area</b>: any rectangle at ground level.</li>"
+     "<li><b>Building Exterior</b>: the illuminance on the vertical wall of a building lit by "
+     "floodlights.</li></ul><p><b>OK</b> continues with the dialogs of that type; "
+     "<b>Abort</b> (or Esc) ends the calculation.</p>"},
+    {"Sports Field",
+     "<p>Choose the sport and, for tennis (1 to 4), volleyball (1 to 3) and basketball (1 to "
+     "3), the <b>Number of Courts</b> laid side by side. The calculation area is the whole "
+     "field area including its run-off; the placement editor that follows can restrict it to "
+     "one court's boundary area.</p><p><b>OK</b> continues with the placement of the "
+     "luminaires; <b>Abort</b> (or Esc) ends the calculation.</p>"},
+    {"Outdoor Luminaire Placement",
+     "<p>Place and aim the floodlights of a sports field or custom area.</p><ul>"
+     "<li>Select an IES file and the <b>Lumens / lamp</b> (lm) for up to four luminaire types, "
+     "and tick <b>Selected</b> on the type to place.</li>"
+     "<li>Click once on the plan to fix the luminaire's position, then click again on the point "
+     "it is to be aimed at. A right-click cancels the aiming.</li>"
+     "<li>The table lists <b>X</b> and <b>Y</b> (m, from the lower-left corner of the area), "
+     "<b>H</b> the mounting height (m), <b>O</b> the orientation (degrees, 0 towards the top of "
+     "the screen, clockwise positive, -180 to 180), <b>T</b> the tilt from vertically downwards "
+     "(0 to 90 degrees; only for Type B photometry, otherwise N/A) and <b>L</b> the type. "
+     "<b>Aim</b> re-aims a luminaire; <b>Del</b> removes it.</li>"
+     "<li><b>Zoom In</b>, <b>Zoom Out</b> and <b>Refresh</b> change and redraw the view.</li>"
+     "<li><b>Calculate to Court Boundary Area Only</b> (sports fields) limits the grid to one "
+     "court's boundary area.</li></ul>"},
+    {"Roadway",
+     "<p>Lay out the poles of a roadway; the plan shows the result as you type.</p><ul>"
+     "<li><b>Luminaire</b>: <b>Select</b> the IES file; <b>Lumens / lamp</b> (lm).</li>"
+     "<li><b>Arrangement</b>: Single Side, Opposite, Stagger, Double Arm or Cross Road.</li>"
+     "<li><b>Mounting Height</b> (m, above 0), <b>Arm Length</b> (m), <b>Luminaire Tilt</b> "
+     "(degrees, -90 to 90), <b>Spacing</b> between poles (m), <b>Lane Width</b> (m), "
+     "<b>Roadway Length</b> (m) and <b>Distance to First Lum.</b> (m).</li>"
+     "<li><b>Arrangement Extents</b>: whether the poles continue beyond the left and right ends "
+     "of the calculated length, so that light from outside reaches its ends.</li></ul>"
+     "<p><b>OK</b> generates the luminaires and calculates; <b>Abort</b> ends the "
+     "calculation.</p>"},
+    {"Custom Horizontal Area",
+     "<p>Enter the dimensions of the rectangle to calculate, at ground level.</p><ul>"
+     "<li><b>Length</b> (m): its extent up the screen.</li>"
+     "<li><b>Width</b> (m): its extent across the screen.</li></ul>"
+     "<p>Both must be greater than zero. <b>OK</b> continues with the placement of the "
+     "luminaires; <b>Abort</b> (or Esc) ends the calculation.</p>"},
+    {"Building Exterior Wall",
+     "<p>Enter the dimensions of the wall whose illuminance is to be calculated.</p><ul>"
+     "<li><b>Height</b> (m): from the ground to the top of the wall.</li>"
+     "<li><b>Width</b> (m): along the wall.</li></ul>"
+     "<p>Both must be greater than zero. <b>OK</b> continues with the placement of the "
+     "floodlights; <b>Abort</b> (or Esc) ends the calculation.</p>"},
+    {"Building Luminaire Placement",
+     "<p>Place and aim the floodlights in front of the wall.</p><ul>"
+     "<li>Select an IES file and the <b>Lumens / lamp</b> (lm) for up to four types and tick "
+     "<b>Selected</b> on the type to place.</li>"
+     "<li>In the <b>Top View</b>, click once to fix a floodlight's position in front of the "
+     "wall and again on the point of the wall it is to be aimed at. The <b>Side View</b> shows "
+     "the heights; either view can be hidden with its check box.</li>"
+     "<li>The table lists <b>X</b> (m, along the wall from its left end), <b>Y</b> (m, the "
+     "distance in front of the wall), <b>H</b> the mounting height (m), <b>O</b> the "
+     "orientation (degrees, 0 towards the wall), <b>T</b> the tilt from vertically upwards "
+     "(0 to 90 degrees) and <b>L</b> the type. <b>Erase</b> removes a floodlight.</li></ul>"},
+    {"Project Description",
+     "<p>Describe the project; the texts head every printed page and the name appears in the "
+     "main window's title.</p><ul>"
+     "<li><b>Project Name</b> and <b>Project Model</b>: one line each.</li>"
+     "<li><b>Misc.</b>: any further lines, such as the client, the address or notes.</li>"
+     "<li><b>Clear</b> empties the three fields; <b>Undo Changes</b> puts back what the project "
+     "holds. Nothing is stored until you press <b>OK</b>; <b>Cancel</b> (or Esc) leaves the "
+     "project unchanged.</li></ul>"},
+    {"Configure",
+     "<p>Settings used by every calculation and diagram. They are saved with the project and "
+     "remembered for the next start.</p><ul>"
+     "<li><b>Calculations</b>: the number of grid points across (<b>Width</b>) and along "
+     "(<b>Length</b>) the area, 10 to 500 in steps of 10. More points give finer diagrams and "
+     "take longer.</li>"
+     "<li><b>Reflectances</b>: the fraction of light reflected by the <b>Wall</b>, "
+     "<b>Ceiling</b> and <b>Floor</b>, from 0 (black) to 1 (white); used for the "
+     "inter-reflected light of indoor calculations.</li>"
+     "<li><b>Maintainance Factor</b>: the fraction of the new installation's light that "
+     "remains after ageing and dirt, above 0 and at most 1. Every calculated illuminance is "
+     "multiplied by it.</li>"
+     "<li><b>Show Iso-Lux Contours as</b> Lines, Shading or Grey Scale.</li>"
+     "<li><b>Draw dimensions on Sports Arenas</b>: label the courts' dimensions in the "
+     "placement editor.</li>"
+     "<li><b>CIE Convention for Aiming in Type C IES Files</b>: aim Type C photometry by the "
+     "CIE convention instead of the IESNA one.</li></ul>"},
+    {"Print Details",
+     "<p>Print a report: each chosen diagram of each chosen calculation is printed on a page of "
+     "its own, with the project description at its head.</p><ul>"
+     "<li><b>Diagrams to Print</b>: 3D Lux Web, Iso-Lux Diagram, Illuminance Tabulation.</li>"
+     "<li><b>Print Options</b>: <b>Calculate to CBA</b> limits sports fields to a court's "
+     "boundary area; <b>Don't draw border</b> leaves out the page frame.</li>"
+     "<li><b>Iso-Lux Options</b>: contours as Lines, Shading or Grey Scale; whether to draw the "
+     "sports arenas and the luminaire positions (indoor and roadway), and the symbol for the "
+     "luminaires.</li>"
+     "<li><b>Pages to Print</b>: the calculations to print. Each is calculated afresh from its "
+     "own luminaires and area.</li>"
+     "<li><b>Setup</b> chooses the printer and paper.</li></ul>"},
+}};
+
+}  // namespace
+
+QString HelpTopicTitle(int context) {
+  if (context < 1 || context > kHelpTopicCount) return QStringLiteral("Veltaro Help");
+  return QString::fromUtf8(kTopics[static_cast<size_t>(context - 1)].title);
+}
+
+QString HelpTopicHtml(int context) {
+  QString html;
+  if (context >= 1 && context <= kHelpTopicCount) {
+    const Topic& t = kTopics[static_cast<size_t>(context - 1)];
+    html =
+        QStringLiteral("<h2>%1</h2>").arg(QString::fromUtf8(t.title)) + QString::fromUtf8(t.body);
+  } else {
+    html = QStringLiteral("<h2>Veltaro Help</h2>");
+  }
+  html += QStringLiteral("<hr><p><b>Contents</b></p><ul>");
+  for (int k = 1; k <= kHelpTopicCount; ++k)
+    html += QStringLiteral("<li><a href=\"help:%1\">%2</a></li>").arg(k).arg(HelpTopicTitle(k));
+  html += QStringLiteral("</ul>");
+  return html;
+}
+
+}  // namespace veltaro::app

@@ -1,0 +1,381 @@
+#include "app/indoor/QuickLayoutDialog.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "app/editors/IesFileChooser.h"
+#include "app/editors/PlanView.h"
+#include "app/help/HelpViewer.h"
+#include "app/widgets/MessageBoxes.h"
+#include "engine/core/TextRoutines.h"
+#include "engine/editors/RealText.h"
+#include "engine/photometry/IESReader.h"
+
+namespace veltaro::app {
+
+namespace {
+
+constexpr int kQuickSlot = 5;
+
+QString Three(double v) {
+  return QString::fromStdString(FormatThreeFigures(v));
+}
+QString Two(double v) {
+  return QString::fromStdString(FormatTwoFigures(v));
+}
+
+QLineEdit* Field(QWidget* parent, const char* name) {
+  auto* edit = new QLineEdit(parent);
+  edit->setObjectName(QString::fromLatin1(name));
+  edit->setFixedWidth(90);
+  return edit;
+}
+
+// The hourglass for as long as a recalculation runs.
+class BusyCursor {
+ public:
+  BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+  BusyCursor(const BusyCursor&) = delete;
+  BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+}  // namespace
+
+QuickLayoutDialog::QuickLayoutDialog(ProjectModel& model, QWidget* parent)
+    : QDialog(parent), model_(model) {
+  setObjectName(QStringLiteral("frmQuicky"));
+  setWindowTitle(QStringLiteral("Quick Layout Calculations"));
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+
+  auto* side = new QWidget(this);
+  side->setObjectName(QStringLiteral("SidePanel"));
+  side->setFixedWidth(290);
+  auto* column = new QVBoxLayout(side);
+
+  auto* lumGroupBox = new QGroupBox(QStringLiteral("Luminaire"), side);
+  auto* grid = new QGridLayout(lumGroupBox);
+  iesFileName_ = new QLineEdit(lumGroupBox);
+  iesFileName_->setObjectName(QStringLiteral("IESFileName"));
+  iesFileName_->setReadOnly(true);
+  iesFileName_->setFocusPolicy(Qt::NoFocus);
+  auto* select = new QPushButton(QStringLiteral("Select"), lumGroupBox);
+  select->setObjectName(QStringLiteral("btnSelect"));
+  lumens_ = Field(lumGroupBox, "Lumens");
+  mountingHeight_ = Field(lumGroupBox, "MountingHeight");
+  grid->addWidget(iesFileName_, 0, 0, 1, 3);
+  grid->addWidget(select, 1, 1, 1, 2, Qt::AlignRight);
+  grid->addWidget(new QLabel(QStringLiteral("Lumens / lamp:"), lumGroupBox), 2, 0);
+  grid->addWidget(lumens_, 2, 1);
+  grid->addWidget(new QLabel(QStringLiteral("lm"), lumGroupBox), 2, 2);
+  grid->addWidget(new QLabel(QStringLiteral("Mounting Height:"), lumGroupBox), 3, 0);
+  grid->addWidget(mountingHeight_, 3, 1);
+  grid->addWidget(new QLabel(QStringLiteral("m"), lumGroupBox), 3, 2);
+  grid->setColumnStretch(2, 1);
+  column->addWidget(lumGroupBox);
+
+  luxGroup_ = new QGroupBox(QStringLiteral("Required Lux Level"), side);
+  luxGroup_->setObjectName(QStringLiteral("LuxGroup"));
+  auto* luxRow = new QHBoxLayout(luxGroup_);
+  luxLevel_ = Field(luxGroup_, "LuxLevel");
+  luxRow->addWidget(luxLevel_);
+  luxRow->addWidget(new QLabel(QStringLiteral("lux"), luxGroup_));
+  luxRow->addStretch();
+  column->addWidget(luxGroup_);
+
+  lumGroup_ = new QGroupBox(QStringLiteral("Estimated # Luminaires"), side);
+  lumGroup_->setObjectName(QStringLiteral("LumGroup"));
+  auto* countRow = new QHBoxLayout(lumGroup_);
+  numLuminaires_ = new QSpinBox(lumGroup_);
+  numLuminaires_->setObjectName(QStringLiteral("NumLuminaires"));
+  numLuminaires_->setRange(0, PlacementList::kCapacity);
+  numLuminaires_->setMaximumWidth(90);
+  countRow->addWidget(numLuminaires_);
+  countRow->addStretch();
+  column->addWidget(lumGroup_);
+
+  chDirect_ = new QCheckBox(QStringLiteral("Direct Calcs Only"), side);
+  chDirect_->setObjectName(QStringLiteral("chDirect"));
+  column->addWidget(chDirect_);
+  column->addStretch();
+
+  auto* buttons = new QHBoxLayout;
+  auto* ok = new QPushButton(QStringLiteral("OK"), side);
+  ok->setObjectName(QStringLiteral("btnOK"));
+  auto* abort = new QPushButton(QStringLiteral("Abort"), side);
+  abort->setObjectName(QStringLiteral("btnAbort"));
+  auto* help = new QPushButton(QStringLiteral("Help"), side);
+  help->setObjectName(QStringLiteral("btnHelp"));
+  // The fields take effect as they are typed, so Enter has nothing to confirm; Esc aborts.
+  for (QPushButton* b : {select, ok, abort, help}) b->setAutoDefault(false);
+  buttons->addWidget(ok);
+  buttons->addWidget(abort);
+  buttons->addWidget(help);
+  column->addLayout(buttons);
+  layout->addWidget(side);
+
+  plan_ = new PlanView(this);
+  plan_->setObjectName(QStringLiteral("Plan"));
+  plan_->setAnnotated(false);
+  layout->addWidget(plan_, 1);
+
+  connect(select, &QPushButton::clicked, this, &QuickLayoutDialog::btnSelectClick);
+  connect(lumens_, &QLineEdit::textChanged, this, [this] { FieldChange(lumens_, lastLumens_); });
+  connect(mountingHeight_, &QLineEdit::textChanged, this,
+          [this] { FieldChange(mountingHeight_, lastMountingHeight_); });
+  connect(luxLevel_, &QLineEdit::textChanged, this,
+          [this] { FieldChange(luxLevel_, lastLuxLevel_); });
+  connect(numLuminaires_, &QSpinBox::valueChanged, this, &QuickLayoutDialog::NumLuminairesChange);
+  connect(chDirect_, &QCheckBox::clicked, this, &QuickLayoutDialog::chDirectClick);
+  connect(ok, &QPushButton::clicked, this, &QuickLayoutDialog::btnOKClick);
+  connect(abort, &QPushButton::clicked, this, &QDialog::reject);
+  connect(help, &QPushButton::clicked, this, [this] { ShowHelp(this, 5); });
+
+  resize(1100, 750);
+  setWindowState(Qt::WindowMaximized);
+  FormCreate();
+}
+
+void QuickLayoutDialog::FormCreate() {
+  setting_ = true;
+  chDirect_->setChecked(model_.DirectCalcsOnly);
+  model_.Counts[kQuickSlot] = 1;
+  SetFieldText(mountingHeight_, Three(model_.CeilingHeight));
+  shownHeightText_ = mountingHeight_->text();
+  IESFileData& slot = model_.Slots[kQuickSlot];
+  if (slot.HasFile()) {
+    SetFieldText(iesFileName_,
+                 QFileInfo(QString::fromStdString(slot.FileName)).fileName().toLower());
+    SetFieldText(lumens_, QString::fromStdString(FormatPlainNumber(slot.UserLumens)));
+    slot.LumenScale = slot.LumensPerLamp > 0.0f ? slot.UserLumens / slot.LumensPerLamp : 1.0f;
+    if (!Estimate()) DropFile();
+  }
+  SetFieldText(luxLevel_, Three(model_.LuxLevel));
+  shownLuxText_ = luxLevel_->text();
+  if (slot.HasFile() && state_.QuickUnitLux != 0.0) {
+    // The saved lux level stays as it was entered; only the count follows from it.
+    state_.QuickLux = model_.LuxLevel;
+    state_ = QuickArrange(state_, QuickDirection::LuxGiven, model_.RoomWidth, model_.RoomLength);
+    SetCount(state_.Count);
+  }
+  setting_ = false;
+  plan_->setRoom(model_.RoomWidth, model_.RoomLength);
+  Redraw();
+}
+
+bool QuickLayoutDialog::Estimate() {
+  const Result<double> unit = QuickEstimate(model_, kQuickSlot);
+  if (!unit) {
+    state_.QuickUnitLux = 0.0;
+    ShowMessage(this, unit.message());
+    return false;
+  }
+  state_.QuickUnitLux = unit.value();
+  return true;
+}
+
+void QuickLayoutDialog::DropFile() {
+  model_.Slots[kQuickSlot].FileName.clear();
+  const bool was = setting_;
+  setting_ = true;
+  iesFileName_->clear();
+  lumens_->clear();
+  setting_ = was;
+}
+
+std::optional<double> QuickLayoutDialog::LuxValue() const {
+  if (!shownLuxText_.isNull() && luxLevel_->text() == shownLuxText_) return model_.LuxLevel;
+  return ParseRealText(luxLevel_->text().toStdString());
+}
+
+std::optional<double> QuickLayoutDialog::HeightValue() const {
+  if (!shownHeightText_.isNull() && mountingHeight_->text() == shownHeightText_)
+    return model_.CeilingHeight;
+  return ParseRealText(mountingHeight_->text().toStdString());
+}
+
+void QuickLayoutDialog::SetFieldText(QLineEdit* field, const QString& text) {
+  if (field == luxLevel_) shownLuxText_ = QString();
+  if (field == mountingHeight_) shownHeightText_ = QString();
+  const bool was = setting_;
+  setting_ = true;
+  field->setText(text);
+  if (field == lumens_) lastLumens_ = text;
+  if (field == mountingHeight_) lastMountingHeight_ = text;
+  if (field == luxLevel_) lastLuxLevel_ = text;
+  setting_ = was;
+}
+
+void QuickLayoutDialog::SetCount(int n) {
+  const bool was = setting_;
+  setting_ = true;
+  numLuminaires_->setValue(n);
+  setting_ = was;
+}
+
+void QuickLayoutDialog::btnSelectClick() {
+  const QString path = ChooseIesFile(this, QStringLiteral("Select IES File for Luminaire"),
+                                     QString::fromStdString(model_.PathToIESFiles));
+  if (path.isEmpty()) return;
+  IESFileData& slot = model_.Slots[kQuickSlot];
+  const Status read = ReadIESFile(slot, path.toStdString());
+  model_.PathToIESFiles = QFileInfo(path).absolutePath().toStdString();
+  if (!read) {
+    DropFile();
+    ShowMessage(this, read.message.text.empty() ? Message::Error("Bad IES File") : read.message);
+    Redraw();
+    return;
+  }
+  slot.LumenScale = 1.0f;
+  if (!Estimate()) {
+    DropFile();
+    Redraw();
+    return;
+  }
+  SetFieldText(iesFileName_, QFileInfo(path).fileName().toLower());
+  // Through the change handler: the count follows for the lux level shown.
+  lumens_->setText(QString::fromStdString(FormatPlainNumber(slot.LumensPerLamp)));
+  Redraw();
+}
+
+void QuickLayoutDialog::FieldChange(QLineEdit* field, QString& lastAccepted) {
+  if (setting_) return;
+  const QString text = field->text();
+  if (text.isEmpty()) return;
+  if (!IsNumericText(text.toStdString())) {
+    SetFieldText(field, lastAccepted);
+    return;
+  }
+  lastAccepted = text;
+  if (field == luxLevel_) shownLuxText_ = QString();
+  if (field == mountingHeight_) shownHeightText_ = QString();
+  ReCalculate(QuickDirection::LuxGiven);
+  SetCaptions(QuickDirection::LuxGiven);
+}
+
+void QuickLayoutDialog::NumLuminairesChange() {
+  if (setting_) return;
+  ReCalculate(QuickDirection::CountGiven);
+  SetCaptions(QuickDirection::CountGiven);
+}
+
+void QuickLayoutDialog::chDirectClick() {
+  model_.DirectCalcsOnly = chDirect_->isChecked();
+  ReCalculate(luxGroup_->title() == QLatin1String("Required Lux Level")
+                  ? QuickDirection::LuxGiven
+                  : QuickDirection::CountGiven);
+}
+
+void QuickLayoutDialog::SetCaptions(QuickDirection direction) {
+  const bool luxGiven = direction == QuickDirection::LuxGiven;
+  luxGroup_->setTitle(luxGiven ? QStringLiteral("Required Lux Level")
+                               : QStringLiteral("Estimated Lux Level"));
+  lumGroup_->setTitle(luxGiven ? QStringLiteral("Estimated # Luminaires")
+                               : QStringLiteral("Required # Luminaires"));
+}
+
+void QuickLayoutDialog::ReCalculate(QuickDirection direction) {
+  if (iesFileName_->text().isEmpty() || recalculating_) return;
+  recalculating_ = true;
+  const BusyCursor busy;
+  IESFileData& slot = model_.Slots[kQuickSlot];
+  if (slot.HasFile()) {
+    // Only a usable figure is taken; "-", "." or 0 while typing keep the previous lumens.
+    const auto lumens = ParseRealText(lumens_->text().toStdString());
+    if (lumens && *lumens > 0.0) {
+      slot.UserLumens = static_cast<float>(*lumens);
+      slot.LumenScale = slot.LumensPerLamp > 0.0f ? slot.UserLumens / slot.LumensPerLamp : 1.0f;
+    }
+    Estimate();
+  }
+  const auto lux = LuxValue();
+  if (!luxLevel_->text().isEmpty() && state_.QuickUnitLux != 0.0 &&
+      (direction == QuickDirection::CountGiven || lux)) {
+    if (direction == QuickDirection::CountGiven) {
+      state_.Count = numLuminaires_->value();
+    } else {
+      state_.QuickLux = *lux;
+    }
+    state_ = QuickArrange(state_, direction, model_.RoomWidth, model_.RoomLength);
+    if (direction == QuickDirection::CountGiven)
+      SetFieldText(luxLevel_, Two(state_.QuickLux));
+    else
+      SetCount(state_.Count);
+  }
+  Redraw();
+  recalculating_ = false;
+}
+
+void QuickLayoutDialog::btnOKClick() {
+  if (iesFileName_->text().isEmpty()) {
+    ShowError(this, QStringLiteral("Please load an IES File."));
+    return;
+  }
+  const auto lux = LuxValue();
+  if (!lux) {
+    ShowError(this, QStringLiteral("Please specify a lux level."));
+    luxLevel_->setFocus();
+    return;
+  }
+  IESFileData& slot = model_.Slots[kQuickSlot];
+  if (lumens_->text().isEmpty())
+    SetFieldText(lumens_, QString::fromStdString(FormatPlainNumber(slot.LumensPerLamp)));
+  const auto height = HeightValue();
+  if (!height) {
+    ShowError(this, QStringLiteral("Please check mounting height."));
+    mountingHeight_->setFocus();
+    return;
+  }
+  const auto lumens = ParseRealText(lumens_->text().toStdString());
+  if (!lumens || !(*lumens > 0.0)) {
+    ShowError(this, QStringLiteral("Please check Lumens / lamp."));
+    lumens_->setFocus();
+    return;
+  }
+  model_.LuxLevel = static_cast<float>(*lux);
+  // The list follows the count on screen, whichever way it was reached.
+  QuickLayoutState placed = state_;
+  placed.Count = numLuminaires_->value();
+  placed = QuickArrange(placed, QuickDirection::CountGiven, model_.RoomWidth, model_.RoomLength);
+  model_.List(CalcKind::IndoorQuick) =
+      QuickLayoutPlacements(placed, model_.RoomWidth, model_.RoomLength, *height);
+  slot.UserLumens = static_cast<float>(*lumens);
+  slot.LumenScale = slot.LumensPerLamp > 0.0f ? slot.UserLumens / slot.LumensPerLamp : 1.0f;
+  model_.Counts[kQuickSlot] = 1;
+  model_.GridWidth = model_.RoomWidth;
+  model_.GridHeight = model_.RoomLength;
+  model_.DirectCalcsOnly = chDirect_->isChecked();
+  accept();
+}
+
+void QuickLayoutDialog::Redraw() {
+  std::vector<PlanView::Luminaire> lums;
+  const IESFileData& slot = model_.Slots[kQuickSlot];
+  if (slot.HasFile()) {
+    const PlacementList list =
+        QuickLayoutPlacements(state_, model_.RoomWidth, model_.RoomLength, model_.CeilingHeight);
+    for (int i = 0; i < list.Count; ++i) {
+      PlanView::Luminaire l;
+      l.x = list[i].x;
+      l.y = list[i].y;
+      l.colour = Qt::blue;
+      l.length = slot.Length;
+      l.width = slot.Width;
+      lums.push_back(l);
+    }
+  }
+  plan_->setLuminaires(std::move(lums));
+}
+
+}  // namespace veltaro::app

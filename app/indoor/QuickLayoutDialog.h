@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include <optional>
+
+#include "engine/core/ProjectModel.h"
+#include "engine/indoor/QuickLayout.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLineEdit;
+class QSpinBox;
+
+namespace veltaro::app {
+
+class PlanView;
+
+// The quick layout: one luminaire type in slot 5, the lux level or the number of luminaires
+// given and the other estimated, and the plan of the arrangement. OK (accepted) writes QuickLums
+// for the calculation; Abort (rejected) leaves what was already taken into the model (the file,
+// its lumens, DirectCalcsOnly).
+class QuickLayoutDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit QuickLayoutDialog(ProjectModel& model, QWidget* parent = nullptr);
+
+  PlanView* plan() const { return plan_; }
+  const QuickLayoutState& layoutState() const { return state_; }
+
+ private:
+  void FormCreate();
+  void btnSelectClick();
+  void FieldChange(QLineEdit* field, QString& lastAccepted);
+  void NumLuminairesChange();
+  void chDirectClick();
+  void btnOKClick();
+  void ReCalculate(QuickDirection direction);
+  // QuickEstimate with its message; false after the LM-57 message.
+  bool Estimate();
+  void SetCaptions(QuickDirection direction);
+  void SetFieldText(QLineEdit* field, const QString& text);
+  void SetCount(int n);
+  void DropFile();
+  void Redraw();
+  std::optional<double> LuxValue() const;
+  std::optional<double> HeightValue() const;
+
+  ProjectModel& model_;
+  QuickLayoutState state_;
+  bool setting_ = false;        // the dialog itself is writing field texts
+  bool recalculating_ = false;  // ReCalculate is running
+  QLineEdit* iesFileName_;
+  QLineEdit* lumens_;
+  QLineEdit* mountingHeight_;
+  QLineEdit* luxLevel_;
+  QSpinBox* numLuminaires_;
+  QGroupBox* luxGroup_;
+  QGroupBox* lumGroup_;
+  QCheckBox* chDirect_;
+  PlanView* plan_;
+  QString lastLumens_;
+  QString lastMountingHeight_;
+  QString lastLuxLevel_;
+  // The texts the dialog showed for the model's lux level and ceiling height; while a field
+  // still shows its text, the exact value behind it is used, not the rounded figures.
+  QString shownLuxText_;
+  QString shownHeightText_;
+};
+
+}  // namespace veltaro::app

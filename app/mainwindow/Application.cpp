@@ -1,0 +1,31 @@
+#include "app/mainwindow/Application.h"
+
+#include <exception>
+
+#include "app/indoor/RunIndoorDialogs.h"
+#include "app/mainwindow/CalculationDialogs.h"
+#include "app/widgets/AppIcon.h"
+#include "app/widgets/MessageBoxes.h"
+
+namespace veltaro::app {
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+  setApplicationName(QStringLiteral("Veltaro"));
+  setApplicationDisplayName(QStringLiteral("Veltaro v2.06"));
+  setApplicationVersion(QStringLiteral("2.06"));
+  setWindowIcon(AppIcon());
+  SetIndoorDialogs(RunIndoorDialogs);
+}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (const std::exception& e) {
+    ShowError(activeWindow(), QString::fromUtf8(e.what()));
+  } catch (...) {
+    ShowError(activeWindow(), QStringLiteral("An unexpected error ended the command."));
+  }
+  return false;
+}
+
+}  // namespace veltaro::app

@@ -1,0 +1,333 @@
+#include "app/mainwindow/MainWindow.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QShortcut>
+#include <QTimer>
+
+#include "app/mainwindow/CalculationDialogs.h"
+#include "app/project/ProjectDescriptionDialog.h"
+#include "app/results/ResultWindow.h"
+#include "app/settings/ConfigureDialog.h"
+#include "app/startup/AboutBox.h"
+#include "app/startup/IndoorOutdoorBox.h"
+#include "app/startup/NewProjectBox.h"
+#include "app/widgets/MessageBoxes.h"
+
+namespace veltaro::app {
+
+namespace {
+
+QAction* AddAction(QWidget* to, const char* name, const QString& text,
+                   const QKeySequence& shortcut = QKeySequence()) {
+  auto* action = new QAction(text, to);
+  action->setObjectName(QString::fromLatin1(name));
+  if (!shortcut.isEmpty()) action->setShortcut(shortcut);
+  to->addAction(action);
+  return action;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(Options options, QWidget* parent)
+    : QMainWindow(parent), options_(std::move(options)), model_(std::make_unique<ProjectModel>()) {
+  setObjectName(QStringLiteral("frmMain"));
+  setWindowTitle(QStringLiteral("Veltaro Calc"));
+  workspace_ = new QMdiArea(this);
+  workspace_->setObjectName(QStringLiteral("mdiArea"));
+  workspace_->setBackground(QColor(0, 128, 128));
+  workspace_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  workspace_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setCentralWidget(workspace_);
+  resize(1024, 720);
+
+  startTimer_ = new QTimer(this);
+  startTimer_->setObjectName(QStringLiteral("Timer1"));
+  startTimer_->setSingleShot(true);
+  startTimer_->setInterval(100);
+  connect(startTimer_, &QTimer::timeout, this, &MainWindow::FirstTick);
+
+  CreateMenus();
+  // The settings come first: they fill the model, the plot check marks, the window's placement
+  // and the history.
+  ReadSettingsAtStart();
+  model_->Name = "New Project";
+  model_->Model.clear();
+  UpdateCaption();
+  for (int k = 0; k < 4; ++k)
+    history_[static_cast<size_t>(k)]->setShortcut(QKeySequence(Qt::CTRL | (Qt::Key_1 + k)));
+
+  connect(workspace_, &QMdiArea::subWindowActivated, this, &MainWindow::RefreshWindowMenu);
+  workspace_->viewport()->installEventFilter(this);
+  RefreshWindowMenu();
+}
+
+MainWindow::~MainWindow() {
+  if (!settingsWritten_) WriteSettingsAtEnd();
+  // The workspace outlives this part of the object while QWidget tears the children down; its
+  // closing sub-windows must not call back into a half-destroyed main window.
+  workspace_->disconnect(this);
+  workspace_->viewport()->removeEventFilter(this);
+}
+
+void MainWindow::CreateMenus() {
+  QMenuBar* bar = menuBar();
+
+  projectMenu_ = bar->addMenu(QStringLiteral("Pr&oject"));
+  projectMenu_->setObjectName(QStringLiteral("Project1"));
+  connect(AddAction(projectMenu_, "Description1", QStringLiteral("&Description"),
+                    QKeySequence(Qt::CTRL | Qt::Key_D)),
+          &QAction::triggered, this, &MainWindow::Description1Click);
+  connect(
+      AddAction(projectMenu_, "Save1", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S)),
+      &QAction::triggered, this, &MainWindow::Save1Click);
+  connect(
+      AddAction(projectMenu_, "Load1", QStringLiteral("&Load"), QKeySequence(Qt::CTRL | Qt::Key_L)),
+      &QAction::triggered, this, &MainWindow::Load1Click);
+  projectMenu_->addSeparator();
+  for (int k = 0; k < 4; ++k) {
+    const QByteArray name = "History" + QByteArray::number(k + 1);
+    QAction* entry = AddAction(projectMenu_, name.constData(), QString());
+    entry->setVisible(false);
+    connect(entry, &QAction::triggered, this, [this, k] { HistoryClick(k); });
+    history_[static_cast<size_t>(k)] = entry;
+  }
+
+  connect(AddAction(bar, "IndoorCalc1", QStringLiteral("&Indoor Calculation")), &QAction::triggered,
+          this, &MainWindow::RunIndoorCalculation);
+  connect(AddAction(bar, "OutdoorCalc1", QStringLiteral("&Outdoor Calculation")),
+          &QAction::triggered, this, &MainWindow::RunOutdoorCalculation);
+  print_ = AddAction(bar, "Print1", QStringLiteral("&Print"), QKeySequence(Qt::CTRL | Qt::Key_P));
+  connect(print_, &QAction::triggered, this, &MainWindow::Print1Click);
+
+  configMenu_ = bar->addMenu(QStringLiteral("&Config"));
+  configMenu_->setObjectName(QStringLiteral("Config1"));
+  connect(AddAction(configMenu_, "Configure1", QStringLiteral("&Configure Veltaro")),
+          &QAction::triggered, this, &MainWindow::Configure1Click);
+  configMenu_->addSeparator();
+  plotIsoLux_ = AddAction(configMenu_, "PlotIsoLux1", QStringLiteral("Plot &IsoLux Diagram"));
+  plotLuxWeb_ = AddAction(configMenu_, "PlotLuxWeb1", QStringLiteral("Plot &3D Lux Web"));
+  plotTabulation_ =
+      AddAction(configMenu_, "PlotTabulation1", QStringLiteral("Plot Illuminance &Tabulation"));
+  for (QAction* plot : {plotIsoLux_, plotLuxWeb_, plotTabulation_}) plot->setCheckable(true);
+  connect(plotIsoLux_, &QAction::triggered, this, [this](bool on) { model_->IsoLuxPlot = on; });
+  connect(plotLuxWeb_, &QAction::triggered, this, [this](bool on) { model_->LuxWebPlot3D = on; });
+  connect(plotTabulation_, &QAction::triggered, this,
+          [this](bool on) { model_->LuxGridPlot = on; });
+  // Ctrl+A drops the Config menu down.
+  auto* configKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_A), this);
+  connect(configKey, &QShortcut::activated, this,
+          [this] { menuBar()->setActiveAction(configMenu_->menuAction()); });
+
+  windowMenu_ = bar->addMenu(QStringLiteral("&Window"));
+  windowMenu_->setObjectName(QStringLiteral("Window1"));
+  connect(windowMenu_, &QMenu::aboutToShow, this, &MainWindow::PopulateWindowMenu);
+  PopulateWindowMenu();
+
+  connect(AddAction(bar, "About1", QStringLiteral("&About")), &QAction::triggered, this,
+          &MainWindow::About1Click);
+  connect(AddAction(bar, "Exit1", QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_X)),
+          &QAction::triggered, this, &QWidget::close);
+
+  SyncPlotChecks();
+}
+
+void MainWindow::SyncPlotChecks() {
+  plotIsoLux_->setChecked(model_->IsoLuxPlot);
+  plotLuxWeb_->setChecked(model_->LuxWebPlot3D);
+  plotTabulation_->setChecked(model_->LuxGridPlot);
+  print_->setEnabled(static_cast<bool>(CurrentPrintCommand()));
+}
+
+void MainWindow::PopulateWindowMenu() {
+  windowMenu_->clear();
+  const bool any = !workspace_->subWindowList().isEmpty();
+  QAction* close = AddAction(windowMenu_, "CloseWindow1", QStringLiteral("C&lose Window"),
+                             QKeySequence(Qt::CTRL | Qt::Key_C));
+  connect(close, &QAction::triggered, this, &MainWindow::CloseWindow1Click);
+  windowMenu_->addSeparator();
+  QAction* png = AddAction(windowMenu_, "SavePicture1", QStringLiteral("Save Picture as &PNG..."));
+  connect(png, &QAction::triggered, this, [this] {
+    if (ResultWindow* w = ActiveResultWindow()) w->SavePicture();
+  });
+  QAction* csv = AddAction(windowMenu_, "SaveGrid1", QStringLiteral("Save &Grid as CSV..."));
+  connect(csv, &QAction::triggered, this, [this] {
+    if (ResultWindow* w = ActiveResultWindow()) w->SaveGrid();
+  });
+  QAction* copy = AddAction(windowMenu_, "CopyPicture1", QStringLiteral("Cop&y Picture"),
+                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+  connect(copy, &QAction::triggered, this, [this] {
+    if (ResultWindow* w = ActiveResultWindow()) w->CopyPicture();
+  });
+  for (QAction* a : {close, png, csv, copy}) a->setEnabled(any);
+
+  const QList<QMdiSubWindow*> windows = workspace_->subWindowList();
+  if (windows.isEmpty()) return;
+  windowMenu_->addSeparator();
+  auto* group = new QActionGroup(windowMenu_);
+  for (int k = 0; k < windows.size(); ++k) {
+    QMdiSubWindow* sub = windows[k];
+    QString title = sub->windowTitle();
+    title.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    const QString text = k < 9 ? QStringLiteral("&%1 %2").arg(k + 1).arg(title) : title;
+    QAction* item = windowMenu_->addAction(text);
+    item->setCheckable(true);
+    item->setChecked(sub == workspace_->activeSubWindow());
+    group->addAction(item);
+    connect(item, &QAction::triggered, this, [this, sub] { workspace_->setActiveSubWindow(sub); });
+  }
+}
+
+void MainWindow::RefreshWindowMenu() {
+  const bool any = !workspace_->subWindowList().isEmpty();
+  // On the menu itself: its action follows the menu whenever the main window is re-enabled.
+  windowMenu_->setEnabled(any);
+  // Keep the shortcuts of the menu's commands in step with what they can act on.
+  PopulateWindowMenu();
+}
+
+void MainWindow::UpdateCaption() {
+  setWindowTitle(QStringLiteral("Project: ") + QString::fromStdString(model_->Name));
+}
+
+std::array<std::string, 4> MainWindow::HistoryCaptions() const {
+  std::array<std::string, 4> captions;
+  for (size_t k = 0; k < 4; ++k) captions[k] = history_[k]->data().toString().toStdString();
+  return captions;
+}
+
+QStringList MainWindow::HistoryCaptionList() const {
+  QStringList list;
+  for (const std::string& caption : HistoryCaptions()) list << QString::fromStdString(caption);
+  return list;
+}
+
+void MainWindow::SetHistoryCaptions(const std::array<std::string, 4>& captions) {
+  for (size_t k = 0; k < 4; ++k) {
+    const QString caption = QString::fromStdString(captions[k]);
+    QAction* entry = history_[k];
+    entry->setData(caption);
+    // The "&1: " prefix gives the access key; an ampersand in the path is shown as it is.
+    QString text =
+        caption.left(4) + QString(caption.mid(4)).replace(QLatin1Char('&'), QStringLiteral("&&"));
+    entry->setText(text);
+    entry->setVisible(!caption.isEmpty());
+  }
+}
+
+void MainWindow::ShowAsSettingsSay() {
+  switch (stateAtStart_) {
+    case Qt::WindowMaximized:
+      showMaximized();
+      break;
+    case Qt::WindowMinimized:
+      showMinimized();
+      break;
+    default:
+      showNormal();
+      break;
+  }
+}
+
+void MainWindow::Start() {
+  if (startupMessage_) {
+    ShowMessage(this, *startupMessage_);
+    startupMessage_.reset();
+  }
+  {
+    // The splash box: nothing else happens until its OK.
+    AboutBox about(this);
+    about.exec();
+  }
+  startTimer_->start();
+}
+
+void MainWindow::FirstTick() {
+  startTimer_->stop();
+  NewProjectBox::Hooks hooks;
+  hooks.historyCaptions = [this] { return HistoryCaptionList(); };
+  hooks.openProject = [this](const QString& path) { OpenProject(path); };
+  hooks.projectFolder = [this] { return QString::fromStdString(model_->PathToIESFiles); };
+  NewProjectBox box(std::move(hooks), this);
+  if (box.exec() != QDialog::Accepted) return;
+  ShowInOutBox();
+}
+
+void MainWindow::ShowInOutBox() {
+  auto* box = new IndoorOutdoorBox(QString::fromStdString(model_->Name), this);
+  box->setModal(true);
+  connect(box, &QDialog::finished, box, &QObject::deleteLater);
+  connect(box, &IndoorOutdoorBox::IndoorChosen, this, [this, box] {
+    box->hide();
+    RunIndoorCalculation();
+    box->deleteLater();
+  });
+  connect(box, &IndoorOutdoorBox::OutdoorChosen, this, [this, box] {
+    box->hide();
+    RunOutdoorCalculation();
+    box->deleteLater();
+  });
+  box->show();
+}
+
+void MainWindow::Description1Click() {
+  ProjectDescriptionDialog dialog(
+      *model_, [this](const QString& caption) { setWindowTitle(caption); }, this);
+  dialog.exec();
+}
+
+void MainWindow::Configure1Click() {
+  ConfigureDialog dialog(*model_, this);
+  dialog.exec();
+}
+
+void MainWindow::About1Click() {
+  AboutBox about(this);
+  about.exec();
+}
+
+void MainWindow::Print1Click() {
+  if (const PrintCommand& print = CurrentPrintCommand()) print(this, *model_);
+}
+
+void MainWindow::CloseWindow1Click() {
+  if (QMdiSubWindow* sub = workspace_->activeSubWindow()) sub->close();
+}
+
+QList<ResultWindow*> MainWindow::ResultWindows() const {
+  QList<ResultWindow*> windows;
+  for (QMdiSubWindow* sub : workspace_->subWindowList())
+    if (auto* draw = qobject_cast<ResultWindow*>(sub->widget())) windows << draw;
+  return windows;
+}
+
+ResultWindow* MainWindow::ActiveResultWindow() const {
+  QMdiSubWindow* sub = workspace_->activeSubWindow();
+  return sub ? qobject_cast<ResultWindow*>(sub->widget()) : nullptr;
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  // A result window came or went: the Window menu follows once the workspace has caught up.
+  if (watched == workspace_->viewport() &&
+      (event->type() == QEvent::ChildAdded || event->type() == QEvent::ChildRemoved))
+    QTimer::singleShot(0, this, &MainWindow::RefreshWindowMenu);
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (busy_) {
+    // A calculation is running; Shut Down on the progress indicator is the way out.
+    event->ignore();
+    return;
+  }
+  WriteSettingsAtEnd();
+  settingsWritten_ = true;
+  event->accept();
+}
+
+}  // namespace veltaro::app

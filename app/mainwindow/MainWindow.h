@@ -1,0 +1,134 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/CalculationResult.h"
+#include "engine/core/Message.h"
+#include "engine/core/Progress.h"
+#include "engine/core/ProjectModel.h"
+
+class QAction;
+class QMdiArea;
+class QMenu;
+class QTimer;
+
+namespace veltaro::app {
+
+class ProgressSession;
+class ResultWindow;
+class IndoorOutdoorBox;
+
+// The main window: the workspace that holds the result windows, the menus, the start-up
+// questions and the calculation commands. It owns the one project model.
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  struct Options {
+    // The settings file read at creation and written when the window closes; empty: none.
+    std::string settingsPath;
+  };
+
+  // Reads the settings and builds the menus; shows nothing modal.
+  explicit MainWindow(Options options, QWidget* parent = nullptr);
+  MainWindow() : MainWindow(Options{}) {}
+  ~MainWindow() override;
+
+  // Shows the window in the state the settings file gave (normal, maximised or minimised).
+  void ShowAsSettingsSay();
+
+  // The start-up sequence after the window is on screen: the About box as a splash box, then,
+  // 100 ms after its OK, the new-project box and the indoor-or-outdoor box.
+  void Start();
+
+  ProjectModel& Model() { return *model_; }
+  QMdiArea* Workspace() const { return workspace_; }
+  QMenu* WindowMenu() const { return windowMenu_; }
+  QMenu* ProjectMenu() const { return projectMenu_; }
+  // The latest completed calculation, or null before the first.
+  std::shared_ptr<const CalculationResult> LatestResult() const { return latest_; }
+
+  // "Project: " + the project's name.
+  void UpdateCaption();
+
+  // The four history entries of the Project menu, "&1: path" or empty, newest first.
+  std::array<std::string, 4> HistoryCaptions() const;
+  void SetHistoryCaptions(const std::array<std::string, 4>& captions);
+  QStringList HistoryCaptionList() const;
+  // Puts ProjectFileName at the top of the history.
+  void FileMenuUpdate();
+
+  // The menu commands.
+  void Description1Click();
+  void Save1Click();
+  void Load1Click();
+  void HistoryClick(int index);
+  void RunIndoorCalculation();
+  void RunOutdoorCalculation();
+  void Print1Click();
+  void Configure1Click();
+  void About1Click();
+  void CloseWindow1Click();
+
+  // Opens the project at an existing path; failures are shown in a box.
+  bool OpenProject(const QString& path);
+
+  // Opens the result windows of a completed calculation in the order 3D lux web, iso-lux,
+  // tabulation, as the display options ask; returns them in that order.
+  QList<ResultWindow*> ShowResults(ProgressSession& session,
+                                   const std::shared_ptr<const CalculationResult>& result);
+
+  // The result windows open now, in workspace order.
+  QList<ResultWindow*> ResultWindows() const;
+  ResultWindow* ActiveResultWindow() const;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void CreateMenus();
+  void FirstTick();
+  void ShowInOutBox();
+  void RefreshWindowMenu();
+  void PopulateWindowMenu();
+  void ReadSettingsAtStart();
+  void WriteSettingsAtEnd();
+  void SyncPlotChecks();
+  // What follows opening a project: the caption, the plot check marks and the history; or the
+  // failure's box.
+  bool AfterOpen(const Status& status);
+  using CalculationEngine =
+      std::function<Result<CalculationResult>(const ProjectModel&, ProgressSink&)>;
+  // Runs one family's engine sequence with the progress indicator, then opens the windows.
+  void RunCalculation(const CalculationEngine& engine);
+  void KeepLatest(const std::shared_ptr<const CalculationResult>& result);
+
+  Options options_;
+  std::unique_ptr<ProjectModel> model_;
+  std::shared_ptr<const CalculationResult> latest_;
+  QMdiArea* workspace_ = nullptr;
+  QTimer* startTimer_ = nullptr;
+  QMenu* projectMenu_ = nullptr;
+  QMenu* configMenu_ = nullptr;
+  QMenu* windowMenu_ = nullptr;
+  std::array<QAction*, 4> history_{};
+  QAction* plotIsoLux_ = nullptr;
+  QAction* plotLuxWeb_ = nullptr;
+  QAction* plotTabulation_ = nullptr;
+  QAction* print_ = nullptr;
+  Qt::WindowState stateAtStart_ = Qt::WindowNoState;
+  // A settings file that could not be read completely is reported once the window is up.
+  std::optional<Message> startupMessage_;
+  bool busy_ = false;
+  bool settingsWritten_ = false;
+};
+
+}  // namespace veltaro::app

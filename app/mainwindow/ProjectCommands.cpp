@@ -1,0 +1,193 @@
+// The main window's side of the project and settings files: Save, Load, the four history
+// entries, the missing-file prompt, and the settings read at start and written at the end.
+
+#include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QScreen>
+
+#include "app/mainwindow/MainWindow.h"
+#include "app/project/FileDialogs.h"
+#include "app/settings/SettingsLocation.h"
+#include "app/widgets/MessageBoxes.h"
+#include "engine/persistence/History.h"
+#include "engine/persistence/OpenProject.h"
+#include "engine/persistence/ProjectFile.h"
+#include "engine/persistence/ProposedProjectName.h"
+#include "engine/persistence/Settings.h"
+
+namespace veltaro::app {
+
+std::string SettingsLocation() {
+  return SettingsFilePath();
+}
+
+namespace {
+
+// The wait cursor for as long as a file is read or written.
+class WaitCursor {
+ public:
+  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+// A placement from another screen layout would leave the window out of reach; put it where it
+// can be seen.
+QRect OnScreen(const QRect& wanted) {
+  for (const QScreen* screen : QGuiApplication::screens())
+    if (screen->availableGeometry().intersects(wanted)) return wanted;
+  const QScreen* primary = QGuiApplication::primaryScreen();
+  if (!primary) return wanted;
+  QRect placed(QPoint(0, 0), wanted.size().boundedTo(primary->availableGeometry().size()));
+  placed.moveCenter(primary->availableGeometry().center());
+  return placed;
+}
+
+}  // namespace
+
+void MainWindow::ReadSettingsAtStart() {
+  if (options_.settingsPath.empty()) return;
+  SettingsRecord record;
+  const Status status = ReadSettings(*model_, record, options_.settingsPath, ExecutableFolder());
+  SyncPlotChecks();
+  if (QFileInfo::exists(QString::fromStdString(options_.settingsPath))) {
+    // Left and Top place the frame, Width and Height size the inside, as they were written.
+    const QRect placed = OnScreen(
+        QRect(record.Left, record.Top, std::max(record.Width, 200), std::max(record.Height, 150)));
+    move(placed.topLeft());
+    resize(placed.size());
+  } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    // A first start: room for the result windows, should the window be restored from maximised.
+    QRect placed(QPoint(0, 0), QSize(1024, 720).boundedTo(screen->availableGeometry().size()));
+    placed.moveCenter(screen->availableGeometry().center());
+    setGeometry(placed);
+  }
+  switch (record.State) {
+    case WindowState::Maximised:
+      stateAtStart_ = Qt::WindowMaximized;
+      break;
+    case WindowState::Minimised:
+      stateAtStart_ = Qt::WindowMinimized;
+      break;
+    case WindowState::Normal:
+      stateAtStart_ = Qt::WindowNoState;
+      break;
+  }
+  SetHistoryCaptions(record.History);
+  if (!status) startupMessage_ = status.message;
+}
+
+void MainWindow::WriteSettingsAtEnd() {
+  if (options_.settingsPath.empty()) return;
+  SettingsRecord record;
+  const bool maximised = isMaximized();
+  const bool minimised = isMinimized();
+  record.State = maximised   ? WindowState::Maximised
+                 : minimised ? WindowState::Minimised
+                             : WindowState::Normal;
+  // The normal placement, so that the next start can restore it from the maximised state too.
+  QRect placement = (maximised || minimised) ? normalGeometry() : geometry();
+  if (!placement.isValid()) placement = geometry();
+  const QPoint frame = geometry().topLeft() - pos();  // the title bar and border above and left
+  record.Left = placement.x() - frame.x();
+  record.Top = placement.y() - frame.y();
+  record.Width = placement.width();
+  record.Height = placement.height();
+  record.History = HistoryCaptions();
+  const Status status = WriteSettings(*model_, record, options_.settingsPath);
+  settingsWritten_ = true;
+  if (!status) ShowMessage(isVisible() ? this : nullptr, status.message);
+}
+
+void MainWindow::FileMenuUpdate() {
+  SetHistoryCaptions(veltaro::FileMenuUpdate(HistoryCaptions(), model_->ProjectFileName));
+}
+
+void MainWindow::Save1Click() {
+  const QString path =
+      AskProjectToSave(this, QString::fromStdString(model_->PathToIESFiles),
+                       QString::fromStdString(ProposedProjectName(model_->ProjectFileName)));
+  if (path.isEmpty()) return;
+  const std::string previous = model_->ProjectFileName;
+  model_->ProjectFileName = path.toStdString();
+  Status status;
+  {
+    WaitCursor wait;
+    status = WriteProjectFile(*model_);
+  }
+  if (!status) {
+    // The project was not saved there, so it is not that file's project either.
+    model_->ProjectFileName = previous;
+    ShowMessage(this, status.message);
+    return;
+  }
+  FileMenuUpdate();
+}
+
+void MainWindow::Load1Click() {
+  const QString path = AskProjectToOpen(this, QString::fromStdString(model_->PathToIESFiles));
+  if (!path.isEmpty()) OpenProject(path);
+}
+
+namespace {
+
+ProjectReadHooks ReadHooks(QWidget* parent) {
+  ProjectReadHooks hooks;
+  hooks.show = [parent](const Message& message) {
+    QApplication::restoreOverrideCursor();
+    ShowMessage(parent, message);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  };
+  hooks.locate = [parent](const LocateFileRequest& request) -> std::optional<std::string> {
+    QApplication::restoreOverrideCursor();
+    ShowMessage(parent, request.message);
+    const QString chosen = AskIesFile(
+        parent,
+        QString::fromUtf8(kLocateFileTitle.data(), static_cast<qsizetype>(kLocateFileTitle.size())),
+        QString::fromStdString(request.initialFolder), QString::fromStdString(request.fileName));
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (chosen.isEmpty()) return std::nullopt;
+    return chosen.toStdString();
+  };
+  return hooks;
+}
+
+}  // namespace
+
+bool MainWindow::AfterOpen(const Status& status) {
+  if (!status) {
+    ShowMessage(this, status.message);
+    return false;
+  }
+  UpdateCaption();
+  SyncPlotChecks();
+  FileMenuUpdate();
+  return true;
+}
+
+bool MainWindow::OpenProject(const QString& path) {
+  Status status;
+  {
+    WaitCursor wait;
+    status = veltaro::OpenProject(*model_, path.toStdString(), ReadHooks(this));
+  }
+  return AfterOpen(status);
+}
+
+void MainWindow::HistoryClick(int index) {
+  const std::string caption = HistoryCaptions()[static_cast<size_t>(index)];
+  projectMenu_->menuAction()->setEnabled(false);
+  Status status;
+  {
+    WaitCursor wait;
+    status = OpenHistoryEntry(*model_, caption, ReadHooks(this));
+  }
+  AfterOpen(status);
+  projectMenu_->menuAction()->setEnabled(true);
+}
+
+}  // namespace veltaro::app

@@ -1,0 +1,110 @@
+#include "app/project/ProjectDescriptionDialog.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+#include "app/help/HelpViewer.h"
+#include "engine/core/ProjectModel.h"
+
+namespace veltaro::app {
+
+namespace {
+constexpr int kHelpContext = 14;
+}
+
+ProjectDescriptionDialog::ProjectDescriptionDialog(ProjectModel& model,
+                                                   std::function<void(const QString&)> setCaption,
+                                                   QWidget* parent)
+    : QDialog(parent),
+      model_(model),
+      setCaption_(std::move(setCaption)),
+      projName_(new QLineEdit(this)),
+      projModel_(new QLineEdit(this)),
+      misc_(new QPlainTextEdit(this)) {
+  setObjectName(QStringLiteral("frmProj"));
+  setWindowTitle(QStringLiteral("Project Description"));
+  projName_->setObjectName(QStringLiteral("ProjName"));
+  projModel_->setObjectName(QStringLiteral("ProjModel"));
+  misc_->setObjectName(QStringLiteral("Misc"));
+  misc_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  misc_->setTabChangesFocus(true);
+  misc_->setMinimumSize(380, 140);
+
+  auto* form = new QFormLayout;
+  form->addRow(QStringLiteral("Project Name:"), projName_);
+  form->addRow(QStringLiteral("Project Model:"), projModel_);
+  form->addRow(QStringLiteral("Misc.:"), misc_);
+
+  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  ok->setObjectName(QStringLiteral("btnOK"));
+  ok->setDefault(true);
+  auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+  cancel->setObjectName(QStringLiteral("btnCancel"));
+  auto* clear = new QPushButton(QStringLiteral("Clear"), this);
+  clear->setObjectName(QStringLiteral("btnClear"));
+  auto* undo = new QPushButton(QStringLiteral("Undo Changes"), this);
+  undo->setObjectName(QStringLiteral("btnUndo"));
+  auto* help = new QPushButton(QStringLiteral("Help"), this);
+  help->setObjectName(QStringLiteral("btnHelp"));
+  for (QPushButton* b : {clear, undo, help}) b->setAutoDefault(false);
+  connect(ok, &QPushButton::clicked, this, &ProjectDescriptionDialog::btnOKClick);
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(clear, &QPushButton::clicked, this, &ProjectDescriptionDialog::btnClearClick);
+  connect(undo, &QPushButton::clicked, this, &ProjectDescriptionDialog::btnUndoClick);
+  connect(help, &QPushButton::clicked, this, [this] { ShowHelp(this, kHelpContext); });
+  auto* f1 = new QShortcut(QKeySequence::HelpContents, this);
+  connect(f1, &QShortcut::activated, this, [this] { ShowHelp(this, kHelpContext); });
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(clear);
+  buttons->addWidget(undo);
+  buttons->addStretch();
+  buttons->addWidget(ok);
+  buttons->addWidget(cancel);
+  buttons->addWidget(help);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(form);
+  layout->addLayout(buttons);
+  resize(520, 320);
+
+  FormCreate();
+}
+
+void ProjectDescriptionDialog::FormCreate() {
+  projName_->setText(QString::fromStdString(model_.Name));
+  projModel_->setText(QString::fromStdString(model_.Model));
+  QStringList lines;
+  for (const std::string& line : model_.Misc) lines << QString::fromStdString(line);
+  misc_->setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+void ProjectDescriptionDialog::btnOKClick() {
+  model_.Name = projName_->text().toStdString();
+  model_.Model = projModel_->text().toStdString();
+  model_.Misc.clear();
+  // Every line counts, empty ones included; a final line break does not start another line.
+  QStringList lines = misc_->toPlainText().split(QLatin1Char('\n'));
+  if (!lines.isEmpty() && lines.constLast().isEmpty()) lines.removeLast();
+  for (const QString& line : lines) model_.Misc.push_back(line.toStdString());
+  if (setCaption_) setCaption_(QStringLiteral("Project: ") + projName_->text());
+  accept();
+}
+
+void ProjectDescriptionDialog::btnClearClick() {
+  projName_->clear();
+  projModel_->clear();
+  misc_->clear();
+  projName_->setFocus();
+}
+
+void ProjectDescriptionDialog::btnUndoClick() {
+  FormCreate();
+  projName_->setFocus();
+}
+
+}  // namespace veltaro::app

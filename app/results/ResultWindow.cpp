@@ -1,0 +1,150 @@
+#include "app/results/ResultWindow.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QVBoxLayout>
+
+#include <string>
+#include <vector>
+
+#include "app/widgets/MessageBoxes.h"
+#include "engine/core/GridCsv.h"
+#include "engine/core/ResultCaption.h"
+
+namespace veltaro::app {
+
+ResultImage::ResultImage(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("Image"));
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void ResultImage::SetPicture(QImage picture) {
+  picture_ = std::move(picture);
+  update();
+}
+
+void ResultImage::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  if (picture_.isNull()) {
+    p.fillRect(rect(), Qt::white);
+    return;
+  }
+  p.setRenderHint(QPainter::SmoothPixmapTransform, picture_.size() != size());
+  p.drawImage(rect(), picture_);
+}
+
+ResultWindow::ResultWindow(std::shared_ptr<const CalculationResult> result, QWidget* parent)
+    : QWidget(parent), result_(std::move(result)), image_(new ResultImage(this)) {
+  setObjectName(QStringLiteral("frmDraw"));
+  setWindowTitle(QStringLiteral("frmDraw"));
+  setAutoFillBackground(true);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, Qt::white);
+  setPalette(palette);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(image_);
+}
+
+QMdiSubWindow* ResultWindow::SubWindow() const {
+  return qobject_cast<QMdiSubWindow*>(parentWidget());
+}
+
+QString ResultWindow::ProposedFileName(const QString& extension) const {
+  QString name = windowTitle();
+  name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9()+ -]+")), QStringLiteral(" "));
+  name = name.simplified();
+  return name + extension;
+}
+
+bool ResultWindow::WritePicture(const QString& path) const {
+  return image_->Picture().save(path, "PNG");
+}
+
+bool ResultWindow::WriteGrid(const QString& path) const {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) return false;
+  const std::string text = GridCsv(*result_);
+  if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()))
+    return false;
+  return file.commit();
+}
+
+namespace {
+
+QString AskWhereToSave(QWidget* parent, const QString& title, const QString& filter,
+                       const QString& suffix, const QString& proposed) {
+  QFileDialog dialog(parent, title, QDir::homePath(), filter);
+  dialog.setObjectName(QStringLiteral("SaveDialog"));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix(suffix);
+  dialog.selectFile(proposed);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+  return dialog.selectedFiles().constFirst();
+}
+
+}  // namespace
+
+void ResultWindow::SavePicture() {
+  const QString path =
+      AskWhereToSave(this, QStringLiteral("Save Picture"),
+                     QStringLiteral("PNG Images (*.png *.PNG);;All Files (*)"),
+                     QStringLiteral("png"), ProposedFileName(QStringLiteral(".png")));
+  if (path.isEmpty()) return;
+  if (!WritePicture(path)) ShowError(this, QStringLiteral("Unable to write to %1").arg(path));
+}
+
+void ResultWindow::SaveGrid() {
+  const QString path = AskWhereToSave(
+      this, QStringLiteral("Save Grid"), QStringLiteral("CSV Files (*.csv *.CSV);;All Files (*)"),
+      QStringLiteral("csv"), ProposedFileName(QStringLiteral(".csv")));
+  if (path.isEmpty()) return;
+  if (!WriteGrid(path)) ShowError(this, QStringLiteral("Unable to write to %1").arg(path));
+}
+
+void ResultWindow::CopyPicture() {
+  QApplication::clipboard()->setImage(image_->Picture());
+}
+
+void ResultWindow::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu menu(this);
+  menu.setObjectName(QStringLiteral("ResultMenu"));
+  menu.addAction(QStringLiteral("Save Picture as &PNG..."), this, &ResultWindow::SavePicture);
+  menu.addAction(QStringLiteral("Save &Grid as CSV..."), this, &ResultWindow::SaveGrid);
+  menu.addAction(QStringLiteral("&Copy Picture"), this, &ResultWindow::CopyPicture);
+  menu.exec(event->globalPos());
+}
+
+ResultWindow* OpenResultWindow(QMdiArea* area, std::shared_ptr<const CalculationResult> result,
+                               const QString& captionSuffix, int left, int top, int width,
+                               int height) {
+  const std::string base = result->CalcCaption + captionSuffix.toStdString();
+  std::vector<std::string> open;
+  for (QMdiSubWindow* w : area->subWindowList()) open.push_back(w->windowTitle().toStdString());
+  const QString caption = QString::fromStdString(UniqueResultCaption(base, open));
+
+  auto* draw = new ResultWindow(std::move(result));
+  draw->setWindowTitle(caption);
+  QMdiSubWindow* sub = area->addSubWindow(draw);
+  sub->setAttribute(Qt::WA_DeleteOnClose);
+  sub->setWindowTitle(caption);
+  sub->setGeometry(left, top, width, height);
+  sub->show();
+  area->setActiveSubWindow(sub);
+  // Let the layout give the image its final size before anything is drawn on it.
+  QApplication::processEvents();
+  return draw;
+}
+
+}  // namespace veltaro::app

@@ -1,0 +1,163 @@
+#include "app/settings/ConfigureDialog.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "app/help/HelpViewer.h"
+#include "app/widgets/MessageBoxes.h"
+#include "engine/core/ProjectModel.h"
+#include "engine/persistence/ConfigurationCheck.h"
+
+namespace veltaro::app {
+
+namespace {
+
+constexpr int kHelpContext = 15;
+
+QSpinBox* GridSpinBox(const char* name, QWidget* parent) {
+  auto* box = new QSpinBox(parent);
+  box->setObjectName(QString::fromLatin1(name));
+  box->setRange(10, 500);
+  box->setSingleStep(10);
+  // Arrows and keys only, so the value stays on a step of 10.
+  if (auto* text = box->findChild<QLineEdit*>()) text->setReadOnly(true);
+  return box;
+}
+
+QLineEdit* Field(const char* name, QWidget* parent) {
+  auto* edit = new QLineEdit(parent);
+  edit->setObjectName(QString::fromLatin1(name));
+  edit->setMaximumWidth(80);
+  return edit;
+}
+
+QString Fixed3(float value) {
+  return QString::number(static_cast<double>(value), 'f', 3);
+}
+
+}  // namespace
+
+ConfigureDialog::ConfigureDialog(ProjectModel& model, QWidget* parent)
+    : QDialog(parent), model_(model) {
+  setObjectName(QStringLiteral("frmConfig"));
+  setWindowTitle(QStringLiteral("Configure"));
+
+  auto* calculations = new QGroupBox(QStringLiteral("Calculations"), this);
+  widCalc_ = GridSpinBox("WidCalc", calculations);
+  lenCalc_ = GridSpinBox("LenCalc", calculations);
+  auto* calcLayout = new QFormLayout(calculations);
+  calcLayout->addRow(QStringLiteral("Width"), widCalc_);
+  calcLayout->addRow(QStringLiteral("Length"), lenCalc_);
+
+  auto* reflectances = new QGroupBox(QStringLiteral("Reflectances"), this);
+  w_ = Field("w", reflectances);
+  c_ = Field("c", reflectances);
+  f_ = Field("f", reflectances);
+  auto* reflLayout = new QFormLayout(reflectances);
+  reflLayout->addRow(QStringLiteral("Wall"), w_);
+  reflLayout->addRow(QStringLiteral("Ceiling"), c_);
+  reflLayout->addRow(QStringLiteral("Floor"), f_);
+
+  auto* maintenance = new QGroupBox(QStringLiteral("Maintainance Factor"), this);
+  maint_ = Field("Maint", maintenance);
+  auto* maintLayout = new QHBoxLayout(maintenance);
+  maintLayout->addWidget(maint_);
+  maintLayout->addStretch();
+
+  auto* contours = new QGroupBox(QStringLiteral("Show Iso-Lux Contours as"), this);
+  rLines_ = new QRadioButton(QStringLiteral("Lines"), contours);
+  rLines_->setObjectName(QStringLiteral("rLines"));
+  rShading_ = new QRadioButton(QStringLiteral("Shading"), contours);
+  rShading_->setObjectName(QStringLiteral("rShading"));
+  rGreyScale_ = new QRadioButton(QStringLiteral("Grey Scale"), contours);
+  rGreyScale_->setObjectName(QStringLiteral("rGreyScale"));
+  auto* contourLayout = new QVBoxLayout(contours);
+  contourLayout->addWidget(rLines_);
+  contourLayout->addWidget(rShading_);
+  contourLayout->addWidget(rGreyScale_);
+
+  chDrawDims_ = new QCheckBox(QStringLiteral("Draw dimensions on Sports Arenas"), this);
+  chDrawDims_->setObjectName(QStringLiteral("chDrawDims"));
+  chCIE_ = new QCheckBox(QStringLiteral("CIE Convention for Aiming in Type C IES Files"), this);
+  chCIE_->setObjectName(QStringLiteral("chCIE"));
+
+  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  ok->setObjectName(QStringLiteral("btnOK"));
+  ok->setDefault(true);
+  auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+  cancel->setObjectName(QStringLiteral("btnCancel"));
+  auto* help = new QPushButton(QStringLiteral("Help"), this);
+  help->setObjectName(QStringLiteral("btnHelp"));
+  connect(ok, &QPushButton::clicked, this, &ConfigureDialog::btnOKClick);
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(help, &QPushButton::clicked, this, [this] { ShowHelp(this, kHelpContext); });
+  auto* f1 = new QShortcut(QKeySequence::HelpContents, this);
+  connect(f1, &QShortcut::activated, this, [this] { ShowHelp(this, kHelpContext); });
+
+  auto* grid = new QGridLayout;
+  grid->addWidget(calculations, 0, 0);
+  grid->addWidget(reflectances, 0, 1);
+  grid->addWidget(maintenance, 1, 0);
+  grid->addWidget(contours, 1, 1);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(ok);
+  buttons->addWidget(cancel);
+  buttons->addWidget(help);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(grid);
+  layout->addWidget(chDrawDims_);
+  layout->addWidget(chCIE_);
+  layout->addSpacing(6);
+  layout->addLayout(buttons);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+
+  FormCreate();
+}
+
+void ConfigureDialog::FormCreate() {
+  widCalc_->setValue(model_.xCalcs);
+  lenCalc_->setValue(model_.yCalcs);
+  rLines_->setChecked(true);
+  if (model_.IsoLShade) rShading_->setChecked(true);
+  if (model_.IsoLGrey) rGreyScale_->setChecked(true);
+  chDrawDims_->setChecked(model_.DrawSportsDims);
+  chCIE_->setChecked(model_.CIEOrient);
+  f_->setText(Fixed3(model_.FloorReflectance));
+  c_->setText(Fixed3(model_.CeilingReflectance));
+  w_->setText(Fixed3(model_.WallsReflectance));
+  maint_->setText(Fixed3(model_.MaintainanceFactor));
+}
+
+void ConfigureDialog::btnOKClick() {
+  const Result<ConfigurationValues> checked =
+      CheckConfiguration({w_->text().toStdString(), c_->text().toStdString(),
+                          f_->text().toStdString(), maint_->text().toStdString()});
+  if (!checked) {
+    ShowMessage(this, checked.message());
+    return;
+  }
+  model_.xCalcs = widCalc_->value();
+  model_.yCalcs = lenCalc_->value();
+  model_.WallsReflectance = checked->wall;
+  model_.CeilingReflectance = checked->ceiling;
+  model_.FloorReflectance = checked->floor;
+  model_.IsoLShade = rShading_->isChecked();
+  model_.IsoLGrey = rGreyScale_->isChecked();
+  model_.DrawSportsDims = chDrawDims_->isChecked();
+  model_.CIEOrient = chCIE_->isChecked();
+  model_.MaintainanceFactor = checked->maintenance;
+  accept();
+}
+
+}  // namespace veltaro::app

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QDialog>
+
+class QCheckBox;
+class QLineEdit;
+class QRadioButton;
+class QSpinBox;
+
+namespace veltaro {
+struct ProjectModel;
+}
+
+namespace veltaro::app {
+
+// "Configure": grid density, reflectances, maintenance factor and the drawing options. OK stores
+// them once every check passes; Cancel changes nothing.
+class ConfigureDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit ConfigureDialog(ProjectModel& model, QWidget* parent = nullptr);
+
+ private:
+  void FormCreate();
+  void btnOKClick();
+
+  ProjectModel& model_;
+  QSpinBox* widCalc_;
+  QSpinBox* lenCalc_;
+  QLineEdit* w_;
+  QLineEdit* c_;
+  QLineEdit* f_;
+  QLineEdit* maint_;
+  QRadioButton* rLines_;
+  QRadioButton* rShading_;
+  QRadioButton* rGreyScale_;
+  QCheckBox* chDrawDims_;
+  QCheckBox* chCIE_;
+};
+
+}  // namespace veltaro::app
