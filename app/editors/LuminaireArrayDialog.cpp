@@ -95,12 +95,12 @@ LuminaireArrayDialog::LuminaireArrayDialog(double roomWidth, double roomLength, 
   rememberedY_ = ySp_->text();
   xSp_->installEventFilter(this);
   ySp_->installEventFilter(this);
-  connect(xNum_, &QSpinBox::valueChanged, this, &LuminaireArrayDialog::xNumChange);
-  connect(yNum_, &QSpinBox::valueChanged, this, &LuminaireArrayDialog::yNumChange);
-  connect(xSp_, &QLineEdit::textChanged, this, [this] { SpacingChange(xSp_, true); });
-  connect(ySp_, &QLineEdit::textChanged, this, [this] { SpacingChange(ySp_, false); });
-  connect(chCenter_, &QCheckBox::clicked, this, &LuminaireArrayDialog::chCenterClick);
-  connect(ok, &QPushButton::clicked, this, &LuminaireArrayDialog::btnOKClick);
+  connect(xNum_, &QSpinBox::valueChanged, this, &LuminaireArrayDialog::CheckColumns);
+  connect(yNum_, &QSpinBox::valueChanged, this, &LuminaireArrayDialog::CheckRows);
+  connect(xSp_, &QLineEdit::textChanged, this, [this] { FilterSpacingText(xSp_, true); });
+  connect(ySp_, &QLineEdit::textChanged, this, [this] { FilterSpacingText(ySp_, false); });
+  connect(chCenter_, &QCheckBox::clicked, this, &LuminaireArrayDialog::CheckExtents);
+  connect(ok, &QPushButton::clicked, this, &LuminaireArrayDialog::AcceptIfValid);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   setMinimumWidth(340);
 }
@@ -145,14 +145,7 @@ void LuminaireArrayDialog::CheckRows() {
   yTooFar_->setVisible(tooFar);
 }
 
-void LuminaireArrayDialog::xNumChange() {
-  CheckColumns();
-}
-void LuminaireArrayDialog::yNumChange() {
-  CheckRows();
-}
-
-void LuminaireArrayDialog::SpacingChange(QLineEdit* box, bool columns) {
+void LuminaireArrayDialog::FilterSpacingText(QLineEdit* box, bool columns) {
   const QString text = box->text();
   if (text.isEmpty() || text == QLatin1String("-") || text == QLatin1String("+")) return;
   if (IsNumericText(text.toStdString())) {
@@ -163,12 +156,12 @@ void LuminaireArrayDialog::SpacingChange(QLineEdit* box, bool columns) {
   box->setText(columns ? rememberedX_ : rememberedY_);
 }
 
-void LuminaireArrayDialog::chCenterClick() {
+void LuminaireArrayDialog::CheckExtents() {
   CheckColumns();
   CheckRows();
 }
 
-void LuminaireArrayDialog::btnOKClick() {
+void LuminaireArrayDialog::AcceptIfValid() {
   if (!ParseRealText(xSp_->text().toStdString())) {
     ShowError(this, QStringLiteral("Please check x Spacing"));
     xSp_->setFocus();

@@ -27,11 +27,9 @@ class LuminaireArrayDialog : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void xNumChange();
-  void yNumChange();
-  void SpacingChange(QLineEdit* box, bool columns);
-  void chCenterClick();
-  void btnOKClick();
+  void FilterSpacingText(QLineEdit* box, bool columns);
+  void CheckExtents();
+  void AcceptIfValid();
   void CheckColumns();
   void CheckRows();
 

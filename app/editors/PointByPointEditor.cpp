@@ -79,12 +79,12 @@ PointByPointEditor::PointByPointEditor(ProjectModel& model, QWidget* parent)
   plan_->setObjectName(QStringLiteral("Plan"));
   lower->addWidget(plan_, 1);
   layout->addLayout(lower, 1);
-  connect(plan_, &PlanView::pressed, this, &PointByPointEditor::PlanMouseDown);
-  connect(plan_, &PlanView::moved, this, &PointByPointEditor::PlanMouseMove);
+  connect(plan_, &PlanView::pressed, this, &PointByPointEditor::PlaceLuminaireAt);
+  connect(plan_, &PlanView::moved, this, &PointByPointEditor::ShowPointerPosition);
 
   resize(1280, 800);
   setWindowState(Qt::WindowMaximized);
-  FormCreate();
+  LoadFromModel();
 }
 
 QWidget* PointByPointEditor::BuildTopPanel() {
@@ -126,9 +126,9 @@ QWidget* PointByPointEditor::BuildTopPanel() {
     grid->addWidget(t.shape, 1, 3, Qt::AlignCenter);
     grid->addWidget(t.selected, 1, 4);
     row->addWidget(group, 1);
-    connect(t.select, &QPushButton::clicked, this, [this, k] { btnSelectClick(k); });
-    connect(t.lumens, &QLineEdit::textChanged, this, [this, k] { LumensChange(k); });
-    connect(t.selected, &QCheckBox::clicked, this, [this, k] { SelectedClick(k); });
+    connect(t.select, &QPushButton::clicked, this, [this, k] { SelectIesFile(k); });
+    connect(t.lumens, &QLineEdit::textChanged, this, [this, k] { FilterLumensText(k); });
+    connect(t.selected, &QCheckBox::clicked, this, [this, k] { ToggleSelectedType(k); });
   }
   panel->setFixedHeight(panel->sizeHint().height());
   return panel;
@@ -189,12 +189,12 @@ QWidget* PointByPointEditor::BuildSidePanel() {
   }
   column->addLayout(buttons);
   connect(help, &QPushButton::clicked, this, [this] { ShowHelp(this, 6); });
-  connect(ok, &QPushButton::clicked, this, &PointByPointEditor::btnOKClick);
+  connect(ok, &QPushButton::clicked, this, &PointByPointEditor::AcceptIfValid);
   connect(abort, &QPushButton::clicked, this, &QDialog::reject);
   return panel;
 }
 
-void PointByPointEditor::FormCreate() {
+void PointByPointEditor::LoadFromModel() {
   chDirect_->setChecked(model_.DirectCalcsOnly);
   for (int n = 1; n <= list_.Count; ++n) AddRow();
   scrolly_->verticalScrollBar()->setValue(0);
@@ -215,14 +215,14 @@ bool PointByPointEditor::eventFilter(QObject* watched, QEvent* event) {
     TypeBox& t = types_[static_cast<size_t>(k - 1)];
     if (watched == t.lumens && event->type() == QEvent::FocusIn) t.remembered = t.lumens->text();
     if (watched == t.shape && event->type() == QEvent::MouseButtonPress) {
-      ShapeMouseDown(k);
+      ChooseTypeColour(k);
       return true;
     }
   }
   if (event->type() == QEvent::MouseButtonPress) {
     for (size_t i = 0; i < rows_.size(); ++i) {
       if (watched == rows_[i].type) {
-        LabelTypeClick(static_cast<int>(i) + 1);
+        ChangePlacementType(static_cast<int>(i) + 1);
         return true;
       }
     }
@@ -230,7 +230,7 @@ bool PointByPointEditor::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-void PointByPointEditor::btnSelectClick(int k) {
+void PointByPointEditor::SelectIesFile(int k) {
   TypeBox& t = types_[static_cast<size_t>(k - 1)];
   const QString path =
       ChooseIesFile(this, QStringLiteral("Select IES File for Luminaire Type %1").arg(k),
@@ -253,7 +253,7 @@ void PointByPointEditor::btnSelectClick(int k) {
   Redraw();
 }
 
-void PointByPointEditor::LumensChange(int k) {
+void PointByPointEditor::FilterLumensText(int k) {
   TypeBox& t = types_[static_cast<size_t>(k - 1)];
   const QString text = t.lumens->text();
   if (text.isEmpty()) return;
@@ -265,7 +265,7 @@ void PointByPointEditor::LumensChange(int k) {
   t.lumens->setText(t.remembered);
 }
 
-void PointByPointEditor::SelectedClick(int k) {
+void PointByPointEditor::ToggleSelectedType(int k) {
   if (choosing_) return;
   choosing_ = true;
   const bool deselect = selectedType_ == k;
@@ -280,10 +280,10 @@ void PointByPointEditor::SelectedClick(int k) {
 }
 
 void PointByPointEditor::SelectType(int k) {
-  if (selectedType_ != k) SelectedClick(k);
+  if (selectedType_ != k) ToggleSelectedType(k);
 }
 
-void PointByPointEditor::ShapeMouseDown(int k) {
+void PointByPointEditor::ChooseTypeColour(int k) {
   TypeBox& t = types_[static_cast<size_t>(k - 1)];
   QColorDialog dialog(t.colour, this);
   dialog.setObjectName(QStringLiteral("ColorDialog"));
@@ -294,7 +294,7 @@ void PointByPointEditor::ShapeMouseDown(int k) {
   Redraw();
 }
 
-void PointByPointEditor::EditChange(int n, PlacementCell cell) {
+void PointByPointEditor::ApplyCellEdit(int n, PlacementCell cell) {
   if (!HasRow(n)) return;
   Row& row = rows_[static_cast<size_t>(n - 1)];
   QLineEdit* box = cell == PlacementCell::X        ? row.x
@@ -335,7 +335,7 @@ void PointByPointEditor::EditChange(int n, PlacementCell cell) {
   Redraw();
 }
 
-void PointByPointEditor::LabelTypeClick(int n) {
+void PointByPointEditor::ChangePlacementType(int n) {
   if (!HasRow(n)) return;
   LuminaireTypeDialog dialog(this);
   QStringList items;
@@ -350,7 +350,7 @@ void PointByPointEditor::LabelTypeClick(int n) {
   Redraw();
 }
 
-void PointByPointEditor::btnArrayClick(int n) {
+void PointByPointEditor::CreateArray(int n) {
   if (!HasRow(n)) return;
   const LuminairePlacement start = list_[n - 1];
   LuminaireArrayDialog dialog(model_.RoomWidth, model_.RoomLength, this);
@@ -376,7 +376,7 @@ void PointByPointEditor::btnArrayClick(int n) {
   Redraw();
 }
 
-void PointByPointEditor::btnEraseClick(int n) {
+void PointByPointEditor::DeletePlacement(int n) {
   if (!HasRow(n)) return;
   ErasePlacement(list_, n - 1);
   RemoveLastRow();
@@ -384,7 +384,7 @@ void PointByPointEditor::btnEraseClick(int n) {
   Redraw();
 }
 
-void PointByPointEditor::btnOKClick() {
+void PointByPointEditor::AcceptIfValid() {
   std::array<std::string, 4> lumens;
   for (size_t i = 0; i < 4; ++i) lumens[i] = types_[i].lumens->text().toStdString();
   const Status committed = CommitPointByPoint(model_, lumens, chDirect_->isChecked());
@@ -400,7 +400,7 @@ void PointByPointEditor::btnOKClick() {
   accept();
 }
 
-void PointByPointEditor::PlanMouseDown(Qt::MouseButton button, QPoint pos) {
+void PointByPointEditor::PlaceLuminaireAt(Qt::MouseButton button, QPoint pos) {
   if (list_.Count >= PlacementList::kCapacity) {
     QApplication::beep();
     return;
@@ -417,7 +417,7 @@ void PointByPointEditor::PlanMouseDown(Qt::MouseButton button, QPoint pos) {
   Redraw();
 }
 
-void PointByPointEditor::PlanMouseMove(QPoint pos) {
+void PointByPointEditor::ShowPointerPosition(QPoint pos) {
   const PlanFrame& f = plan_->frame();
   if (!f.valid) return;
   xPos_->setText(QStringLiteral("x = ") + Three(f.ToMetresX(pos.x())));
@@ -447,7 +447,7 @@ void PointByPointEditor::AddRow() {
     e->setGeometry(left, top, kEditWidth, kCellHeight);
     e->setToolTip(hint);
     e->show();
-    connect(e, &QLineEdit::textChanged, this, [this, n, cell] { EditChange(n, cell); });
+    connect(e, &QLineEdit::textChanged, this, [this, n, cell] { ApplyCellEdit(n, cell); });
     return e;
   };
   auto button = [&](const QString& name, const QString& text, int left, const QString& hint) {
@@ -478,8 +478,8 @@ void PointByPointEditor::AddRow() {
                      QStringLiteral("Create an Array of Luminaires"));
   row.erase = button(QStringLiteral("Erase%1").arg(n), QStringLiteral("Del"), kDelLeft,
                      QStringLiteral("Erase this luminaire"));
-  connect(row.array, &QPushButton::clicked, this, [this, n] { btnArrayClick(n); });
-  connect(row.erase, &QPushButton::clicked, this, [this, n] { btnEraseClick(n); });
+  connect(row.array, &QPushButton::clicked, this, [this, n] { CreateArray(n); });
+  connect(row.erase, &QPushButton::clicked, this, [this, n] { DeletePlacement(n); });
   rows_.push_back(row);
   rowsArea_->setFixedHeight(RowTop(n + 1));
   RefreshRow(n);

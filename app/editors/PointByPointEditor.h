@@ -61,19 +61,19 @@ class PointByPointEditor : public QDialog {
 
   QWidget* BuildTopPanel();
   QWidget* BuildSidePanel();
-  void FormCreate();
-  void btnSelectClick(int k);
-  void LumensChange(int k);
-  void SelectedClick(int k);
+  void LoadFromModel();
+  void SelectIesFile(int k);
+  void FilterLumensText(int k);
+  void ToggleSelectedType(int k);
   void SelectType(int k);
-  void ShapeMouseDown(int k);
-  void EditChange(int n, PlacementCell cell);
-  void LabelTypeClick(int n);
-  void btnArrayClick(int n);
-  void btnEraseClick(int n);
-  void btnOKClick();
-  void PlanMouseDown(Qt::MouseButton button, QPoint pos);
-  void PlanMouseMove(QPoint pos);
+  void ChooseTypeColour(int k);
+  void ApplyCellEdit(int n, PlacementCell cell);
+  void ChangePlacementType(int n);
+  void CreateArray(int n);
+  void DeletePlacement(int n);
+  void AcceptIfValid();
+  void PlaceLuminaireAt(Qt::MouseButton button, QPoint pos);
+  void ShowPointerPosition(QPoint pos);
 
   // A row whose widgets are still waiting to be deleted can send nothing that counts.
   bool HasRow(int n) const;

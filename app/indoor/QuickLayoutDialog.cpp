@@ -130,24 +130,25 @@ QuickLayoutDialog::QuickLayoutDialog(ProjectModel& model, QWidget* parent)
   plan_->setAnnotated(false);
   layout->addWidget(plan_, 1);
 
-  connect(select, &QPushButton::clicked, this, &QuickLayoutDialog::btnSelectClick);
-  connect(lumens_, &QLineEdit::textChanged, this, [this] { FieldChange(lumens_, lastLumens_); });
+  connect(select, &QPushButton::clicked, this, &QuickLayoutDialog::SelectIesFile);
+  connect(lumens_, &QLineEdit::textChanged, this,
+          [this] { FilterFieldText(lumens_, lastLumens_); });
   connect(mountingHeight_, &QLineEdit::textChanged, this,
-          [this] { FieldChange(mountingHeight_, lastMountingHeight_); });
+          [this] { FilterFieldText(mountingHeight_, lastMountingHeight_); });
   connect(luxLevel_, &QLineEdit::textChanged, this,
-          [this] { FieldChange(luxLevel_, lastLuxLevel_); });
-  connect(numLuminaires_, &QSpinBox::valueChanged, this, &QuickLayoutDialog::NumLuminairesChange);
-  connect(chDirect_, &QCheckBox::clicked, this, &QuickLayoutDialog::chDirectClick);
-  connect(ok, &QPushButton::clicked, this, &QuickLayoutDialog::btnOKClick);
+          [this] { FilterFieldText(luxLevel_, lastLuxLevel_); });
+  connect(numLuminaires_, &QSpinBox::valueChanged, this, &QuickLayoutDialog::EstimateFromCount);
+  connect(chDirect_, &QCheckBox::clicked, this, &QuickLayoutDialog::ApplyDirectCalcsOnly);
+  connect(ok, &QPushButton::clicked, this, &QuickLayoutDialog::AcceptIfValid);
   connect(abort, &QPushButton::clicked, this, &QDialog::reject);
   connect(help, &QPushButton::clicked, this, [this] { ShowHelp(this, 5); });
 
   resize(1100, 750);
   setWindowState(Qt::WindowMaximized);
-  FormCreate();
+  LoadFromModel();
 }
 
-void QuickLayoutDialog::FormCreate() {
+void QuickLayoutDialog::LoadFromModel() {
   setting_ = true;
   chDirect_->setChecked(model_.DirectCalcsOnly);
   model_.Counts[kQuickSlot] = 1;
@@ -224,7 +225,7 @@ void QuickLayoutDialog::SetCount(int n) {
   setting_ = was;
 }
 
-void QuickLayoutDialog::btnSelectClick() {
+void QuickLayoutDialog::SelectIesFile() {
   const QString path = ChooseIesFile(this, QStringLiteral("Select IES File for Luminaire"),
                                      QString::fromStdString(model_.PathToIESFiles));
   if (path.isEmpty()) return;
@@ -249,7 +250,7 @@ void QuickLayoutDialog::btnSelectClick() {
   Redraw();
 }
 
-void QuickLayoutDialog::FieldChange(QLineEdit* field, QString& lastAccepted) {
+void QuickLayoutDialog::FilterFieldText(QLineEdit* field, QString& lastAccepted) {
   if (setting_) return;
   const QString text = field->text();
   if (text.isEmpty()) return;
@@ -264,13 +265,13 @@ void QuickLayoutDialog::FieldChange(QLineEdit* field, QString& lastAccepted) {
   SetCaptions(QuickDirection::LuxGiven);
 }
 
-void QuickLayoutDialog::NumLuminairesChange() {
+void QuickLayoutDialog::EstimateFromCount() {
   if (setting_) return;
   ReCalculate(QuickDirection::CountGiven);
   SetCaptions(QuickDirection::CountGiven);
 }
 
-void QuickLayoutDialog::chDirectClick() {
+void QuickLayoutDialog::ApplyDirectCalcsOnly() {
   model_.DirectCalcsOnly = chDirect_->isChecked();
   ReCalculate(luxGroup_->title() == QLatin1String("Required Lux Level")
                   ? QuickDirection::LuxGiven
@@ -317,7 +318,7 @@ void QuickLayoutDialog::ReCalculate(QuickDirection direction) {
   recalculating_ = false;
 }
 
-void QuickLayoutDialog::btnOKClick() {
+void QuickLayoutDialog::AcceptIfValid() {
   if (iesFileName_->text().isEmpty()) {
     ShowError(this, QStringLiteral("Please load an IES File."));
     return;

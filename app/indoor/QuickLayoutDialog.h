@@ -31,12 +31,12 @@ class QuickLayoutDialog : public QDialog {
   const QuickLayoutState& layoutState() const { return state_; }
 
  private:
-  void FormCreate();
-  void btnSelectClick();
-  void FieldChange(QLineEdit* field, QString& lastAccepted);
-  void NumLuminairesChange();
-  void chDirectClick();
-  void btnOKClick();
+  void LoadFromModel();
+  void SelectIesFile();
+  void FilterFieldText(QLineEdit* field, QString& lastAccepted);
+  void EstimateFromCount();
+  void ApplyDirectCalcsOnly();
+  void AcceptIfValid();
   void ReCalculate(QuickDirection direction);
   // QuickEstimate with its message; false after the LM-57 message.
   bool Estimate();

@@ -82,19 +82,19 @@ void MainWindow::CreateMenus() {
   projectMenu_->setObjectName(QStringLiteral("Project1"));
   connect(AddAction(projectMenu_, "Description1", QStringLiteral("&Description"),
                     QKeySequence(Qt::CTRL | Qt::Key_D)),
-          &QAction::triggered, this, &MainWindow::Description1Click);
+          &QAction::triggered, this, &MainWindow::EditDescription);
   connect(
       AddAction(projectMenu_, "Save1", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S)),
-      &QAction::triggered, this, &MainWindow::Save1Click);
+      &QAction::triggered, this, &MainWindow::SaveProject);
   connect(
       AddAction(projectMenu_, "Load1", QStringLiteral("&Load"), QKeySequence(Qt::CTRL | Qt::Key_L)),
-      &QAction::triggered, this, &MainWindow::Load1Click);
+      &QAction::triggered, this, &MainWindow::LoadProject);
   projectMenu_->addSeparator();
   for (int k = 0; k < 4; ++k) {
     const QByteArray name = "History" + QByteArray::number(k + 1);
     QAction* entry = AddAction(projectMenu_, name.constData(), QString());
     entry->setVisible(false);
-    connect(entry, &QAction::triggered, this, [this, k] { HistoryClick(k); });
+    connect(entry, &QAction::triggered, this, [this, k] { OpenRecentProject(k); });
     history_[static_cast<size_t>(k)] = entry;
   }
 
@@ -103,12 +103,12 @@ void MainWindow::CreateMenus() {
   connect(AddAction(bar, "OutdoorCalc1", QStringLiteral("&Outdoor Calculation")),
           &QAction::triggered, this, &MainWindow::RunOutdoorCalculation);
   print_ = AddAction(bar, "Print1", QStringLiteral("&Print"), QKeySequence(Qt::CTRL | Qt::Key_P));
-  connect(print_, &QAction::triggered, this, &MainWindow::Print1Click);
+  connect(print_, &QAction::triggered, this, &MainWindow::PrintReport);
 
   configMenu_ = bar->addMenu(QStringLiteral("&Config"));
   configMenu_->setObjectName(QStringLiteral("Config1"));
   connect(AddAction(configMenu_, "Configure1", QStringLiteral("&Configure Veltaro")),
-          &QAction::triggered, this, &MainWindow::Configure1Click);
+          &QAction::triggered, this, &MainWindow::Configure);
   configMenu_->addSeparator();
   plotIsoLux_ = AddAction(configMenu_, "PlotIsoLux1", QStringLiteral("Plot &IsoLux Diagram"));
   plotLuxWeb_ = AddAction(configMenu_, "PlotLuxWeb1", QStringLiteral("Plot &3D Lux Web"));
@@ -130,7 +130,7 @@ void MainWindow::CreateMenus() {
   PopulateWindowMenu();
 
   connect(AddAction(bar, "About1", QStringLiteral("&About")), &QAction::triggered, this,
-          &MainWindow::About1Click);
+          &MainWindow::ShowAbout);
   connect(AddAction(bar, "Exit1", QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_X)),
           &QAction::triggered, this, &QWidget::close);
 
@@ -149,7 +149,7 @@ void MainWindow::PopulateWindowMenu() {
   const bool any = !workspace_->subWindowList().isEmpty();
   QAction* close = AddAction(windowMenu_, "CloseWindow1", QStringLiteral("C&lose Window"),
                              QKeySequence(Qt::CTRL | Qt::Key_C));
-  connect(close, &QAction::triggered, this, &MainWindow::CloseWindow1Click);
+  connect(close, &QAction::triggered, this, &MainWindow::CloseActiveResultWindow);
   windowMenu_->addSeparator();
   QAction* png = AddAction(windowMenu_, "SavePicture1", QStringLiteral("Save Picture as &PNG..."));
   connect(png, &QAction::triggered, this, [this] {
@@ -275,27 +275,27 @@ void MainWindow::ShowInOutBox() {
   box->show();
 }
 
-void MainWindow::Description1Click() {
+void MainWindow::EditDescription() {
   ProjectDescriptionDialog dialog(
       *model_, [this](const QString& caption) { setWindowTitle(caption); }, this);
   dialog.exec();
 }
 
-void MainWindow::Configure1Click() {
+void MainWindow::Configure() {
   ConfigureDialog dialog(*model_, this);
   dialog.exec();
 }
 
-void MainWindow::About1Click() {
+void MainWindow::ShowAbout() {
   AboutBox about(this);
   about.exec();
 }
 
-void MainWindow::Print1Click() {
+void MainWindow::PrintReport() {
   if (const PrintCommand& print = CurrentPrintCommand()) print(this, *model_);
 }
 
-void MainWindow::CloseWindow1Click() {
+void MainWindow::CloseActiveResultWindow() {
   if (QMdiSubWindow* sub = workspace_->activeSubWindow()) sub->close();
 }
 

@@ -66,16 +66,16 @@ class MainWindow : public QMainWindow {
   void FileMenuUpdate();
 
   // The menu commands.
-  void Description1Click();
-  void Save1Click();
-  void Load1Click();
-  void HistoryClick(int index);
+  void EditDescription();
+  void SaveProject();
+  void LoadProject();
+  void OpenRecentProject(int index);
   void RunIndoorCalculation();
   void RunOutdoorCalculation();
-  void Print1Click();
-  void Configure1Click();
-  void About1Click();
-  void CloseWindow1Click();
+  void PrintReport();
+  void Configure();
+  void ShowAbout();
+  void CloseActiveResultWindow();
 
   // Opens the project at an existing path; failures are shown in a box.
   bool OpenProject(const QString& path);

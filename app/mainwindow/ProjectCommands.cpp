@@ -107,7 +107,7 @@ void MainWindow::FileMenuUpdate() {
   SetHistoryCaptions(veltaro::FileMenuUpdate(HistoryCaptions(), model_->ProjectFileName));
 }
 
-void MainWindow::Save1Click() {
+void MainWindow::SaveProject() {
   const QString path =
       AskProjectToSave(this, QString::fromStdString(model_->PathToIESFiles),
                        QString::fromStdString(ProposedProjectName(model_->ProjectFileName)));
@@ -128,7 +128,7 @@ void MainWindow::Save1Click() {
   FileMenuUpdate();
 }
 
-void MainWindow::Load1Click() {
+void MainWindow::LoadProject() {
   const QString path = AskProjectToOpen(this, QString::fromStdString(model_->PathToIESFiles));
   if (!path.isEmpty()) OpenProject(path);
 }
@@ -178,7 +178,7 @@ bool MainWindow::OpenProject(const QString& path) {
   return AfterOpen(status);
 }
 
-void MainWindow::HistoryClick(int index) {
+void MainWindow::OpenRecentProject(int index) {
   const std::string caption = HistoryCaptions()[static_cast<size_t>(index)];
   projectMenu_->menuAction()->setEnabled(false);
   Status status;

@@ -52,10 +52,10 @@ ProjectDescriptionDialog::ProjectDescriptionDialog(ProjectModel& model,
   auto* help = new QPushButton(QStringLiteral("Help"), this);
   help->setObjectName(QStringLiteral("btnHelp"));
   for (QPushButton* b : {clear, undo, help}) b->setAutoDefault(false);
-  connect(ok, &QPushButton::clicked, this, &ProjectDescriptionDialog::btnOKClick);
+  connect(ok, &QPushButton::clicked, this, &ProjectDescriptionDialog::AcceptIfValid);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  connect(clear, &QPushButton::clicked, this, &ProjectDescriptionDialog::btnClearClick);
-  connect(undo, &QPushButton::clicked, this, &ProjectDescriptionDialog::btnUndoClick);
+  connect(clear, &QPushButton::clicked, this, &ProjectDescriptionDialog::ClearFields);
+  connect(undo, &QPushButton::clicked, this, &ProjectDescriptionDialog::UndoChanges);
   connect(help, &QPushButton::clicked, this, [this] { ShowHelp(this, kHelpContext); });
   auto* f1 = new QShortcut(QKeySequence::HelpContents, this);
   connect(f1, &QShortcut::activated, this, [this] { ShowHelp(this, kHelpContext); });
@@ -72,10 +72,10 @@ ProjectDescriptionDialog::ProjectDescriptionDialog(ProjectModel& model,
   layout->addLayout(buttons);
   resize(520, 320);
 
-  FormCreate();
+  LoadFromModel();
 }
 
-void ProjectDescriptionDialog::FormCreate() {
+void ProjectDescriptionDialog::LoadFromModel() {
   projName_->setText(QString::fromStdString(model_.Name));
   projModel_->setText(QString::fromStdString(model_.Model));
   QStringList lines;
@@ -83,7 +83,7 @@ void ProjectDescriptionDialog::FormCreate() {
   misc_->setPlainText(lines.join(QLatin1Char('\n')));
 }
 
-void ProjectDescriptionDialog::btnOKClick() {
+void ProjectDescriptionDialog::AcceptIfValid() {
   model_.Name = projName_->text().toStdString();
   model_.Model = projModel_->text().toStdString();
   model_.Misc.clear();
@@ -95,15 +95,15 @@ void ProjectDescriptionDialog::btnOKClick() {
   accept();
 }
 
-void ProjectDescriptionDialog::btnClearClick() {
+void ProjectDescriptionDialog::ClearFields() {
   projName_->clear();
   projModel_->clear();
   misc_->clear();
   projName_->setFocus();
 }
 
-void ProjectDescriptionDialog::btnUndoClick() {
-  FormCreate();
+void ProjectDescriptionDialog::UndoChanges() {
+  LoadFromModel();
   projName_->setFocus();
 }
 

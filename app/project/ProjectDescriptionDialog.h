@@ -24,10 +24,10 @@ class ProjectDescriptionDialog : public QDialog {
                            QWidget* parent = nullptr);
 
  private:
-  void FormCreate();
-  void btnOKClick();
-  void btnClearClick();
-  void btnUndoClick();
+  void LoadFromModel();
+  void AcceptIfValid();
+  void ClearFields();
+  void UndoChanges();
 
   ProjectModel& model_;
   std::function<void(const QString&)> setCaption_;

@@ -60,18 +60,18 @@ ConfigureDialog::ConfigureDialog(ProjectModel& model, QWidget* parent)
   calcLayout->addRow(QStringLiteral("Length"), lenCalc_);
 
   auto* reflectances = new QGroupBox(QStringLiteral("Reflectances"), this);
-  w_ = Field("w", reflectances);
-  c_ = Field("c", reflectances);
-  f_ = Field("f", reflectances);
+  wallReflectance_ = Field("w", reflectances);
+  ceilingReflectance_ = Field("c", reflectances);
+  floorReflectance_ = Field("f", reflectances);
   auto* reflLayout = new QFormLayout(reflectances);
-  reflLayout->addRow(QStringLiteral("Wall"), w_);
-  reflLayout->addRow(QStringLiteral("Ceiling"), c_);
-  reflLayout->addRow(QStringLiteral("Floor"), f_);
+  reflLayout->addRow(QStringLiteral("Wall"), wallReflectance_);
+  reflLayout->addRow(QStringLiteral("Ceiling"), ceilingReflectance_);
+  reflLayout->addRow(QStringLiteral("Floor"), floorReflectance_);
 
   auto* maintenance = new QGroupBox(QStringLiteral("Maintainance Factor"), this);
-  maint_ = Field("Maint", maintenance);
+  maintenanceFactor_ = Field("Maint", maintenance);
   auto* maintLayout = new QHBoxLayout(maintenance);
-  maintLayout->addWidget(maint_);
+  maintLayout->addWidget(maintenanceFactor_);
   maintLayout->addStretch();
 
   auto* contours = new QGroupBox(QStringLiteral("Show Iso-Lux Contours as"), this);
@@ -98,7 +98,7 @@ ConfigureDialog::ConfigureDialog(ProjectModel& model, QWidget* parent)
   cancel->setObjectName(QStringLiteral("btnCancel"));
   auto* help = new QPushButton(QStringLiteral("Help"), this);
   help->setObjectName(QStringLiteral("btnHelp"));
-  connect(ok, &QPushButton::clicked, this, &ConfigureDialog::btnOKClick);
+  connect(ok, &QPushButton::clicked, this, &ConfigureDialog::AcceptIfValid);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(help, &QPushButton::clicked, this, [this] { ShowHelp(this, kHelpContext); });
   auto* f1 = new QShortcut(QKeySequence::HelpContents, this);
@@ -122,10 +122,10 @@ ConfigureDialog::ConfigureDialog(ProjectModel& model, QWidget* parent)
   layout->addLayout(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
-  FormCreate();
+  LoadFromModel();
 }
 
-void ConfigureDialog::FormCreate() {
+void ConfigureDialog::LoadFromModel() {
   widCalc_->setValue(model_.xCalcs);
   lenCalc_->setValue(model_.yCalcs);
   rLines_->setChecked(true);
@@ -133,16 +133,16 @@ void ConfigureDialog::FormCreate() {
   if (model_.IsoLGrey) rGreyScale_->setChecked(true);
   chDrawDims_->setChecked(model_.DrawSportsDims);
   chCIE_->setChecked(model_.CIEOrient);
-  f_->setText(Fixed3(model_.FloorReflectance));
-  c_->setText(Fixed3(model_.CeilingReflectance));
-  w_->setText(Fixed3(model_.WallsReflectance));
-  maint_->setText(Fixed3(model_.MaintainanceFactor));
+  floorReflectance_->setText(Fixed3(model_.FloorReflectance));
+  ceilingReflectance_->setText(Fixed3(model_.CeilingReflectance));
+  wallReflectance_->setText(Fixed3(model_.WallsReflectance));
+  maintenanceFactor_->setText(Fixed3(model_.MaintainanceFactor));
 }
 
-void ConfigureDialog::btnOKClick() {
-  const Result<ConfigurationValues> checked =
-      CheckConfiguration({w_->text().toStdString(), c_->text().toStdString(),
-                          f_->text().toStdString(), maint_->text().toStdString()});
+void ConfigureDialog::AcceptIfValid() {
+  const Result<ConfigurationValues> checked = CheckConfiguration(
+      {wallReflectance_->text().toStdString(), ceilingReflectance_->text().toStdString(),
+       floorReflectance_->text().toStdString(), maintenanceFactor_->text().toStdString()});
   if (!checked) {
     ShowMessage(this, checked.message());
     return;

@@ -22,16 +22,16 @@ class ConfigureDialog : public QDialog {
   explicit ConfigureDialog(ProjectModel& model, QWidget* parent = nullptr);
 
  private:
-  void FormCreate();
-  void btnOKClick();
+  void LoadFromModel();
+  void AcceptIfValid();
 
   ProjectModel& model_;
   QSpinBox* widCalc_;
   QSpinBox* lenCalc_;
-  QLineEdit* w_;
-  QLineEdit* c_;
-  QLineEdit* f_;
-  QLineEdit* maint_;
+  QLineEdit* wallReflectance_;
+  QLineEdit* ceilingReflectance_;
+  QLineEdit* floorReflectance_;
+  QLineEdit* maintenanceFactor_;
   QRadioButton* rLines_;
   QRadioButton* rShading_;
   QRadioButton* rGreyScale_;

@@ -55,8 +55,7 @@ bool IsIndoor(CalcKind kind) {
 // The "Which Court?" items the calculation would ask about, empty when it asks nothing.
 std::vector<std::string> CourtQuestion(const ProjectModel& model, CalcKind kind) {
   std::vector<std::string> asked;
-  if (SportsTypeOfKind(kind) < 0 || !model.SportsCalcCBA || model.List(kind).Count < 1)
-    return asked;
+  if (!SportsTypeOfKind(kind) || !model.SportsCalcCBA || model.List(kind).Count < 1) return asked;
   OutdoorCalculationArea(model, kind, [&asked](const std::vector<std::string>& items) {
     asked = items;
     return 0;

@@ -23,36 +23,8 @@ std::string Num(float v) {
   return std::string(buf, r.ptr);
 }
 
-const char* OutdoorTypeName(int t) {
-  switch (t) {
-    case 0:
-      return "Sports Field";
-    case 1:
-      return "Roadway";
-    case 2:
-      return "Custom Horizontal Area";
-    case 3:
-      return "Building Exterior";
-    default:
-      return "unknown";
-  }
-}
-
-const char* SportsTypeName(int t) {
-  switch (t) {
-    case 0:
-      return "Tennis";
-    case 1:
-      return "Volleyball";
-    case 2:
-      return "Football + Running Track";
-    case 3:
-      return "Basketball";
-    case 4:
-      return "Football";
-    default:
-      return "unknown";
-  }
+std::string CodedName(std::string_view name) {
+  return name.empty() ? std::string("unknown") : std::string(name);
 }
 
 void PrintProject(const ProjectModel& m) {
@@ -69,9 +41,10 @@ void PrintProject(const ProjectModel& m) {
   std::printf("Grid points: %d x %d\n", m.xCalcs, m.yCalcs);
   std::printf("Quick layout lux level: %s lx\n", Num(m.LuxLevel).c_str());
 
-  std::printf("\nOutdoor type: %d %s\n", m.OutDoorType, OutdoorTypeName(m.OutDoorType));
+  std::printf("\nOutdoor type: %d %s\n", Code(m.OutDoorType),
+              CodedName(NameOf(m.OutDoorType, kOutdoorTypeNames)).c_str());
   std::printf("Sports field: %d %s%s; courts: tennis %d, volleyball %d, basketball %d\n",
-              m.SportsType, SportsTypeName(m.SportsType),
+              Code(m.SportsType), CodedName(NameOf(m.SportsType, kSportsTypeNames)).c_str(),
               m.SportsCalcCBA ? ", court boundary area only" : "", m.TennisNumCourts,
               m.VolleyBallNumCourts, m.BasketBallNumCourts);
   std::printf("Custom area: %s x %s m\n", Num(m.Custom.Width).c_str(),
@@ -80,9 +53,9 @@ void PrintProject(const ProjectModel& m) {
   std::printf(
       "Roadway: arrangement %d, length %s m, lane width %s m, spacing %s m, mounting height %s m, "
       "arm %s m, first luminaire at %s m, tilt %s deg\n",
-      r.Arrangement, Num(r.RoadLength).c_str(), Num(r.LaneWidth).c_str(), Num(r.Spacing).c_str(),
-      Num(r.MountingHeight).c_str(), Num(r.ArmLength).c_str(), Num(r.IntsctnDistance).c_str(),
-      Num(r.Tilt).c_str());
+      Code(r.Arrangement), Num(r.RoadLength).c_str(), Num(r.LaneWidth).c_str(),
+      Num(r.Spacing).c_str(), Num(r.MountingHeight).c_str(), Num(r.ArmLength).c_str(),
+      Num(r.IntsctnDistance).c_str(), Num(r.Tilt).c_str());
   std::printf("Building wall: %s x %s m\n", Num(m.Building.Width).c_str(),
               Num(m.Building.Height).c_str());
 

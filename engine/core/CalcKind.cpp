@@ -2,29 +2,30 @@
 
 namespace veltaro {
 
-CalcKind SportsKind(int sportsType) {
+CalcKind SportsKind(SportsType sportsType) {
   switch (sportsType) {
-    case 1:
+    case SportsType::Volleyball:
       return CalcKind::Volleyball;
-    case 2:
+    case SportsType::FootballTrack:
       return CalcKind::FootballTrack;
-    case 3:
+    case SportsType::Basketball:
       return CalcKind::Basketball;
-    case 4:
+    case SportsType::Football:
       return CalcKind::Football;
     default:
       return CalcKind::Tennis;
   }
 }
 
-CalcKind CurrentCalcKind(bool indoor, bool indoorQuickChosen, int outDoorType, int sportsType) {
+CalcKind CurrentCalcKind(bool indoor, bool indoorQuickChosen, OutdoorType outDoorType,
+                         SportsType sportsType) {
   if (indoor) return indoorQuickChosen ? CalcKind::IndoorQuick : CalcKind::IndoorPointByPoint;
   switch (outDoorType) {
-    case 0:
+    case OutdoorType::SportsField:
       return SportsKind(sportsType);
-    case 1:
+    case OutdoorType::Roadway:
       return CalcKind::Roadway;
-    case 3:
+    case OutdoorType::BuildingExterior:
       return CalcKind::BuildingExterior;
     default:
       return CalcKind::CustomArea;

@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "engine/core/CodedValues.h"
+
 namespace veltaro {
 
 enum class CalcKind {
@@ -58,9 +60,10 @@ constexpr CalcKind KindOfSlot(int slot) {
 }
 
 // The kind in use follows from the indoor choice, the outdoor type and the sports type.
-CalcKind CurrentCalcKind(bool indoor, bool indoorQuickChosen, int outDoorType, int sportsType);
+CalcKind CurrentCalcKind(bool indoor, bool indoorQuickChosen, OutdoorType outDoorType,
+                         SportsType sportsType);
 
 // The sports kinds by SportsType 0..4; a sports kind's first slot is 6 + 4 * SportsType.
-CalcKind SportsKind(int sportsType);
+CalcKind SportsKind(SportsType sportsType);
 
 }  // namespace veltaro

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/CalcKind.h"
+#include "engine/core/CodedValues.h"
 #include "engine/photometry/IESFileData.h"
 
 namespace veltaro {
@@ -70,7 +71,7 @@ struct GridStatistics {
 };
 
 struct RoadwaySettings {
-  int Arrangement = 0;  // 0 Single Side, 1 Opposite, 2 Stagger, 3 Double Arm, 4 Cross Road
+  RoadwayArrangement Arrangement = RoadwayArrangement::SingleSide;
   float IntsctnDistance = 5.0f;
   float MountingHeight = 9.0f;
   float ArmLength = 1.5f;
@@ -110,9 +111,8 @@ struct ProjectModel {
   bool DirectCalcsOnly = false;
 
   // Outdoor values.
-  int OutDoorType = 2;  // 0 Sports Field, 1 Roadway, 2 Custom Horizontal Area, 3 Building Exterior
-  int SportsType =
-      0;  // 0 Tennis, 1 Volleyball, 2 Football + Running Track, 3 Basketball, 4 Football
+  OutdoorType OutDoorType = OutdoorType::CustomArea;
+  veltaro::SportsType SportsType = veltaro::SportsType::Tennis;
   bool SportsCalcCBA = false;
   int TennisNumCourts = 2;
   int BasketBallNumCourts = 2;
@@ -141,7 +141,7 @@ struct ProjectModel {
   bool LuxGridPrint = true;
   bool IsoLShowLum = true;
   bool IsoLDrawSports = true;
-  int IsoLLumType = 0;  // 0 horizontal rectangles, 1 vertical rectangles, 2 squares, 3 circles
+  LuminaireMarker IsoLLumType = LuminaireMarker::HorizontalRectangles;
 
   // Project description and files.
   std::string Name = "New Project";

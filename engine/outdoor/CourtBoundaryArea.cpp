@@ -33,13 +33,13 @@ std::vector<std::string> FootballTrackAreaItems() {
   return {"Football Pitch", "Football Pitch + Athletics Track"};
 }
 
-OutdoorArea SetCourtBoundaryArea(int sportsType, int courts, const CourtChooser& choose) {
+OutdoorArea SetCourtBoundaryArea(SportsType sportsType, int courts, const CourtChooser& choose) {
   switch (sportsType) {
-    case kFootballTrack:
+    case SportsType::FootballTrack:
       if (Ask(choose, FootballTrackAreaItems()) == 1) return {5.0f, 5.0f, 170.0f, 90.0f};
-      return CourtRectangle(kFootballTrack, 0);
-    case kFootball:
-      return CourtRectangle(kFootball, 0);
+      return CourtRectangle(SportsType::FootballTrack, 0);
+    case SportsType::Football:
+      return CourtRectangle(SportsType::Football, 0);
     default: {
       const int n = std::clamp(courts, 0, CourtLayoutOf(sportsType).MaxCourts);
       if (n < 2) return CourtRectangle(sportsType, 0);

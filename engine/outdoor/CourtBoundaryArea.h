@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/CodedValues.h"
 #include "engine/outdoor/OutdoorGrid.h"
 
 namespace veltaro {
@@ -22,6 +23,6 @@ std::vector<std::string> FootballTrackAreaItems();
 // The court boundary area of the sport: the rectangle of one court, pitch or the running track's
 // bounding box. `choose` is asked only when there is a choice (two or more courts, or the football
 // field with running track). A court count of 0 asks nothing and gives the first court.
-OutdoorArea SetCourtBoundaryArea(int sportsType, int courts, const CourtChooser& choose);
+OutdoorArea SetCourtBoundaryArea(SportsType sportsType, int courts, const CourtChooser& choose);
 
 }  // namespace veltaro

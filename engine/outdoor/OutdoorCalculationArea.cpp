@@ -6,34 +6,34 @@
 namespace veltaro {
 
 OutdoorArea SetOutdoorCalculationArea(const ProjectModel& model, const CourtChooser& choose) {
-  if (model.OutDoorType == 0 && model.SportsCalcCBA)
+  if (model.OutDoorType == OutdoorType::SportsField && model.SportsCalcCBA)
     return SetCourtBoundaryArea(model.SportsType, CourtCount(model, model.SportsType), choose);
   return {0.0f, 0.0f, model.OutdoorAreaWidth, model.OutdoorAreaLength};
 }
 
-int SportsTypeOfKind(CalcKind kind) {
+std::optional<SportsType> SportsTypeOfKind(CalcKind kind) {
   switch (kind) {
     case CalcKind::Tennis:
-      return kTennis;
+      return SportsType::Tennis;
     case CalcKind::Volleyball:
-      return kVolleyball;
+      return SportsType::Volleyball;
     case CalcKind::FootballTrack:
-      return kFootballTrack;
+      return SportsType::FootballTrack;
     case CalcKind::Basketball:
-      return kBasketball;
+      return SportsType::Basketball;
     case CalcKind::Football:
-      return kFootball;
+      return SportsType::Football;
     default:
-      return -1;
+      return std::nullopt;
   }
 }
 
 OutdoorArea OutdoorCalculationArea(const ProjectModel& model, CalcKind kind,
                                    const CourtChooser& choose) {
-  if (const int sport = SportsTypeOfKind(kind); sport >= 0) {
-    const int courts = CourtCount(model, sport);
-    if (model.SportsCalcCBA) return SetCourtBoundaryArea(sport, courts, choose);
-    return SportsFieldArea(sport, courts);
+  if (const std::optional<SportsType> sport = SportsTypeOfKind(kind)) {
+    const int courts = CourtCount(model, *sport);
+    if (model.SportsCalcCBA) return SetCourtBoundaryArea(*sport, courts, choose);
+    return SportsFieldArea(*sport, courts);
   }
   switch (kind) {
     case CalcKind::Roadway:

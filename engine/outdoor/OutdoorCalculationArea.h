@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/CalcKind.h"
 #include "engine/core/ProjectModel.h"
 #include "engine/outdoor/CourtBoundaryArea.h"
@@ -19,7 +21,7 @@ OutdoorArea SetOutdoorCalculationArea(const ProjectModel& model, const CourtChoo
 OutdoorArea OutdoorCalculationArea(const ProjectModel& model, CalcKind kind,
                                    const CourtChooser& choose);
 
-// The sports type of a sports kind (0 tennis ... 4 football), -1 for the other kinds.
-int SportsTypeOfKind(CalcKind kind);
+// The sports type of a sports kind; none for the other kinds.
+std::optional<SportsType> SportsTypeOfKind(CalcKind kind);
 
 }  // namespace veltaro

@@ -56,11 +56,11 @@ bool PlaceAlongOneKerb(const RoadwaySettings& road, Placer& placer) {
       if (!wanted[side]) continue;
       const float x = xs[side];
       switch (road.Arrangement) {
-        case kOpposite:
+        case RoadwayArrangement::Opposite:
           placer.Add(x, W - A, 0.0f);
           placer.Add(x, A, 180.0f);
           break;
-        case kDoubleArm:
+        case RoadwayArrangement::DoubleArm:
           placer.Add(x, W / 2 - A, 0.0f);
           placer.Add(x, W / 2 + A, 180.0f);
           break;
@@ -121,7 +121,7 @@ std::string TooManyRoadwayLuminairesText(long long needed, bool more) {
 }
 
 Result<PlacementList> GenerateRoadwayPlacements(const RoadwaySettings& road) {
-  if (road.Arrangement < kSingleSide || road.Arrangement > kCrossRoad)
+  if (Code(road.Arrangement) > Code(RoadwayArrangement::CrossRoad))
     return Message::Error(std::string(kUnknownArrangement));
   // Also catches a NaN, which would otherwise never end the walk along the road.
   if (!(road.Spacing > 0.0f)) return Message::Error(std::string(kSpacingNotPositive));
@@ -132,10 +132,10 @@ Result<PlacementList> GenerateRoadwayPlacements(const RoadwaySettings& road) {
   Placer placer(road);
   bool complete = false;
   switch (road.Arrangement) {
-    case kStagger:
+    case RoadwayArrangement::Stagger:
       complete = PlaceStagger(road, placer);
       break;
-    case kCrossRoad:
+    case RoadwayArrangement::CrossRoad:
       complete = PlaceCrossRoad(road, placer);
       break;
     default:
@@ -146,7 +146,7 @@ Result<PlacementList> GenerateRoadwayPlacements(const RoadwaySettings& road) {
 }
 
 OutdoorArea RoadwayCalculationArea(const RoadwaySettings& road) {
-  if (road.Arrangement == kCrossRoad) {
+  if (road.Arrangement == RoadwayArrangement::CrossRoad) {
     const float side = 2 * road.RoadLength + road.LaneWidth;
     return {0.0f, 0.0f, side, side};
   }

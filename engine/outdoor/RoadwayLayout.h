@@ -10,17 +10,6 @@
 
 namespace veltaro {
 
-enum RoadwayArrangement {
-  kSingleSide = 0,
-  kOpposite = 1,
-  kStagger = 2,
-  kDoubleArm = 3,
-  kCrossRoad = 4,
-};
-
-inline constexpr std::array<std::string_view, 5> kRoadwayArrangementNames{
-    "Single Side", "Opposite", "Stagger", "Double Arm", "Cross Road"};
-
 // Every roadway luminaire uses this photometry slot.
 inline constexpr int kRoadwaySlot = 26;
 

@@ -29,31 +29,32 @@ constexpr std::array<FieldSize, kSportsTypeCount> kFieldSizes{{
     {110.0, 75.0, 0.0},
 }};
 
-int Index(int sportsType) {
-  return sportsType >= 0 && sportsType < kSportsTypeCount ? sportsType : kTennis;
+int Index(SportsType sportsType) {
+  const int code = Code(sportsType);
+  return code < kSportsTypeCount ? code : Code(SportsType::Tennis);
 }
 
 }  // namespace
 
-const CourtLayout& CourtLayoutOf(int sportsType) {
+const CourtLayout& CourtLayoutOf(SportsType sportsType) {
   return kLayouts[static_cast<size_t>(Index(sportsType))];
 }
 
-int CourtCount(const ProjectModel& model, int sportsType) {
+int CourtCount(const ProjectModel& model, SportsType sportsType) {
   const int max = CourtLayoutOf(sportsType).MaxCourts;
-  switch (Index(sportsType)) {
-    case kTennis:
+  switch (FromCode<SportsType>(Index(sportsType))) {
+    case SportsType::Tennis:
       return std::clamp(model.TennisNumCourts, 0, max);
-    case kVolleyball:
+    case SportsType::Volleyball:
       return std::clamp(model.VolleyBallNumCourts, 0, max);
-    case kBasketball:
+    case SportsType::Basketball:
       return std::clamp(model.BasketBallNumCourts, 0, max);
     default:
       return 1;
   }
 }
 
-OutdoorArea SportsFieldArea(int sportsType, int courts) {
+OutdoorArea SportsFieldArea(SportsType sportsType, int courts) {
   const int i = Index(sportsType);
   const FieldSize& f = kFieldSizes[static_cast<size_t>(i)];
   const int n = std::clamp(courts, 1, kLayouts[static_cast<size_t>(i)].MaxCourts);
@@ -61,7 +62,7 @@ OutdoorArea SportsFieldArea(int sportsType, int courts) {
           static_cast<float>(f.firstLength + f.perCourt * (n - 1))};
 }
 
-OutdoorArea CourtRectangle(int sportsType, int court) {
+OutdoorArea CourtRectangle(SportsType sportsType, int court) {
   const CourtLayout& c = CourtLayoutOf(sportsType);
   // Worked out in double from the decimal figures, so that 3.6 + 14.4 x 2 stores as 32.4.
   return {static_cast<float>(c.FirstX), static_cast<float>(c.FirstY + c.Spacing * court),

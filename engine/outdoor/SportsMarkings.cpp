@@ -73,7 +73,7 @@ void AddCourtLabels(MarkingGroup& g, const CourtLabels& labels, int court) {
   }
 }
 
-MarkingGroup CourtGroup(int sportsType, int court) {
+MarkingGroup CourtGroup(SportsType sportsType, int court) {
   const CourtLayout& c = CourtLayoutOf(sportsType);
   MarkingGroup g;
   g.Corner = {c.FirstX, c.FirstY + c.Spacing * court};
@@ -82,7 +82,7 @@ MarkingGroup CourtGroup(int sportsType, int court) {
 }
 
 MarkingGroup TennisCourt(int court) {
-  MarkingGroup g = CourtGroup(kTennis, court);
+  MarkingGroup g = CourtGroup(SportsType::Tennis, court);
   g.Lines = {{{0.0, 1.0}, {23.4, 1.0}},  {{0.0, 9.8}, {23.4, 9.8}},    {{11.7, 0.0}, {11.7, 10.8}},
              {{5.85, 1.0}, {5.85, 9.8}}, {{17.55, 1.0}, {17.55, 9.8}}, {{5.85, 5.4}, {17.55, 5.4}}};
   AddCourtLabels(g, kTennisLabels, court);
@@ -90,14 +90,14 @@ MarkingGroup TennisCourt(int court) {
 }
 
 MarkingGroup VolleyballCourt(int court) {
-  MarkingGroup g = CourtGroup(kVolleyball, court);
+  MarkingGroup g = CourtGroup(SportsType::Volleyball, court);
   g.Lines = {{{9.0, 0.0}, {9.0, 9.0}}};
   AddCourtLabels(g, kVolleyballLabels, court);
   return g;
 }
 
 MarkingGroup BasketballCourt(int court) {
-  MarkingGroup g = CourtGroup(kBasketball, court);
+  MarkingGroup g = CourtGroup(SportsType::Basketball, court);
   g.Circles = {{{6.0, 7.5}, 2.0}, {{13.5, 7.5}, 2.0}, {{21.0, 7.5}, 2.0}};
   g.Polylines = {{{0.0, 5.0}, {6.0, 5.5}, {6.0, 9.5}, {0.0, 10.0}},
                  {{27.0, 5.0}, {21.0, 5.5}, {21.0, 9.5}, {27.0, 10.0}}};
@@ -163,21 +163,21 @@ MarkingGroup RunningTrack() {
 
 }  // namespace
 
-SportsFieldMarkings BuildSportsMarkings(int sportsType, int courts) {
+SportsFieldMarkings BuildSportsMarkings(SportsType sportsType, int courts) {
   SportsFieldMarkings m;
   const int n = std::clamp(courts, 0, CourtLayoutOf(sportsType).MaxCourts);
   switch (sportsType) {
-    case kVolleyball:
+    case SportsType::Volleyball:
       for (int i = 0; i < n; ++i) m.Groups.push_back(VolleyballCourt(i));
       break;
-    case kFootballTrack:
+    case SportsType::FootballTrack:
       m.Groups.push_back(FootballPitch({40.0, 17.5}));
       m.Groups.push_back(RunningTrack());
       break;
-    case kBasketball:
+    case SportsType::Basketball:
       for (int i = 0; i < n; ++i) m.Groups.push_back(BasketballCourt(i));
       break;
-    case kFootball:
+    case SportsType::Football:
       m.Groups.push_back(FootballPitch({5.0, 5.0}));
       break;
     default:

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/CodedValues.h"
+
 namespace veltaro {
 
 // A point of a marking in metres, x to the right and y upwards.
@@ -76,6 +78,6 @@ struct SportsFieldMarkings {
 // Everything drawn for the sport: all `courts` courts of tennis, volleyball or basketball (the
 // model's count, clamped to the sport's maximum; 0 draws none), the pitch of the football fields
 // and the running track. A SportsType outside 0 to 4 is read as tennis.
-SportsFieldMarkings BuildSportsMarkings(int sportsType, int courts);
+SportsFieldMarkings BuildSportsMarkings(SportsType sportsType, int courts);
 
 }  // namespace veltaro

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/core/CodedValues.h"
 #include "engine/core/Message.h"
 #include "engine/persistence/ProfileFile.h"
 
@@ -38,6 +39,10 @@ class KeyReader {
   // Values the model keeps in 8 bits keep the low 8 bits of what the file says.
   void Byte(std::string_view section, std::string_view key, int defaultValue, int& out) {
     if (ok()) out = file_.ReadInteger(section, key, defaultValue) & 0xFF;
+  }
+  template <class Coded>
+  void Coded8(std::string_view section, std::string_view key, Coded defaultValue, Coded& out) {
+    if (ok()) out = FromCode<Coded>(file_.ReadInteger(section, key, Code(defaultValue)));
   }
   void Bool(std::string_view section, std::string_view key, bool defaultValue, bool& out) {
     if (ok()) out = file_.ReadBool(section, key, defaultValue);

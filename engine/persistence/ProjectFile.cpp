@@ -64,8 +64,8 @@ void WriteProject(const ProjectModel& m, ProfileFile& f) {
   f.WriteFloat("General", "MaintainanceFactor", m.MaintainanceFactor);
   f.WriteInteger("General", "xCalcs", m.xCalcs);
   f.WriteInteger("General", "yCalcs", m.yCalcs);
-  f.WriteInteger("General", "OutDoorType", m.OutDoorType);
-  f.WriteInteger("General", "SportsType", m.SportsType);
+  f.WriteInteger("General", "OutDoorType", Code(m.OutDoorType));
+  f.WriteInteger("General", "SportsType", Code(m.SportsType));
   f.WriteBool("General", "SportsCalcCBA", m.SportsCalcCBA);
   WriteDiagramOptions(m, f);
 
@@ -88,8 +88,8 @@ void WriteProject(const ProjectModel& m, ProfileFile& f) {
   list(CalcKind::IndoorQuick);
   list(CalcKind::IndoorPointByPoint);
 
-  f.WriteInteger("OutDoor", "OutDoorType", m.OutDoorType);
-  f.WriteInteger("OutDoor", "SportsType", m.SportsType);
+  f.WriteInteger("OutDoor", "OutDoorType", Code(m.OutDoorType));
+  f.WriteInteger("OutDoor", "SportsType", Code(m.SportsType));
   f.WriteBool("OutDoor", "SportsCalcCBA", m.SportsCalcCBA);
   f.WriteInteger("OutDoor", "TennisNumCourts", m.TennisNumCourts);
   f.WriteInteger("OutDoor", "BasketBallNumCourts", m.BasketBallNumCourts);
@@ -105,7 +105,7 @@ void WriteProject(const ProjectModel& m, ProfileFile& f) {
   list(CalcKind::CustomArea);
 
   const RoadwaySettings& r = m.RoadWay;
-  f.WriteInteger("RoadWay", "Arrangement", r.Arrangement);
+  f.WriteInteger("RoadWay", "Arrangement", Code(r.Arrangement));
   f.WriteFloat("RoadWay", "IntsctnDistance", r.IntsctnDistance);
   f.WriteFloat("RoadWay", "MountingHeight", r.MountingHeight);
   f.WriteFloat("RoadWay", "ArmLength", r.ArmLength);
@@ -205,8 +205,8 @@ Status ReadProject(ProjectModel& m, const ProfileFile& f, const ProjectReadHooks
   read.Real("General", "MaintainanceFactor", "1.0", m.MaintainanceFactor);
   read.CalcPoints("General", "xCalcs", m.xCalcs);
   read.CalcPoints("General", "yCalcs", m.yCalcs);
-  read.Byte("General", "OutDoorType", m.OutDoorType, m.OutDoorType);
-  read.Byte("General", "SportsType", m.SportsType, m.SportsType);
+  read.Coded8("General", "OutDoorType", m.OutDoorType, m.OutDoorType);
+  read.Coded8("General", "SportsType", m.SportsType, m.SportsType);
   read.Bool("General", "SportsCalcCBA", m.SportsCalcCBA, m.SportsCalcCBA);
   ReadDiagramOptions(read, m);
 
@@ -240,8 +240,8 @@ Status ReadProject(ProjectModel& m, const ProfileFile& f, const ProjectReadHooks
   }
 
   // These replace the copies read from General, with their defaults when the keys are missing.
-  read.Byte("OutDoor", "OutDoorType", 2, m.OutDoorType);
-  read.Byte("OutDoor", "SportsType", 0, m.SportsType);
+  read.Coded8("OutDoor", "OutDoorType", OutdoorType::CustomArea, m.OutDoorType);
+  read.Coded8("OutDoor", "SportsType", SportsType::Tennis, m.SportsType);
   read.Bool("OutDoor", "SportsCalcCBA", false, m.SportsCalcCBA);
   read.Byte("OutDoor", "TennisNumCourts", 0, m.TennisNumCourts);
   read.Byte("OutDoor", "BasketBallNumCourts", 0, m.BasketBallNumCourts);
@@ -257,7 +257,7 @@ Status ReadProject(ProjectModel& m, const ProfileFile& f, const ProjectReadHooks
   list(CalcKind::CustomArea);
 
   RoadwaySettings& r = m.RoadWay;
-  read.Byte("RoadWay", "Arrangement", 0, r.Arrangement);
+  read.Coded8("RoadWay", "Arrangement", RoadwayArrangement::SingleSide, r.Arrangement);
   read.Real("RoadWay", "IntsctnDistance", "5.0", r.IntsctnDistance);
   read.Real("RoadWay", "MountingHeight", "8.0", r.MountingHeight);
   read.Real("RoadWay", "ArmLength", "1.5", r.ArmLength);

@@ -28,7 +28,7 @@ void WritePrintAndReflectances(const ProjectModel& m, ProfileFile& f) {
   f.WriteBool("Print", "LuxGridPrint", m.LuxGridPrint);
   f.WriteBool("Print", "IsoLShowLum", m.IsoLShowLum);
   f.WriteBool("Print", "IsoLDrawSports", m.IsoLDrawSports);
-  f.WriteInteger("Print", "IsoLLumType", m.IsoLLumType);
+  f.WriteInteger("Print", "IsoLLumType", Code(m.IsoLLumType));
 
   f.WriteFloat("Reflectances", "Ceiling", m.CeilingReflectance);
   f.WriteFloat("Reflectances", "Floor", m.FloorReflectance);
@@ -41,7 +41,7 @@ void ReadPrintAndReflectances(KeyReader& read, ProjectModel& m) {
   read.Bool("Print", "LuxGridPrint", true, m.LuxGridPrint);
   read.Bool("Print", "IsoLShowLum", true, m.IsoLShowLum);
   read.Bool("Print", "IsoLDrawSports", true, m.IsoLDrawSports);
-  read.Byte("Print", "IsoLLumType", 0, m.IsoLLumType);
+  read.Coded8("Print", "IsoLLumType", LuminaireMarker::HorizontalRectangles, m.IsoLLumType);
 
   read.Real("Reflectances", "Ceiling", "0.8", m.CeilingReflectance);
   read.Real("Reflectances", "Floor", "0.2", m.FloorReflectance);

@@ -219,7 +219,7 @@ class CalculationRunTest : public QObject {
     ProjectModel& model = window.Model();
     model.xCalcs = model.yCalcs = 20;
     if (!indoor) {
-      model.OutDoorType = 2;
+      model.OutDoorType = veltaro::FromCode<veltaro::OutdoorType>(2);
       model.Custom = {30.0f, 20.0f};
       LoadSlot(model, 27);
       auto& list = model.List(CalcKind::CustomArea);
@@ -252,7 +252,7 @@ class CalculationRunTest : public QObject {
     MainWindow window;
     window.show();
     ProjectModel& model = window.Model();
-    model.OutDoorType = 2;
+    model.OutDoorType = veltaro::FromCode<veltaro::OutdoorType>(2);
     model.Custom = {30.0f, 20.0f};
     model.xCalcs = 30;
     model.yCalcs = 20;

@@ -157,7 +157,7 @@ TEST(RunOutdoorSequence, SportsFieldsUseTheWholeFieldOrTheChosenCourt) {
 TEST(RunOutdoorSequence, RoadwayAndWallUseTheirOwnEngines) {
   auto model = test::NewModel(26, 26);
   model->Slots[kRoadwaySlot] = test::CompassTable();
-  model->RoadWay.Arrangement = kCrossRoad;
+  model->RoadWay.Arrangement = RoadwayArrangement::CrossRoad;
   model->RoadWay.Tilt = 10.0f;
   const Result<PlacementList> generated = GenerateRoadwayPlacements(model->RoadWay);
   ASSERT_TRUE(generated.ok());
@@ -188,12 +188,12 @@ TEST(RunOutdoorSequence, RoadwayAndWallUseTheirOwnEngines) {
 
 TEST(OutdoorKindOf, FollowsTheOutdoorChoice) {
   auto model = test::NewModel(10, 10);
-  model->OutDoorType = 0;
-  model->SportsType = kBasketball;
+  model->OutDoorType = FromCode<OutdoorType>(0);
+  model->SportsType = SportsType::Basketball;
   EXPECT_EQ(OutdoorKindOf(*model), CalcKind::Basketball);
-  model->OutDoorType = 1;
+  model->OutDoorType = FromCode<OutdoorType>(1);
   EXPECT_EQ(OutdoorKindOf(*model), CalcKind::Roadway);
-  model->OutDoorType = 3;
+  model->OutDoorType = FromCode<OutdoorType>(3);
   EXPECT_EQ(OutdoorKindOf(*model), CalcKind::BuildingExterior);
 }
 

@@ -105,7 +105,7 @@ TEST(CalculateRoadwayGrid, MatchesTheLiteralRoutineOverTheRoad) {
   auto model = test::NewModel(24, 10);
   model->Slots[kRoadwaySlot] = test::CompassTable();
   RoadwaySettings road;
-  road.Arrangement = kStagger;
+  road.Arrangement = RoadwayArrangement::Stagger;
   road.Tilt = 15.0f;
   const Result<PlacementList> generated = GenerateRoadwayPlacements(road);
   ASSERT_TRUE(generated.ok());

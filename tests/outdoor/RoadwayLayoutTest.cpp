@@ -13,7 +13,7 @@ struct Expected {
   float x, y, orientation;
 };
 
-RoadwaySettings Defaults(int arrangement, bool left = true, bool right = true) {
+RoadwaySettings Defaults(RoadwayArrangement arrangement, bool left = true, bool right = true) {
   RoadwaySettings road;  // RoadLength 60, Spacing 30, LaneWidth 10, ArmLength 1.5, height 9
   road.Arrangement = arrangement;
   road.BeyondLeft = left;
@@ -38,43 +38,44 @@ void ExpectPlacements(const RoadwaySettings& road, const std::vector<Expected>& 
 }
 
 TEST(GenerateRoadwayPlacements, SingleSideDefaults) {
-  ExpectPlacements(Defaults(kSingleSide),
+  ExpectPlacements(Defaults(RoadwayArrangement::SingleSide),
                    {{15, 1.5f, 180}, {45, 1.5f, 180}, {-15, 1.5f, 180}, {75, 1.5f, 180}});
-  ExpectPlacements(Defaults(kSingleSide, false, false), {{15, 1.5f, 180}, {45, 1.5f, 180}});
-  ExpectPlacements(Defaults(kSingleSide, true, false),
+  ExpectPlacements(Defaults(RoadwayArrangement::SingleSide, false, false),
+                   {{15, 1.5f, 180}, {45, 1.5f, 180}});
+  ExpectPlacements(Defaults(RoadwayArrangement::SingleSide, true, false),
                    {{15, 1.5f, 180}, {45, 1.5f, 180}, {-15, 1.5f, 180}});
 }
 
 TEST(GenerateRoadwayPlacements, StaggerDefaults) {
-  ExpectPlacements(Defaults(kStagger), {{30, 8.5f, 0},
-                                        {15, 1.5f, 180},
-                                        {45, 1.5f, 180},
-                                        {0, 8.5f, 0},
-                                        {60, 8.5f, 0},
-                                        {-15, 1.5f, 180},
-                                        {75, 1.5f, 180},
-                                        {-30, 8.5f, 0},
-                                        {90, 8.5f, 0}});
-  ExpectPlacements(Defaults(kStagger, false, true), {{30, 8.5f, 0},
-                                                     {15, 1.5f, 180},
-                                                     {45, 1.5f, 180},
-                                                     {0, 8.5f, 0},
-                                                     {60, 8.5f, 0},
-                                                     {75, 1.5f, 180},
-                                                     {90, 8.5f, 0}});
+  ExpectPlacements(Defaults(RoadwayArrangement::Stagger), {{30, 8.5f, 0},
+                                                           {15, 1.5f, 180},
+                                                           {45, 1.5f, 180},
+                                                           {0, 8.5f, 0},
+                                                           {60, 8.5f, 0},
+                                                           {-15, 1.5f, 180},
+                                                           {75, 1.5f, 180},
+                                                           {-30, 8.5f, 0},
+                                                           {90, 8.5f, 0}});
+  ExpectPlacements(Defaults(RoadwayArrangement::Stagger, false, true), {{30, 8.5f, 0},
+                                                                        {15, 1.5f, 180},
+                                                                        {45, 1.5f, 180},
+                                                                        {0, 8.5f, 0},
+                                                                        {60, 8.5f, 0},
+                                                                        {75, 1.5f, 180},
+                                                                        {90, 8.5f, 0}});
 }
 
 TEST(GenerateRoadwayPlacements, OppositeAndDoubleArmPairEachPosition) {
   // Opposite: the upper kerb first, then the lower, at each x; left x before right x.
-  ExpectPlacements(Defaults(kOpposite, false, false),
+  ExpectPlacements(Defaults(RoadwayArrangement::Opposite, false, false),
                    {{15, 8.5f, 0}, {15, 1.5f, 180}, {45, 8.5f, 0}, {45, 1.5f, 180}});
   // Double Arm: arms of 1.5 m either side of the centre line y = 5.
-  ExpectPlacements(Defaults(kDoubleArm, false, false),
+  ExpectPlacements(Defaults(RoadwayArrangement::DoubleArm, false, false),
                    {{15, 3.5f, 0}, {15, 6.5f, 180}, {45, 3.5f, 0}, {45, 6.5f, 180}});
 }
 
 TEST(GenerateRoadwayPlacements, CrossRoadStartsAtTheIntersectionDistance) {
-  RoadwaySettings road = Defaults(kCrossRoad);
+  RoadwaySettings road = Defaults(RoadwayArrangement::CrossRoad);
   road.IntsctnDistance = 5.0f;
   const Result<PlacementList> r = GenerateRoadwayPlacements(road);
   ASSERT_TRUE(r.ok());
@@ -98,15 +99,16 @@ TEST(GenerateRoadwayPlacements, CrossRoadStartsAtTheIntersectionDistance) {
 }
 
 TEST(RoadwayCalculationArea, IsTheRoadOrTheCrossingSquare) {
-  EXPECT_EQ(RoadwayCalculationArea(Defaults(kStagger)), (OutdoorArea{0, 0, 60.0f, 10.0f}));
-  RoadwaySettings road = Defaults(kCrossRoad);
+  EXPECT_EQ(RoadwayCalculationArea(Defaults(RoadwayArrangement::Stagger)),
+            (OutdoorArea{0, 0, 60.0f, 10.0f}));
+  RoadwaySettings road = Defaults(RoadwayArrangement::CrossRoad);
   road.RoadLength = 40.0f;
   road.LaneWidth = 7.0f;
   EXPECT_EQ(RoadwayCalculationArea(road), (OutdoorArea{0, 0, 87.0f, 87.0f}));
 }
 
 TEST(GenerateRoadwayPlacements, RefusesMoreThanTheListHolds) {
-  RoadwaySettings road = Defaults(kSingleSide);
+  RoadwaySettings road = Defaults(RoadwayArrangement::SingleSide);
   road.Spacing = 1.0f;  // d = 0.5 ... 59.5: 60 steps, two luminaires each
   Result<PlacementList> r = GenerateRoadwayPlacements(road);
   ASSERT_FALSE(r.ok());
@@ -127,8 +129,8 @@ TEST(GenerateRoadwayPlacements, RefusesMoreThanTheListHolds) {
 
 TEST(GenerateRoadwayPlacements, RefusesSpacingsThatWouldNeverEndTheRoad) {
   for (float spacing : {0.0f, -5.0f, std::numeric_limits<float>::quiet_NaN()}) {
-    for (int arrangement = kSingleSide; arrangement <= kCrossRoad; ++arrangement) {
-      RoadwaySettings road = Defaults(arrangement);
+    for (int code = 0; code < static_cast<int>(kRoadwayArrangementNames.size()); ++code) {
+      RoadwaySettings road = Defaults(FromCode<RoadwayArrangement>(code));
       road.Spacing = spacing;
       const Result<PlacementList> r = GenerateRoadwayPlacements(road);
       ASSERT_FALSE(r.ok());
@@ -138,21 +140,21 @@ TEST(GenerateRoadwayPlacements, RefusesSpacingsThatWouldNeverEndTheRoad) {
 }
 
 TEST(GenerateRoadwayPlacements, RefusesUnknownArrangementsAndEndlessDimensions) {
-  EXPECT_EQ(GenerateRoadwayPlacements(Defaults(5)).message().text,
+  EXPECT_EQ(GenerateRoadwayPlacements(Defaults(FromCode<RoadwayArrangement>(5))).message().text,
             "Please choose a roadway arrangement.");
-  EXPECT_EQ(GenerateRoadwayPlacements(Defaults(-1)).message().text,
+  EXPECT_EQ(GenerateRoadwayPlacements(Defaults(FromCode<RoadwayArrangement>(255))).message().text,
             "Please choose a roadway arrangement.");
-  RoadwaySettings road = Defaults(kSingleSide);
+  RoadwaySettings road = Defaults(RoadwayArrangement::SingleSide);
   road.RoadLength = std::numeric_limits<float>::infinity();
   EXPECT_EQ(GenerateRoadwayPlacements(road).message().text,
             "The roadway dimensions must be finite numbers.");
-  road = Defaults(kCrossRoad);
+  road = Defaults(RoadwayArrangement::CrossRoad);
   road.IntsctnDistance = std::numeric_limits<float>::quiet_NaN();
   EXPECT_FALSE(GenerateRoadwayPlacements(road).ok());
 }
 
 TEST(GenerateRoadwayPlacements, TooLongASpacingGivesNoPlacement) {
-  RoadwaySettings road = Defaults(kSingleSide);
+  RoadwaySettings road = Defaults(RoadwayArrangement::SingleSide);
   road.Spacing = 150.0f;  // d = 75 > 60 at once
   const Result<PlacementList> r = GenerateRoadwayPlacements(road);
   ASSERT_TRUE(r.ok());

@@ -14,29 +14,38 @@ namespace {
 
 TEST(SportsFieldArea, EveryCourtCount) {
   struct Case {
-    int sport, courts;
+    SportsType sport;
+    int courts;
     float width, length;
   };
   const Case cases[] = {
-      {kTennis, 1, 30, 18},        {kTennis, 2, 30, 32.4f},        {kTennis, 3, 30, 46.8f},
-      {kTennis, 4, 30, 61.2f},     {kVolleyball, 1, 24, 15},       {kVolleyball, 2, 24, 27},
-      {kVolleyball, 3, 24, 39},    {kBasketball, 1, 31.5f, 22.5f}, {kBasketball, 2, 31.5f, 41.25f},
-      {kBasketball, 3, 31.5f, 60}, {kFootballTrack, 1, 180, 100},  {kFootball, 1, 110, 75},
+      {SportsType::Tennis, 1, 30, 18},
+      {SportsType::Tennis, 2, 30, 32.4f},
+      {SportsType::Tennis, 3, 30, 46.8f},
+      {SportsType::Tennis, 4, 30, 61.2f},
+      {SportsType::Volleyball, 1, 24, 15},
+      {SportsType::Volleyball, 2, 24, 27},
+      {SportsType::Volleyball, 3, 24, 39},
+      {SportsType::Basketball, 1, 31.5f, 22.5f},
+      {SportsType::Basketball, 2, 31.5f, 41.25f},
+      {SportsType::Basketball, 3, 31.5f, 60},
+      {SportsType::FootballTrack, 1, 180, 100},
+      {SportsType::Football, 1, 110, 75},
   };
   for (const Case& c : cases) {
     const OutdoorArea area = SportsFieldArea(c.sport, c.courts);
-    EXPECT_EQ(area, (OutdoorArea{0, 0, c.width, c.length})) << c.sport << " x " << c.courts;
+    EXPECT_EQ(area, (OutdoorArea{0, 0, c.width, c.length})) << Code(c.sport) << " x " << c.courts;
   }
 }
 
 TEST(CourtRectangle, CourtsStackUpTheField) {
-  EXPECT_EQ(CourtRectangle(kTennis, 0), (OutdoorArea{3.3f, 3.6f, 23.4f, 10.8f}));
-  EXPECT_EQ(CourtRectangle(kTennis, 1), (OutdoorArea{3.3f, 18.0f, 23.4f, 10.8f}));
-  EXPECT_EQ(CourtRectangle(kTennis, 2), (OutdoorArea{3.3f, 32.4f, 23.4f, 10.8f}));
-  EXPECT_EQ(CourtRectangle(kVolleyball, 2), (OutdoorArea{3, 27, 18, 9}));
-  EXPECT_EQ(CourtRectangle(kBasketball, 1), (OutdoorArea{2.25f, 22.5f, 27, 15}));
-  EXPECT_EQ(CourtRectangle(kFootballTrack, 0), (OutdoorArea{40, 17.5f, 100, 65}));
-  EXPECT_EQ(CourtRectangle(kFootball, 0), (OutdoorArea{5, 5, 100, 65}));
+  EXPECT_EQ(CourtRectangle(SportsType::Tennis, 0), (OutdoorArea{3.3f, 3.6f, 23.4f, 10.8f}));
+  EXPECT_EQ(CourtRectangle(SportsType::Tennis, 1), (OutdoorArea{3.3f, 18.0f, 23.4f, 10.8f}));
+  EXPECT_EQ(CourtRectangle(SportsType::Tennis, 2), (OutdoorArea{3.3f, 32.4f, 23.4f, 10.8f}));
+  EXPECT_EQ(CourtRectangle(SportsType::Volleyball, 2), (OutdoorArea{3, 27, 18, 9}));
+  EXPECT_EQ(CourtRectangle(SportsType::Basketball, 1), (OutdoorArea{2.25f, 22.5f, 27, 15}));
+  EXPECT_EQ(CourtRectangle(SportsType::FootballTrack, 0), (OutdoorArea{40, 17.5f, 100, 65}));
+  EXPECT_EQ(CourtRectangle(SportsType::Football, 0), (OutdoorArea{5, 5, 100, 65}));
 }
 
 // Records what it was asked and answers with a fixed item.
@@ -59,7 +68,7 @@ TEST(SetCourtBoundaryArea, ThreeTennisCourtsFromTheTop) {
   const float originY[] = {32.4f, 18.0f, 3.6f};
   for (int k = 0; k < 3; ++k) {
     Chooser chooser{k};
-    EXPECT_EQ(SetCourtBoundaryArea(kTennis, 3, chooser.Callback()),
+    EXPECT_EQ(SetCourtBoundaryArea(SportsType::Tennis, 3, chooser.Callback()),
               (OutdoorArea{3.3f, originY[k], 23.4f, 10.8f}));
     EXPECT_EQ(chooser.calls, 1);
     EXPECT_EQ(chooser.items, items);
@@ -68,43 +77,48 @@ TEST(SetCourtBoundaryArea, ThreeTennisCourtsFromTheTop) {
 
 TEST(SetCourtBoundaryArea, BasketballAndVolleyball) {
   Chooser top{0}, bottom{1};
-  EXPECT_EQ(SetCourtBoundaryArea(kBasketball, 2, top.Callback()).OriginY, 22.5f);
-  EXPECT_EQ(SetCourtBoundaryArea(kBasketball, 2, bottom.Callback()).OriginY, 3.75f);
+  EXPECT_EQ(SetCourtBoundaryArea(SportsType::Basketball, 2, top.Callback()).OriginY, 22.5f);
+  EXPECT_EQ(SetCourtBoundaryArea(SportsType::Basketball, 2, bottom.Callback()).OriginY, 3.75f);
   EXPECT_EQ(top.items, (std::vector<std::string>{"1 - Top Court", "2 - Bottom Court"}));
   Chooser none;
-  EXPECT_EQ(SetCourtBoundaryArea(kBasketball, 1, none.Callback()),
+  EXPECT_EQ(SetCourtBoundaryArea(SportsType::Basketball, 1, none.Callback()),
             (OutdoorArea{2.25f, 3.75f, 27, 15}));
-  EXPECT_EQ(SetCourtBoundaryArea(kVolleyball, 1, none.Callback()), (OutdoorArea{3, 3, 18, 9}));
+  EXPECT_EQ(SetCourtBoundaryArea(SportsType::Volleyball, 1, none.Callback()),
+            (OutdoorArea{3, 3, 18, 9}));
   EXPECT_EQ(none.calls, 0);
   Chooser middle{1};
-  EXPECT_EQ(SetCourtBoundaryArea(kVolleyball, 3, middle.Callback()), (OutdoorArea{3, 15, 18, 9}));
+  EXPECT_EQ(SetCourtBoundaryArea(SportsType::Volleyball, 3, middle.Callback()),
+            (OutdoorArea{3, 15, 18, 9}));
 }
 
 TEST(SetCourtBoundaryArea, FootballFields) {
   Chooser none;
-  EXPECT_EQ(SetCourtBoundaryArea(kFootball, 1, none.Callback()), (OutdoorArea{5, 5, 100, 65}));
+  EXPECT_EQ(SetCourtBoundaryArea(SportsType::Football, 1, none.Callback()),
+            (OutdoorArea{5, 5, 100, 65}));
   EXPECT_EQ(none.calls, 0);
   Chooser pitch{0}, track{1};
-  EXPECT_EQ(SetCourtBoundaryArea(kFootballTrack, 1, pitch.Callback()),
+  EXPECT_EQ(SetCourtBoundaryArea(SportsType::FootballTrack, 1, pitch.Callback()),
             (OutdoorArea{40, 17.5f, 100, 65}));
-  EXPECT_EQ(SetCourtBoundaryArea(kFootballTrack, 1, track.Callback()),
+  EXPECT_EQ(SetCourtBoundaryArea(SportsType::FootballTrack, 1, track.Callback()),
             (OutdoorArea{5, 5, 170, 90}));
   EXPECT_EQ(track.items,
             (std::vector<std::string>{"Football Pitch", "Football Pitch + Athletics Track"}));
 }
 
 TEST(SetCourtBoundaryArea, UnansweredOrOddChoicesTakeTheFirstItem) {
-  EXPECT_EQ(SetCourtBoundaryArea(kTennis, 4, nullptr).OriginY, CourtRectangle(kTennis, 3).OriginY);
+  EXPECT_EQ(SetCourtBoundaryArea(SportsType::Tennis, 4, nullptr).OriginY,
+            CourtRectangle(SportsType::Tennis, 3).OriginY);
   for (int answer : {-1, 4, 99}) {
     Chooser odd{answer};
-    EXPECT_EQ(SetCourtBoundaryArea(kTennis, 4, odd.Callback()).OriginY,
-              CourtRectangle(kTennis, 3).OriginY);
+    EXPECT_EQ(SetCourtBoundaryArea(SportsType::Tennis, 4, odd.Callback()).OriginY,
+              CourtRectangle(SportsType::Tennis, 3).OriginY);
   }
   EXPECT_EQ(WhichCourtItems(4),
             (std::vector<std::string>{"1 - Top Court", "2", "3", "4 - Bottom Court"}));
   // No courts (a project without the count): no question, the first court.
   Chooser none;
-  EXPECT_EQ(SetCourtBoundaryArea(kTennis, 0, none.Callback()), CourtRectangle(kTennis, 0));
+  EXPECT_EQ(SetCourtBoundaryArea(SportsType::Tennis, 0, none.Callback()),
+            CourtRectangle(SportsType::Tennis, 0));
   EXPECT_EQ(none.calls, 0);
 }
 
@@ -112,16 +126,16 @@ TEST(SetOutdoorCalculationArea, CourtBoundaryOnlyForSportsFields) {
   auto model = test::NewModel(10, 10);
   model->OutdoorAreaWidth = 30.0f;
   model->OutdoorAreaLength = 46.8f;
-  model->SportsType = kTennis;
+  model->SportsType = SportsType::Tennis;
   model->TennisNumCourts = 3;
-  model->OutDoorType = 0;
+  model->OutDoorType = FromCode<OutdoorType>(0);
   model->SportsCalcCBA = false;
   EXPECT_EQ(SetOutdoorCalculationArea(*model, nullptr), (OutdoorArea{0, 0, 30.0f, 46.8f}));
   model->SportsCalcCBA = true;
   Chooser bottom{2};
   EXPECT_EQ(SetOutdoorCalculationArea(*model, bottom.Callback()),
             (OutdoorArea{3.3f, 3.6f, 23.4f, 10.8f}));
-  model->OutDoorType = 2;  // the custom area ignores the sports flag
+  model->OutDoorType = FromCode<OutdoorType>(2);  // the custom area ignores the sports flag
   EXPECT_EQ(SetOutdoorCalculationArea(*model, bottom.Callback()),
             (OutdoorArea{0, 0, 30.0f, 46.8f}));
 }

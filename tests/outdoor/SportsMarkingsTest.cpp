@@ -28,7 +28,7 @@ std::vector<std::string> RowTexts(const MarkingGroup& g, bool printed) {
 using Texts = std::vector<std::string>;
 
 TEST(BuildSportsMarkings, TennisCourtsAndTheirLabels) {
-  const SportsFieldMarkings m = BuildSportsMarkings(kTennis, 2);
+  const SportsFieldMarkings m = BuildSportsMarkings(SportsType::Tennis, 2);
   ASSERT_EQ(m.Groups.size(), 2u);
   EXPECT_EQ(m.Groups[0].Corner, (PlanPoint{3.3, 3.6}));
   EXPECT_NEAR(m.Groups[1].Corner.y, 18.0, 1e-12);
@@ -58,14 +58,14 @@ TEST(BuildSportsMarkings, TennisCourtsAndTheirLabels) {
 }
 
 TEST(BuildSportsMarkings, VolleyballAndBasketballHeightsRoundHalfToEven) {
-  const SportsFieldMarkings vb = BuildSportsMarkings(kVolleyball, 2);
+  const SportsFieldMarkings vb = BuildSportsMarkings(SportsType::Volleyball, 2);
   ASSERT_EQ(vb.Groups.size(), 2u);
   // 12 + 0, 2.3, 4.5, 6.8, 9.
   EXPECT_EQ(ColumnTexts(vb.Groups[1], false), (Texts{"12", "14", "16", "19", "21"}));
   EXPECT_EQ(ColumnTexts(vb.Groups[0], false), (Texts{"0", "2", "4", "7", "9"}));
   EXPECT_EQ(RowTexts(vb.Groups[0], true), (Texts{"0.0", "4.5", "9.0", "13.5", "18.0"}));
 
-  const SportsFieldMarkings bb = BuildSportsMarkings(kBasketball, 3);
+  const SportsFieldMarkings bb = BuildSportsMarkings(SportsType::Basketball, 3);
   ASSERT_EQ(bb.Groups.size(), 3u);
   // 18.75 + 0, 3.75, 7.5, 11.25, 15.
   EXPECT_EQ(ColumnTexts(bb.Groups[1], false), (Texts{"19", "22", "26", "30", "34"}));
@@ -87,8 +87,8 @@ PlanPoint At(const MarkingGroup& g, PlanPoint p) {
 }
 
 TEST(BuildSportsMarkings, FootballPitchInBothFields) {
-  const SportsFieldMarkings track = BuildSportsMarkings(kFootballTrack, 1);
-  const SportsFieldMarkings football = BuildSportsMarkings(kFootball, 1);
+  const SportsFieldMarkings track = BuildSportsMarkings(SportsType::FootballTrack, 1);
+  const SportsFieldMarkings football = BuildSportsMarkings(SportsType::Football, 1);
   ASSERT_EQ(track.Groups.size(), 2u);  // pitch and running track
   ASSERT_EQ(football.Groups.size(), 1u);
   const MarkingGroup& a = track.Groups[0];
@@ -115,7 +115,7 @@ TEST(BuildSportsMarkings, FootballPitchInBothFields) {
 }
 
 TEST(BuildSportsMarkings, RunningTrackBendsJoinTheStraights) {
-  const SportsFieldMarkings markings = BuildSportsMarkings(kFootballTrack, 1);
+  const SportsFieldMarkings markings = BuildSportsMarkings(SportsType::FootballTrack, 1);
   const MarkingGroup& track = markings.Groups[1];
   EXPECT_EQ(track.Corner, (PlanPoint{0, 0}));
   ASSERT_EQ(track.Lines.size(), 4u);
@@ -149,10 +149,10 @@ TEST(BuildSportsMarkings, RunningTrackBendsJoinTheStraights) {
 }
 
 TEST(BuildSportsMarkings, CourtCountsOutsideTheRange) {
-  EXPECT_TRUE(BuildSportsMarkings(kTennis, 0).Groups.empty());
-  EXPECT_EQ(BuildSportsMarkings(kTennis, 9).Groups.size(), 4u);
-  EXPECT_EQ(BuildSportsMarkings(kBasketball, 9).Groups.size(), 3u);
-  EXPECT_EQ(BuildSportsMarkings(kFootball, 0).Groups.size(), 1u);
+  EXPECT_TRUE(BuildSportsMarkings(SportsType::Tennis, 0).Groups.empty());
+  EXPECT_EQ(BuildSportsMarkings(SportsType::Tennis, 9).Groups.size(), 4u);
+  EXPECT_EQ(BuildSportsMarkings(SportsType::Basketball, 9).Groups.size(), 3u);
+  EXPECT_EQ(BuildSportsMarkings(SportsType::Football, 0).Groups.size(), 1u);
 }
 
 }  // namespace

@@ -33,8 +33,8 @@ inline void FillEveryValue(ProjectModel& m, const TempFolder& iesFolder) {
   m.MaintainanceFactor = 0.85f;
   m.xCalcs = 123;
   m.yCalcs = 45;
-  m.OutDoorType = 0;
-  m.SportsType = 3;
+  m.OutDoorType = OutdoorType::SportsField;
+  m.SportsType = SportsType::Basketball;
   m.SportsCalcCBA = true;
   m.IsoLShade = true;
   m.IsoLGrey = true;
@@ -51,7 +51,7 @@ inline void FillEveryValue(ProjectModel& m, const TempFolder& iesFolder) {
   m.LuxGridPrint = false;
   m.IsoLShowLum = false;
   m.IsoLDrawSports = false;
-  m.IsoLLumType = 3;
+  m.IsoLLumType = LuminaireMarker::Circles;
   m.CeilingReflectance = 0.7f;
   m.FloorReflectance = 0.1f;
   m.WallsReflectance = 0.3f;
@@ -70,7 +70,8 @@ inline void FillEveryValue(ProjectModel& m, const TempFolder& iesFolder) {
   m.BasketBallNumCourts = 1;
   m.VolleyBallNumCourts = 3;
   m.Custom = {41.7f, 22.2f};
-  m.RoadWay = {3, 6.6f, 10.5f, 2.1f, 33.3f, 7.7f, 99.9f, 12.5f, false, false};
+  m.RoadWay = {
+      RoadwayArrangement::DoubleArm, 6.6f, 10.5f, 2.1f, 33.3f, 7.7f, 99.9f, 12.5f, false, false};
   m.Building = {25.5f, 31.1f, false, false};
   int k = 0;
   for (const CalcKindInfo& kind : kCalcKinds) {

@@ -70,7 +70,7 @@ TEST(Settings, WritesAndReadsBackEveryKey) {
   m.LuxGridPrint = false;
   m.IsoLShowLum = false;
   m.IsoLDrawSports = false;
-  m.IsoLLumType = 2;
+  m.IsoLLumType = LuminaireMarker::Squares;
   m.CeilingReflectance = 0.7f;
   m.FloorReflectance = 0.1f;
   m.WallsReflectance = 0.3f;

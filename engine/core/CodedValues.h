@@ -1,0 +1,75 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace veltaro {
+
+// The coded choices of a project. Files store each as its integer code, in 8 bits; a code that no
+// enumerator names (from a hand-edited file) is kept as it is and read as the callers say.
+
+enum class OutdoorType : std::uint8_t {
+  SportsField = 0,
+  Roadway = 1,
+  CustomArea = 2,
+  BuildingExterior = 3,
+};
+
+enum class SportsType : std::uint8_t {
+  Tennis = 0,
+  Volleyball = 1,
+  FootballTrack = 2,
+  Basketball = 3,
+  Football = 4,
+};
+inline constexpr int kSportsTypeCount = 5;
+
+enum class RoadwayArrangement : std::uint8_t {
+  SingleSide = 0,
+  Opposite = 1,
+  Stagger = 2,
+  DoubleArm = 3,
+  CrossRoad = 4,
+};
+
+// How the printed iso-lux diagram marks a luminaire (IsoLLumType).
+enum class LuminaireMarker : std::uint8_t {
+  HorizontalRectangles = 0,
+  VerticalRectangles = 1,
+  Squares = 2,
+  Circles = 3,
+};
+
+// The three choices of the dialogs for the iso-lux contours: lines, shading (IsoLShade) or grey
+// scale (IsoLGrey).
+enum class IsoLuxStyle : std::uint8_t { Lines, Shading, GreyScale };
+
+// The stored code of a coded value.
+template <class Coded>
+constexpr int Code(Coded value) {
+  return static_cast<int>(value);
+}
+
+// The coded value of a stored code; the low 8 bits are kept, as the files keep them.
+template <class Coded>
+constexpr Coded FromCode(int code) {
+  return static_cast<Coded>(static_cast<std::uint8_t>(code & 0xFF));
+}
+
+// The names the dialogs give the choices, by code.
+inline constexpr std::array<std::string_view, 4> kOutdoorTypeNames{
+    "Sports Field", "Roadway", "Custom Horizontal Area", "Building Exterior"};
+inline constexpr std::array<std::string_view, kSportsTypeCount> kSportsTypeNames{
+    "Tennis", "Volleyball", "Football + Running Track", "Basketball", "Football"};
+inline constexpr std::array<std::string_view, 5> kRoadwayArrangementNames{
+    "Single Side", "Opposite", "Stagger", "Double Arm", "Cross Road"};
+
+// The name of a coded value, empty for a code no enumerator names.
+template <class Coded, size_t N>
+constexpr std::string_view NameOf(Coded value, const std::array<std::string_view, N>& names) {
+  const auto code = static_cast<size_t>(Code(value));
+  return code < N ? names[code] : std::string_view();
+}
+
+}  // namespace veltaro
