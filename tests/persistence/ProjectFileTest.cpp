@@ -57,10 +57,10 @@ TEST(ReadProject, AFileWithoutKeysGivesTheDefaultsOfTheFile) {
   EXPECT_TRUE(m.IsoLuxPlot && m.LuxWebPlot3D && m.LuxGridPlot);
   EXPECT_TRUE(m.LuxWebPrint3D && m.IsoLuxPrint && m.LuxGridPrint && m.IsoLShowLum &&
               m.IsoLDrawSports);
-  EXPECT_EQ(m.IsoLLumType, 0);
+  EXPECT_EQ(m.IsoLLumType, LuminaireMarker::HorizontalRectangles);
   EXPECT_EQ(m.LuxLevel, 0.0f);
-  EXPECT_EQ(m.OutDoorType, 2);
-  EXPECT_EQ(m.SportsType, 0);
+  EXPECT_EQ(m.OutDoorType, OutdoorType::CustomArea);
+  EXPECT_EQ(m.SportsType, SportsType::Tennis);
   EXPECT_FALSE(m.SportsCalcCBA);
   EXPECT_EQ(m.TennisNumCourts, 0);
   EXPECT_EQ(m.BasketBallNumCourts, 0);
@@ -70,7 +70,7 @@ TEST(ReadProject, AFileWithoutKeysGivesTheDefaultsOfTheFile) {
   EXPECT_EQ(m.Building.Width, 20.0f);
   EXPECT_EQ(m.Building.Height, 30.0f);
   EXPECT_TRUE(m.Building.TopView && m.Building.SideView);
-  EXPECT_EQ(m.RoadWay.Arrangement, 0);
+  EXPECT_EQ(m.RoadWay.Arrangement, RoadwayArrangement::SingleSide);
   EXPECT_EQ(m.RoadWay.IntsctnDistance, 5.0f);
   EXPECT_EQ(m.RoadWay.MountingHeight, 8.0f);
   EXPECT_EQ(m.RoadWay.ArmLength, 1.5f);
