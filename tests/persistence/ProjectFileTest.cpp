@@ -101,8 +101,8 @@ TEST(ReadProject, OutdoorSettingsComeFromTheOutDoorSection) {
     ProjectModel m;
     FakeIESReader reader;
     ASSERT_TRUE(ReadFromText(m, c.text, reader).ok);
-    EXPECT_EQ(m.OutDoorType, c.outDoorType) << c.text;
-    EXPECT_EQ(m.SportsType, c.sportsType) << c.text;
+    EXPECT_EQ(Code(m.OutDoorType), c.outDoorType) << c.text;
+    EXPECT_EQ(Code(m.SportsType), c.sportsType) << c.text;
     EXPECT_EQ(m.SportsCalcCBA, c.cba) << c.text;
   }
 }
