@@ -19,6 +19,7 @@
 #include "engine/core/TextRoutines.h"
 #include "engine/editors/RealText.h"
 #include "engine/photometry/IESReader.h"
+#include "engine/photometry/UserLumens.h"
 
 namespace veltaro::app {
 
@@ -159,7 +160,7 @@ void QuickLayoutDialog::LoadFromModel() {
     SetFieldText(iesFileName_,
                  QFileInfo(QString::fromStdString(slot.FileName)).fileName().toLower());
     SetFieldText(lumens_, QString::fromStdString(FormatPlainNumber(slot.UserLumens)));
-    slot.LumenScale = slot.LumensPerLamp > 0.0f ? slot.UserLumens / slot.LumensPerLamp : 1.0f;
+    SetUserLumens(slot, slot.UserLumens);
     if (!Estimate()) DropFile();
   }
   SetFieldText(luxLevel_, Three(model_.LuxLevel));
@@ -295,8 +296,7 @@ void QuickLayoutDialog::ReCalculate(QuickDirection direction) {
     // Only a usable figure is taken; "-", "." or 0 while typing keep the previous lumens.
     const auto lumens = ParseRealText(lumens_->text().toStdString());
     if (lumens && *lumens > 0.0) {
-      slot.UserLumens = static_cast<float>(*lumens);
-      slot.LumenScale = slot.LumensPerLamp > 0.0f ? slot.UserLumens / slot.LumensPerLamp : 1.0f;
+      SetUserLumens(slot, static_cast<float>(*lumens));
     }
     Estimate();
   }
@@ -351,8 +351,7 @@ void QuickLayoutDialog::AcceptIfValid() {
   placed = QuickArrange(placed, QuickDirection::CountGiven, model_.RoomWidth, model_.RoomLength);
   model_.List(CalcKind::IndoorQuick) =
       QuickLayoutPlacements(placed, model_.RoomWidth, model_.RoomLength, *height);
-  slot.UserLumens = static_cast<float>(*lumens);
-  slot.LumenScale = slot.LumensPerLamp > 0.0f ? slot.UserLumens / slot.LumensPerLamp : 1.0f;
+  SetUserLumens(slot, static_cast<float>(*lumens));
   model_.Counts[kQuickSlot] = 1;
   model_.GridWidth = model_.RoomWidth;
   model_.GridHeight = model_.RoomLength;

@@ -2,6 +2,7 @@
 
 #include "engine/editors/PlacementListEdit.h"
 #include "engine/editors/RealText.h"
+#include "engine/photometry/UserLumens.h"
 
 namespace veltaro {
 
@@ -36,8 +37,7 @@ Status CommitPointByPoint(ProjectModel& model, std::array<std::string, 4>& lumen
       if (!lumens || !(*lumens > 0.0))
         return Status::Fail(
             Message::Error("Please check Lumens / lamp of Luminaire " + std::to_string(k) + "."));
-      slot.UserLumens = static_cast<float>(*lumens);
-      slot.LumenScale = slot.LumensPerLamp > 0.0f ? slot.UserLumens / slot.LumensPerLamp : 1.0f;
+      SetUserLumens(slot, static_cast<float>(*lumens));
     } else if (model.Counts[k] > 0) {
       return Status::Fail(Message::Error(TypeWithoutFileMessage(k, model.Counts[k])));
     }

@@ -9,6 +9,7 @@
 #include "engine/persistence/AtomicFileWrite.h"
 #include "engine/persistence/KeyReader.h"
 #include "engine/persistence/MissingIESFile.h"
+#include "engine/photometry/UserLumens.h"
 
 namespace veltaro {
 
@@ -176,14 +177,9 @@ Status ReadPhotometrySlot(ProjectModel& model, const ProfileFile& file, int n,
 
   Result<float> userLumens = file.ReadFloat(section, "UserLumens", "1000.0");
   if (!userLumens) return Status::Fail(userLumens.message());
-  slot.UserLumens = userLumens.value();
   // Projects saved for absolute-photometry files store -1: calculate with the file's own lumens
   // rather than with a negative or infinite scale.
-  if (slot.UserLumens <= 0.0f) slot.UserLumens = slot.LumensPerLamp;
-  slot.LumenScale = slot.LumensPerLamp > 0.0f
-                        ? static_cast<float>(static_cast<double>(slot.UserLumens) /
-                                             static_cast<double>(slot.LumensPerLamp))
-                        : 1.0f;
+  SetUserLumens(slot, userLumens.value() > 0.0f ? userLumens.value() : slot.LumensPerLamp);
   return Status::Ok();
 }
 

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/photometry/IESFileData.h"
+
+namespace veltaro {
+
+// The factor every intensity of a slot is multiplied by: the lumens per lamp the user calculates
+// with over the file's rated lumens per lamp, 1 when the file states none.
+float LumenScaleOf(float userLumens, float lumensPerLamp);
+
+// Sets the lumens per lamp to calculate with, and the LumenScale that goes with them.
+void SetUserLumens(IESFileData& slot, float userLumens);
+
+}  // namespace veltaro
