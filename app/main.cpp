@@ -2,7 +2,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
+#include "app/indoor/RunIndoorDialogs.h"
 #include "app/mainwindow/Application.h"
 #include "app/mainwindow/MainWindow.h"
 #include "app/settings/SettingsLocation.h"
@@ -19,7 +21,10 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   veltaro::app::Application app(argc, argv);
-  veltaro::app::MainWindow window({veltaro::app::SettingsLocation()});
+  veltaro::app::MainWindow::Options options;
+  options.settingsPath = veltaro::app::SettingsLocation();
+  options.indoorDialogs = veltaro::app::RunIndoorDialogs;
+  veltaro::app::MainWindow window(std::move(options));
   window.ShowAsSettingsSay();
   // The start-up questions come once the main window is on screen.
   QTimer::singleShot(0, &window, &veltaro::app::MainWindow::Start);

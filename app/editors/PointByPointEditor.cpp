@@ -17,11 +17,11 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "app/editors/IesFileChooser.h"
 #include "app/editors/LuminaireArrayDialog.h"
 #include "app/editors/LuminaireTypeDialog.h"
 #include "app/editors/PlanView.h"
 #include "app/help/HelpViewer.h"
+#include "app/widgets/IesFileChooser.h"
 #include "app/widgets/MessageBoxes.h"
 #include "engine/core/TextRoutines.h"
 #include "engine/editors/LuminaireArray.h"
@@ -63,8 +63,12 @@ void PaintSwatch(QFrame* shape, const QColor& colour) {
 
 }  // namespace
 
-PointByPointEditor::PointByPointEditor(ProjectModel& model, QWidget* parent)
-    : QDialog(parent), model_(model), list_(model.List(CalcKind::IndoorPointByPoint)) {
+PointByPointEditor::PointByPointEditor(ProjectModel& model, IesFileChooser chooseIesFile,
+                                       QWidget* parent)
+    : QDialog(parent),
+      model_(model),
+      chooseIesFile_(std::move(chooseIesFile)),
+      list_(model.List(CalcKind::IndoorPointByPoint)) {
   setObjectName(QStringLiteral("frmPutLums"));
   setWindowTitle(QStringLiteral("Point-by-point Calculations"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -232,9 +236,9 @@ bool PointByPointEditor::eventFilter(QObject* watched, QEvent* event) {
 
 void PointByPointEditor::SelectIesFile(int k) {
   TypeBox& t = types_[static_cast<size_t>(k - 1)];
-  const QString path =
-      ChooseIesFile(this, QStringLiteral("Select IES File for Luminaire Type %1").arg(k),
-                    QString::fromStdString(model_.PathToIESFiles));
+  const QString path = ChooseIesFile(chooseIesFile_, this,
+                                     QStringLiteral("Select IES File for Luminaire Type %1").arg(k),
+                                     QString::fromStdString(model_.PathToIESFiles));
   if (path.isEmpty()) return;
   IESFileData& slot = model_.Slots[k];
   const Status read = ReadIESFile(slot, path.toStdString());

@@ -7,6 +7,7 @@
 #include <array>
 #include <vector>
 
+#include "app/widgets/IesFileChooser.h"
 #include "engine/core/ProjectModel.h"
 #include "engine/editors/PlacementCellEdit.h"
 
@@ -29,7 +30,8 @@ class PointByPointEditor : public QDialog {
   Q_OBJECT
 
  public:
-  explicit PointByPointEditor(ProjectModel& model, QWidget* parent = nullptr);
+  explicit PointByPointEditor(ProjectModel& model, IesFileChooser chooseIesFile = {},
+                              QWidget* parent = nullptr);
 
   PlanView* plan() const { return plan_; }
   int selectedType() const { return selectedType_; }
@@ -84,6 +86,7 @@ class PointByPointEditor : public QDialog {
   void Redraw();
 
   ProjectModel& model_;
+  IesFileChooser chooseIesFile_;
   PlacementList& list_;
   std::array<TypeBox, 4> types_;
   std::vector<Row> rows_;

@@ -12,9 +12,9 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "app/editors/IesFileChooser.h"
 #include "app/editors/PlanView.h"
 #include "app/help/HelpViewer.h"
+#include "app/widgets/IesFileChooser.h"
 #include "app/widgets/MessageBoxes.h"
 #include "engine/core/TextRoutines.h"
 #include "engine/editors/RealText.h"
@@ -52,8 +52,9 @@ class BusyCursor {
 
 }  // namespace
 
-QuickLayoutDialog::QuickLayoutDialog(ProjectModel& model, QWidget* parent)
-    : QDialog(parent), model_(model) {
+QuickLayoutDialog::QuickLayoutDialog(ProjectModel& model, IesFileChooser chooseIesFile,
+                                     QWidget* parent)
+    : QDialog(parent), model_(model), chooseIesFile_(std::move(chooseIesFile)) {
   setObjectName(QStringLiteral("frmQuicky"));
   setWindowTitle(QStringLiteral("Quick Layout Calculations"));
   auto* layout = new QHBoxLayout(this);
@@ -227,8 +228,9 @@ void QuickLayoutDialog::SetCount(int n) {
 }
 
 void QuickLayoutDialog::SelectIesFile() {
-  const QString path = ChooseIesFile(this, QStringLiteral("Select IES File for Luminaire"),
-                                     QString::fromStdString(model_.PathToIESFiles));
+  const QString path =
+      ChooseIesFile(chooseIesFile_, this, QStringLiteral("Select IES File for Luminaire"),
+                    QString::fromStdString(model_.PathToIESFiles));
   if (path.isEmpty()) return;
   IESFileData& slot = model_.Slots[kQuickSlot];
   const Status read = ReadIESFile(slot, path.toStdString());

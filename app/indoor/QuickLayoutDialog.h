@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "app/widgets/IesFileChooser.h"
 #include "engine/core/ProjectModel.h"
 #include "engine/indoor/QuickLayout.h"
 
@@ -25,7 +26,8 @@ class QuickLayoutDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit QuickLayoutDialog(ProjectModel& model, QWidget* parent = nullptr);
+  explicit QuickLayoutDialog(ProjectModel& model, IesFileChooser chooseIesFile = {},
+                             QWidget* parent = nullptr);
 
   PlanView* plan() const { return plan_; }
   const QuickLayoutState& layoutState() const { return state_; }
@@ -49,6 +51,7 @@ class QuickLayoutDialog : public QDialog {
   std::optional<double> HeightValue() const;
 
   ProjectModel& model_;
+  IesFileChooser chooseIesFile_;
   QuickLayoutState state_;
   bool setting_ = false;        // the dialog itself is writing field texts
   bool recalculating_ = false;  // ReCalculate is running

@@ -8,17 +8,17 @@
 
 namespace veltaro::app {
 
-bool RunIndoorDialogs(QWidget* parent, ProjectModel& model) {
+bool RunIndoorDialogs(QWidget* parent, ProjectModel& model, const IesFileChooser& chooseIesFile) {
   {
     RoomDialog room(model, parent);
     if (room.exec() != QDialog::Accepted) return false;
   }
   const bool quick = model.IndoorQuickChosen;
   if (quick) {
-    QuickLayoutDialog layout(model, parent);
+    QuickLayoutDialog layout(model, chooseIesFile, parent);
     if (layout.exec() != QDialog::Accepted) return false;
   } else {
-    PointByPointEditor editor(model, parent);
+    PointByPointEditor editor(model, chooseIesFile, parent);
     if (editor.exec() != QDialog::Accepted) return false;
   }
   // Said before any progress window appears: there is nothing to calculate.

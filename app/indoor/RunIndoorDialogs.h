@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/widgets/IesFileChooser.h"
+
 class QWidget;
 
 namespace veltaro {
@@ -13,7 +15,7 @@ namespace veltaro::app {
 // point-by-point editor, all working on `model` in place; "No Luminaires in Room!" when the
 // layout is empty. True when the calculation is to run on the model as the dialogs left it
 // (RunIndoorSequence with its IndoorQuickChosen); false when a dialog was aborted or the room is
-// empty. Registered with the main window through SetIndoorDialogs.
-bool RunIndoorDialogs(QWidget* parent, ProjectModel& model);
+// empty. The main window opens them through its Options.
+bool RunIndoorDialogs(QWidget* parent, ProjectModel& model, const IesFileChooser& chooseIesFile);
 
 }  // namespace veltaro::app

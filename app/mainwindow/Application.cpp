@@ -2,8 +2,6 @@
 
 #include <exception>
 
-#include "app/indoor/RunIndoorDialogs.h"
-#include "app/mainwindow/CalculationDialogs.h"
 #include "app/widgets/AppIcon.h"
 #include "app/widgets/MessageBoxes.h"
 
@@ -14,7 +12,6 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationDisplayName(QStringLiteral("Veltaro v2.06"));
   setApplicationVersion(QStringLiteral("2.06"));
   setWindowIcon(AppIcon());
-  SetIndoorDialogs(RunIndoorDialogs);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

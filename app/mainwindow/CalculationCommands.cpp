@@ -9,7 +9,6 @@
 
 #include <optional>
 
-#include "app/mainwindow/CalculationDialogs.h"
 #include "app/mainwindow/MainWindow.h"
 #include "app/outdoor/WhichCourtBox.h"
 #include "app/progress/ProgressSession.h"
@@ -40,7 +39,7 @@ class BusyGuard {
 void MainWindow::RunIndoorCalculation() {
   if (busy_) return;
   BusyGuard guard(busy_);
-  if (const CalculationDialogs& dialogs = IndoorDialogs(); dialogs && !dialogs(this, *model_))
+  if (options_.indoorDialogs && !options_.indoorDialogs(this, *model_, options_.chooseIesFile))
     return;
   const bool quick = model_->IndoorQuickChosen;
   RunCalculation([quick](const ProjectModel& model, ProgressSink& progress) {
@@ -51,7 +50,7 @@ void MainWindow::RunIndoorCalculation() {
 void MainWindow::RunOutdoorCalculation() {
   if (busy_) return;
   BusyGuard guard(busy_);
-  if (const CalculationDialogs& dialogs = OutdoorDialogs(); dialogs && !dialogs(this, *model_))
+  if (options_.outdoorDialogs && !options_.outdoorDialogs(this, *model_, options_.chooseIesFile))
     return;
   OutdoorRequest request;
   request.Kind = OutdoorKindOf(*model_);
@@ -81,7 +80,7 @@ void MainWindow::RunCalculation(const CalculationEngine& engine) {
       // The grid is complete: from here on the run only opens windows.
       session.Window().SetCancelEnabled(false);
       auto result = std::make_shared<const CalculationResult>(std::move(outcome->value()));
-      KeepLatest(result);
+      latest_ = result;
       warnings = result->Warnings;
       for (ResultWindow* w : ShowResults(session, result)) opened << w;
     }
@@ -94,18 +93,6 @@ void MainWindow::RunCalculation(const CalculationEngine& engine) {
   // Boxes come once the main window is enabled again, so that they are usable.
   for (const Message& warning : warnings) ShowMessage(this, warning);
   if (refusal) ShowMessage(this, *refusal);
-}
-
-void MainWindow::KeepLatest(const std::shared_ptr<const CalculationResult>& result) {
-  latest_ = result;
-  // The model keeps the latest grid too, as the printed report and the project expect.
-  if (result->Grid) model_->Grid = *result->Grid;
-  model_->Statistics = result->Statistics;
-  model_->CalcCaption = result->CalcCaption;
-  model_->GridOriginX = result->GridOriginX;
-  model_->GridOriginY = result->GridOriginY;
-  model_->GridWidth = result->GridWidth;
-  model_->GridHeight = result->GridHeight;
 }
 
 }  // namespace veltaro::app

@@ -141,7 +141,7 @@ void MainWindow::SyncPlotChecks() {
   plotIsoLux_->setChecked(model_->IsoLuxPlot);
   plotLuxWeb_->setChecked(model_->LuxWebPlot3D);
   plotTabulation_->setChecked(model_->LuxGridPlot);
-  print_->setEnabled(static_cast<bool>(CurrentPrintCommand()));
+  print_->setEnabled(static_cast<bool>(options_.print));
 }
 
 void MainWindow::PopulateWindowMenu() {
@@ -292,7 +292,7 @@ void MainWindow::ShowAbout() {
 }
 
 void MainWindow::PrintReport() {
-  if (const PrintCommand& print = CurrentPrintCommand()) print(this, *model_);
+  if (options_.print) options_.print(this, *model_);
 }
 
 void MainWindow::CloseActiveResultWindow() {

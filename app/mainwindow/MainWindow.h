@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "app/mainwindow/CalculationDialogs.h"
 #include "engine/core/CalculationResult.h"
 #include "engine/core/Message.h"
 #include "engine/core/Progress.h"
@@ -34,6 +35,13 @@ class MainWindow : public QMainWindow {
   struct Options {
     // The settings file read at creation and written when the window closes; empty: none.
     std::string settingsPath;
+    // What the calculation and print commands open; the commands run without dialogs, and
+    // "&Print" is disabled, where none is given.
+    CalculationDialogs indoorDialogs;
+    CalculationDialogs outdoorDialogs;
+    PrintCommand print;
+    // How the dialogs ask for photometric files; the system's file dialog when empty.
+    IesFileChooser chooseIesFile;
   };
 
   // Reads the settings and builds the menus; shows nothing modal.
@@ -109,7 +117,6 @@ class MainWindow : public QMainWindow {
       std::function<Result<CalculationResult>(const ProjectModel&, ProgressSink&)>;
   // Runs one family's engine sequence with the progress indicator, then opens the windows.
   void RunCalculation(const CalculationEngine& engine);
-  void KeepLatest(const std::shared_ptr<const CalculationResult>& result);
 
   Options options_;
   std::unique_ptr<ProjectModel> model_;

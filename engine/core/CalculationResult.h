@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "engine/core/CalcKind.h"
+#include "engine/core/LuminairePlacement.h"
+#include "engine/core/LuxGrid.h"
 #include "engine/core/Message.h"
-#include "engine/core/ProjectModel.h"
 
 namespace veltaro {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/ProjectModel.h"
+#include "engine/core/LuxGrid.h"
 
 namespace veltaro {
 

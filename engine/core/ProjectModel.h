@@ -7,27 +7,11 @@
 
 #include "engine/core/CalcKind.h"
 #include "engine/core/CodedValues.h"
+#include "engine/core/LuminairePlacement.h"
+#include "engine/core/LuxGrid.h"
 #include "engine/photometry/IESFileData.h"
 
 namespace veltaro {
-
-struct LuminairePlacement {
-  float x = 0.0f;
-  float y = 0.0f;
-  float MountingHeight = 0.0f;
-  float Orientation = 0.0f;
-  float Tilt = 0.0f;
-  std::uint8_t Type = 1;  // photometry slot number, 1 to 34
-};
-
-struct PlacementList {
-  static constexpr int kCapacity = 100;
-  std::array<LuminairePlacement, kCapacity> Items{};
-  std::uint8_t Count = 0;
-
-  LuminairePlacement& operator[](int i) { return Items[static_cast<size_t>(i)]; }
-  const LuminairePlacement& operator[](int i) const { return Items[static_cast<size_t>(i)]; }
-};
 
 // The 34 slots, numbered 1 to 34 as the calculation kinds own them.
 class PhotometrySlots {
@@ -45,29 +29,6 @@ struct TypeCounts {
   std::array<std::uint8_t, 6> Count{0, 0, 0, 0, 0, 1};
   std::uint8_t& operator[](int i) { return Count[static_cast<size_t>(i)]; }
   std::uint8_t operator[](int i) const { return Count[static_cast<size_t>(i)]; }
-};
-
-// 501 x 501 single-precision illuminances, row 0 at the top of the drawn plan.
-class LuxGrid {
- public:
-  static constexpr int kSize = 501;
-  LuxGrid() : values_(static_cast<size_t>(kSize) * kSize, 0.0f) {}
-  float* Row(int j) { return values_.data() + static_cast<size_t>(j) * kSize; }
-  const float* Row(int j) const { return values_.data() + static_cast<size_t>(j) * kSize; }
-  float& At(int j, int i) { return Row(j)[i]; }
-  float At(int j, int i) const { return Row(j)[i]; }
-
- private:
-  std::vector<float> values_;
-};
-
-struct GridStatistics {
-  float Max = 0.0f;
-  float Min = 0.0f;
-  float Average = 0.0f;
-  bool RatiosDefined() const { return Min != 0.0f; }
-  float MaxOverMin() const { return Max / Min; }
-  float AveOverMin() const { return Average / Min; }
 };
 
 struct RoadwaySettings {
@@ -164,8 +125,6 @@ struct ProjectModel {
   float GridWidth = 0.0f;
   float GridHeight = 0.0f;
   std::string CalcCaption;
-  LuxGrid Grid;
-  GridStatistics Statistics;
 };
 
 }  // namespace veltaro

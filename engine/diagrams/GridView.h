@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/core/CalculationResult.h"
-#include "engine/core/ProjectModel.h"
+#include "engine/core/LuxGrid.h"
 
 namespace veltaro {
 

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "engine/core/ProjectModel.h"
+#include "engine/core/LuminairePlacement.h"
 #include "engine/photometry/IESFileData.h"
 
 namespace veltaro {

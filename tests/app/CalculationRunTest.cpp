@@ -112,14 +112,12 @@ class CalculationRunTest : public QObject {
     QCOMPARE(window.Workspace()->subWindowList(QMdiArea::StackingOrder), stacked);
     QCOMPARE(window.Workspace()->activeSubWindow(), stacked.constLast());
 
-    // The model holds the latest result too.
+    // The window keeps the latest result.
     const auto latest = window.LatestResult();
     QVERIFY(latest);
     QCOMPARE(latest->xCalcs, 40);
     QVERIFY(latest->Statistics.Max > 0.0f);
-    QCOMPARE(window.Model().Statistics.Max, latest->Statistics.Max);
-    QCOMPARE(window.Model().Grid.At(30, 20), latest->Grid->At(30, 20));
-    QCOMPARE(window.Model().CalcCaption, base.toStdString());
+    QCOMPARE(latest->CalcCaption, base.toStdString());
 
     // A second run numbers its windows; the pictures of the first stay as they were.
     const QImage firstIsoLux = windows[1]->Image()->Picture();
@@ -172,8 +170,8 @@ class CalculationRunTest : public QObject {
     window.RunIndoorCalculation();
     const auto previous = window.LatestResult();
     QVERIFY(previous);
-    const float previousMax = window.Model().Statistics.Max;
-    const float previousCell = window.Model().Grid.At(5, 5);
+    const float previousMax = previous->Statistics.Max;
+    const float previousCell = previous->Grid->At(5, 5);
 
     window.Model().xCalcs = 500;
     window.Model().yCalcs = 500;
@@ -189,10 +187,10 @@ class CalculationRunTest : public QObject {
     QCOMPARE(poller.Seen(), 0);
     QVERIFY(window.isEnabled());
     QCOMPARE(window.LatestResult(), previous);
-    QCOMPARE(window.Model().Statistics.Max, previousMax);
-    QCOMPARE(window.Model().Grid.At(5, 5), previousCell);
+    QCOMPARE(window.LatestResult()->Statistics.Max, previousMax);
+    QCOMPARE(window.LatestResult()->Grid->At(5, 5), previousCell);
     QCOMPARE(window.ResultWindows().size(), 1);
-    QCOMPARE(window.Model().CalcCaption, std::string("Point-by-Point Layout (Indoor)"));
+    QCOMPARE(window.LatestResult()->CalcCaption, std::string("Point-by-Point Layout (Indoor)"));
   }
 
   void refusalsAreShownInTheirBoxes_data() {

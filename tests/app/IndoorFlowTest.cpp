@@ -15,7 +15,6 @@
 #include <functional>
 #include <memory>
 
-#include "app/editors/IesFileChooser.h"
 #include "app/editors/LuminaireArrayDialog.h"
 #include "app/editors/PlanView.h"
 #include "app/editors/PointByPointEditor.h"
@@ -25,6 +24,7 @@
 #include "app/mainwindow/CalculationDialogs.h"
 #include "app/mainwindow/MainWindow.h"
 #include "app/results/ResultWindow.h"
+#include "app/widgets/IesFileChooser.h"
 #include "engine/core/ProjectModel.h"
 #include "engine/core/TextRoutines.h"
 #include "engine/indoor/IndoorCalculation.h"
@@ -54,9 +54,23 @@ bool HaveCorpus() {
          std::filesystem::exists((kCorpus + "/" + kNotLm57).toStdString());
 }
 
+// What the file dialog answers: empty (cancelled) unless a test has chosen a corpus file.
+QString chosenFile;
+
 void ChooseFromCorpus(const QString& name) {
-  SetIesFileChooser(
-      [name](QWidget*, const QString&, const QString&) { return kCorpus + "/" + name; });
+  chosenFile = kCorpus + "/" + name;
+}
+
+QString ChosenFile(QWidget*, const QString&, const QString&) {
+  return chosenFile;
+}
+
+// The main window as the application makes it, with the test's file dialog.
+MainWindow::Options WithIndoorDialogs() {
+  MainWindow::Options options;
+  options.indoorDialogs = RunIndoorDialogs;
+  options.chooseIesFile = ChosenFile;
+  return options;
 }
 
 QString Text(QWidget* in, const char* name) {
@@ -122,18 +136,15 @@ class IndoorFlowTest : public QObject {
   std::unique_ptr<ProjectModel> model;
 };
 
-void IndoorFlowTest::initTestCase() {
-  // As the application does at start: the main window's indoor commands open these dialogs.
-  SetIndoorDialogs(RunIndoorDialogs);
-}
+void IndoorFlowTest::initTestCase() {}
 
 void IndoorFlowTest::init() {
   model = FreshModel();
-  SetIesFileChooser({});
+  chosenFile.clear();
 }
 
 void IndoorFlowTest::cleanup() {
-  SetIesFileChooser({});
+  chosenFile.clear();
 }
 
 void IndoorFlowTest::roomDialogTakesTheRoomAndTheChoice() {
@@ -226,7 +237,7 @@ void IndoorFlowTest::roomDialogKeepsExactValuesItOnlyShowed() {
 void IndoorFlowTest::pointByPointFlowCalculatesWhatWasPlaced() {
   if (!HaveCorpus()) QSKIP("IES corpus not present");
   ChooseFromCorpus(kTroffer);
-  MainWindow window;
+  MainWindow window(WithIndoorDialogs());
   window.show();
   QStringList checks;
   auto check = [&](bool ok, const QString& what) {
@@ -316,7 +327,7 @@ void IndoorFlowTest::pointByPointFlowCalculatesWhatWasPlaced() {
 }
 
 void IndoorFlowTest::emptyLayoutSaysNoLuminairesAndAbortRunsNothing() {
-  MainWindow window;
+  MainWindow window(WithIndoorDialogs());
   window.show();
   ModalScript empty;
   empty.Then([](QWidget* w) { Later(Find<QPushButton>(w, "btnPointByPoint")); })
@@ -346,7 +357,7 @@ void IndoorFlowTest::emptyLayoutSaysNoLuminairesAndAbortRunsNothing() {
 void IndoorFlowTest::quickLayoutTwoDirections() {
   if (!HaveCorpus()) QSKIP("IES corpus not present");
   ChooseFromCorpus(kTroffer);
-  QuickLayoutDialog quick(*model);
+  QuickLayoutDialog quick(*model, ChosenFile);
   quick.show();
   QCOMPARE(Text(&quick, "MountingHeight"), QStringLiteral("2.70"));
   QTest::mouseClick(Find<QPushButton>(&quick, "btnSelect"), Qt::LeftButton);
@@ -392,7 +403,7 @@ void IndoorFlowTest::quickLayoutTwoDirections() {
 void IndoorFlowTest::quickLayoutDirectCalcsNeedMoreLuminaires() {
   if (!HaveCorpus()) QSKIP("IES corpus not present");
   ChooseFromCorpus(kTroffer);
-  QuickLayoutDialog quick(*model);
+  QuickLayoutDialog quick(*model, ChosenFile);
   quick.show();
   QTest::mouseClick(Find<QPushButton>(&quick, "btnSelect"), Qt::LeftButton);
   Type(&quick, "LuxLevel", "400");
@@ -408,7 +419,7 @@ void IndoorFlowTest::quickLayoutDirectCalcsNeedMoreLuminaires() {
 void IndoorFlowTest::quickLayoutRefusesFilesOutsideLm57() {
   if (!HaveCorpus()) QSKIP("IES corpus not present");
   ChooseFromCorpus(kNotLm57);
-  QuickLayoutDialog quick(*model);
+  QuickLayoutDialog quick(*model, ChosenFile);
   quick.show();
   ModalScript poller;
   poller.Then([](QWidget* w) {
@@ -428,7 +439,7 @@ void IndoorFlowTest::quickLayoutRefusesFilesOutsideLm57() {
 
 void IndoorFlowTest::quickLayoutOkChecks() {
   if (!HaveCorpus()) QSKIP("IES corpus not present");
-  QuickLayoutDialog quick(*model);
+  QuickLayoutDialog quick(*model, ChosenFile);
   quick.show();
   auto pressOk = [&](const QString& message) {
     ModalScript poller;
@@ -456,7 +467,7 @@ void IndoorFlowTest::quickLayoutOpensWithTheSavedFileAndLux() {
   model->LuxLevel = 1234.0f;
   model->Counts[5] = 0;
   const float ceiling = model->CeilingHeight = 2.745f;
-  QuickLayoutDialog quick(*model);
+  QuickLayoutDialog quick(*model, ChosenFile);
   quick.show();
   QCOMPARE(Text(&quick, "IESFileName"), kTroffer.toLower());
   QCOMPARE(Text(&quick, "Lumens"), QStringLiteral("3000"));
@@ -479,7 +490,7 @@ void IndoorFlowTest::quickLayoutOpensWithTheSavedFileAndLux() {
 void IndoorFlowTest::quickFlowTwelveLuminaires() {
   if (!HaveCorpus()) QSKIP("IES corpus not present");
   ChooseFromCorpus(kTroffer);
-  MainWindow window;
+  MainWindow window(WithIndoorDialogs());
   window.show();
   ModalScript poller;
   poller

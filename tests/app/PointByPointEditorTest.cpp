@@ -19,11 +19,11 @@
 #include <functional>
 #include <memory>
 
-#include "app/editors/IesFileChooser.h"
 #include "app/editors/LuminaireArrayDialog.h"
 #include "app/editors/LuminaireTypeDialog.h"
 #include "app/editors/PlanView.h"
 #include "app/editors/PointByPointEditor.h"
+#include "app/widgets/IesFileChooser.h"
 #include "engine/core/ProjectModel.h"
 #include "engine/photometry/IESReader.h"
 
@@ -91,6 +91,8 @@ class EditorPutLumsTest : public QObject {
   PlacementList& Points() { return model->List(CalcKind::IndoorPointByPoint); }
 
   std::unique_ptr<ProjectModel> model;
+  // What the file dialog answers; cancelled while empty.
+  IesFileChooser choose;
 };
 
 void EditorPutLumsTest::init() {
@@ -99,15 +101,18 @@ void EditorPutLumsTest::init() {
   model->RoomLength = 6.0f;
   model->CeilingHeight = 2.7f;
   model->WorkPlaneHeight = 0.7f;
-  SetIesFileChooser({});
+  choose = {};
 }
 
 void EditorPutLumsTest::cleanup() {
-  SetIesFileChooser({});
+  choose = {};
 }
 
 std::unique_ptr<PointByPointEditor> EditorPutLumsTest::OpenEditor() {
-  auto editor = std::make_unique<PointByPointEditor>(*model);
+  auto editor = std::make_unique<PointByPointEditor>(
+      *model, [this](QWidget* parent, const QString& title, const QString& folder) {
+        return choose ? choose(parent, title, folder) : QString();
+      });
   editor->show();
   editor->setWindowState(Qt::WindowNoState);
   QWidget* plan = editor->plan();
@@ -155,11 +160,11 @@ void EditorPutLumsTest::selectReadsTheFileAtOnce() {
   if (!HaveCorpus()) QSKIP("IES corpus not present");
   model->PathToIESFiles = "/somewhere/else";
   QString askedTitle, askedFolder;
-  SetIesFileChooser([&](QWidget*, const QString& title, const QString& folder) {
+  choose = [&](QWidget*, const QString& title, const QString& folder) {
     askedTitle = title;
     askedFolder = folder;
     return kCorpus + "/" + kTroffer;
-  });
+  };
   auto editor = OpenEditor();
   QTest::mouseClick(Find<QPushButton>(editor.get(), "btnSelect2"), Qt::LeftButton);
   QCOMPARE(askedTitle, QStringLiteral("Select IES File for Luminaire Type 2"));
@@ -182,7 +187,7 @@ void EditorPutLumsTest::selectReadsTheFileAtOnce() {
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write("this is not a photometric file\n");
   }
-  SetIesFileChooser([&](QWidget*, const QString&, const QString&) { return broken; });
+  choose = [&](QWidget*, const QString&, const QString&) { return broken; };
   ModalScript poller;
   poller.ThenBox(QStringLiteral("Bad IES File"));
   QTest::mouseClick(Find<QPushButton>(editor.get(), "btnSelect2"), Qt::LeftButton);
