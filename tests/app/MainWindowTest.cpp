@@ -83,6 +83,12 @@ class MainWindowTest : public QObject {
     return dir_.filePath(QStringLiteral("Korvo.Ini")).toStdString();
   }
 
+  MainWindow::Options WithSettings() const {
+    MainWindow::Options options;
+    options.settingsPath = SettingsPath();
+    return options;
+  }
+
   void WriteSettingsText(const QString& text) {
     QFile file(QString::fromStdString(SettingsPath()));
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -126,7 +132,7 @@ class MainWindowTest : public QObject {
     QFETCH(QString, action);
     QFETCH(QString, key);
     WriteSettingsText(QStringLiteral("[General]\n%1=0\n").arg(key));
-    MainWindow window({SettingsPath()});
+    MainWindow window(WithSettings());
     auto flag = [&] {
       const ProjectModel& m = window.Model();
       return key == QLatin1String("IsoLuxPlot")     ? m.IsoLuxPlot
@@ -182,14 +188,14 @@ class MainWindowTest : public QObject {
     QFETCH(QString, action);
     QFETCH(QString, text);
     QFETCH(QKeySequence, shortcut);
-    MainWindow window({SettingsPath()});
+    MainWindow window(WithSettings());
     auto* item = Named<QAction>(&window, action.toLatin1().constData());
     QCOMPARE(item->text(), text);
     QCOMPARE(item->shortcut(), shortcut);
   }
 
   void workspaceAndCaptionAtStart() {
-    MainWindow window({SettingsPath()});
+    MainWindow window(WithSettings());
     QCOMPARE(window.windowTitle(), QStringLiteral("Project: New Project"));
     QCOMPARE(window.Workspace()->background().color(), QColor(0, 128, 128));
     QCOMPARE(window.ProjectMenu()->title(), QStringLiteral("Pr&oject"));
@@ -199,7 +205,7 @@ class MainWindowTest : public QObject {
   }
 
   void resultWindowsGetUniqueNumberedCaptions() {
-    MainWindow window({SettingsPath()});
+    MainWindow window(WithSettings());
     window.show();
     QMdiArea* area = window.Workspace();
     const std::string base = "Tennis (Outdoor)";
@@ -229,7 +235,7 @@ class MainWindowTest : public QObject {
   }
 
   void windowMenuFollowsTheOpenResultWindows() {
-    MainWindow window({SettingsPath()});
+    MainWindow window(WithSettings());
     window.show();
     QAction* menu = window.WindowMenu()->menuAction();
     QVERIFY(!menu->isEnabled());
@@ -252,7 +258,7 @@ class MainWindowTest : public QObject {
   }
 
   void abortingTheNewProjectBoxLeavesAnEmptyWorkspace() {
-    MainWindow window({SettingsPath()});
+    MainWindow window(WithSettings());
     bool historyShown = true;
     ModalPoller poller;
     poller.Then([](QWidget* about) { ClickLater(about, "OKButton"); }).Then([&](QWidget* box) {
@@ -271,7 +277,7 @@ class MainWindowTest : public QObject {
   }
 
   void creatingANewProjectAsksIndoorOrOutdoor() {
-    MainWindow window({SettingsPath()});
+    MainWindow window(WithSettings());
     ModalPoller poller;
     poller.Then([](QWidget* about) { ClickLater(about, "OKButton"); })
         .Then([](QWidget* box) { ClickLater(box, "btnNew"); })
@@ -292,7 +298,7 @@ class MainWindowTest : public QObject {
     const QString present = WriteProject(QStringLiteral("Harbour.KRV"), "Harbour Lighting");
     const QString missing = dir_.filePath(QStringLiteral("Gone.KRV"));
     WriteSettingsText(QStringLiteral("[History]\n1=&1: %1\n2=&2: %2\n").arg(missing, present));
-    MainWindow window({SettingsPath()});
+    MainWindow window(WithSettings());
     QCOMPARE(window.HistoryCaptionList().at(0), QStringLiteral("&1: ") + missing);
     QVERIFY(Named<QAction>(&window, "History2")->isVisible());
     QVERIFY(!Named<QAction>(&window, "History3")->isVisible());
@@ -342,7 +348,7 @@ class MainWindowTest : public QObject {
   }
 
   void saveAndLoadGoThroughTheFileDialogsAndTheHistory() {
-    MainWindow window({SettingsPath()});
+    MainWindow window(WithSettings());
     window.show();
     window.Model().Name = "Quay";
     const QString typed = dir_.filePath(QStringLiteral("quay"));
@@ -373,7 +379,7 @@ class MainWindowTest : public QObject {
   void historyEntryOfAMissingFileSaysSo() {
     const QString missing = dir_.filePath(QStringLiteral("Moved.KRV"));
     WriteSettingsText(QStringLiteral("[History]\n1=&1: %1\n").arg(missing));
-    MainWindow window({SettingsPath()});
+    MainWindow window(WithSettings());
     window.show();
     QString message;
     ModalPoller poller;
@@ -396,7 +402,7 @@ class MainWindowTest : public QObject {
       file->WriteString("Luminaire2", "FileName", "/nowhere/at/all/Basic_1995.ies");
       QVERIFY(file->Save(project.toStdString()).ok);
     }
-    MainWindow window({SettingsPath()});
+    MainWindow window(WithSettings());
     window.show();
     QString message;
     QString dialogTitle;
@@ -419,7 +425,7 @@ class MainWindowTest : public QObject {
     const QString project = WriteProject(QStringLiteral("Kept.KRV"), "Kept");
     QPoint framePosition;
     {
-      MainWindow window({SettingsPath()});
+      MainWindow window(WithSettings());
       window.show();
       window.setGeometry(40, 50, 800, 500);
       framePosition = window.pos();
