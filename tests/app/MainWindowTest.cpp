@@ -446,7 +446,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(model->PathToIESFiles, dir_.path().toStdString() + "/");
 
     // The next start takes them up again.
-    MainWindow next({SettingsPath()});
+    MainWindow next(WithSettings());
     next.show();
     QTRY_COMPARE(next.pos(), framePosition);
     QCOMPARE(next.size(), QSize(800, 500));
