@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/core/CalcKindNames.h"
@@ -15,21 +16,16 @@
 #include "cli/core/ResultJson.h"
 #include "cli/core/TerminalProgress.h"
 #include "cli/diagrams/PngExport.h"
-#include "cli/persistence/BatchProjectRead.h"
 #include "engine/core/GridCsv.h"
-#include "engine/indoor/IndoorCalculation.h"
-#include "engine/outdoor/OutdoorCalculation.h"
-#include "engine/outdoor/OutdoorCalculationArea.h"
-#include "engine/outdoor/RoadwayLayout.h"
+#include "engine/core/PrepareCalculation.h"
 #include "engine/persistence/AtomicFileWrite.h"
+#include "engine/persistence/OpenProjectUnattended.h"
 
 namespace veltaro::cli {
 
 namespace {
 
 constexpr const char* kPrefix = "veltaro-cli calc: ";
-constexpr std::string_view kNoLuminairesInRoom = "No Luminaires in Room!";
-
 void Fail(const std::string& text) {
   std::fprintf(stderr, "%s%s\n", kPrefix, text.c_str());
 }
@@ -42,43 +38,16 @@ std::string Num(float v) {
 
 // The exit status of a calculation the engine refused.
 int StatusOfRefusal(const Message& message) {
-  if (message.text == kNoLuminairesInRoom || message.text == kNoLuminairesOutdoor)
-    return kExitNoLuminaires;
-  if (message.text == kNoLightOnTargetArea) return kExitNoLight;
-  return kExitRefused;
-}
-
-bool IsIndoor(CalcKind kind) {
-  return kind == CalcKind::IndoorPointByPoint || kind == CalcKind::IndoorQuick;
-}
-
-// The "Which Court?" items the calculation would ask about, empty when it asks nothing.
-std::vector<std::string> CourtQuestion(const ProjectModel& model, CalcKind kind) {
-  std::vector<std::string> asked;
-  if (!SportsTypeOfKind(kind) || !model.SportsCalcCBA || model.List(kind).Count < 1) return asked;
-  OutdoorCalculationArea(model, kind, [&asked](const std::vector<std::string>& items) {
-    asked = items;
-    return 0;
-  });
-  return asked;
-}
-
-// The dimensions dialog of the custom area (relabelled for the wall, whose height stands in the
-// length field) does not close with a side that is not greater than zero.
-std::optional<std::string> AreaRefusal(const ProjectModel& model, CalcKind kind) {
-  float length = 0.0f, width = 0.0f;
-  if (kind == CalcKind::CustomArea) {
-    length = model.Custom.Length;
-    width = model.Custom.Width;
-  } else if (kind == CalcKind::BuildingExterior) {
-    length = model.Building.Height;
-    width = model.Building.Width;
-  } else {
-    return std::nullopt;
+  switch (message.reason) {
+    case Refusal::NoLuminaires:
+      return kExitNoLuminaires;
+    case Refusal::NoLight:
+      return kExitNoLight;
+    case Refusal::PhotometryMissing:
+      return kExitIesFile;
+    default:
+      return kExitRefused;
   }
-  if (!(length > 0.0f)) return "Please make length greater than zero";
-  if (!(width > 0.0f)) return "Please make width greater than zero";
-  return std::nullopt;
 }
 
 void PrintStatistics(const ProjectModel& model, const CalculationResult& r) {
@@ -121,8 +90,8 @@ int RunCalcCommand(const std::vector<std::string>& args) {
 
   // About 10 MB with the photometry of 34 slots: not for the stack.
   auto model = std::make_unique<ProjectModel>();
-  IesFileTrouble trouble;
-  if (const Status opened = OpenProjectForBatch(*model, options.project, trouble); !opened) {
+  PhotometryTrouble trouble;
+  if (const Status opened = OpenProjectUnattended(*model, options.project, trouble); !opened) {
     Fail(opened.message.text);
     return kExitProject;
   }
@@ -131,25 +100,18 @@ int RunCalcCommand(const std::vector<std::string>& args) {
   model->DirectCalcsOnly = options.directOnly;
   if (options.cba) model->SportsCalcCBA = *options.cba;
 
-  if (const std::optional<std::string> refusal = AreaRefusal(*model, kind)) {
-    Fail(label + ": " + *refusal);
-    return kExitRefused;
-  }
-
-  if (const std::vector<std::string> problems = IesFileProblems(*model, kind, trouble);
-      !problems.empty()) {
-    for (const std::string& problem : problems) Fail(problem);
-    return kExitIesFile;
-  }
-
-  // The roadway dialog generates its placements from the roadway settings on every run.
-  if (kind == CalcKind::Roadway) {
-    Result<PlacementList> generated = GenerateRoadwayPlacements(model->RoadWay);
-    if (!generated) {
-      Fail(label + ": " + generated.message().text);
-      return kExitRefused;
+  if (const Status prepared = PrepareCalculation(*model, kind, &trouble); !prepared) {
+    // The photometry lines name their kind already.
+    if (prepared.message.reason == Refusal::PhotometryMissing) {
+      std::string_view lines = prepared.message.text;
+      for (size_t end; (end = lines.find('\n')) != std::string_view::npos;
+           lines.remove_prefix(end + 1))
+        Fail(std::string(lines.substr(0, end)));
+      Fail(std::string(lines));
+    } else {
+      Fail(label + ": " + prepared.message.text);
     }
-    model->List(CalcKind::Roadway) = generated.value();
+    return StatusOfRefusal(prepared.message);
   }
 
   if (const std::vector<std::string> items = CourtQuestion(*model, kind); !items.empty()) {
@@ -168,16 +130,8 @@ int RunCalcCommand(const std::vector<std::string>& args) {
   }
 
   TerminalProgress progress(stderr);
-  Result<CalculationResult> outcome = Message::Error("");
-  if (IsIndoor(kind)) {
-    outcome = RunIndoorSequence(*model, kind == CalcKind::IndoorQuick, progress, options.threads);
-  } else {
-    OutdoorRequest request;
-    request.Kind = kind;
-    const int court = options.court.value_or(0);
-    request.ChooseCourt = [court](const std::vector<std::string>&) { return court; };
-    outcome = RunOutdoorSequence(*model, request, progress, options.threads);
-  }
+  Result<CalculationResult> outcome =
+      RunCalculation(*model, kind, options.court.value_or(0), progress, options.threads);
   if (!outcome) {
     progress.Clear();
     Fail(label + ": " + outcome.message().text);

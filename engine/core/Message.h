@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <variant>
@@ -10,16 +11,33 @@ namespace veltaro {
 // comes before it.
 enum class MessageKind { Error, Information, Plain };
 
+// Why a calculation was refused, for callers that act on the reason (the command line's exit
+// status) rather than on the words.
+enum class Refusal : std::uint8_t {
+  Other,
+  NoLuminaires,       // the kind's list is empty
+  NoLight,            // no point of the area receives light
+  AreaNotPositive,    // a side of the area is not greater than zero
+  PhotometryMissing,  // a luminaire type the calculation needs has no usable file
+  CourtNotChosen,     // the court boundary area of several courts needs "Which Court?"
+  Cancelled,          // stopped through the progress sink
+};
+
 struct Message {
   std::string text;
   MessageKind kind = MessageKind::Error;
   bool beep = false;
+  Refusal reason = Refusal::Other;
 
   static Message Error(std::string text) { return {std::move(text), MessageKind::Error, false}; }
   static Message Info(std::string text) {
     return {std::move(text), MessageKind::Information, false};
   }
   static Message Warning(std::string text) { return {std::move(text), MessageKind::Error, true}; }
+  Message&& Because(Refusal why) && {
+    reason = why;
+    return std::move(*this);
+  }
 };
 
 // A value or the message that explains why there is none. Engine entry points return this instead

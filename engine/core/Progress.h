@@ -24,7 +24,7 @@ class NoProgress final : public ProgressSink {
 // The message of a calculation stopped through its progress sink, the same for every family.
 inline constexpr std::string_view kCalculationCancelled = "Calculation cancelled.";
 inline Message CalculationCancelledMessage() {
-  return Message::Info(std::string(kCalculationCancelled));
+  return Message::Info(std::string(kCalculationCancelled)).Because(Refusal::Cancelled);
 }
 
 }  // namespace veltaro

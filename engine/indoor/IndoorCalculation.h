@@ -1,11 +1,15 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/CalculationResult.h"
 #include "engine/core/Message.h"
 #include "engine/core/Progress.h"
 #include "engine/core/ProjectModel.h"
 
 namespace veltaro {
+
+inline constexpr std::string_view kNoLuminairesInRoom = "No Luminaires in Room!";
 
 // The whole indoor calculation after the layout dialog: the direct grid of the quick layout's
 // QuickLums (quick) or of PointLums over the room, the inter-reflections of slot 5 or of slots 1

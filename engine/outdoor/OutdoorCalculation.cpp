@@ -26,7 +26,8 @@ Result<CalculationResult> RunOutdoorSequence(const ProjectModel& model,
   if (!IsOutdoorKind(kind)) return Message::Error(std::string(kNotAnOutdoorKind));
   const PlacementList& placements = model.List(kind);
   const int count = placements.Count;
-  if (count < 1) return Message::Info(std::string(kNoLuminairesOutdoor));
+  if (count < 1)
+    return Message::Info(std::string(kNoLuminairesOutdoor)).Because(Refusal::NoLuminaires);
   if (count > PlacementList::kCapacity)
     return Message::Error(std::string(kTooManyOutdoorLuminaires));
   const int nx = model.xCalcs, ny = model.yCalcs;
@@ -52,7 +53,8 @@ Result<CalculationResult> RunOutdoorSequence(const ProjectModel& model,
   if (!completed) return CalculationCancelledMessage();
 
   const GridStatistics statistics = ComputeGridStatistics(*grid, nx, ny);
-  if (statistics.Max == 0.0f) return Message::Error(std::string(kNoLightOnTargetArea));
+  if (statistics.Max == 0.0f)
+    return Message::Error(std::string(kNoLightOnTargetArea)).Because(Refusal::NoLight);
 
   CalculationResult result;
   result.Kind = kind;
