@@ -22,15 +22,6 @@ namespace {
 
 constexpr int kRatioFigures = 7;
 
-Font ArialBold(int pixelHeight) {
-  Font font;
-  font.name = "Arial";
-  font.pixelHeight = pixelHeight;
-  font.bold = true;
-  font.colour = colours::kBlack;
-  return font;
-}
-
 void SetPlainPen(Canvas& canvas, Rgb colour) {
   canvas.SetPen({colour, 1, PenMode::Copy});
 }
@@ -318,7 +309,7 @@ bool DrawIsoLux(Canvas& canvas, const CalculationResult& result, const IsoLuxOpt
   DrawFrame(canvas, plot, options.IsoLShade || options.IsoLGrey);
 
   const int fh = hi / 40;
-  canvas.SetFont(ArialBold(fh));
+  canvas.SetFont(ArialFont(fh, true));
   if (!options.IsoLGrey) DrawContourLabels(canvas, *grid, levels, plot, fh, options.IsoLShade);
   DrawScales(canvas, *grid, plot, fh);
 
@@ -326,7 +317,7 @@ bool DrawIsoLux(Canvas& canvas, const CalculationResult& result, const IsoLuxOpt
   const int h0 = RoundHalfEven(0.8 * hi);
   const Margins margins{RoundHalfEven(0.2 * wi), t0 + h0, t0 + h0 / 4};
   const int fl = hi / 30;
-  canvas.SetFont(ArialBold(fl));
+  canvas.SetFont(ArialFont(fl, true));
   DrawLegend(canvas, levels, options, margins, fl);
   DrawStatistics(canvas, result.Statistics, margins, fl);
   return true;

@@ -55,14 +55,6 @@ void LineTo(Canvas& canvas, PointD p) {
   canvas.LineTo(q.x, q.y);
 }
 
-Font Arial(int pixelHeight, Rgb colour) {
-  Font font;
-  font.name = "Arial";
-  font.pixelHeight = pixelHeight;
-  font.colour = colour;
-  return font;
-}
-
 void DrawFloorAndWalls(Canvas& canvas, const LuxWebFrame& f) {
   canvas.SetPen({colours::kBlack, 1, PenMode::Copy});
   const double wall = 0.5 * f.hs;
@@ -107,7 +99,7 @@ void DrawDistanceScales(Canvas& canvas, const LuxWebFrame& f, double lx, double 
 }
 
 void DrawTitles(Canvas& canvas, const LuxWebFrame& f, double max) {
-  canvas.SetFont(Arial(12, colours::kRed));
+  canvas.SetFont(ArialFont(12, false, colours::kRed));
   const int wm = canvas.TextWidth(FormatThreeFigures(max)) / 2 + 5;
   const int yt = RoundHalfEven(f.L.y - 0.5 * f.hs);
   const auto centredX = [&canvas](double x, const std::string& text) {
@@ -177,7 +169,7 @@ bool DrawLuxWeb(Canvas& canvas, const CalculationResult& result, ProgressSink* p
   const LuxWebFrame frame = ScreenLuxWebFrame(canvas.Width(), canvas.Height(), grid->lx, grid->ly);
 
   DrawFloorAndWalls(canvas, frame);
-  canvas.SetFont(Arial(10, colours::kBlue));
+  canvas.SetFont(ArialFont(10, false, colours::kBlue));
   canvas.SetBrush({colours::kWhite, BrushStyle::Solid});
   canvas.SetTextBackground(TextBackground::Opaque);
   DrawLevelLines(canvas, frame, max);

@@ -17,17 +17,8 @@ constexpr int kTableFontHeight = 11;
 constexpr int kSummaryFontHeight = 13;
 constexpr int kRatioFigures = 5;
 
-Font ArialBold(int pixelHeight) {
-  Font font;
-  font.name = "Arial";
-  font.pixelHeight = pixelHeight;
-  font.bold = true;
-  font.colour = colours::kBlack;
-  return font;
-}
-
 void DrawTable(Canvas& canvas, const GridView& grid, int w, int h, ProgressSink* progress) {
-  canvas.SetFont(ArialBold(kTableFontHeight));
+  canvas.SetFont(ArialFont(kTableFontHeight, true));
   canvas.SetPen({colours::kBlack, 1, PenMode::Copy});
   const int top0 = (h * 4) / 28;
   const int left0 = (w * 3) / 44;
@@ -62,7 +53,7 @@ void DrawTable(Canvas& canvas, const GridView& grid, int w, int h, ProgressSink*
 
 void DrawSummary(Canvas& canvas, const GridStatistics& stats, int w, int h) {
   const int fh = kSummaryFontHeight;
-  canvas.SetFont(ArialBold(fh));
+  canvas.SetFont(ArialFont(fh, true));
   const int upper = h - fh * 9 / 2;
   const int lower = h - fh * 7 / 2;
   canvas.TextOut(w / 3, upper,
