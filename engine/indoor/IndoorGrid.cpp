@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/ParallelRows.h"
-#include "engine/photometry/PointIlluminance.h"
+#include "engine/photometry/PointEvaluator.h"
 
 namespace veltaro {
 
@@ -74,13 +74,6 @@ void AddRow(const PreparedLuminaire& lum, const double* xs, double y, int xCalcs
 }
 
 }  // namespace
-
-bool SlotIsUsable(const IESFileData& slot) {
-  const auto nv = static_cast<size_t>(std::max(slot.NumVertAngles, 0));
-  const auto nh = static_cast<size_t>(std::max(slot.NumHorzAngles, 0));
-  return slot.HasFile() && nv >= 1 && nh >= 1 && slot.VertAngles.size() >= nv &&
-         slot.HorzAngles.size() >= nh && slot.Candela.size() >= nv * nh;
-}
 
 IndoorSplit SplitLuminaire(const IESFileData& slot, const LuminairePlacement& lum,
                            double ceilingHeight, double workPlaneHeight) {

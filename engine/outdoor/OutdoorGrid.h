@@ -7,7 +7,8 @@
 #include "engine/core/ParallelRows.h"
 #include "engine/core/Progress.h"
 #include "engine/core/ProjectModel.h"
-#include "engine/photometry/PointIlluminance.h"
+#include "engine/photometry/AngleTable.h"
+#include "engine/photometry/Conventions.h"
 
 namespace veltaro {
 
@@ -42,12 +43,7 @@ inline int ClampPlacementCount(int n) {
 inline const IESFileData* UsableSlot(const PhotometrySlots& slots, int type) {
   if (type < 1 || type > PhotometrySlots::kCount) return nullptr;
   const IESFileData& slot = slots[type];
-  if (!slot.HasFile() || slot.NumVertAngles < 1 || slot.NumHorzAngles < 1) return nullptr;
-  const auto nv = static_cast<size_t>(slot.NumVertAngles);
-  const auto nh = static_cast<size_t>(slot.NumHorzAngles);
-  if (slot.VertAngles.size() < nv || slot.HorzAngles.size() < nh || slot.Candela.size() < nv * nh)
-    return nullptr;
-  return &slot;
+  return SlotIsUsable(slot) ? &slot : nullptr;
 }
 
 // The calculation points of a horizontal area: the centres of an nx x ny division, xs from left

@@ -11,6 +11,9 @@
 #include <cfloat>
 #include <cstring>
 
+#include "engine/photometry/AngleTable.h"
+#include "engine/photometry/Conventions.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -24,17 +27,9 @@
 #define VELTARO_AVX __attribute__((target("avx")))
 #endif
 
-#if defined(__GNUC__)
-#define VELTARO_HOT_INLINE inline __attribute__((always_inline))
-#else
-#define VELTARO_HOT_INLINE inline
-#endif
-
 #pragma GCC diagnostic ignored "-Wpsabi"
 
 namespace veltaro::lanes {
-
-inline constexpr double kPi = 3.14159265358979323846;
 
 using Pair = double __attribute__((vector_size(16)));
 using Quad = double __attribute__((vector_size(32)));
@@ -124,9 +119,53 @@ VELTARO_HOT_INLINE V AtanOfRatio(V y, V x) {
   const V p45 = 0.11103456996884939 - 0.08992554733325248 * s;
   const V p67 = 0.06974208500592097 - 0.037655320648088304 * s;
   const V p = (p01 + s2 * p23) + (s2 * s2) * (p45 + s2 * p67);
-  const V angle = p * t + reduce * (kPi / 4.0);
+  const V angle = p * t + reduce * (units::kPi / 4.0);
   const V swapped = Select<V>(y > x, Both<V>(1.0), Both<V>(0.0));  // pi/2 - atan(x / y)
-  return swapped * (kPi / 2.0) + (1.0 - 2.0 * swapped) * angle;
+  return swapped * (units::kPi / 2.0) + (1.0 - 2.0 * swapped) * angle;
+}
+
+// A value for every lane: the lanes themselves, or one double in each.
+template <class V>
+VELTARO_HOT_INLINE V Lanes(V v) {
+  return v;
+}
+template <class V>
+VELTARO_HOT_INLINE V Lanes(double x) {
+  return Both<V>(x);
+}
+
+// Select for a mask of lanes, or for one condition that holds for every lane.
+template <class V>
+VELTARO_HOT_INLINE V Pick(MaskOf<V> m, V a, V b) {
+  return Select<V>(m, a, b);
+}
+template <class V>
+VELTARO_HOT_INLINE V Pick(bool m, V a, V b) {
+  return m ? a : b;
+}
+
+// The direction of (x, y) counter-clockwise from +x in degrees, 0 to 360, as PlanDirection takes
+// it: the axes exactly, else atan(|y| / |x|) turned into its quadrant. y is a lane of V per point
+// or one double shared by the row, whose cases are then decided once.
+template <class V, class Y>
+VELTARO_HOT_INLINE V PlanDirectionLanes(V x, Y y) {
+  const auto below = y < 0.0;
+  const V a = AtanOfRatio(Abs(Lanes<V>(y)), Abs(x)) * units::kDegreesPerRadian;
+  const MaskOf<V> behind = x < 0.0;
+  // Signs by two selects: comparing the masks themselves takes integer vector instructions that
+  // AVX lacks.
+  const V turned = Select<V>(behind, -a, a);
+  V C = Select<V>(behind, Both<V>(180.0), Pick<V>(below, Both<V>(360.0), Both<V>(0.0))) +
+        Pick<V>(below, -turned, turned);
+  C = Select<V>(x == 0.0, Pick<V>(y > 0.0, Both<V>(90.0), Both<V>(270.0)), C);
+  return Pick<V>(y == 0.0, Select<V>(behind, Both<V>(180.0), Both<V>(0.0)), C);
+}
+
+// C brought into 0 to 360 by one turn at most, as the first step of WrapToFullTurn.
+template <class V>
+VELTARO_HOT_INLINE V WrapOnceLanes(V C) {
+  return C + Select<V>(C < 0.0, Both<V>(360.0), Both<V>(0.0)) -
+         Select<V>(C > 360.0, Both<V>(360.0), Both<V>(0.0));
 }
 
 // Points k, k + 1, ... of a block plus the shift; past the block's end the last point repeats.
@@ -147,8 +186,7 @@ VELTARO_HOT_INLINE void StoreLanes(double* to, int k, V v) {
   std::memcpy(to + k, &v, sizeof v);
 }
 
-// A Type C horizontal angle in 0 to 360 brought into the range a symmetric file tabulates, by min
-// and max, for several angles at once.
+// FoldHorizontalAngle by min and max, for several angles at once.
 template <class V>
 VELTARO_HOT_INLINE V FoldLanes(int symmetry, V C) {
   switch (symmetry) {

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "engine/outdoor/WallEvaluator.h"
+#include "engine/outdoor/WallPointIlluminance.h"
 #include "tests/outdoor/OutdoorFixtures.h"
 
 namespace veltaro {

@@ -4,7 +4,10 @@
 
 #include <cmath>
 
+#include "engine/outdoor/RoadwayEvaluator.h"
 #include "engine/outdoor/RoadwayLayout.h"
+#include "engine/outdoor/RoadwayPointIlluminance.h"
+#include "engine/photometry/PointIlluminance.h"
 #include "tests/outdoor/OutdoorFixtures.h"
 
 namespace veltaro {

@@ -1,6 +1,6 @@
 // The roadway and wall grids evaluate a luminaire over a whole row with vector kernels; every
-// point must agree with the literal routines, and the two vector widths with each other bit for
-// bit.
+// point must agree with the literal routines, and with the evaluator's single point and the two
+// vector widths with each other bit for bit.
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,11 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/outdoor/BuildingWall.h"
-#include "engine/outdoor/RoadwayGrid.h"
-#include "engine/photometry/PointIlluminance.h"
+#include "engine/outdoor/RoadwayEvaluator.h"
+#include "engine/outdoor/RoadwayPointIlluminance.h"
+#include "engine/outdoor/WallEvaluator.h"
+#include "engine/outdoor/WallPointIlluminance.h"
+#include "engine/photometry/RowDispatch.h"
 #include "tests/outdoor/OutdoorFixtures.h"
 
 namespace veltaro {
@@ -72,8 +74,9 @@ TEST(RoadwayEvaluator, RowsMatchTheLiteralRoutine) {
                 evaluator.EvaluateRow(xs.data(), count, -3.0, dy, out);
               });
               for (int i = 0; i < count; ++i) {
-                const float expected = RoadwayPointIlluminance(
-                    tables[t], lum, xs[static_cast<size_t>(i)] - 3.0, dy, options);
+                const double dx = xs[static_cast<size_t>(i)] - 3.0;
+                ASSERT_EQ(row[static_cast<size_t>(i)], evaluator.Evaluate(dx, dy));
+                const float expected = RoadwayPointIlluminance(tables[t], lum, dx, dy, options);
                 ASSERT_NEAR(row[static_cast<size_t>(i)], expected, 1e-5 * expected)
                     << "table " << t << ", orientation " << orientation << ", tilt " << tilt
                     << ", CIE " << cie << ", at " << xs[static_cast<size_t>(i)] << ", " << dy;
@@ -104,8 +107,9 @@ TEST(WallEvaluator, RowsMatchTheLiteralRoutine) {
               const std::vector<float> row = BothWidths(
                   count, [&](float* out) { evaluator.EvaluateRow(us.data(), count, v, out); });
               for (int i = 0; i < count; ++i) {
-                const float expected =
-                    WallPointIlluminance(tables[t], lum, us[static_cast<size_t>(i)], v, options);
+                const double u = us[static_cast<size_t>(i)];
+                ASSERT_EQ(row[static_cast<size_t>(i)], evaluator.Evaluate(u, v));
+                const float expected = WallPointIlluminance(tables[t], lum, u, v, options);
                 ASSERT_NEAR(row[static_cast<size_t>(i)], expected, 1e-5 * expected)
                     << "table " << t << ", orientation " << orientation << ", tilt " << tilt
                     << ", CIE " << cie << ", at " << us[static_cast<size_t>(i)] << ", " << v;

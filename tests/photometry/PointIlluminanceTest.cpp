@@ -9,14 +9,15 @@
 #include <thread>
 #include <vector>
 
+#include "engine/photometry/PointEvaluator.h"
+#include "engine/photometry/RowDispatch.h"
 #include "tests/photometry/PhotometryTables.h"
 
 namespace veltaro {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kRad = kPi / 180.0;
-constexpr double kDeg = 180.0 / kPi;
+constexpr double kRad = units::kRadiansPerDegree;
+constexpr double kDeg = units::kDegreesPerRadian;
 
 using Plane = PointEvaluator::Plane;
 

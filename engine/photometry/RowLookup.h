@@ -1,14 +1,14 @@
 #pragma once
 
-// What the outdoor row kernels share between their two passes: the first finds each point's
-// table angles and geometric factor on vector lanes and, where the tables are evenly stepped,
-// also its table index; the second reads the intensities.
+// What the row kernels share between their two passes: the first finds each point's table angles
+// and geometric factor on vector lanes and, where the tables are evenly stepped, also its table
+// index; the second reads the intensities, at the indexed offsets or by IntensityLookup::Row.
 
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
 
-#include "engine/outdoor/IntensityLookup.h"
+#include "engine/photometry/IntensityLookup.h"
 #include "engine/photometry/VectorLanes.h"
 
 namespace veltaro {
@@ -17,15 +17,15 @@ struct RowBlock {
   static constexpr int kSize = 64;  // keeps a block in the first-level cache
   double vert[kSize];               // vertical angle, or its interpolation factor when indexed
   double horz[kSize];               // horizontal angle, or its factor
-  double factor[kSize];  // cos^3 of the incidence with the scale factors; 0 when indexed outside
+  double factor[kSize];  // the geometric factor with the scale factors; 0 when indexed outside
   double offset[kSize];  // indexed: the flat candela offset
 };
 
 namespace lanes {
 
-// Index and factor of v on an even axis as IntensityLookup's Locate finds them, and whether v lies
-// within the axis (false for NaN); outside, index and factor are 0. The index is floor(t) taken
-// exactly in doubles: rounding t + 2^52 gives an integer at most one above it.
+// Index and factor of v on an even axis as Locate finds them, and whether v lies within the axis
+// (false for NaN); outside, index and factor are 0. The index is floor(t) taken exactly in
+// doubles: rounding t + 2^52 gives an integer at most one above it.
 template <class V>
 VELTARO_HOT_INLINE MaskOf<V> IndexLanes(const IntensityLookup::EvenAxis& axis, V v, V& index,
                                         V& fraction) {
@@ -63,50 +63,33 @@ VELTARO_HOT_INLINE void Stage(const IntensityLookup::Indexing& ix, RowBlock& blo
   }
 }
 
-// The second pass for an Indexable table: the bilinear interpolation of the lookup, on lanes. A
-// point outside the tables comes with offset and factor 0.
-template <class V, bool verticalOnly>
-VELTARO_HOT_INLINE void IndexedLanes(const IntensityLookup& lookup, std::ptrdiff_t next,
-                                     const RowBlock& block, int count, float* out) {
+}  // namespace lanes
+
+// The second pass for an Indexable table: the first pass found every index and factor, so each
+// point is Bilinear at a flat offset. Point by point: gathering the four corners into vector lanes
+// costs more than the lanes save. A point outside the tables comes with offset and factor 0.
+template <bool verticalOnly>
+VELTARO_HOT_INLINE void IndexedRow(const IntensityLookup& lookup, const RowBlock& block, int count,
+                                   float* out) {
   const float* candela = lookup.Candela();
-  for (int k = 0; k < count; k += kLanes<V>) {
-    V c00, c01, c10, c11;
-    for (int lane = 0; lane < kLanes<V>; ++lane) {
-      const float* c = candela + static_cast<std::ptrdiff_t>(block.offset[k + lane]);
-      c00[lane] = c[0];
-      c01[lane] = c[1];
-      if constexpr (!verticalOnly) {
-        c10[lane] = c[next];
-        c11[lane] = c[next + 1];
-      }
-    }
-    V fv;
-    std::memcpy(&fv, block.vert + k, sizeof fv);
-    V I = c00 + fv * (c01 - c00);
-    if constexpr (!verticalOnly) {
-      V fh;
-      std::memcpy(&fh, block.horz + k, sizeof fh);
-      const V c1 = c10 + fv * (c11 - c10);
-      I = I + (c1 - I) * fh;
-    }
-    V factor;
-    std::memcpy(&factor, block.factor + k, sizeof factor);
-    const V E = I * factor;
-    const int lanes = std::min(kLanes<V>, count - k);
-    for (int lane = 0; lane < lanes; ++lane) out[k + lane] = static_cast<float>(E[lane]);
+  const std::ptrdiff_t next = lookup.RowStride();
+  for (int k = 0; k < count; ++k) {
+    const float* c = candela + static_cast<std::ptrdiff_t>(block.offset[k]);
+    const double fv = block.vert[k];
+    const double I =
+        verticalOnly ? VerticalInterpolation(c, 1, fv) : Bilinear(c, 1, next, fv, block.horz[k]);
+    out[k] = static_cast<float>(I * block.factor[k]);
   }
 }
 
-}  // namespace lanes
-
-template <class V, bool indexed, bool verticalOnly>
+// The second pass over a block of `count` points staged by Stage<V, indexed, verticalOnly>.
+template <bool indexed, bool verticalOnly>
 VELTARO_HOT_INLINE void FinishRowBlock(const IntensityLookup& lookup, const RowBlock& block,
                                        int count, float* out) {
   if constexpr (indexed)
-    lanes::IndexedLanes<V, verticalOnly>(
-        lookup, static_cast<std::ptrdiff_t>(lookup.RowIndexing().rowStride), block, count, out);
+    IndexedRow<verticalOnly>(lookup, block, count, out);
   else
-    lookup.Row(count, block.horz, block.vert, block.factor, verticalOnly, out);
+    lookup.Row<verticalOnly>(count, block.horz, block.vert, block.factor, out);
 }
 
 }  // namespace veltaro
