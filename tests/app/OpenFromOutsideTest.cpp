@@ -17,14 +17,14 @@
 #include "app/startup/IndoorOutdoorBox.h"
 #include "app/startup/NewProjectBox.h"
 #include "engine/persistence/ProjectFile.h"
-#include "tests/app/ModalPoller.h"
+#include "tests/app/ModalScript.h"
 
 using veltaro::ProjectModel;
 using veltaro::app::MainWindow;
 
 namespace {
 
-// Clicks a button of a modal box once the click can no longer block the poller.
+// Clicks a button of a modal box once the click can no longer block the script.
 void ClickLater(QWidget* box, const char* name) {
   QPointer<QPushButton> button = box->findChild<QPushButton*>(QString::fromLatin1(name));
   if (!button) qFatal("no %s", name);
@@ -99,13 +99,12 @@ class OpenFromOutsideTest : public QObject {
     options.projectAtStart = argument;
     MainWindow window(std::move(options));
 
-    QString shown;
     bool newProjectBox = false;
-    ModalPoller poller;
-    poller.Then([](QWidget* about) { ClickLater(about, "OKButton"); });
+    ModalScript script;
+    script.Then([](QWidget* about) { ClickLater(about, "OKButton"); });
     if (!message.isEmpty()) {
       // A project that does not open leaves the usual start-up questions.
-      poller.ThenMessage(&shown).Then([&](QWidget* box) {
+      script.ThenBox(message).Then([&](QWidget* box) {
         newProjectBox = qobject_cast<veltaro::app::NewProjectBox*>(box) != nullptr;
         ClickLater(box, "btnAbort");
       });
@@ -113,10 +112,9 @@ class OpenFromOutsideTest : public QObject {
     window.show();
     window.Start();
     QTRY_COMPARE(window.windowTitle(), caption);
-    QTRY_COMPARE(poller.Unhandled(), 0);
+    QTRY_COMPARE(script.Unhandled(), 0);
     QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
-    QVERIFY(!poller.GaveUp());  // nothing else asked
-    QCOMPARE(shown, message);
+    QVERIFY2(script.Done(), qPrintable(script.Report()));  // nothing else asked
     QCOMPARE(newProjectBox, !message.isEmpty());
     QVERIFY(!AnyVisible(veltaro::app::IndoorOutdoorBox::staticMetaObject));
     QCOMPARE(QString::fromStdString(window.Model().ProjectFileName), projectFile);
