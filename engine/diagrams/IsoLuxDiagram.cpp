@@ -15,6 +15,7 @@
 #include "engine/diagrams/PlotRect.h"
 #include "engine/diagrams/RatioText.h"
 #include "engine/diagrams/SubPointValue.h"
+#include "engine/diagrams/TextBoxes.h"
 
 namespace veltaro {
 
@@ -216,11 +217,17 @@ LabelPositions ScanContourLabels(const GridView& grid, const ContourLevels& leve
 void DrawContourLabels(Canvas& canvas, const GridView& grid, const ContourLevels& levels,
                        const PlotRect& plot, int fontHeight, bool shading) {
   const LabelPositions positions = ScanContourLabels(grid, levels, plot);
+  // Where contours crowd, the scans can put labels on top of each other; the one of the higher
+  // level stays, a label it would cover is left out.
+  TextBoxes written;
   for (int k = 0; k < kContourLevelCount; ++k) {
     if (!positions.Has(k)) continue;
     const std::string text = FormatTwoFigures(levels.Level(k));
     const int x = plot.left + positions.X[static_cast<std::size_t>(k)] - canvas.TextWidth(text) / 2;
     const int y = plot.top + positions.Y[static_cast<std::size_t>(k)] - fontHeight / 2;
+    const TextBox box = BoxOfText(canvas, x, y, text);
+    if (written.Collides(box)) continue;
+    written.Add(box);
     if (shading) {
       DrawGlyphText(canvas, k, fontHeight, x, y, text);
     } else {
