@@ -4,13 +4,6 @@
 
 namespace veltaro {
 
-bool TablesUsable(const IESFileData& slot) {
-  const auto nV = static_cast<std::size_t>(std::max(slot.NumVertAngles, 0));
-  const auto nH = static_cast<std::size_t>(std::max(slot.NumHorzAngles, 0));
-  return nV >= 1 && nH >= 1 && slot.VertAngles.size() >= nV && slot.HorzAngles.size() >= nH &&
-         slot.Candela.size() >= nV * nH;
-}
-
 bool SlotIsUsable(const IESFileData& slot) {
   return slot.HasFile() && TablesUsable(slot);
 }
@@ -36,18 +29,6 @@ AngleAxis ClassifyAxis(const float* angles, int count) {
   else if (deviation <= 0.25 * step)
     axis.steps = Steps::Guessed;
   return axis;
-}
-
-double WrapToFullTurn(double C) {
-  if (C < 0.0)
-    C += 360.0;
-  else if (C > 360.0)
-    C -= 360.0;
-  if (C < 0.0 || C > 360.0) {
-    C = std::fmod(C, 360.0);
-    if (C < 0.0) C += 360.0;
-  }
-  return C;
 }
 
 }  // namespace veltaro

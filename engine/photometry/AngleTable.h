@@ -6,6 +6,7 @@
 // The conventions are those of engine/photometry/Conventions.h.
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include "engine/photometry/IESFileData.h"
@@ -21,7 +22,12 @@ namespace veltaro {
 // Whether a slot's tables hold at least as many entries as their counts say, with one angle or
 // more on each axis. A record whose tables are shorter gives no light rather than reading beyond
 // them.
-bool TablesUsable(const IESFileData& slot);
+inline bool TablesUsable(const IESFileData& slot) {
+  const auto nV = static_cast<std::size_t>(std::max(slot.NumVertAngles, 0));
+  const auto nH = static_cast<std::size_t>(std::max(slot.NumHorzAngles, 0));
+  return nV >= 1 && nH >= 1 && slot.VertAngles.size() >= nV && slot.HorzAngles.size() >= nH &&
+         slot.Candela.size() >= nV * nH;
+}
 
 // Whether a slot holds a file with usable tables; luminaires of any other slot contribute nothing.
 bool SlotIsUsable(const IESFileData& slot);
@@ -132,7 +138,17 @@ inline std::ptrdiff_t HorizontalStep(const IESFileData& slot) {
 
 // A horizontal angle brought into 0 to 360 by whole turns: one wrap for the angles the editors
 // allow, the remainder of a division for anything a project file may carry.
-double WrapToFullTurn(double C);
+inline double WrapToFullTurn(double C) {
+  if (C < 0.0)
+    C += 360.0;
+  else if (C > 360.0)
+    C -= 360.0;
+  if (C < 0.0 || C > 360.0) {
+    C = std::fmod(C, 360.0);
+    if (C < 0.0) C += 360.0;
+  }
+  return C;
+}
 
 // A Type C horizontal angle in 0 to 360 brought into the range a symmetric file tabulates.
 inline double FoldHorizontalAngle(int symmetry, double C) {
