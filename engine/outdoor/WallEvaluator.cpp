@@ -68,7 +68,7 @@ VELTARO_HOT_INLINE void WallEvaluator::TypeBAngles(const double* us, int count, 
     if constexpr (turned) {
       const V denominator = yCot_ - dx;  // y / tan O + u - x
       dzTurned = dzNumerator / denominator;
-      undefined = Select<V>(denominator == 0.0, Both<V>(__builtin_nan("")), undefined);
+      undefined = Select<V>(Equal(denominator, 0.0), Both<V>(__builtin_nan("")), undefined);
     }
     const V vDeg = CopySign(AtanOfRatio(Abs(dzTurned), y), dzTurned) * kDegreesPerRadian;
     const V vert = (vDeg - verticalOffsetDeg_) + undefined;

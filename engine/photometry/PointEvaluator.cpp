@@ -69,12 +69,13 @@ VELTARO_HOT_INLINE void PointEvaluator::Angles(const double* X, int count, doubl
       // decides whether a table that starts at 0 degrees covers the point: take it from the
       // literal form's own angles there.
       const V r = Sqrt(x * x + Y2);
-      const auto nearLine = Min(Abs(a), Abs(b)) <= 1e-9 * r;
+      const MaskOf<V> nearLine = LessEqual(Min(Abs(a), Abs(b)), 1e-9 * r);
       bool anyNearLine = false;
-      for (int lane = 0; lane < kLanes<V>; ++lane) anyNearLine = anyNearLine || nearLine[lane];
+      for (int lane = 0; lane < kLanes<V>; ++lane)
+        anyNearLine = anyNearLine || LaneHolds<V>(nearLine, lane);
       if (anyNearLine) {
         for (int lane = 0; lane < kLanes<V>; ++lane) {
-          if (!nearLine[lane]) continue;
+          if (!LaneHolds<V>(nearLine, lane)) continue;
           const double psi = TypeBPlanAngle(x[lane], Y) + orientationRad_;
           a[lane] = r[lane] * std::cos(psi);
           b[lane] = r[lane] * std::sin(psi);

@@ -4,21 +4,33 @@
 
 namespace veltaro {
 
-// Whether rows use 256-bit vectors on processors that have them (allowed by default). Every width
-// gives the same results bit for bit; tests switch between them to check that.
-void AllowWideRows(bool allowed);
-bool WideRowsInUse();
+// The most lanes of doubles this processor and build give a row: 2 (SSE2), 4 (AVX) or 8
+// (AVX-512).
+int WidestLanes();
+
+// Rows use at most `lanes` lanes (2, 4 or 8; 0 or more than WidestLanes: as many as there are).
+// Every width gives the same results bit for bit; tests switch between them to check that.
+void LimitLanes(int lanes);
+
+// The most lanes rows use now.
+int LanesInUse();
 
 // The one place that picks the vector width of the row kernels. A kernel (a friend of this)
 // provides template <class V> void Rows(const double* xs, int count, double shift, double y,
-// float* out) const; Run calls it with the widest lanes this processor and build allow.
+// float* out) const; Run calls it with the widest lanes this processor, the build and the row
+// allow.
 struct RowDispatch {
   template <class Kernel>
   static void Run(const Kernel& kernel, const double* xs, int count, double shift, double y,
                   float* out) {
 #if defined(VELTARO_WIDE_ROWS)
-    if (count >= 4 && WideRowsInUse()) {
-      Wide(kernel, xs, count, shift, y, out);
+    const int lanes = LanesInUse();
+    if (lanes >= 8 && count >= 8) {
+      Octs(kernel, xs, count, shift, y, out);
+      return;
+    }
+    if (lanes >= 4 && count >= 4) {
+      Quads(kernel, xs, count, shift, y, out);
       return;
     }
 #endif
@@ -27,13 +39,17 @@ struct RowDispatch {
 
  private:
 #if defined(VELTARO_WIDE_ROWS)
-  // Everything the kernel calls is inlined here, so the whole row runs with 256-bit vectors and
-  // no 256-bit value crosses a call.
+  // Everything the kernel calls is inlined here, so the whole row runs on the wide vectors, no
+  // wide value crosses a call, and no multiply and add are fused into one rounding.
   template <class Kernel>
-  __attribute__((target("avx"), flatten)) static void Wide(const Kernel& kernel, const double* xs,
-                                                           int count, double shift, double y,
-                                                           float* out) {
+  __attribute__((target("avx"), flatten, optimize("fp-contract=off"))) static void Quads(
+      const Kernel& kernel, const double* xs, int count, double shift, double y, float* out) {
     kernel.template Rows<lanes::Quad>(xs, count, shift, y, out);
+  }
+  template <class Kernel>
+  __attribute__((target("avx512f"), flatten, optimize("fp-contract=off"))) static void Octs(
+      const Kernel& kernel, const double* xs, int count, double shift, double y, float* out) {
+    kernel.template Rows<lanes::Oct>(xs, count, shift, y, out);
   }
 #endif
 };

@@ -29,10 +29,10 @@ namespace lanes {
 template <class V>
 VELTARO_HOT_INLINE MaskOf<V> IndexLanes(const IntensityLookup::EvenAxis& axis, V v, V& index,
                                         V& fraction) {
-  const MaskOf<V> inside = (v >= axis.first) & (v <= axis.last);
+  const MaskOf<V> inside = And<V>(GreaterEqual(v, axis.first), LessEqual(v, axis.last));
   const V t = (v - axis.first) * axis.invStep;
   V whole = (t + 0x1p52) - 0x1p52;
-  whole = whole - Select<V>(whole > t, Both<V>(1.0), Both<V>(0.0));
+  whole = whole - Select<V>(Greater(whole, t), Both<V>(1.0), Both<V>(0.0));
   whole = Min(whole, Both<V>(axis.lastInterval));
   index = Select<V>(inside, whole, Both<V>(0.0));
   fraction = Select<V>(inside, t - whole, Both<V>(0.0));
@@ -53,7 +53,7 @@ VELTARO_HOT_INLINE void Stage(const IntensityLookup::Indexing& ix, RowBlock& blo
     V offset = i;
     if constexpr (!verticalOnly) {
       V j, fh;
-      inside = inside & IndexLanes(ix.horz, horz, j, fh);
+      inside = And<V>(inside, IndexLanes(ix.horz, horz, j, fh));
       offset = j * ix.rowStride + i;
       StoreLanes<V>(block.horz, k, fh);
     }
