@@ -1,69 +1,86 @@
 #include "cli/diagrams/PngExport.h"
 
-#include <QGuiApplication>
-#include <QString>
-#include <QtGlobal>
+#include <dlfcn.h>
 
-#include <cstdio>
-#include <cstdlib>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
 
-#include "render/RenderDiagram.h"
+#include "cli/diagrams/PngModule.h"
 
 namespace veltaro::cli {
 
 namespace {
 
-// Qt's chatter is not for the user of a batch tool: debug and information lines go, and so does
-// the note that there is no runtime folder, which only a desktop session has. Anything else
-// still reaches standard error.
-void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& text) {
-  if (type == QtDebugMsg || type == QtInfoMsg) return;
-  if (text.startsWith(QStringLiteral("QStandardPaths: XDG_RUNTIME_DIR not set"))) return;
-  std::fprintf(stderr, "veltaro-cli calc: %s\n", text.toLocal8Bit().constData());
+namespace fs = std::filesystem;
+
+// Where the module may lie: beside the program (the build folder), then where the installation
+// puts it, relative to the program so that any prefix works.
+std::vector<fs::path> ModuleCandidates() {
+  std::error_code ec;
+  const fs::path program = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) return {};
+  const fs::path folder = program.parent_path();
+  return {folder / kPngModuleFile, (folder / VELTARO_PNG_MODULE_FROM_BIN / kPngModuleFile)};
 }
 
 }  // namespace
 
-struct PngRenderer::Application {
-  // QGuiApplication keeps a reference to the count and the arguments for its whole life.
-  int argc = 1;
-  char name[12] = "veltaro-cli";
-  char* argv[2] = {name, nullptr};
-  std::unique_ptr<QGuiApplication> app;
+// The loaded module stays loaded: Qt does not expect to be unloaded.
+struct PngRenderer::Module {
+  VeltaroPngRender render = nullptr;
+  std::string failure;  // why there is none
 };
 
-PngRenderer::PngRenderer() : application_(std::make_unique<Application>()) {
-  // A batch tool must run without a display; a platform set by the user still wins.
-  if (std::getenv("QT_QPA_PLATFORM") == nullptr) ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  qInstallMessageHandler(QuietQtMessages);
-  if (QGuiApplication::instance() == nullptr)
-    application_->app = std::make_unique<QGuiApplication>(application_->argc, application_->argv);
-}
-
+PngRenderer::PngRenderer() = default;
 PngRenderer::~PngRenderer() = default;
 
 Result<std::string> PngRenderer::Render(const CalculationResult& result, DiagramKind diagram,
                                         int width, int height, const IsoLuxOptions& isoLux,
                                         ProgressSink* progress) {
-  if (progress) {
-    switch (diagram) {
-      case DiagramKind::IsoLux:
-        progress->Report("Plotting Iso-Lux", 0);
+  if (!module_) {
+    module_ = std::make_unique<Module>();
+    std::string tried;
+    for (const fs::path& candidate : ModuleCandidates()) {
+      std::error_code ec;
+      if (!fs::is_regular_file(candidate, ec)) {
+        tried += (tried.empty() ? "" : ", ") + candidate.lexically_normal().string();
+        continue;
+      }
+      void* handle = dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL);
+      if (handle == nullptr) {
+        module_->failure = std::string("cannot load ") + candidate.string() + ": " + dlerror();
         break;
-      case DiagramKind::LuxWeb:
-        progress->Report("Plotting 3D Lux Web", 0);
+      }
+      const auto version =
+          reinterpret_cast<VeltaroPngVersion>(dlsym(handle, kVeltaroPngVersionSymbol));
+      const auto render =
+          reinterpret_cast<VeltaroPngRender>(dlsym(handle, kVeltaroPngRenderSymbol));
+      if (version == nullptr || render == nullptr ||
+          std::string_view(version()) != VELTARO_VERSION) {
+        module_->failure =
+            candidate.string() + " is not the PNG module of veltaro-cli " + VELTARO_VERSION;
         break;
-      case DiagramKind::Tabulation:
-        progress->Report("Plotting Illuminance Grid", 0);
-        break;
+      }
+      module_->render = render;
+      break;
     }
+    if (module_->render == nullptr && module_->failure.empty())
+      module_->failure =
+          std::string("no PNG drawing module ") + kPngModuleFile + " (looked for " + tried + ")";
   }
-  render::RenderOptions options;
-  options.isoLux = isoLux;
-  Result<QImage> picture =
-      render::RenderDiagram(result, diagram, QSize(width, height), options, progress);
-  if (!picture) return picture.message();
-  return render::EncodePng(picture.value());
+  if (module_->render == nullptr) return Message::Error(module_->failure);
+
+  PngRequest request;
+  request.result = &result;
+  request.diagram = diagram;
+  request.width = width;
+  request.height = height;
+  request.isoLux = isoLux;
+  request.progress = progress;
+  PngAnswer answer;
+  if (!module_->render(request, answer)) return answer.failure;
+  return std::move(answer.png);
 }
 
 }  // namespace veltaro::cli

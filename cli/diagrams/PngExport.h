@@ -11,9 +11,10 @@
 
 namespace veltaro::cli {
 
-// Draws result diagrams into PNG images with the drawing code of the result windows. Text needs
-// Qt's font machinery, so a renderer runs a Qt application for its lifetime, without a display
-// unless QT_QPA_PLATFORM says otherwise.
+// Draws result diagrams into PNG images with the drawing code of the result windows. That code
+// and the Qt it needs live in a module of their own (veltaro-png.so), loaded by the first Render,
+// so that a calculation without a picture starts without Qt. The module lies beside veltaro-cli
+// in the build folder, and under lib/veltaro of the installation.
 class PngRenderer {
  public:
   PngRenderer();
@@ -26,8 +27,8 @@ class PngRenderer {
                              int height, const IsoLuxOptions& isoLux, ProgressSink* progress);
 
  private:
-  struct Application;
-  std::unique_ptr<Application> application_;
+  struct Module;
+  std::unique_ptr<Module> module_;
 };
 
 }  // namespace veltaro::cli

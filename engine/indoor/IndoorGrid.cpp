@@ -141,7 +141,10 @@ bool CalculateIndoorGrid(const ProjectModel& model, const PlacementList& list, i
     const double y = 0.5 * dy + j * dy;
     for (const PreparedLuminaire& lum : prepared) AddRow(lum, xs.data(), y, xCalcs, row, scratch);
   };
-  return ParallelRows(yCalcs, rowFn, progress, "Calculating Luxes", threads);
+  double sources = 0.0;
+  for (const PreparedLuminaire& lum : prepared) sources += lum.split.Sources;
+  return ParallelRows(yCalcs, rowFn, progress, "Calculating Luxes", threads, 0, 100,
+                      sources * xCalcs);
 }
 
 }  // namespace veltaro

@@ -85,7 +85,7 @@ bool FillOutdoorRows(const Luminaire* luminaires, int count, const double* xs, i
           for (int i = 0; i < nx; ++i) row[i] += contribution[i];
         }
       },
-      progress, kCalculatingLuxes, threads);
+      progress, kCalculatingLuxes, threads, 0, 100, static_cast<double>(nx) * count);
 }
 
 }  // namespace veltaro
