@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/editors/RealText.h"
+#include "engine/core/DecimalText.h"
 #include "engine/outdoor/RoadwayLayout.h"
 #include "engine/photometry/UserLumens.h"
 
@@ -28,7 +28,7 @@ Status CommitRoadway(ProjectModel& model, const RoadwaySettings& road, std::stri
   if (!slot.HasFile()) return Status::Fail(Message::Error(std::string(kNoRoadwayFile)));
 
   if (lumensText.empty()) lumensText = FormatPlainNumber(slot.LumensPerLamp);
-  const std::optional<double> typed = ParseRealText(lumensText);
+  const std::optional<double> typed = ParseDecimalText(lumensText);
   const float lumens = typed ? static_cast<float>(*typed) : 0.0f;
   if (!(lumens > 0.0f) || !std::isfinite(lumens))
     return Refuse(kRoadwayLumensNotPositive, RoadwayField::Lumens, badField);

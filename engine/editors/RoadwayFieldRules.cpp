@@ -3,8 +3,8 @@
 #include <cfloat>
 #include <cmath>
 
+#include "engine/core/DecimalText.h"
 #include "engine/core/TextRoutines.h"
-#include "engine/editors/RealText.h"
 
 namespace veltaro {
 
@@ -58,7 +58,7 @@ RoadwayFieldChange ApplyRoadwayFieldText(RoadwaySettings& road, RoadwayField fie
     return change;
   }
   if (!HasDigit(text)) return change;
-  const std::optional<double> value = ParseRealText(text);
+  const std::optional<double> value = ParseDecimalText(text);
   if (!value || !(std::fabs(*value) <= FLT_MAX)) {
     change.restore = true;
     return change;
