@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "cli/core/Commands.h"
+#include "cli/printing/ReportCommand.h"
 
 namespace veltaro::cli {
 
@@ -17,6 +18,9 @@ void PrintUsage(bool toError) {
       "  calc FILE --kind KIND [OPTIONS]\n"
       "                             run one calculation of a project file and print its\n"
       "                             statistics; write the grid, the figures or a diagram\n"
+      "  report FILE --pdf OUT [OPTIONS]\n"
+      "                             print the report of a project file into one PDF file,\n"
+      "                             a page per diagram of every page, as the print dialog does\n"
       "  help                       show this text\n"
       "\n"
       "Options of calc:\n"
@@ -36,7 +40,17 @@ void PrintUsage(bool toError) {
       "  --size WxH         its size in pixels (default 600x450, tabulation 600x350)\n"
       "Files are written only when the calculation succeeds.\n"
       "\n"
-      "Exit status of calc:\n"
+      "Options of report:\n"
+      "  --pdf FILE         the PDF file to write (A4, 1200 dots per inch)\n"
+      "  --pages KIND,...   the calculations to print, in the report's own order (default:\n"
+      "                     every one that has luminaires); KIND as for calc\n"
+      "  --diagrams D,...   luxweb, isolux and/or tabulation (default: as the project's print\n"
+      "                     options say)\n"
+      "  --cba, --no-cba    as for calc\n"
+      "  --court K          answer every \"Which Court?\" question with item K\n"
+      "The file is written only when every page is done.\n"
+      "\n"
+      "Exit status of calc and report:\n"
       "  0  done\n"
       "  1  the calculation was refused for another reason (the message says why)\n"
       "  2  bad command line, or the \"Which Court?\" question needs --court\n"
@@ -65,6 +79,7 @@ int main(int argc, char* argv[]) {
   if (command == "ies") return RunIesCommand(args);
   if (command == "project") return RunProjectCommand(args);
   if (command == "calc") return RunCalcCommand(args);
+  if (command == "report") return RunReportCommand(args);
   std::fprintf(stderr, "veltaro-cli: unknown command '%s'\n\n", command.c_str());
   PrintUsage(true);
   return 2;
