@@ -13,11 +13,11 @@ double FractionValue(const GridView& grid, double fx, double fy) {
   // caller's mistake) inside the grid.
   const int c = std::clamp(static_cast<int>(cx), 0, nx - 1);
   const int r = std::clamp(static_cast<int>(cy), 0, ny - 1);
+  // The whole last cell takes the value of the grid's last point, as printed pages always have.
   if (r >= ny - 2 && c >= nx - 2) return grid.At(ny - 1, nx - 1);
-  const int c1 = c > nx - 2 ? nx - 1 : c + 1;
-  const int r1 = r > ny - 2 ? ny - 1 : r + 1;
-  const double a = grid.At(r, c) + (cx - c) * (grid.At(r, c1) - grid.At(r, c));
-  const double b = grid.At(r1, c) + (cx - c) * (grid.At(r1, c1) - grid.At(r1, c));
+  const GridCell g = CellAt(grid, r, c);
+  const double a = g.g00 + (cx - c) * (g.g01 - g.g00);
+  const double b = g.g10 + (cx - c) * (g.g11 - g.g10);
   return a + (cy - r) * (b - a);
 }
 

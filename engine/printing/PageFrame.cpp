@@ -1,7 +1,6 @@
 #include "engine/printing/PageFrame.h"
 
 #include "engine/diagrams/PixelRounding.h"
-#include "engine/printing/PrintFonts.h"
 
 namespace veltaro {
 
@@ -33,7 +32,7 @@ void DrawPageFrame(Canvas& canvas, bool drawBorder) {
     canvas.LineTo(pw - kFrameRightInset, b);
   }
   const int fontHeight = RoundHalfEven(0.0125 * ph);
-  canvas.SetFont(PrintFont(fontHeight, colours::kBlack));
+  canvas.SetFont(ArialFont(fontHeight, true, colours::kBlack));
   const std::string footer = FooterText();
   if (drawBorder) {
     canvas.MoveTo(pw - kFrameRightInset, b);
@@ -48,7 +47,7 @@ int DrawProjectHeader(Canvas& canvas, const ReportHeader& header) {
   const int pw = canvas.Width();
   const int ph = canvas.Height();
   const int fh = ph / 70;
-  canvas.SetFont(PrintFont(fh, canvas.GetFont().colour));
+  canvas.SetFont(ArialFont(fh, true, canvas.GetFont().colour));
   int y = ph / 18 + fh / 2;
   const int x1 = pw / 10;
   const int x2 = x1 + canvas.TextWidth("Project Model:  ");
@@ -76,10 +75,10 @@ int DrawPageTitle(Canvas& canvas, std::string_view title, int y) {
   const int pw = canvas.Width();
   const int ph = canvas.Height();
   const int fh = ph / 40;
-  canvas.SetFont(PrintFont(fh, colours::kBlue));
+  canvas.SetFont(ArialFont(fh, true, colours::kBlue));
   canvas.TextOut((pw - canvas.TextWidth(title)) / 2, y, title);
   y += (fh * 3) / 2;
-  canvas.SetFont(PrintFont(ph / 80, colours::kBlack));
+  canvas.SetFont(ArialFont(ph / 80, true, colours::kBlack));
   return y;
 }
 

@@ -14,12 +14,12 @@
 #include "engine/diagrams/LabelPositions.h"
 #include "engine/diagrams/PixelRounding.h"
 #include "engine/diagrams/RatioText.h"
+#include "engine/diagrams/TextBoxes.h"
 #include "engine/outdoor/OutdoorCalculationArea.h"
 #include "engine/outdoor/SportsFields.h"
 #include "engine/printing/FractionValue.h"
 #include "engine/printing/IsoLuxOverlays.h"
 #include "engine/printing/PrintBandColours.h"
-#include "engine/printing/PrintFonts.h"
 #include "engine/printing/PrintedSportsMarkings.h"
 
 namespace veltaro {
@@ -166,7 +166,7 @@ LabelPositions ScanLabels(const GridView& grid, const ContourLevels& levels, con
 }
 
 void DrawScales(Canvas& canvas, const GridView& grid, const PrintBox& box, int fh) {
-  canvas.SetFont(PrintFont(fh, colours::kBlack));
+  canvas.SetFont(ArialFont(fh, true, colours::kBlack));
   canvas.SetBrush({colours::kWhite, BrushStyle::Solid});
   canvas.SetTextBackground(TextBackground::Opaque);
   canvas.SetPen({colours::kBlue, kPagePen, PenMode::Copy});
@@ -205,7 +205,7 @@ void DrawLegendAndStatistics(Canvas& canvas, const ContourLevels& levels,
                              int boxBottom) {
   const int pw = canvas.Width();
   const int fl = canvas.Height() / 60;
-  canvas.SetFont(PrintFont(fl, colours::kBlack));
+  canvas.SetFont(ArialFont(fl, true, colours::kBlack));
   canvas.SetPen({colours::kBlack, kPagePen, PenMode::Copy});
   const std::string prefix = s.IsoLShade ? "> " : "";
   int x = pw / 10;
@@ -248,14 +248,19 @@ void DrawLegendAndStatistics(Canvas& canvas, const ContourLevels& levels,
 void DrawContourLabels(Canvas& canvas, const ContourLevels& levels, const LabelPositions& positions,
                        const PrintBox& box, bool shading) {
   const int fh = RoundHalfEven(0.0125 * canvas.Height());
-  canvas.SetFont(PrintFont(fh, colours::kBlack));
+  canvas.SetFont(ArialFont(fh, true, colours::kBlack));
   canvas.SetBrush({colours::kWhite, BrushStyle::Solid});
   canvas.SetTextBackground(TextBackground::Opaque);
+  TextBoxes written;
   for (int k = 0; k < kContourLevelCount; ++k) {
     if (!positions.Has(k)) continue;
     const std::string text = FormatThreeFigures(levels.Level(k));
     const int x = box.Left + positions.X[static_cast<std::size_t>(k)] - canvas.TextWidth(text) / 2;
     const int y = box.Top + positions.Y[static_cast<std::size_t>(k)] - fh / 2;
+    // Where contours crowd, the label of the higher level stays and one it would cover goes.
+    const TextBox taken = BoxOfText(canvas, x, y, text);
+    if (written.Collides(taken)) continue;
+    written.Add(taken);
     if (shading)
       DrawGlyphText(canvas, k, fh, x, y, text);
     else

@@ -8,7 +8,7 @@
 #include "engine/diagrams/GridView.h"
 #include "engine/diagrams/LuxWeb.h"
 #include "engine/diagrams/PixelRounding.h"
-#include "engine/printing/PrintFonts.h"
+#include "engine/diagrams/TextBoxes.h"
 
 namespace veltaro {
 
@@ -65,19 +65,25 @@ void DrawLevelLines(Canvas& canvas, const LuxWebFrame& f, const BoxPoints& at, d
   }
 }
 
+void WriteText(Canvas& canvas, int x, int y, const std::string& text, TextBoxes& written) {
+  written.Add(BoxOfText(canvas, x, y, text));
+  canvas.TextOut(x, y, text);
+}
+
 void DrawDistanceScales(Canvas& canvas, const LuxWebFrame& f, const BoxPoints& at, double lx,
-                        double ly) {
+                        double ly, TextBoxes& written) {
   for (int j = 0; j <= 5; ++j) {
     const double u = 0.2 * j;
     const std::string xText = FormatThreeFiguresShort(lx * 0.2 * j);
     const Point onX = at(Along(f.L, f.F, u));
-    canvas.TextOut(onX.x - canvas.TextWidth(xText) - 5, onX.y + 5, xText);
+    WriteText(canvas, onX.x - canvas.TextWidth(xText) - 5, onX.y + 5, xText, written);
     const Point onY = at(Along(f.R, f.F, u));
-    canvas.TextOut(onY.x + 5, onY.y + 5, FormatThreeFiguresShort(ly * 0.2 * j));
+    WriteText(canvas, onY.x + 5, onY.y + 5, FormatThreeFiguresShort(ly * 0.2 * j), written);
   }
 }
 
-void DrawTitles(Canvas& canvas, const LuxWebFrame& f, const BoxPoints& at, double max) {
+void DrawTitles(Canvas& canvas, const LuxWebFrame& f, const BoxPoints& at, double max,
+                const TextBoxes& scales) {
   Font font = canvas.GetFont();
   font.colour = colours::kRed;
   canvas.SetFont(font);
@@ -91,13 +97,23 @@ void DrawTitles(Canvas& canvas, const LuxWebFrame& f, const BoxPoints& at, doubl
   canvas.TextOut(centredX(f.L.x, unit) - wm, wallTop - 2 * canvas.TextHeight(unit) - 10, unit);
   canvas.TextOut(centredX(f.L.x, quantity) - wm, wallTop - 3 * canvas.TextHeight(quantity) - 10,
                  quantity);
+  // As on screen, an axis title that a scale label is in the way of moves down until it is clear.
   for (PointD corner : {f.L, f.R}) {
     const std::string distance = "Distance";
     const std::string metres = "(m)";
-    canvas.TextOut(centredX(corner.x, distance),
-                   RoundHalfEven(corner.y + 2.0 * canvas.TextHeight(distance)) + at.top, distance);
-    canvas.TextOut(centredX(corner.x, metres),
-                   RoundHalfEven(corner.y + 3.0 * canvas.TextHeight(metres)) + at.top, metres);
+    const int x1 = centredX(corner.x, distance);
+    const int x2 = centredX(corner.x, metres);
+    int y1 = RoundHalfEven(corner.y + 2.0 * canvas.TextHeight(distance)) + at.top;
+    int y2 = RoundHalfEven(corner.y + 3.0 * canvas.TextHeight(metres)) + at.top;
+    const int limit = 3 * canvas.TextHeight(distance);
+    for (int shift = 0; shift < limit && (scales.Collides(BoxOfText(canvas, x1, y1, distance)) ||
+                                          scales.Collides(BoxOfText(canvas, x2, y2, metres)));
+         ++shift) {
+      ++y1;
+      ++y2;
+    }
+    canvas.TextOut(x1, y1, distance);
+    canvas.TextOut(x2, y2, metres);
   }
 }
 
@@ -148,12 +164,13 @@ void PrintLuxWeb(Canvas& canvas, const CalculationResult& result, const PrintBox
   const BoxPoints at{box.Left, box.Top};
 
   DrawFloorAndWalls(canvas, frame, at);
-  canvas.SetFont(PrintFont(canvas.Height() / 75, colours::kBlue));
+  canvas.SetFont(ArialFont(canvas.Height() / 75, true, colours::kBlue));
   canvas.SetBrush({colours::kWhite, BrushStyle::Solid});
   canvas.SetTextBackground(TextBackground::Opaque);
   DrawLevelLines(canvas, frame, at, max);
-  DrawDistanceScales(canvas, frame, at, grid->lx, grid->ly);
-  DrawTitles(canvas, frame, at, max);
+  TextBoxes scales;
+  DrawDistanceScales(canvas, frame, at, grid->lx, grid->ly, scales);
+  DrawTitles(canvas, frame, at, max, scales);
   // Without light there is no height scale; every face would divide by zero.
   if (max > 0.0) DrawMesh(canvas, *grid, frame, at, max, progress);
 }

@@ -5,7 +5,6 @@
 #include "engine/diagrams/PixelRounding.h"
 #include "engine/outdoor/SportsFields.h"
 #include "engine/outdoor/SportsMarkings.h"
-#include "engine/printing/PrintFonts.h"
 
 namespace veltaro {
 
@@ -72,7 +71,7 @@ void DrawGroup(const Drawing& d, const GroupPlacement& g) {
     canvas.Arc(c.x - r, c.y - r, c.x + r, c.y + r, from.x, from.y, to.x, to.y);
   }
   if (!d.labels) return;
-  canvas.SetFont(PrintFont(d.fontHeight, colours::kBlack));
+  canvas.SetFont(ArialFont(d.fontHeight, true, colours::kBlack));
   canvas.SetBrush({colours::kWhite, BrushStyle::Solid});
   canvas.SetTextBackground(TextBackground::Opaque);
   for (const DimensionLabel& label : g.group->Labels) {

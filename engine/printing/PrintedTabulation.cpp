@@ -8,7 +8,6 @@
 #include "engine/diagrams/PixelRounding.h"
 #include "engine/diagrams/RatioText.h"
 #include "engine/diagrams/Tabulation.h"
-#include "engine/printing/PrintFonts.h"
 
 namespace veltaro {
 
@@ -21,7 +20,7 @@ void PrintTabulation(Canvas& canvas, const CalculationResult& result, PrintBox b
   const auto grid = DrawableGrid(result);
   if (!grid || box.Width <= 0 || box.Height <= 0) return;
   const int fh = canvas.Height() / 80;
-  canvas.SetFont(PrintFont(fh, colours::kBlack));
+  canvas.SetFont(ArialFont(fh, true, colours::kBlack));
   canvas.SetPen({colours::kBlack, kRulePen, PenMode::Copy});
   canvas.SetBrush({colours::kWhite, BrushStyle::Solid});
   canvas.SetTextBackground(TextBackground::Opaque);
@@ -53,7 +52,7 @@ void PrintTabulation(Canvas& canvas, const CalculationResult& result, PrintBox b
   }
 
   const int sh = (fh * 13) / 11;
-  canvas.SetFont(PrintFont(sh, colours::kBlack));
+  canvas.SetFont(ArialFont(sh, true, colours::kBlack));
   const GridStatistics& stats = result.Statistics;
   const std::string lead = "Illuminance:       ";
   canvas.TextOut(box.Left, box.Top,
