@@ -355,7 +355,11 @@ bool PrintDetailsDialog::ConfirmDescription() {
 
 void PrintDetailsDialog::PrintToPrinter() {
   if (!ReadyToPrint()) return;
-  if (printer_.outputFormat() == QPrinter::NativeFormat && printer_.printerName().isEmpty()) {
+  // Where no queue exists Qt's printer becomes a PDF printer without a file.
+  const bool noQueue = printer_.outputFormat() == QPrinter::NativeFormat
+                           ? printer_.printerName().isEmpty()
+                           : printer_.outputFileName().isEmpty();
+  if (noQueue) {
     ShowMessage(this, Message::Error(std::string(kNoPrinter)));
     return;
   }

@@ -78,14 +78,28 @@ struct PageImage {
       for (int x = left; x < right; ++x) n += At(x, y) == c ? 1 : 0;
     return n;
   }
-  // Pixels darker than mid grey in the rectangle.
-  int Dark(int left, int top, int right, int bottom) const {
+  // Whether a pixel shows ink at all: thin lines come out light grey at low resolutions.
+  bool IsInked(int x, int y) const {
+    const Colour c = At(x, y);
+    return c.r + c.g + c.b < 3 * 235;
+  }
+  int Inked(int left = 0, int top = 0, int right = -1, int bottom = -1) const {
+    if (right < 0) right = width;
+    if (bottom < 0) bottom = height;
     int n = 0;
     for (int y = top; y < bottom; ++y)
-      for (int x = left; x < right; ++x) {
-        const Colour c = At(x, y);
-        n += c.r + c.g + c.b < 3 * 100 ? 1 : 0;
-      }
+      for (int x = left; x < right; ++x) n += IsInked(x, y) ? 1 : 0;
+    return n;
+  }
+  // The columns from left to right that show ink somewhere in the rows top to bottom: a
+  // horizontal line across them leaves every one inked.
+  int InkedColumns(int left, int top, int right, int bottom) const {
+    int n = 0;
+    for (int x = left; x < right; ++x) {
+      bool any = false;
+      for (int y = top; y < bottom && !any; ++y) any = IsInked(x, y);
+      n += any ? 1 : 0;
+    }
     return n;
   }
 };

@@ -41,30 +41,6 @@ bool Has(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
 }
 
-// Pixels that are not white, in a band of rows.
-int InkedColumns(const PageImage& page, int y, int halfHeight, int left, int right) {
-  int inked = 0;
-  for (int x = left; x < right; ++x) {
-    bool any = false;
-    for (int yy = y - halfHeight; yy <= y + halfHeight && !any; ++yy) {
-      const PageImage::Colour c = page.At(x, yy);
-      any = c.r + c.g + c.b < 3 * 235;
-    }
-    inked += any ? 1 : 0;
-  }
-  return inked;
-}
-
-int Inked(const PageImage& page) {
-  int n = 0;
-  for (int y = 0; y < page.height; ++y)
-    for (int x = 0; x < page.width; ++x) {
-      const PageImage::Colour c = page.At(x, y);
-      n += c.r + c.g + c.b < 3 * 235 ? 1 : 0;
-    }
-  return n;
-}
-
 // The whole example: every kind has luminaires and its print options ask for all three
 // diagrams, so 30 pages in the order of the page table, each with its title, the project's header
 // and the footer.
@@ -166,7 +142,7 @@ TEST_F(ReportCommand, BandColoursFrameAndFooterOnThePage) {
 
   const PageImage page = RenderPdfPage(pdf, 1, 200);
   ASSERT_GT(page.width, 0);
-  EXPECT_GT(InkedColumns(page, 131, 2, 100, page.width - 100), page.width - 200 - 5);
+  EXPECT_GT(page.InkedColumns(100, 129, page.width - 100, 134), page.width - 200 - 5);
 }
 
 // Luminaire symbols and court markings are drawn over the diagram only when the options ask;
@@ -191,7 +167,7 @@ TEST_F(ReportCommand, OverlaysFollowTheProjectsOptions) {
       const CliRun run = RunCli(
           folder, {"report", project, "--pdf", pdf, "--pages", c.page, "--diagrams", "isolux"});
       ASSERT_EQ(run.status, 0) << run.err;
-      inked[shown] = Inked(RenderPdfPage(pdf, 1, 150));
+      inked[shown] = RenderPdfPage(pdf, 1, 150).Inked();
     }
     EXPECT_GT(inked[1] - inked[0], c.least) << c.page;
   }
