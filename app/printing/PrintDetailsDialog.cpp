@@ -125,6 +125,8 @@ PrintDetailsDialog::PrintDetailsDialog(ProjectModel& model, QPrinter& printer, Q
       dialogs_(std::move(dialogs)) {
   setObjectName(QStringLiteral("frmPrint"));
   setWindowTitle(QStringLiteral("Print Details"));
+  // Only its own buttons close it; it keeps its size.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   if (!dialogs_.setUpPrinter) dialogs_.setUpPrinter = SetUpPrinterWithSystemDialog;
   if (!dialogs_.choosePdfFile) dialogs_.choosePdfFile = DefaultPdfChooser;
 
@@ -397,6 +399,12 @@ void PrintDetailsDialog::SaveAsPdf() {
 
 void PrintDetailsDialog::SetUpPrinter() {
   dialogs_.setUpPrinter(this, printer_);
+}
+
+void PrintDetailsDialog::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  // Greyed with the rest while pages print, and back afterwards.
+  if (event->type() == QEvent::EnabledChange) ShowEnabledState();
 }
 
 void PrintDetailsDialog::closeEvent(QCloseEvent* event) {

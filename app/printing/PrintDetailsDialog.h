@@ -47,6 +47,7 @@ class PrintDetailsDialog : public QDialog {
   ReportSelection Selection() const;
 
  protected:
+  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -189,6 +189,11 @@ class PrintDetailsDialogTest : public QObject {
     auto* showLum = Named<QCheckBox>(&dialog, "iShowLum");
     QCOMPARE(TextColour(options), QColor(Qt::black));
     QCOMPARE(TextColour(lumType), QColor(Qt::black));
+    // While pages print the main window, and with it the dialog, is disabled: all grey.
+    mainWindow_.setEnabled(false);
+    QCOMPARE(TextColour(options), QColor(Qt::gray));
+    mainWindow_.setEnabled(true);
+    QCOMPARE(TextColour(options), QColor(Qt::black));
 
     Named<QCheckBox>(&dialog, "prIsoLux")->click();
     QVERIFY(!options->isEnabled());
