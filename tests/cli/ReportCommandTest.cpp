@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -212,6 +213,22 @@ TEST_F(ReportCommand, FailuresHaveTheExitStatusesOfCalcAndLeaveTheFileAlone) {
                       folder / "no/such/folder/report.pdf", "--pages", "quick"});
   EXPECT_EQ(unwritable.status, 7) << unwritable.err;
   EXPECT_TRUE(unwritable.out.empty());
+}
+
+TEST_F(ReportCommand, HelpNamesItsOptions) {
+  TempFolder folder;
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"report", "--help"},
+        {"help", "report"},
+        {"report", testing::ExampleProject(), "--pdf", folder / "never.pdf", "--help"}}) {
+    const CliRun run = RunCli(folder, args);
+    EXPECT_EQ(run.status, 0) << args.back();
+    EXPECT_EQ(run.out.rfind("Usage: veltaro-cli report FILE --pdf OUT.pdf", 0), 0u) << run.out;
+    for (const char* option : {"--pages KIND,...", "--diagrams D,...", "--court K", "--no-cba"})
+      EXPECT_TRUE(Has(run.out, option)) << option;
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder / "never.pdf"));
+  EXPECT_TRUE(Has(RunCli(folder, {"help"}).out, "report FILE --pdf OUT"));
 }
 
 }  // namespace
