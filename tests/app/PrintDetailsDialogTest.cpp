@@ -178,6 +178,22 @@ class PrintDetailsDialogTest : public QObject {
     QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
   }
 
+  void setupOpensThePrintersSetUp() {
+    auto model = Example();
+    QPrinter printer;
+    QPrinter* setUp = nullptr;
+    PrintDetailsDialog::SystemDialogs dialogs;
+    dialogs.setUpPrinter = [&](QWidget*, QPrinter& p) {
+      setUp = &p;
+      return true;
+    };
+    PrintDetailsDialog dialog(*model, printer, &mainWindow_, dialogs);
+    dialog.show();
+    Named<QPushButton>(&dialog, "btnSetup")->click();
+    QCOMPARE(setUp, &printer);
+    QVERIFY(dialog.isVisible());
+  }
+
   void theIsoLuxOptionsFollowTheirSwitches() {
     auto model = Example();
     model->IsoLShowLum = true;
