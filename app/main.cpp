@@ -7,6 +7,7 @@
 #include "app/indoor/RunIndoorDialogs.h"
 #include "app/mainwindow/Application.h"
 #include "app/mainwindow/MainWindow.h"
+#include "app/outdoor/RunOutdoorDialogs.h"
 #include "app/settings/SettingsLocation.h"
 
 int main(int argc, char* argv[]) {
@@ -24,6 +25,7 @@ int main(int argc, char* argv[]) {
   veltaro::app::MainWindow::Options options;
   options.settingsPath = veltaro::app::SettingsLocation();
   options.indoorDialogs = veltaro::app::RunIndoorDialogs;
+  options.outdoorDialogs = veltaro::app::RunOutdoorDialogs;
   veltaro::app::MainWindow window(std::move(options));
   window.ShowAsSettingsSay();
   // The start-up questions come once the main window is on screen.

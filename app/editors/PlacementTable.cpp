@@ -191,7 +191,12 @@ bool PlacementTable::eventFilter(QObject* watched, QEvent* event) {
   const int column = watched->property("column").toInt();
   if (!HasRow(n) || Cell(n, column) != watched) return QWidget::eventFilter(watched, event);
   const CellKind kind = columns_[static_cast<size_t>(column)].kind;
-  if (event->type() == QEvent::FocusIn && kind == CellKind::Edit) Q_EMIT Entered(n, column);
+  if (event->type() == QEvent::FocusIn && kind == CellKind::Edit) {
+    // Coming back from a message box or another window is not entering the cell.
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+      Q_EMIT Entered(n, column);
+  }
   if (event->type() == QEvent::MouseButtonPress &&
       (kind == CellKind::Label || kind == CellKind::Number)) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
