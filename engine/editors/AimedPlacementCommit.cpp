@@ -20,7 +20,7 @@ Status CommitTypes(ProjectModel& model, CalcKind kind, int firstSlot,
 Status CommitOutdoorPlacements(ProjectModel& model, std::array<std::string, 4>& lumensTexts,
                                bool courtBoundaryOnly, const CourtChooser& choose) {
   const CalcKind kind = OutdoorKindOf(model);
-  if (Status types = CommitTypes(model, kind, model.CurrentFirstSlot, lumensTexts); !types)
+  if (Status types = CommitTypes(model, kind, Info(kind).firstSlot, lumensTexts); !types)
     return types;
   // The box is hidden for the custom area, whose OK must not clear the sports field's choice.
   if (model.OutDoorType == OutdoorType::SportsField) model.SportsCalcCBA = courtBoundaryOnly;
@@ -34,9 +34,8 @@ Status CommitOutdoorPlacements(ProjectModel& model, std::array<std::string, 4>& 
 
 Status CommitBuildingPlacements(ProjectModel& model, std::array<std::string, 4>& lumensTexts,
                                 bool topView, bool sideView) {
-  constexpr int kFirstSlot = 31;
-  if (Status types = CommitTypes(model, CalcKind::BuildingExterior, kFirstSlot, lumensTexts);
-      !types)
+  const CalcKind kind = CalcKind::BuildingExterior;
+  if (Status types = CommitTypes(model, kind, Info(kind).firstSlot, lumensTexts); !types)
     return types;
   model.GridOriginX = 0.0f;
   model.GridOriginY = 0.0f;

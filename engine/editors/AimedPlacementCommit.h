@@ -15,7 +15,7 @@ inline bool IsTiltable(const IESFileData& slot) {
 }
 
 // The OK of the outdoor placement editor over the list of the model's outdoor kind (a sports
-// field or the custom area) and slots CurrentFirstSlot to CurrentFirstSlot + 3: the checks and
+// field or the custom area) and the kind's four slots (CurrentFirstSlot on): the checks and
 // lumens of CommitTypeLumens; for a sports field the "Calculate to Court Boundary Area Only" box
 // into SportsCalcCBA; then the calculation area of SetOutdoorCalculationArea into GridOriginX,
 // GridOriginY, GridWidth and GridHeight, asking `choose` which court where there is a choice.
