@@ -274,7 +274,7 @@ void AimedPlacementEditor::EnterCell(int n, int column) {
 
 void AimedPlacementEditor::EditCell(int n, int column, bool finished) {
   const std::optional<AimedCell> cell = CellOf(column);
-  if (!cell || showingMessage_ || n > list_.Count) return;
+  if (!cell || showingMessage_ || closing_ || n > list_.Count) return;
   if (column == kT && !TiltCellEditable(n)) return;
   const PlacementCellEdit e =
       EvaluateAimedCellEdit(*cell, table_->Text(n, column).toStdString(), rules_, finished);
@@ -417,10 +417,12 @@ void AimedPlacementEditor::AcceptIfValid() {
     Redraw();
     return;
   }
+  closing_ = true;
   accept();
 }
 
 void AimedPlacementEditor::reject() {
+  closing_ = true;
   Abandon();
   QDialog::reject();
 }

@@ -135,6 +135,7 @@ class AimedPlacementEditor : public QDialog {
   std::array<QLabel*, 5> status_{};
   QString lastValid_;  // the text a refused cell edit puts back
   bool showingMessage_ = false;
+  bool closing_ = false;           // leaving a cell while the editor closes checks nothing
   std::optional<QPoint> pointer_;  // while aiming, where the aiming line ends
 };
 

@@ -95,8 +95,6 @@ std::optional<PlanPress> BuildingExteriorEditor::PressAt(QPoint pos) const {
   PlanPress press;
   press.x = geometry_.TopMetresX(pos.x());
   press.y = geometry_.TopMetresY(pos.y());
-  press.px = pos.x();
-  press.py = pos.y();
   // A placement begins in the top view only; its aiming point may lie anywhere.
   press.mayStart = geometry_.InTopView(pos.x());
   return press;

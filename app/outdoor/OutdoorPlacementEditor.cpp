@@ -84,8 +84,6 @@ std::optional<PlanPress> OutdoorPlacementEditor::PressAt(QPoint pos) const {
   PlanPress press;
   press.x = frame_.ToMetresX(pos.x());
   press.y = frame_.ToMetresY(pos.y());
-  press.px = pos.x();
-  press.py = pos.y();
   return press;
 }
 
@@ -104,7 +102,7 @@ void OutdoorPlacementEditor::StartReaim(int n) {
   // From the position as drawn, which the aiming line then starts from.
   const float x0 = frame_.SnapX(p.x);
   const float y0 = frame_.SnapY(p.y);
-  placing_.StartReaim(n, x0, y0, frame_.ToPixelX(x0), frame_.ToPixelY(y0), TiltCellEditable(n));
+  placing_.StartReaim(n, x0, y0, TiltCellEditable(n));
   ShowPrompt();
   Redraw();
 }

@@ -61,20 +61,16 @@ PressOutcome AimedPlacing::Press(const PlanPress& press, bool selectedTiltable) 
   tiltable_ = selectedTiltable;
   x0_ = press.x;
   y0_ = press.y;
-  px0_ = press.px;
-  py0_ = press.py;
   return {PressEffect::Started, 0};
 }
 
-void AimedPlacing::StartReaim(int number, float x0, float y0, int px, int py, bool tiltable) {
+void AimedPlacing::StartReaim(int number, float x0, float y0, bool tiltable) {
   if (number < 1 || number > list_.Count) return;
   aiming_ = true;
   reaimed_ = number;
   tiltable_ = tiltable;
   x0_ = x0;
   y0_ = y0;
-  px0_ = px;
-  py0_ = py;
 }
 
 bool AimedPlacing::Cancel() {

@@ -23,8 +23,6 @@ struct PlanPress {
   PlanButton button = PlanButton::Left;
   float x = 0.0f;  // the pressed point in plan metres
   float y = 0.0f;
-  int px = 0;  // and in pixels
-  int py = 0;
   bool mayStart = true;  // a new placement may begin here (the building's top view only)
 };
 
@@ -62,15 +60,14 @@ class AimedPlacing {
   bool Aiming() const { return aiming_; }
   int Reaimed() const { return reaimed_; }  // 0 while a new placement is aimed
   bool Tiltable() const { return tiltable_; }
+  // Where the aiming line starts, in plan metres.
   float OriginX() const { return x0_; }
   float OriginY() const { return y0_; }
-  int OriginPx() const { return px0_; }
-  int OriginPy() const { return py0_; }
 
   // `selectedTiltable`: whether the selected slot's photometry can be tilted (Type B).
   PressOutcome Press(const PlanPress& press, bool selectedTiltable);
-  // Begins re-aiming placement `number` from (x0, y0), its position as drawn at pixel (px, py).
-  void StartReaim(int number, float x0, float y0, int px, int py, bool tiltable);
+  // Begins re-aiming placement `number` from (x0, y0), its position as drawn.
+  void StartReaim(int number, float x0, float y0, bool tiltable);
   // Gives up the aiming in progress; false when there was none.
   bool Cancel();
 
@@ -94,8 +91,6 @@ class AimedPlacing {
   bool tiltable_ = false;
   float x0_ = 0.0f;
   float y0_ = 0.0f;
-  int px0_ = 0;
-  int py0_ = 0;
 };
 
 // The status bar's read-outs: "x = 1.50", "O = 45.0°", "T = 26.6°".

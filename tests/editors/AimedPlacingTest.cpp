@@ -8,10 +8,10 @@ namespace veltaro {
 namespace {
 
 PlanPress Left(float x, float y, bool mayStart = true) {
-  return {PlanButton::Left, x, y, 0, 0, mayStart};
+  return {PlanButton::Left, x, y, mayStart};
 }
 PlanPress Right() {
-  return {PlanButton::Right, 0, 0, 0, 0, true};
+  return {PlanButton::Right, 0, 0, true};
 }
 
 TEST(AimedPlacing, TwoClicksPlaceAnAimedLuminaire) {
@@ -61,7 +61,7 @@ TEST(AimedPlacing, CancelsAndIgnores) {
   EXPECT_EQ(placing.Press(Right(), true).effect, PressEffect::None);
   EXPECT_EQ(placing.Press(Left(1, 1, false), true).effect, PressEffect::None);
   placing.Press(Left(1, 1), true);
-  EXPECT_EQ(placing.Press({PlanButton::Other, 2, 2, 0, 0, true}, true).effect, PressEffect::None);
+  EXPECT_EQ(placing.Press({PlanButton::Other, 2, 2, true}, true).effect, PressEffect::None);
   EXPECT_TRUE(placing.Aiming());
   EXPECT_EQ(placing.Press(Right(), true).effect, PressEffect::Cancelled);
   EXPECT_FALSE(placing.Aiming());
@@ -86,7 +86,7 @@ TEST(AimedPlacing, AFullListRefusesNewPlacementsButReaims) {
   EXPECT_FALSE(placing.Aiming());
 
   // Re-aiming measures the tilt over the placement's own height.
-  placing.StartReaim(100, 0, 0, 0, 0, true);
+  placing.StartReaim(100, 0, 0, true);
   EXPECT_EQ(placing.Reaimed(), 100);
   const PressOutcome reaimed = placing.Press(Left(-10, 0), true);
   EXPECT_EQ(reaimed.effect, PressEffect::Reaimed);
@@ -97,11 +97,11 @@ TEST(AimedPlacing, AFullListRefusesNewPlacementsButReaims) {
 
   // Without a tiltable cell only the orientation changes.
   list[4].Tilt = 12.0f;
-  placing.StartReaim(5, 0, 0, 0, 0, false);
+  placing.StartReaim(5, 0, 0, false);
   placing.Press(Left(0, -3), true);
   EXPECT_FLOAT_EQ(list[4].Orientation, 180.0f);
   EXPECT_FLOAT_EQ(list[4].Tilt, 12.0f);
-  placing.StartReaim(101, 0, 0, 0, 0, true);
+  placing.StartReaim(101, 0, 0, true);
   EXPECT_FALSE(placing.Aiming());
 }
 
