@@ -74,9 +74,6 @@ class PlacementTable : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  struct Cell {
-    QWidget* widget = nullptr;
-  };
   struct Row {
     std::vector<QWidget*> cells;
   };

@@ -231,6 +231,30 @@ void AimedPlacementEditor::Redraw() {
   view_->update();
 }
 
+namespace {
+
+Rgb ToRgb(const QColor& c) {
+  return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+          static_cast<std::uint8_t>(c.blue())};
+}
+
+}  // namespace
+
+std::vector<PlanLuminaire> AimedPlacementEditor::PlanLuminaires() const {
+  std::vector<PlanLuminaire> out;
+  out.reserve(static_cast<size_t>(list_.Count));
+  for (int i = 0; i < list_.Count; ++i) {
+    const LuminairePlacement& p = list_[i];
+    out.push_back(
+        {p.x, p.y, p.MountingHeight, p.Orientation, p.Tilt, ToRgb(types_->SlotColour(p.Type))});
+  }
+  return out;
+}
+
+Rgb AimedPlacementEditor::Background() const {
+  return ToRgb(palette().window().color());
+}
+
 void AimedPlacementEditor::Paint(Canvas& canvas) {
   DrawPlan(canvas);
   if (placing_.Aiming() && pointer_) {

@@ -10,12 +10,14 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "app/widgets/IesFileChooser.h"
 #include "engine/core/Message.h"
 #include "engine/core/ProjectModel.h"
 #include "engine/editors/AimedCellEdit.h"
 #include "engine/editors/AimedPlacing.h"
+#include "engine/editors/OutdoorPlanDrawing.h"
 #include "engine/editors/ZoomLevels.h"
 
 class QHBoxLayout;
@@ -103,6 +105,9 @@ class AimedPlacementEditor : public QDialog {
 
   void Redraw();
   void ShowPrompt();
+  // The placements in their types' colours, and the window colour around the drawing.
+  std::vector<PlanLuminaire> PlanLuminaires() const;
+  Rgb Background() const;
   bool TiltCellEditable(int n) const;
   void keyPressEvent(QKeyEvent* event) override;
 

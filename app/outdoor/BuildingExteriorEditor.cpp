@@ -5,7 +5,6 @@
 #include <QVBoxLayout>
 
 #include "app/editors/CanvasView.h"
-#include "app/editors/LuminaireTypesPanel.h"
 #include "engine/diagrams/Canvas.h"
 #include "engine/editors/AimedPlacementCommit.h"
 
@@ -28,11 +27,6 @@ AimedPlacementEditor::Setup BuildingSetup() {
   s.helpContext = 13;
   s.idlePrompt = kClickTopViewToAdd;
   return s;
-}
-
-Rgb ToRgb(const QColor& c) {
-  return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
-          static_cast<std::uint8_t>(c.blue())};
 }
 
 }  // namespace
@@ -81,12 +75,8 @@ void BuildingExteriorEditor::ResizeArea() {
 void BuildingExteriorEditor::DrawPlan(Canvas& canvas) {
   BuildingScene scene;
   scene.geometry = geometry_;
-  scene.background = ToRgb(palette().window().color());
-  for (int i = 0; i < list_.Count; ++i) {
-    const LuminairePlacement& p = list_[i];
-    scene.luminaires.push_back(
-        {p.x, p.y, p.MountingHeight, p.Orientation, p.Tilt, ToRgb(Types()->SlotColour(p.Type))});
-  }
+  scene.background = Background();
+  scene.luminaires = PlanLuminaires();
   DrawBuildingViews(canvas, scene);
 }
 

@@ -4,11 +4,9 @@
 #include <QVBoxLayout>
 
 #include "app/editors/CanvasView.h"
-#include "app/editors/LuminaireTypesPanel.h"
 #include "app/outdoor/WhichCourtBox.h"
 #include "engine/diagrams/Canvas.h"
 #include "engine/editors/AimedPlacementCommit.h"
-#include "engine/editors/OutdoorPlanDrawing.h"
 #include "engine/outdoor/OutdoorCalculation.h"
 #include "engine/outdoor/SportsFields.h"
 
@@ -31,11 +29,6 @@ AimedPlacementEditor::Setup OutdoorSetup(const ProjectModel& model) {
   s.helpContext = 9;
   s.idlePrompt = kClickToAddLuminaire;
   return s;
-}
-
-Rgb ToRgb(const QColor& c) {
-  return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
-          static_cast<std::uint8_t>(c.blue())};
 }
 
 }  // namespace
@@ -65,17 +58,13 @@ void OutdoorPlacementEditor::ResizeArea() {
 void OutdoorPlacementEditor::DrawPlan(Canvas& canvas) {
   OutdoorPlanScene scene;
   scene.frame = frame_;
-  scene.background = ToRgb(palette().window().color());
+  scene.background = Background();
   scene.sportsField = model_.OutDoorType == OutdoorType::SportsField;
   scene.sport = model_.SportsType;
   scene.courts = CourtCount(model_, model_.SportsType);
   scene.dimensions = model_.DrawSportsDims;
   scene.zoomFactor = zoom_.Factor();
-  for (int i = 0; i < list_.Count; ++i) {
-    const LuminairePlacement& p = list_[i];
-    scene.luminaires.push_back(
-        {p.x, p.y, p.MountingHeight, p.Orientation, p.Tilt, ToRgb(Types()->SlotColour(p.Type))});
-  }
+  scene.luminaires = PlanLuminaires();
   DrawOutdoorPlan(canvas, scene);
 }
 
