@@ -11,6 +11,7 @@
 #include "app/mainwindow/Application.h"
 #include "app/mainwindow/MainWindow.h"
 #include "app/outdoor/RunOutdoorDialogs.h"
+#include "app/printing/PrintCommand.h"
 #include "app/settings/SettingsLocation.h"
 
 namespace {
@@ -96,6 +97,7 @@ int main(int argc, char* argv[]) {
   options.settingsPath = veltaro::app::SettingsLocation();
   options.indoorDialogs = veltaro::app::RunIndoorDialogs;
   options.outdoorDialogs = veltaro::app::RunOutdoorDialogs;
+  options.print = veltaro::app::ShowPrintDetails;
   veltaro::app::MainWindow window(std::move(options));
   window.ShowAsSettingsSay();
   // The start-up questions come once the main window is on screen.
