@@ -15,14 +15,15 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "app/editors/CanvasView.h"
 #include "app/help/HelpViewer.h"
-#include "app/outdoor/RoadwayPlanView.h"
 #include "app/widgets/FieldConversion.h"
 #include "app/widgets/IesFileChooser.h"
 #include "app/widgets/MessageBoxes.h"
 #include "engine/core/DecimalText.h"
 #include "engine/editors/RoadwayCommit.h"
 #include "engine/outdoor/RoadwayLayout.h"
+#include "engine/outdoor/RoadwayPlan.h"
 #include "engine/persistence/MissingIESFile.h"
 #include "engine/photometry/IESReader.h"
 
@@ -69,8 +70,18 @@ RoadwayDialog::RoadwayDialog(ProjectModel& model, IesFileChooser chooseIesFile, 
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   layout->addWidget(BuildSidePanel());
-  plan_ = new RoadwayPlanView(this);
+  plan_ = new CanvasView(this);
   plan_->setObjectName(QStringLiteral("Plan"));
+  plan_->setFocusPolicy(Qt::NoFocus);
+  plan_->SetPainter([this](Canvas& canvas) {
+    const QColor window = palette().color(QPalette::Window);
+    DrawRoadwayPlan(
+        canvas, shown_,
+        Rgb(static_cast<std::uint8_t>(window.red()), static_cast<std::uint8_t>(window.green()),
+            static_cast<std::uint8_t>(window.blue())));
+  });
+  // A click redraws the plan, as painting and resizing do.
+  connect(plan_, &CanvasView::Pressed, plan_, [this] { plan_->update(); });
   layout->addWidget(plan_, 1);
 
   resize(1280, 800);
@@ -175,7 +186,7 @@ QWidget* RoadwayDialog::BuildSidePanel() {
   }
   connect(select_, &QPushButton::clicked, this, &RoadwayDialog::SelectIesFile);
   connect(arrangement_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
-    if (checked) RedrawPlan();
+    if (checked && !filling_) RedrawPlan();
   });
   connect(help, &QPushButton::clicked, this, [this] { ShowHelp(this, kRoadwayHelp); });
   connect(ok, &QPushButton::clicked, this, &RoadwayDialog::AcceptIfValid);
@@ -245,9 +256,9 @@ void RoadwayDialog::ApplyFieldText(RoadwayField field) {
 }
 
 void RoadwayDialog::RedrawPlan() {
-  RoadwaySettings shown = model_.RoadWay;
-  shown.Arrangement = chosenArrangement();
-  plan_->setRoad(shown);
+  shown_ = model_.RoadWay;
+  shown_.Arrangement = chosenArrangement();
+  plan_->update();
 }
 
 void RoadwayDialog::SelectIesFile() {

@@ -17,7 +17,7 @@ class QPushButton;
 
 namespace veltaro::app {
 
-class RoadwayPlanView;
+class CanvasView;
 
 // The roadway: one luminaire type in the roadway slot, the arrangement of its poles, the road and
 // pole dimensions, and the plan of the poles as they will be generated. The fields take effect as
@@ -29,7 +29,9 @@ class RoadwayDialog : public QDialog {
  public:
   RoadwayDialog(ProjectModel& model, IesFileChooser chooseIesFile, QWidget* parent = nullptr);
 
-  RoadwayPlanView* plan() const { return plan_; }
+  CanvasView* plan() const { return plan_; }
+  // The road the plan shows: the project's, with the arrangement chosen in the dialog.
+  const RoadwaySettings& shownRoad() const { return shown_; }
   RoadwayArrangement chosenArrangement() const;
 
  protected:
@@ -61,7 +63,8 @@ class RoadwayDialog : public QDialog {
   QCheckBox* chRight_ = nullptr;
   QLabel* beyondLeft_ = nullptr;
   QLabel* beyondRight_ = nullptr;
-  RoadwayPlanView* plan_ = nullptr;
+  CanvasView* plan_ = nullptr;
+  RoadwaySettings shown_;
   bool filling_ = false;  // the dialog is showing the model's values
 };
 

@@ -37,8 +37,8 @@ Status CommitRoadway(ProjectModel& model, const RoadwaySettings& road, std::stri
   if (!(road.MountingHeight > 0.0f))
     return Refuse(kMountingHeightNotAboveGround, RoadwayField::MountHeight, badField);
   if (!(road.Tilt >= -90.0f && road.Tilt <= 90.0f))
-    return Refuse(Message{std::string(kTiltOutOfRange), MessageKind::Plain}, RoadwayField::Tilt,
-                  badField);
+    return Refuse(Message{std::string(kRoadwayTiltOutOfRange), MessageKind::Plain},
+                  RoadwayField::Tilt, badField);
   if (!(road.Spacing > 0.0f)) return Refuse(kSpacingNotPositive, RoadwayField::Spacing, badField);
   if (!(road.LaneWidth > 0.0f))
     return Refuse(kLaneWidthNotPositive, RoadwayField::LaneWidth, badField);

@@ -66,6 +66,7 @@ RoadwayFieldChange ApplyRoadwayFieldText(RoadwaySettings& road, RoadwayField fie
   const float single = static_cast<float>(*value);
   switch (field) {
     case RoadwayField::MountHeight:
+      if (*value == 0.0 && text.front() != '-') return change;
       // Tested as stored: a height too small for single precision would be 0.
       if (!(single > 0.0f)) {
         change.restore = true;
@@ -76,7 +77,7 @@ RoadwayFieldChange ApplyRoadwayFieldText(RoadwaySettings& road, RoadwayField fie
     case RoadwayField::Tilt:
       if (*value < -90.0 || *value > 90.0) {
         change.restore = true;
-        change.message = Message{std::string(kTiltOutOfRange), MessageKind::Plain};
+        change.message = Message{std::string(kRoadwayTiltOutOfRange), MessageKind::Plain};
         return change;
       }
       break;

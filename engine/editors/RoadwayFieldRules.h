@@ -24,7 +24,8 @@ inline constexpr int kRoadwayFieldCount = 8;
 
 inline constexpr std::string_view kMountingHeightNotAboveGround =
     "Mounting Height must be above ground!";
-inline constexpr std::string_view kTiltOutOfRange = "Tilt must be between -90\u00b0 and 90\u00b0";
+inline constexpr std::string_view kRoadwayTiltOutOfRange =
+    "Tilt must be between -90\u00b0 and 90\u00b0";
 
 // What one change of a field's text does.
 struct RoadwayFieldChange {
@@ -38,9 +39,10 @@ struct RoadwayFieldChange {
 // A field's filter, run on every change of its text. An empty text, and a sign or point without
 // digits (a number still being typed), are left as they are; a text that is no decimal number,
 // or one beyond single precision, is put back. Otherwise the field's rule decides: the mounting
-// height must be above 0 and the tilt from -90 to 90 (each refused with its message), a spacing
-// of 0 is remembered but not taken. A value taken goes into `road` at once. The lumens box only
-// filters its text; its value is taken at OK.
+// height must be above 0 and the tilt from -90 to 90 (each refused with its message), though a
+// height of 0 waits, as "0" is how "0.5" begins (OK refuses it if it stays); a spacing of 0 is
+// remembered but not taken. A value taken goes into `road` at once. The lumens box only filters
+// its text; its value is taken at OK.
 RoadwayFieldChange ApplyRoadwayFieldText(RoadwaySettings& road, RoadwayField field,
                                          std::string_view text);
 

@@ -14,36 +14,29 @@ namespace {
 constexpr int kMargin = 10;
 constexpr int kDiscDiameter = 6;
 
-int Scaled(int pixels, double pixelRatio) {
-  return std::max(1, RoundHalfEven(pixels * pixelRatio));
-}
-
 bool IsCrossRoad(const RoadwaySettings& road) {
   return road.Arrangement == RoadwayArrangement::CrossRoad;
 }
 
-// The road in plan metres as pixel boxes; kerb lines lie inside the white, `line` pixels thick.
+// The road in plan metres as pixel boxes, the kerb lines on its edge pixels.
 class PlanPainter {
  public:
-  PlanPainter(Canvas& canvas, const RoadwayPlanFrame& frame, int line)
-      : canvas_(canvas), frame_(frame), line_(line) {}
+  PlanPainter(Canvas& canvas, const RoadwayPlanFrame& frame) : canvas_(canvas), frame_(frame) {}
 
   // The box from (x0, y0) to (x1, y1) in metres, edges included.
   void Area(double x0, double y0, double x1, double y1, Rgb colour) {
     Fill(frame_.ToPixelX(x0), frame_.ToPixelY(y1), frame_.ToPixelX(x1) + 1, frame_.ToPixelY(y0) + 1,
          colour);
   }
-  // A kerb along x at height y, from x0 to x1; `above` when the road lies above it.
-  void KerbAlongX(double y, double x0, double x1, bool above) {
+  // A kerb along x at height y, from x0 to x1.
+  void KerbAlongX(double y, double x0, double x1) {
     const int py = frame_.ToPixelY(y);
-    const int top = above ? py - line_ + 1 : py;
-    Fill(frame_.ToPixelX(x0), top, frame_.ToPixelX(x1) + 1, top + line_, colours::kBlue);
+    Fill(frame_.ToPixelX(x0), py, frame_.ToPixelX(x1) + 1, py + 1, colours::kBlue);
   }
-  // A kerb along y at x, from y0 to y1; `right` when the road lies to its right.
-  void KerbAlongY(double x, double y0, double y1, bool right) {
+  // A kerb along y at x, from y0 to y1.
+  void KerbAlongY(double x, double y0, double y1) {
     const int px = frame_.ToPixelX(x);
-    const int left = right ? px : px - line_ + 1;
-    Fill(left, frame_.ToPixelY(y1), left + line_, frame_.ToPixelY(y0) + 1, colours::kBlue);
+    Fill(px, frame_.ToPixelY(y1), px + 1, frame_.ToPixelY(y0) + 1, colours::kBlue);
   }
 
  private:
@@ -54,7 +47,6 @@ class PlanPainter {
 
   Canvas& canvas_;
   const RoadwayPlanFrame& frame_;
-  int line_;
 };
 
 // Where a pole's arm starts: ArmLength back from the luminaire, against the way it faces.
@@ -81,13 +73,11 @@ int RoadwayPlanFrame::ToPixelY(double y) const {
   return Bottom() - RoundHalfEven(y / scaleY);
 }
 
-RoadwayPlanFrame FitRoadwayPlan(const RoadwaySettings& road, int width, int height,
-                                double pixelRatio) {
+RoadwayPlanFrame FitRoadwayPlan(const RoadwaySettings& road, int width, int height) {
   RoadwayPlanFrame f;
   double planWidth = road.RoadLength, planHeight = road.LaneWidth;
   if (IsCrossRoad(road)) planWidth = planHeight = 2.0 * road.RoadLength + road.LaneWidth;
-  const int margin = Scaled(kMargin, pixelRatio);
-  const int aw = width - margin, ah = height - margin;
+  const int aw = width - kMargin, ah = height - kMargin;
   if (aw < 1 || ah < 1 || !(road.RoadLength > 0.0f) || !(road.LaneWidth > 0.0f) ||
       !std::isfinite(planWidth) || !std::isfinite(planHeight))
     return f;
@@ -114,33 +104,30 @@ std::vector<LuminairePlacement> RoadwayPlanPlacements(const RoadwaySettings& roa
   return RoadwayPlacementsWithinRoad(road, kPlanPoleLimit);
 }
 
-void DrawRoadwayPlan(Canvas& canvas, const RoadwaySettings& road, Rgb background,
-                     double pixelRatio) {
+void DrawRoadwayPlan(Canvas& canvas, const RoadwaySettings& road, Rgb background) {
   canvas.SetBrush({background, BrushStyle::Solid});
   canvas.FillRect(0, 0, canvas.Width(), canvas.Height());
-  const RoadwayPlanFrame frame = FitRoadwayPlan(road, canvas.Width(), canvas.Height(), pixelRatio);
+  const RoadwayPlanFrame frame = FitRoadwayPlan(road, canvas.Width(), canvas.Height());
   if (!frame.valid) return;
-  const int line = Scaled(1, pixelRatio);
-  PlanPainter paint(canvas, frame, line);
+  PlanPainter paint(canvas, frame);
   const double L = road.RoadLength, W = road.LaneWidth;
   if (IsCrossRoad(road)) {
     const double S = 2.0 * L + W;
     paint.Area(0.0, L, S, L + W, colours::kWhite);
     paint.Area(L, 0.0, L + W, S, colours::kWhite);
     for (const auto& [from, to] : {std::pair{0.0, L}, std::pair{L + W, S}}) {
-      paint.KerbAlongX(L, from, to, true);
-      paint.KerbAlongX(L + W, from, to, false);
-      paint.KerbAlongY(L, from, to, true);
-      paint.KerbAlongY(L + W, from, to, false);
+      paint.KerbAlongX(L, from, to);
+      paint.KerbAlongX(L + W, from, to);
+      paint.KerbAlongY(L, from, to);
+      paint.KerbAlongY(L + W, from, to);
     }
   } else {
     paint.Area(0.0, 0.0, L, W, colours::kWhite);
-    paint.KerbAlongX(0.0, 0.0, L, true);
-    paint.KerbAlongX(W, 0.0, L, false);
+    paint.KerbAlongX(0.0, 0.0, L);
+    paint.KerbAlongX(W, 0.0, L);
   }
 
-  const int disc = Scaled(kDiscDiameter, pixelRatio);
-  canvas.SetPen({colours::kBlack, line, PenMode::Copy});
+  canvas.SetPen({colours::kBlack, 1, PenMode::Copy});
   canvas.SetBrush({colours::kBlack, BrushStyle::Solid});
   for (const LuminairePlacement& p : RoadwayPlanPlacements(road)) {
     double baseX = 0.0, baseY = 0.0;
@@ -148,8 +135,8 @@ void DrawRoadwayPlan(Canvas& canvas, const RoadwaySettings& road, Rgb background
     const int px = frame.ToPixelX(p.x), py = frame.ToPixelY(p.y);
     canvas.MoveTo(frame.ToPixelX(baseX), frame.ToPixelY(baseY));
     canvas.LineTo(px, py);
-    const int left = px - disc / 2, top = py - disc / 2;
-    canvas.Ellipse(left, top, left + disc, top + disc);
+    const int left = px - kDiscDiameter / 2, top = py - kDiscDiameter / 2;
+    canvas.Ellipse(left, top, left + kDiscDiameter, top + kDiscDiameter);
   }
 }
 

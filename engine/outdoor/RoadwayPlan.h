@@ -27,10 +27,8 @@ struct RoadwayPlanFrame {
   int ToPixelY(double y) const;
 };
 
-// The plan in an area of width x height pixels. `pixelRatio` is the screen's scale factor: the
-// margin of 10 pixels around the plan, the lines and the poles grow with it.
-RoadwayPlanFrame FitRoadwayPlan(const RoadwaySettings& road, int width, int height,
-                                double pixelRatio = 1.0);
+// The plan in an area of width x height pixels, 10 pixels of it left free around the plan.
+RoadwayPlanFrame FitRoadwayPlan(const RoadwaySettings& road, int width, int height);
 
 // The poles the plan shows: those of road.Arrangement within the road's length, where
 // GenerateRoadwayPlacements puts them, whatever BeyondLeft and BeyondRight say. Too close a
@@ -42,7 +40,6 @@ std::vector<LuminairePlacement> RoadwayPlanPlacements(const RoadwaySettings& roa
 // blue kerb lines (a cross road as two white bands whose kerbs stop at the intersection); every
 // pole in black as its arm, from the kerb (the centre line for "Double Arm") to the luminaire, and
 // a disc of 6 pixels there.
-void DrawRoadwayPlan(Canvas& canvas, const RoadwaySettings& road, Rgb background,
-                     double pixelRatio = 1.0);
+void DrawRoadwayPlan(Canvas& canvas, const RoadwaySettings& road, Rgb background);
 
 }  // namespace veltaro

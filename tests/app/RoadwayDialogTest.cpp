@@ -1,32 +1,32 @@
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
 #include <memory>
 #include <string>
 
+#include "app/editors/CanvasView.h"
+#include "app/mainwindow/MainWindow.h"
+#include "app/outdoor/OutdoorTypeDialog.h"
 #include "app/outdoor/RoadwayDialog.h"
-#include "app/outdoor/RoadwayPlanView.h"
-#include "engine/core/GridCsv.h"
+#include "app/outdoor/RunOutdoorDialogs.h"
+#include "app/results/ResultWindow.h"
 #include "engine/core/Progress.h"
 #include "engine/core/ProjectModel.h"
 #include "engine/editors/RoadwayCommit.h"
 #include "engine/outdoor/OutdoorCalculation.h"
 #include "engine/outdoor/RoadwayLayout.h"
-#include "engine/persistence/ProjectFile.h"
+#include "engine/outdoor/RoadwayPlan.h"
 #include "engine/photometry/IESReader.h"
 #include "tests/app/ModalScript.h"
+#include "tests/app/OutdoorTestSupport.h"
 
 using namespace veltaro;
 using namespace veltaro::app;
@@ -104,13 +104,6 @@ bool SamePlacements(const PlacementList& got, const PlacementList& want) {
   return true;
 }
 
-QStringList CsvCells(const QString& text) {
-  QStringList cells;
-  for (const QString& line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-    cells << line.split(QLatin1Char(','));
-  return cells;
-}
-
 }  // namespace
 
 class RoadwayDialogTest : public QObject {
@@ -121,6 +114,7 @@ class RoadwayDialogTest : public QObject {
   void opensWithTheProjectsRoadway();
   void eachArrangementGivesTheGridOfTheCommandLine_data();
   void eachArrangementGivesTheGridOfTheCommandLine();
+  void theMainWindowCalculatesTheRoadwayEntered();
   void fieldsTakeEffectAsTheyAreTyped();
   void eachMessageForItsBadInputKeepsTheDialogOpen_data();
   void eachMessageForItsBadInputKeepsTheDialogOpen();
@@ -128,9 +122,6 @@ class RoadwayDialogTest : public QObject {
   void abortKeepsTheFieldsButNotTheChoices();
   void aFileThatCannotBeReadLeavesNone();
   void planFollowsTheWindowSize();
-
- private:
-  QTemporaryDir dir_;
 };
 
 void RoadwayDialogTest::init() {
@@ -165,7 +156,7 @@ void RoadwayDialogTest::opensWithTheProjectsRoadway() {
   QVERIFY(ArrangementItem(&dialog, RoadwayArrangement::Opposite)->isChecked());
   QVERIFY(Find<QCheckBox>(&dialog, "chLeft")->isChecked());
   QVERIFY(!Find<QCheckBox>(&dialog, "chRight")->isChecked());
-  QCOMPARE(dialog.plan()->road().Arrangement, RoadwayArrangement::Opposite);
+  QCOMPARE(dialog.shownRoad().Arrangement, RoadwayArrangement::Opposite);
 
   // Two columns: the first three items down the left, the other two down the right.
   QRadioButton* single = ArrangementItem(&dialog, RoadwayArrangement::SingleSide);
@@ -213,11 +204,8 @@ void RoadwayDialogTest::eachArrangementGivesTheGridOfTheCommandLine() {
   QFETCH(QString, lumens);
   QFETCH(bool, left);
   QFETCH(bool, right);
-  const QString cli = QStringLiteral(VELTARO_CLI_PATH);
-  if (cli.isEmpty()) QSKIP("veltaro-cli is not built");
-  QVERIFY(dir_.isValid());
-
   ProjectModel model;
+  model.OutDoorType = OutdoorType::Roadway;  // as the outdoor type dialog leaves it
   model.xCalcs = 60;
   model.yCalcs = 40;
   chosenFile = RoadLuminaire();
@@ -239,7 +227,7 @@ void RoadwayDialogTest::eachArrangementGivesTheGridOfTheCommandLine() {
   if (!right) QTest::mouseClick(Find<QCheckBox>(&dialog, "chRight"), Qt::LeftButton);
   QCOMPARE(Find<QCheckBox>(&dialog, "chLeft")->isChecked(), left);
   QCOMPARE(Find<QCheckBox>(&dialog, "chRight")->isChecked(), right);
-  QCOMPARE(dialog.plan()->road().Arrangement, chosen);
+  QCOMPARE(dialog.shownRoad().Arrangement, chosen);
 
   ModalScript none;
   ClickOk(&dialog);
@@ -271,31 +259,67 @@ void RoadwayDialogTest::eachArrangementGivesTheGridOfTheCommandLine() {
   QCOMPARE(model.Slots[kRoadwaySlot].LumenScale, userLumens / 7884.0f);
 
   // The calculation the driver runs next, against the command line on the saved project.
-  OutdoorRequest request;
-  request.Kind = CalcKind::Roadway;
   NoProgress progress;
-  const Result<CalculationResult> result = RunOutdoorSequence(model, request, progress);
+  const Result<CalculationResult> result =
+      RunOutdoorSequence(model, DialogOutdoorRequest(model), progress);
   QVERIFY2(result.ok(), result.ok() ? "" : result.message().text.c_str());
   QVERIFY(result->Statistics.Max > 0.0f);
-  const QString project = dir_.filePath(QStringLiteral("road-%1.KRV").arg(arrangement));
-  const QString csv = dir_.filePath(QStringLiteral("road-%1.csv").arg(arrangement));
-  model.ProjectFileName = project.toStdString();
-  QVERIFY(WriteProjectFile(model));
-  QProcess run;
-  run.start(cli, {QStringLiteral("calc"), project, QStringLiteral("--kind"),
-                  QStringLiteral("roadway"), QStringLiteral("--csv"), csv});
-  QVERIFY(run.waitForFinished(60000));
-  QVERIFY2(run.exitCode() == 0, run.readAllStandardError().constData());
-  QFile file(csv);
-  QVERIFY(file.open(QIODevice::ReadOnly));
-  const QStringList want = CsvCells(QString::fromUtf8(file.readAll()));
-  const QStringList got = CsvCells(QString::fromStdString(GridCsv(result.value())));
-  QCOMPARE(got.size(), (model.xCalcs + 1) * (model.yCalcs + 1));
-  QCOMPARE(got.size(), want.size());
-  for (qsizetype i = 0; i < got.size(); ++i)
-    if (got[i] != want[i])
-      QFAIL(qPrintable(
-          QStringLiteral("cell %1: %2, the command line %3").arg(i).arg(got[i], want[i])));
+  const QString cli = outdoor_test::CompareWithCli(model, result.value(), "roadway");
+  QVERIFY2(cli.isEmpty(), qPrintable(cli));
+}
+
+void RoadwayDialogTest::theMainWindowCalculatesTheRoadwayEntered() {
+  MainWindow::Options options;
+  options.outdoorDialogs = RunOutdoorDialogs;
+  options.chooseIesFile = ChosenFile;
+  MainWindow window(std::move(options));
+  window.show();
+  ProjectModel& model = window.Model();
+  model.xCalcs = 50;
+  model.yCalcs = 50;
+  chosenFile = RoadLuminaire();
+  QStringList problems;
+  ModalScript script;
+  script
+      .Then([](QWidget* w) {
+        auto* type = qobject_cast<OutdoorTypeDialog*>(w);
+        if (!type) return ModalScript::Close(w);
+        Find<QRadioButton>(type, "rOutDoorType1")->click();
+        Later(Find<QPushButton>(type, "btnOK"));
+      })
+      .Then([&problems](QWidget* w) {
+        auto* dialog = qobject_cast<RoadwayDialog*>(w);
+        if (!dialog) return ModalScript::Close(w);
+        QTest::mouseClick(Find<QPushButton>(dialog, "btnSelect"), Qt::LeftButton);
+        QTest::mouseClick(ArrangementItem(dialog, RoadwayArrangement::CrossRoad), Qt::LeftButton);
+        Type(dialog, "eSpacing", "20");
+        Type(dialog, "eDistance", "3");
+        Type(dialog, "eLaneWidth", "8");
+        Type(dialog, "eRoadLength", "45");
+        Type(dialog, "Lumens", "8000");
+        if (dialog->shownRoad().Arrangement != RoadwayArrangement::CrossRoad)
+          problems << QStringLiteral("the plan does not show the cross road");
+        Later(Find<QPushButton>(dialog, "btnOK"));
+      });
+  window.RunOutdoorCalculation();
+  QVERIFY2(script.Done(), qPrintable(script.Report()));
+  QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
+
+  const auto result = window.LatestResult();
+  QVERIFY(result);
+  QCOMPARE(result->Kind, CalcKind::Roadway);
+  QCOMPARE(QString::fromStdString(model.CalcCaption), QStringLiteral("Roadway (Outdoor)"));
+  QCOMPARE(result->GridWidth, 98.0f);  // 2 x 45 + 8
+  QCOMPARE(result->GridHeight, 98.0f);
+  QCOMPARE(model.RoadWay.Arrangement, RoadwayArrangement::CrossRoad);
+  QCOMPARE(model.Slots[kRoadwaySlot].UserLumens, 8000.0f);
+  const Result<PlacementList> generated = GenerateRoadwayPlacements(model.RoadWay);
+  QVERIFY(generated.ok());
+  QCOMPARE(int(generated->Count), 40);  // h = 3, 23, ... 83 on each of the four arms
+  QVERIFY(SamePlacements(result->Placements, generated.value()));
+  QVERIFY(!window.ResultWindows().isEmpty());
+  const QString cli = outdoor_test::CompareWithCli(model, *result, "roadway");
+  QVERIFY2(cli.isEmpty(), qPrintable(cli));
 }
 
 void RoadwayDialogTest::fieldsTakeEffectAsTheyAreTyped() {
@@ -304,7 +328,7 @@ void RoadwayDialogTest::fieldsTakeEffectAsTheyAreTyped() {
   dialog.show();
   Type(&dialog, "eRoadLength", "80");
   QCOMPARE(model->RoadWay.RoadLength, 80.0f);
-  QCOMPARE(dialog.plan()->road().RoadLength, 80.0f);
+  QCOMPARE(dialog.shownRoad().RoadLength, 80.0f);
   // What is no number goes back, without a word.
   QTest::keyClicks(Edit(&dialog, "eRoadLength"), "x");
   QCOMPARE(Edit(&dialog, "eRoadLength")->text(), QStringLiteral("80"));
@@ -314,9 +338,9 @@ void RoadwayDialogTest::fieldsTakeEffectAsTheyAreTyped() {
   Type(&dialog, "eSpacing", "0");
   QCOMPARE(Edit(&dialog, "eSpacing")->text(), QStringLiteral("0"));
   QCOMPARE(model->RoadWay.Spacing, 30.0f);
-  QCOMPARE(dialog.plan()->road().Spacing, 30.0f);
+  QCOMPARE(dialog.shownRoad().Spacing, 30.0f);
   Type(&dialog, "eSpacing", "20");
-  QCOMPARE(dialog.plan()->road().Spacing, 20.0f);
+  QCOMPARE(dialog.shownRoad().Spacing, 20.0f);
   // "-" alone is a tilt being typed.
   Type(&dialog, "eTilt", "-");
   QCOMPARE(Edit(&dialog, "eTilt")->text(), QStringLiteral("-"));
@@ -325,14 +349,14 @@ void RoadwayDialogTest::fieldsTakeEffectAsTheyAreTyped() {
   QCOMPARE(model->RoadWay.Tilt, -12.0f);
   // The arrangement chosen draws at once; the model takes it at OK.
   QTest::mouseClick(ArrangementItem(&dialog, RoadwayArrangement::CrossRoad), Qt::LeftButton);
-  QCOMPARE(dialog.plan()->road().Arrangement, RoadwayArrangement::CrossRoad);
+  QCOMPARE(dialog.shownRoad().Arrangement, RoadwayArrangement::CrossRoad);
   QCOMPARE(model->RoadWay.Arrangement, RoadwayArrangement::SingleSide);
   // Arrow keys move through the items.
   QVERIFY(QTest::qWaitForWindowActive(&dialog));
   ArrangementItem(&dialog, RoadwayArrangement::CrossRoad)->setFocus();
   QTest::keyClick(ArrangementItem(&dialog, RoadwayArrangement::CrossRoad), Qt::Key_Up);
   QVERIFY(ArrangementItem(&dialog, RoadwayArrangement::DoubleArm)->isChecked());
-  QCOMPARE(dialog.plan()->road().Arrangement, RoadwayArrangement::DoubleArm);
+  QCOMPARE(dialog.shownRoad().Arrangement, RoadwayArrangement::DoubleArm);
   // Clicking a label toggles its box.
   QCheckBox* right = Find<QCheckBox>(&dialog, "chRight");
   QTest::mouseClick(Find<QLabel>(&dialog, "lblBeyondRight"), Qt::LeftButton);
@@ -347,44 +371,37 @@ void RoadwayDialogTest::eachMessageForItsBadInputKeepsTheDialogOpen_data() {
   QTest::addColumn<bool>("atOk");  // the message comes at OK rather than as typed
   QTest::addColumn<QString>("message");
   QTest::addColumn<QString>("shown");  // the field's text afterwards
-  const QString height = QString::fromUtf8(kMountingHeightNotAboveGround.data());
-  const QString tilt = QString::fromUtf8(kTiltOutOfRange.data());
-  QTest::newRow("height 0") << "eMountHeight"
-                            << "0" << false << height << "9.00";
-  QTest::newRow("height below ground") << "eMountHeight"
-                                       << "-4" << false << height << "9.00";
-  // "9" is taken on the way, "95" is not.
-  QTest::newRow("tilt 95") << "eTilt"
-                           << "95" << false << tilt << "9";
-  QTest::newRow("tilt -91") << "eTilt"
-                            << "-91" << false << tilt << "-9";
-  QTest::newRow("no file") << ""
-                           << "" << true << "Please select an IES File for the Luminaire Type"
-                           << "";
-  QTest::newRow("spacing 0") << "eSpacing"
-                             << "0" << true << QString::fromUtf8(kSpacingNotPositive.data()) << "0";
-  QTest::newRow("spacing -5") << "eSpacing"
-                              << "-5" << true << QString::fromUtf8(kSpacingNotPositive.data())
-                              << "-5";
-  QTest::newRow("240 luminaires") << "eSpacing"
-                                  << "1" << true
-                                  << "This arrangement needs 240 luminaires; at most 100 fit."
-                                  << "1";
-  QTest::newRow("lane width 0") << "eLaneWidth"
-                                << "0" << true << QString::fromUtf8(kLaneWidthNotPositive.data())
-                                << "0";
-  QTest::newRow("road length 0") << "eRoadLength"
-                                 << "0" << true << QString::fromUtf8(kRoadLengthNotPositive.data())
-                                 << "0";
-  QTest::newRow("arm being typed") << "eArmLength"
-                                   << "-" << true << "'-' is not a valid floating point value"
-                                   << "-";
-  QTest::newRow("distance emptied") << "eDistance"
-                                    << "" << true << "'' is not a valid floating point value"
-                                    << "";
-  QTest::newRow("lumens 0") << "Lumens"
-                            << "0" << true << QString::fromUtf8(kRoadwayLumensNotPositive.data())
-                            << "0";
+  auto text = [](std::string_view t) { return QString::fromUtf8(t.data(), qsizetype(t.size())); };
+  const QString height = QStringLiteral("Mounting Height must be above ground!");
+  const QString tilt = QString::fromUtf8("Tilt must be between -90\u00b0 and 90\u00b0");
+  const struct {
+    const char* row;
+    const char* field;
+    const char* typed;
+    bool atOk;
+    QString message;
+    const char* shown;
+  } cases[] = {
+      // 0 is how 0.5 begins: only OK refuses it.
+      {"height 0", "eMountHeight", "0", true, height, "0"},
+      {"height below ground", "eMountHeight", "-4", false, height, "9.00"},
+      // "9" is taken on the way, "95" is not.
+      {"tilt 95", "eTilt", "95", false, tilt, "9"},
+      {"tilt -91", "eTilt", "-91", false, tilt, "-9"},
+      {"no file", "", "", true, "Please select an IES File for the Luminaire Type", ""},
+      {"spacing 0", "eSpacing", "0", true, text(kSpacingNotPositive), "0"},
+      {"spacing -5", "eSpacing", "-5", true, text(kSpacingNotPositive), "-5"},
+      {"240 luminaires", "eSpacing", "1", true,
+       "This arrangement needs 240 luminaires; at most 100 fit.", "1"},
+      {"lane width 0", "eLaneWidth", "0", true, text(kLaneWidthNotPositive), "0"},
+      {"road length 0", "eRoadLength", "0", true, text(kRoadLengthNotPositive), "0"},
+      {"arm being typed", "eArmLength", "-", true, "'-' is not a valid floating point value", "-"},
+      {"distance emptied", "eDistance", "", true, "'' is not a valid floating point value", ""},
+      {"lumens 0", "Lumens", "0", true, text(kRoadwayLumensNotPositive), "0"},
+  };
+  for (const auto& c : cases)
+    QTest::newRow(c.row) << QString(c.field) << QString(c.typed) << c.atOk << c.message
+                         << QString(c.shown);
 }
 
 void RoadwayDialogTest::eachMessageForItsBadInputKeepsTheDialogOpen() {
@@ -488,20 +505,23 @@ void RoadwayDialogTest::planFollowsTheWindowSize() {
   dialog.setWindowState(Qt::WindowNoState);
   dialog.resize(900, 600);
   dialog.show();
-  QTRY_VERIFY(dialog.plan()->width() > 0);
-  RoadwayPlanView* plan = dialog.plan();
-  const double ratio = plan->devicePixelRatioF();
+  CanvasView* plan = dialog.plan();
+  QTRY_VERIFY(plan->width() > 0);
   auto expectFits = [&] {
-    const RoadwayPlanFrame f = plan->Frame();
+    const RoadwayPlanFrame f = FitRoadwayPlan(dialog.shownRoad(), plan->width(), plan->height());
     QVERIFY(f.valid);
-    // A 60 m x 10 m road is wider than the space: it spans the width less the margin.
-    QCOMPARE(f.width, qRound(plan->width() * ratio) - qRound(10 * ratio));
-    QCOMPARE(f.left * 2 + f.width, qRound(plan->width() * ratio));
-    const QImage picture = plan->Picture();
-    QCOMPARE(picture.size(), QSize(qRound(plan->width() * ratio), qRound(plan->height() * ratio)));
-    QCOMPARE(picture.devicePixelRatio(), ratio);
-    // The lower kerb, blue, across the plan.
-    QCOMPARE(QColor(picture.pixel(f.left + f.width / 2, f.Bottom())), QColor(Qt::blue));
+    // A 60 m x 10 m road is wider than the space: it spans the width less the margin, centred.
+    QCOMPARE(f.width, plan->width() - 10);
+    QCOMPARE(f.left, 5);
+    const QImage picture = plan->grab().toImage();
+    const double ratio = plan->devicePixelRatioF();
+    auto at = [&](int x, int y) {
+      return picture.pixelColor(qRound(x * ratio), qRound(y * ratio));
+    };
+    QCOMPARE(at(f.left + f.width / 2, f.Bottom()), QColor(Qt::blue));
+    QCOMPARE(at(f.left + f.width / 2, f.Bottom() - 20), QColor(Qt::white));
+    QCOMPARE(at(f.left + f.width / 2, f.Bottom() + 20), plan->palette().color(QPalette::Window));
+    QCOMPARE(at(f.Right(), f.top), QColor(Qt::blue));
   };
   expectFits();
   const int before = plan->width();

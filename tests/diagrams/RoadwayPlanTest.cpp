@@ -29,25 +29,21 @@ TEST(FitRoadwayPlan, KeepsTheProportionsAndCentres) {
     RoadwayArrangement arrangement;
     float length, width;
     int areaWidth, areaHeight;
-    double ratio;
     int left, top, planWidth, planHeight;
   };
   const Case cases[] = {
       // 600 x 300 free is relatively taller than 60 x 10: the width decides.
-      {"straight", RoadwayArrangement::Stagger, 60, 10, 610, 310, 1.0, 5, 105, 600, 100},
+      {"straight", RoadwayArrangement::Stagger, 60, 10, 610, 310, 5, 105, 600, 100},
       // The square of 130 m is relatively narrower: the height decides.
-      {"cross road", RoadwayArrangement::CrossRoad, 60, 10, 610, 310, 1.0, 155, 5, 300, 300},
-      // At a scale factor of 2 the margin is 20 device pixels.
-      {"scale factor 2", RoadwayArrangement::SingleSide, 60, 10, 1220, 620, 2.0, 10, 210, 1200,
-       200},
-      {"tall area", RoadwayArrangement::Opposite, 20, 40, 410, 1010, 1.0, 5, 105, 400, 800},
+      {"cross road", RoadwayArrangement::CrossRoad, 60, 10, 610, 310, 155, 5, 300, 300},
+      {"tall area", RoadwayArrangement::Opposite, 20, 40, 410, 1010, 5, 105, 400, 800},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     RoadwaySettings road = Road(c.arrangement);
     road.RoadLength = c.length;
     road.LaneWidth = c.width;
-    const RoadwayPlanFrame f = FitRoadwayPlan(road, c.areaWidth, c.areaHeight, c.ratio);
+    const RoadwayPlanFrame f = FitRoadwayPlan(road, c.areaWidth, c.areaHeight);
     ASSERT_TRUE(f.valid);
     EXPECT_EQ(f.left, c.left);
     EXPECT_EQ(f.top, c.top);
@@ -221,22 +217,6 @@ TEST(DrawRoadwayPlan, ACrossRoadsKerbsStopAtTheIntersection) {
                                                 {f.ToPixelX(61.5), f.ToPixelY(55)}}));
   EXPECT_EQ(arms[3].points, (std::vector<Point>{{f.ToPixelX(70), f.ToPixelY(55)},
                                                 {f.ToPixelX(68.5), f.ToPixelY(55)}}));
-}
-
-TEST(DrawRoadwayPlan, GrowsWithTheScreensScaleFactor) {
-  RecordingCanvas canvas(1220, 620);
-  DrawRoadwayPlan(canvas, Road(RoadwayArrangement::SingleSide), kBackground, 2.0);
-  // The road from (10, 210) to (1210, 410); kerbs two pixels thick inside it.
-  EXPECT_EQ(canvas.GetPixel(600, 410), colours::kBlue);
-  EXPECT_EQ(canvas.GetPixel(600, 409), colours::kBlue);
-  EXPECT_EQ(canvas.GetPixel(600, 408), colours::kWhite);
-  EXPECT_EQ(canvas.GetPixel(600, 211), colours::kBlue);
-  EXPECT_EQ(canvas.GetPixel(600, 212), colours::kWhite);
-  const std::vector<CanvasCall> discs = Discs(canvas);
-  ASSERT_EQ(discs.size(), 2u);
-  // x = 15 m at 300 pixels, y = 1.5 m at 30 pixels above the lower kerb: a disc of 12.
-  EXPECT_EQ(discs[0].points, (std::vector<Point>{{304, 374}, {316, 386}}));
-  EXPECT_EQ(discs[0].pen.width, 2);
 }
 
 TEST(DrawRoadwayPlan, WithoutARoadOnlyTheBackground) {

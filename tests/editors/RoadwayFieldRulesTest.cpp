@@ -26,7 +26,7 @@ const char* FieldName(RoadwayField f) {
 
 TEST(RoadwayFieldRules, EachFieldTakesWhatItsRuleAllows) {
   using F = RoadwayField;
-  const std::string tilt(kTiltOutOfRange);
+  const std::string tilt(kRoadwayTiltOutOfRange);
   const std::string height(kMountingHeightNotAboveGround);
   const Case cases[] = {
       // Accepted values go into the settings at once and redraw the plan.
@@ -36,8 +36,12 @@ TEST(RoadwayFieldRules, EachFieldTakesWhatItsRuleAllows) {
       {F::RoadLength, "120", true, true, false, true, 120.0f},
       {F::Distance, ".5", true, true, false, true, 0.5f},
       // The mounting height must be above the ground.
-      {F::MountHeight, "0", false, false, true, false, std::nullopt, height.c_str()},
       {F::MountHeight, "-3", false, false, true, false, std::nullopt, height.c_str()},
+      {F::MountHeight, "-0", false, false, true, false, std::nullopt, height.c_str()},
+      // ... but 0 is how 0.5 begins: it waits, and OK refuses it if it stays.
+      {F::MountHeight, "0", false, false, false, false, std::nullopt},
+      {F::MountHeight, "0.0", false, false, false, false, std::nullopt},
+      {F::MountHeight, "0.5", true, true, false, true, 0.5f},
       {F::MountHeight, "0.0000000000000000000000000000000000000000000001", false, false, true,
        false, std::nullopt, height.c_str()},
       // The tilt from -90 to 90, both ends included, and it does not change the plan.
