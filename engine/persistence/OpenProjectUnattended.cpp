@@ -24,8 +24,7 @@ std::string WhatIsThere(const std::string& path) {
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) return kNothing;
   if (S_ISDIR(st.st_mode)) return "is a directory";
-  if (!S_ISREG(st.st_mode)) return "is not a regular file";
-  return "is a file that cannot be read";
+  return "is not a regular file";
 }
 
 }  // namespace
