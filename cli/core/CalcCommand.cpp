@@ -164,19 +164,17 @@ int RunCalcCommand(const std::vector<std::string>& args) {
   OutputFiles outputs;
   outputs.Protect(options.project, "the project file");
   ProtectPhotometryFiles(*model, outputs);
-  bool toStandardOutput = false;
   for (Export& file : exports) {
-    const bool dash = file.path == kStandardOutputName;
-    toStandardOutput = toStandardOutput || dash;
-    const Status added = dash ? outputs.AddStandardOutput(std::move(file.contents))
-                              : outputs.Add(file.path, std::move(file.contents));
+    const Status added = file.path == kStandardOutputName
+                             ? outputs.AddStandardOutput(std::move(file.contents))
+                             : outputs.Add(file.path, std::move(file.contents));
     if (!added) {
       Fail(added.message.text);
       return kExitWrite;
     }
   }
   // Standard output carries an export: the statistics must not mix with it.
-  PrintStatistics(toStandardOutput ? stderr : stdout, *model, result);
+  PrintStatistics(outputs.WritesStandardOutput() ? stderr : stdout, *model, result);
   if (const Status written = outputs.Commit(); !written) {
     Fail(written.message.text);
     return kExitWrite;

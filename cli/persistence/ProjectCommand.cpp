@@ -117,7 +117,7 @@ int RunProjectCommand(const std::vector<std::string>& args) {
     std::fprintf(stderr, "%s\n", opened.message.text.c_str());
     return 1;
   }
-  if (output && *output == kStandardOutputName) {
+  if (output && (*output == kStandardOutputName || IsStandardOutput(*output))) {
     // The project is the output: what is shown goes to standard error.
     PrintProject(stderr, model);
     ProfileFile file;

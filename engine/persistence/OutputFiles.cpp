@@ -158,7 +158,22 @@ int CreateTemporary(const std::string& target, mode_t mode, std::string& tempora
   return -1;
 }
 
+// The standard stream that is the file `st` describes, or -1.
+int StreamOf(const struct stat& st) {
+  for (const int stream : {STDOUT_FILENO, STDERR_FILENO}) {
+    struct stat held {};
+    if (::fstat(stream, &held) == 0 && held.st_dev == st.st_dev && held.st_ino == st.st_ino)
+      return stream;
+  }
+  return -1;
+}
+
 }  // namespace
+
+bool IsStandardOutput(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && StreamOf(st) == STDOUT_FILENO;
+}
 
 OutputFiles::~OutputFiles() {
   if (!committed_) Discard();
@@ -182,7 +197,7 @@ void OutputFiles::Protect(const std::string& path, std::string what) {
 Status OutputFiles::AddStandardOutput(std::string contents) {
   Output out;
   out.path = "standard output";
-  out.standardOutput = true;
+  out.stream = STDOUT_FILENO;
   out.contents = std::move(contents);
   outputs_.push_back(std::move(out));
   return Status::Ok();
@@ -209,6 +224,13 @@ Status OutputFiles::Prepare(Output& out, std::string contents) {
   bool hadOld = false;
   if (::stat(path.c_str(), &old) == 0) {
     if (S_ISDIR(old.st_mode)) return Refuse(path, "it is a directory");
+    // The program's own output by another name: written where the stream is, after what the
+    // program has written there already, never by replacing the file the stream goes to.
+    if (const int stream = StreamOf(old); stream >= 0) {
+      out.stream = stream;
+      out.contents = std::move(contents);
+      return Status::Ok();
+    }
     if (S_ISFIFO(old.st_mode) || S_ISCHR(old.st_mode)) {
       // A reader waits at the other end, or the device takes the data: no file to replace.
       out.contents = std::move(contents);
@@ -254,13 +276,19 @@ Status OutputFiles::Prepare(Output& out, std::string contents) {
   return Status::Ok();
 }
 
+bool OutputFiles::WritesStandardOutput() const {
+  for (const Output& out : outputs_)
+    if (out.stream == STDOUT_FILENO) return true;
+  return false;
+}
+
 Status OutputFiles::Commit() {
   // The direct outputs first: they cannot be taken back, while the temporaries still can.
   for (Output& out : outputs_) {
     if (!out.temporary.empty()) continue;
-    if (out.standardOutput) {
-      std::fflush(stdout);
-      if (!WriteAll(STDOUT_FILENO, out.contents)) {
+    if (out.stream >= 0) {
+      std::fflush(out.stream == STDOUT_FILENO ? stdout : stderr);
+      if (!WriteAll(out.stream, out.contents)) {
         const int error = errno;
         Discard();
         return Refuse(out.path, Cause(error));

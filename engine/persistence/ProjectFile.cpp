@@ -185,7 +185,7 @@ Status ReadPhotometrySlot(ProjectModel& model, const ProfileFile& file, int n,
   if (!read) {
     // The reader has its own words for what is wrong; the project goes on without this file.
     slot.FileName.clear();
-    if (hooks.show) {
+    if (hooks.show && !read.message.text.empty()) {
       Message shown = read.message;
       shown.text = UnreadableIESFileMessage(path, n, read.message.text);
       hooks.show(shown);

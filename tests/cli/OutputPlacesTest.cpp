@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -83,6 +84,19 @@ std::string Fifo(const TempFolder& f) {
   return f / "fifo";
 }
 
+// A device node of the folder's own where that is allowed (root), else a link to the system's:
+// should a write ever replace it, only the test's copy is lost.
+std::string Device(const TempFolder& f, const std::string& name, unsigned minor) {
+  const std::string path = f / name;
+  if (::mknod(path.c_str(), S_IFCHR | 0666, ::makedev(1, minor)) != 0)
+    fs::create_symlink("/dev/" + name, path);
+  return path;
+}
+
+bool IsDevice(const std::string& path) {
+  return S_ISCHR(ModeOf(path)) || S_ISLNK(ModeOf(path));
+}
+
 std::string Unchanged(const std::string& path, const std::string& was) {
   return ReadText(path) == was ? "" : path + " changed";
 }
@@ -105,18 +119,25 @@ const OutputCase kCases[] = {
        if (!S_ISFIFO(ModeOf(r.folder / "fifo"))) return "the FIFO was replaced";
        return r.fifoText.rfind(",", 0) == 0 ? "" : "the FIFO got '" + r.fifoText + "'";
      }},
-    {"calc into a device through a link",
+    {"calc into a device",
      [](const TempFolder& f, const std::string& p) {
-       fs::create_symlink("/dev/null", f / "null");
-       return Calc(p, {"--json", f / "null"});
+       return Calc(p, {"--json", Device(f, "null", 3)});
      },
      0, "",
      [](const Outcome& r) -> std::string {
-       return S_ISLNK(ModeOf(r.folder / "null")) ? "" : "the link was replaced";
+       return IsDevice(r.folder / "null") ? "" : "the device was replaced";
      }},
     {"calc to standard output",
      [](const TempFolder&, const std::string& p) {
        return Calc(p, {"--json", "-"});
+     },
+     0, "Max: ",
+     [](const Outcome& r) -> std::string {
+       return JsonReader::Parse(r.result.out) ? "" : "standard output is no JSON: " + r.result.out;
+     }},
+    {"calc to standard output by its name",
+     [](const TempFolder&, const std::string& p) {
+       return Calc(p, {"--json", "/dev/stdout"});
      },
      0, "Max: ",
      [](const Outcome& r) -> std::string {
@@ -193,12 +214,11 @@ const OutputCase kCases[] = {
      }},
     {"project saved into an endless device",
      [](const TempFolder& f, const std::string& p) {
-       fs::create_symlink("/dev/zero", f / "zero");
-       return std::vector<std::string>{"project", p, "--save", f / "zero"};
+       return std::vector<std::string>{"project", p, "--save", Device(f, "zero", 5)};
      },
      0, "",
      [](const Outcome& r) -> std::string {
-       return S_ISLNK(ModeOf(r.folder / "zero")) ? "" : "the link was replaced";
+       return IsDevice(r.folder / "zero") ? "" : "the device was replaced";
      }},
     {"project saved to standard output",
      [](const TempFolder&, const std::string& p) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -42,10 +43,13 @@ std::string Fifo(const TempFolder& f) {
   EXPECT_EQ(::mkfifo((f / "fifo").c_str(), 0600), 0);
   return f / "fifo";
 }
-// A device that never ends, reached through a link.
+// A device that never ends: a node of the folder's own where that is allowed (root), else a
+// link to the system's, so that a save that replaced it would lose only the test's copy.
 std::string EndlessDevice(const TempFolder& f) {
-  fs::create_symlink("/dev/zero", f / "zero");
-  return f / "zero";
+  const std::string path = f / "zero";
+  if (::mknod(path.c_str(), S_IFCHR | 0666, ::makedev(1, 5)) != 0)
+    fs::create_symlink("/dev/zero", path);
+  return path;
 }
 std::string Socket(const TempFolder& f) {
   const std::string path = f / "sock";
@@ -171,7 +175,9 @@ TEST(SaveOver, APlaceWithoutLinesToKeepGetsTheWholeProject) {
   EXPECT_TRUE(WriteProjectFile(m).ok);
   SettingsRecord record;
   EXPECT_TRUE(WriteSettings(m, record, m.ProjectFileName).ok);
-  EXPECT_TRUE(fs::is_symlink(m.ProjectFileName));
+  struct stat st {};
+  ASSERT_EQ(::stat(m.ProjectFileName.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISCHR(st.st_mode)) << "the device was replaced";
 }
 
 TEST(SaveOver, RefusesTheProjectsOwnPhotometryAndFilesTooLargeToKeep) {
