@@ -21,6 +21,7 @@
 #include "engine/persistence/Settings.h"
 #include "engine/photometry/IESReader.h"
 #include "tests/persistence/TempFolder.h"
+#include "tests/support/WithoutRoot.h"
 
 namespace veltaro {
 namespace {
@@ -197,6 +198,34 @@ TEST(SaveOver, RefusesTheProjectsOwnPhotometryAndFilesTooLargeToKeep) {
   EXPECT_EQ(s.message.text,
             "Unable to write to " + m.ProjectFileName + ": it is too large (more than 4 MiB)");
   EXPECT_EQ(fs::file_size(m.ProjectFileName), size_t{5} << 20);
+}
+
+// Files of another user: one this user may not read, one it may read but not write. Root owns
+// them and an unprivileged child tries them.
+TEST(SaveOver, FilesOfAnotherUserSayWhatStandsInTheWay) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to make files of another user";
+  TempFolder folder;
+  ::chmod(folder.path().c_str(), 0777);
+  const std::string secret = folder / "secret.KRV";
+  const std::string shared = folder / "shared.KRV";
+  WriteText(secret, "[Project]\nName=Secret\n");
+  WriteText(shared, "[Project]\nName=Shared\n");
+  ::chmod(secret.c_str(), 0600);
+  ::chmod(shared.c_str(), 0644);
+  const auto failure = testing::RunWhereFilePermissionsApply([&]() -> std::string {
+    ProjectModel m;
+    const Status opened = OpenProject(m, secret);
+    if (opened.message.text != "Unable to read " + secret + ": Permission denied")
+      return "open: " + opened.message.text;
+    m.ProjectFileName = shared;
+    const Status saved = WriteProjectFile(m);
+    if (saved.message.text != "Unable to write to " + shared + ": it is read-only")
+      return "save: " + saved.message.text;
+    return {};
+  });
+  if (!failure) GTEST_SKIP() << "file permissions do not apply here";
+  EXPECT_EQ(*failure, "");
+  EXPECT_EQ(ReadText(shared), "[Project]\nName=Shared\n");
 }
 
 }  // namespace
