@@ -64,6 +64,32 @@ std::string_view KeyOf(std::string_view line) {
   return Trim(line.substr(0, equals));
 }
 
+size_t SkipBlanks(std::string_view s, size_t at) {
+  while (at < s.size() && (s[at] == ' ' || s[at] == '\t')) ++at;
+  return at;
+}
+
+// Whether `line` is a key line of `key` (trimmed, no "="): KeyOf(line) equal to it without
+// regard to case, found without searching the whole line.
+bool KeyIs(std::string_view line, std::string_view key) {
+  size_t at = SkipBlanks(line, 0);
+  if (at < line.size() && line[at] == ';') return false;
+  if (line.size() - at < key.size() || !SameNoCase(line.substr(at, key.size()), key)) return false;
+  at = SkipBlanks(line, at + key.size());
+  return at < line.size() && line[at] == '=';
+}
+
+// Whether `header` is the header of section `name` (trimmed, no "]"), as SectionName would say.
+bool SectionIs(std::string_view header, std::string_view name) {
+  size_t at = SkipBlanks(header, 0);
+  if (at >= header.size() || header[at] != '[') return false;
+  at = SkipBlanks(header, at + 1);
+  if (header.size() - at < name.size() || !SameNoCase(header.substr(at, name.size()), name))
+    return false;
+  at = SkipBlanks(header, at + name.size());
+  return at < header.size() && header[at] == ']';
+}
+
 // A value is one line: a line break in it would end the value and start a key of its own.
 std::string OneLine(std::string_view value) {
   std::string out(value);
@@ -125,7 +151,7 @@ size_t ProfileFile::FindSection(std::string_view name) const {
   for (size_t i = HashNoCase(name, 0) & mask;; i = (i + 1) & mask) {
     const std::uint32_t entry = sectionSlots_[i];
     if (entry == 0) return kNone;
-    if (SameNoCase(SectionName(TextOf(sections_[entry - 1].header)), name)) return entry - 1;
+    if (SectionIs(TextOf(sections_[entry - 1].header), name)) return entry - 1;
   }
 }
 
@@ -137,7 +163,7 @@ size_t ProfileFile::FindKey(size_t section, std::string_view key) const {
     const std::uint32_t entry = keySlots_[i];
     if (entry == 0) return kNone;
     const std::uint32_t ref = entry - 1;
-    if (SameNoCase(KeyOf(TextOf(LineOf(ref))), key) && SectionOfRef(ref) == section) return ref;
+    if (KeyIs(TextOf(LineOf(ref)), key) && SectionOfRef(ref) == section) return ref;
   }
 }
 
