@@ -204,6 +204,20 @@ const OutputCase kCases[] = {
        if (!S_ISLNK(ModeOf(r.folder / "link.csv"))) return "the link was replaced";
        return fs::exists(r.folder / "made.csv") ? "" : "the link's target was not made";
      }},
+    {"report onto its own project",
+     [](const TempFolder&, const std::string& p) {
+       return std::vector<std::string>{"report", p, "--pdf", p, "--pages", "custom"};
+     },
+     7, "Unable to write to %s/Project.KRV: it is the project file",
+     [](const Outcome& r) { return Unchanged(r.project, ReadText(testing::ExampleProject())); }},
+    {"report to standard output",
+     [](const TempFolder&, const std::string& p) {
+       return std::vector<std::string>{"report", p, "--pdf", "-", "--pages", "custom"};
+     },
+     0, "Page 1: ",
+     [](const Outcome& r) -> std::string {
+       return r.result.out.rfind("%PDF-", 0) == 0 ? "" : "standard output is no PDF";
+     }},
     {"project saved into a FIFO",
      [](const TempFolder& f, const std::string& p) {
        return std::vector<std::string>{"project", p, "--save", Fifo(f)};
