@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/editors/PointByPointCommit.h"
+#include "engine/editors/RoadwayCommit.h"
 #include "engine/indoor/IndoorCalculation.h"
 #include "engine/outdoor/OutdoorCalculation.h"
 #include "engine/outdoor/OutdoorCalculationArea.h"
@@ -97,6 +98,8 @@ Status PrepareCalculation(ProjectModel& model, CalcKind kind, const PhotometryTr
     return Status::Fail(Message::Error(std::move(text)).Because(Refusal::PhotometryMissing));
   }
   if (kind == CalcKind::Roadway) {
+    if (auto refusal = RoadwaySettingsRefusal(model.RoadWay))
+      return Status::Fail(std::move(refusal->first));
     Result<PlacementList> generated = GenerateRoadwayPlacements(model.RoadWay);
     if (!generated) return Status::Fail(generated.message());
     model.List(CalcKind::Roadway) = generated.value();

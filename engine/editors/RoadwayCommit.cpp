@@ -21,6 +21,22 @@ Status Refuse(std::string_view text, RoadwayField field, std::optional<RoadwayFi
 
 }  // namespace
 
+std::optional<std::pair<Message, RoadwayField>> RoadwaySettingsRefusal(
+    const RoadwaySettings& road) {
+  const auto refuse = [](std::string_view text, RoadwayField field) {
+    return std::make_pair(Message::Error(std::string(text)), field);
+  };
+  if (!(road.MountingHeight > 0.0f))
+    return refuse(kMountingHeightNotAboveGround, RoadwayField::MountHeight);
+  if (!(road.Tilt >= -90.0f && road.Tilt <= 90.0f))
+    return std::make_pair(Message{std::string(kRoadwayTiltOutOfRange), MessageKind::Plain},
+                          RoadwayField::Tilt);
+  if (!(road.Spacing > 0.0f)) return refuse(kSpacingNotPositive, RoadwayField::Spacing);
+  if (!(road.LaneWidth > 0.0f)) return refuse(kLaneWidthNotPositive, RoadwayField::LaneWidth);
+  if (!(road.RoadLength > 0.0f)) return refuse(kRoadLengthNotPositive, RoadwayField::RoadLength);
+  return std::nullopt;
+}
+
 Status CommitRoadway(ProjectModel& model, const RoadwaySettings& road, std::string& lumensText,
                      std::optional<RoadwayField>* badField) {
   if (badField) badField->reset();
@@ -34,16 +50,8 @@ Status CommitRoadway(ProjectModel& model, const RoadwaySettings& road, std::stri
     return Refuse(kRoadwayLumensNotPositive, RoadwayField::Lumens, badField);
 
   // A project file can hold what the fields would not take.
-  if (!(road.MountingHeight > 0.0f))
-    return Refuse(kMountingHeightNotAboveGround, RoadwayField::MountHeight, badField);
-  if (!(road.Tilt >= -90.0f && road.Tilt <= 90.0f))
-    return Refuse(Message{std::string(kRoadwayTiltOutOfRange), MessageKind::Plain},
-                  RoadwayField::Tilt, badField);
-  if (!(road.Spacing > 0.0f)) return Refuse(kSpacingNotPositive, RoadwayField::Spacing, badField);
-  if (!(road.LaneWidth > 0.0f))
-    return Refuse(kLaneWidthNotPositive, RoadwayField::LaneWidth, badField);
-  if (!(road.RoadLength > 0.0f))
-    return Refuse(kRoadLengthNotPositive, RoadwayField::RoadLength, badField);
+  if (auto refusal = RoadwaySettingsRefusal(road))
+    return Refuse(std::move(refusal->first), refusal->second, badField);
 
   // Too many luminaires come from too close a spacing for the road.
   Result<PlacementList> placed = GenerateRoadwayPlacements(road);

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/Message.h"
 #include "engine/core/ProjectModel.h"
@@ -16,6 +17,12 @@ inline constexpr std::string_view kRoadwayLumensNotPositive = "Please check Lume
 inline constexpr std::string_view kLaneWidthNotPositive = "Lane Width must be greater than zero!";
 inline constexpr std::string_view kRoadLengthNotPositive =
     "Roadway Length must be greater than zero!";
+
+// Why stored roadway settings would not make a road, with the field it is about: a mounting
+// height not above ground, a tilt outside -90 to 90, a spacing, lane width or road length that is
+// not greater than zero. Nothing when they do; the arrangement itself is checked when it is
+// generated. The dialog's OK and every recalculation of a stored roadway refuse alike.
+std::optional<std::pair<Message, RoadwayField>> RoadwaySettingsRefusal(const RoadwaySettings& road);
 
 // The OK of the roadway dialog. `road` holds what the dialog shows: the arrangement chosen, the two
 // extents and the values of its fields; `lumensText` its lumens box, which gets the file's rated
