@@ -178,6 +178,45 @@ TEST(RunIndoorSequence, QuickLayoutUsesSlotFiveAndFillsTheGauge) {
   EXPECT_LT(r->Statistics.Average, 1000.0f);
 }
 
+TEST(RunIndoorSequence, QuickLayoutGridEqualsThePointByPointGridOfTheSameLuminaires) {
+  // The quick layout's four troffers in a 6 m x 4 m room, and the same four placed one by one:
+  // the reflected light counts every luminaire either way.
+  auto model = std::make_unique<ProjectModel>();
+  model->xCalcs = 30;
+  model->yCalcs = 45;
+  model->Slots[5] = test::AsymmetricLuminaire(1.2f, 0.3f);
+  model->Slots[1] = model->Slots[5];
+  QuickLayoutState s;
+  s.Count = 4;
+  s = QuickArrange(s, QuickDirection::CountGiven, model->RoomWidth, model->RoomLength);
+  const PlacementList quick =
+      QuickLayoutPlacements(s, model->RoomWidth, model->RoomLength, model->CeilingHeight);
+  ASSERT_EQ(quick.Count, 4);
+  model->List(CalcKind::IndoorQuick) = quick;
+  std::vector<LuminairePlacement> same;
+  for (int k = 0; k < quick.Count; ++k) {
+    same.push_back(quick[k]);
+    same.back().Type = 1;
+  }
+  test::SetList(*model, CalcKind::IndoorPointByPoint, same);
+  ASSERT_EQ(model->Counts[5], 1);  // the quick layout's estimate stays per luminaire
+
+  NoProgress progress;
+  for (const bool directOnly : {true, false}) {
+    SCOPED_TRACE(directOnly);
+    model->DirectCalcsOnly = directOnly;
+    const auto fromQuick = RunIndoorSequence(*model, true, progress);
+    const auto fromPoints = RunIndoorSequence(*model, false, progress);
+    ASSERT_TRUE(fromQuick.ok());
+    ASSERT_TRUE(fromPoints.ok());
+    for (int j = 0; j < 45; ++j)
+      ASSERT_EQ(std::memcmp(fromQuick->Grid->Row(j), fromPoints->Grid->Row(j), 30 * sizeof(float)),
+                0)
+          << "row " << j;
+    EXPECT_EQ(fromQuick->Statistics.Average, fromPoints->Statistics.Average);
+  }
+}
+
 TEST(RunIndoorSequence, RefusalsAndCancel) {
   auto model = OfficeRoom(0);
   NoProgress progress;
