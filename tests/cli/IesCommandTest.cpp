@@ -183,8 +183,8 @@ TEST_F(IESCli, JsonGivesTheLumensOfAbsolutePhotometryFromTheZones) {
     out << "IESNA:LM-63-2002\nTILT=NONE\n2 -1 1 5 1 1 2 0 0 0\n1 1 10\n"
            "0 45 90 135 180\n0\n1000 1000 1000 1000 1000\n";
   }
-  const CliRun run = RunCli("ies --json '" + path.string() + "'");
-  ASSERT_EQ(run.exitStatus, 0) << run.err;
+  const CliRun run = RunCli(folder_, {"ies", "--json", path.string()});
+  ASSERT_EQ(run.status, 0) << run.err;
   const size_t at = run.out.find("\"LumensPerLamp\":");
   ASSERT_NE(at, std::string::npos) << run.out;
   EXPECT_NEAR(std::strtod(run.out.c_str() + at + 16, nullptr), 2.0 * 3.14159265358979 * 1000.0,
