@@ -66,6 +66,8 @@ Result<CalculationResult> RunIndoorSequence(const ProjectModel& model, bool quic
     }
   }
 
+  if (!GridValuesFinite(*grid, result.xCalcs, result.yCalcs))
+    return IlluminanceBeyondRangeMessage();
   result.Statistics = ComputeGridStatistics(*grid, result.xCalcs, result.yCalcs);
   result.Grid = std::move(grid);
   return result;

@@ -34,6 +34,7 @@ class ProfileFile {
   Status Save(const std::string& path) const;
 
   bool HasKey(std::string_view section, std::string_view key) const;
+  bool HasSection(std::string_view section) const;
   size_t LineCount() const;
 
   std::string ReadString(std::string_view section, std::string_view key,

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 #include "engine/core/GridStatistics.h"
@@ -238,6 +239,59 @@ TEST(RunIndoorSequence, RefusalsAndCancel) {
     // A cancel during the grid stops there.
     if (after < 100) {
       EXPECT_TRUE(cancelling.PercentsOf("Calculating Inter-Reflections").empty()) << after;
+    }
+  }
+}
+
+TEST(RunIndoorSequence, IlluminanceBeyondSinglePrecisionIsRefusedNotReturned) {
+  const struct {
+    const char* title;
+    std::function<void(ProjectModel&)> edit;
+    bool refused;
+  } cases[] = {
+      // Right above a grid point: I / h^2 with h = 1e-20 m.
+      {"a luminaire a hair above the work plane",
+       [](ProjectModel& m) {
+         m.RoomWidth = 10.0f;
+         m.RoomLength = 10.0f;
+         m.WorkPlaneHeight = 0.0f;
+         LuminairePlacement& p = m.List(CalcKind::IndoorPointByPoint)[0];
+         p.x = 2.25f;
+         p.y = 0.75f;
+         p.MountingHeight = 1e-20f;
+         p.Type = 3;  // a point source, not split
+       },
+       true},
+      // All the lamp flux of the room onto 1e-60 square metres.
+      {"a room of almost no area",
+       [](ProjectModel& m) {
+         m.RoomLength = 1e-30f;
+         m.RoomWidth = 1e-30f;
+       },
+       true},
+      {"the same room, direct light only",
+       [](ProjectModel& m) {
+         m.RoomLength = 1e-30f;
+         m.RoomWidth = 1e-30f;
+         m.DirectCalcsOnly = true;
+       },
+       false},
+  };
+  NoProgress progress;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    auto model = OfficeRoom(4);
+    model->xCalcs = 20;
+    model->yCalcs = 20;
+    c.edit(*model);
+    const auto r = RunIndoorSequence(*model, false, progress);
+    if (c.refused) {
+      ASSERT_FALSE(r.ok());
+      EXPECT_EQ(r.message().text, IlluminanceBeyondRangeMessage().text);
+    } else {
+      ASSERT_TRUE(r.ok());
+      EXPECT_TRUE(GridValuesFinite(*r->Grid, 20, 20));
+      EXPECT_TRUE(std::isfinite(r->Statistics.Average));
     }
   }
 }
