@@ -15,9 +15,9 @@ namespace veltaro {
 // replaces the model only when the whole file has been read, so a read that fails (a value that
 // is no number or that cannot be used, as ReadProjectFile says; a file with none of the project's
 // sections, "<path> is not a Veltaro project file") leaves the model, its file name and working
-// folder included, as it was. On success the caller puts ProjectFileName
-// at the top of the history (FileMenuUpdate), shows the project's Name in its caption and sets
-// the plot menu's check marks from the flags just read.
+// folder included, as it was. On success the caller puts ProjectFileName at the top of the
+// history (FileMenuUpdate), shows the project's Name in its caption and sets the plot menu's
+// check marks from the flags just read.
 Status OpenProject(ProjectModel& model, const std::string& path,
                    const ProjectReadHooks& hooks = {});
 
