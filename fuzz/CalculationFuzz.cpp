@@ -51,6 +51,8 @@ void CheckResult(const veltaro::CalculationResult& r) {
   Require(r.Grid != nullptr, "a result holds a grid");
   Require(r.xCalcs >= 1 && r.yCalcs >= 1, "grid counts");
   Require(veltaro::GridValuesFinite(*r.Grid, r.xCalcs, r.yCalcs), "finite illuminance");
+  for (int j = 0; j < r.yCalcs; ++j)
+    for (int i = 0; i < r.xCalcs; ++i) Require(r.Grid->At(j, i) >= 0.0f, "no negative light");
   const veltaro::GridStatistics& s = r.Statistics;
   Require(std::isfinite(s.Max) && std::isfinite(s.Min) && std::isfinite(s.Average),
           "finite statistics");

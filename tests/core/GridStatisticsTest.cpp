@@ -67,6 +67,17 @@ TEST(ComputeGridStatistics, TheAverageLiesWithinMinAndMax) {
   EXPECT_EQ(s.Average, 1500000.5f);
 }
 
+TEST(GridStatistics, RatiosBeyondSinglePrecisionAreUndefined) {
+  GridStatistics s;
+  s.Max = 1.0e4f;
+  s.Average = 10.0f;
+  s.Min = 1.0e-36f;
+  EXPECT_FALSE(s.RatiosDefined());
+  s.Min = 1.0e-30f;
+  EXPECT_TRUE(s.RatiosDefined());
+  EXPECT_TRUE(std::isfinite(s.MaxOverMin()));
+}
+
 TEST(GridValuesFinite, LooksAtTheMeaningfulPartOnly) {
   auto grid = std::make_unique<LuxGrid>();
   EXPECT_TRUE(GridValuesFinite(*grid, 20, 30));
