@@ -22,6 +22,7 @@
 #include "engine/core/Progress.h"
 #include "engine/core/ProjectModel.h"
 #include "engine/diagrams/TabulationValues.h"
+#include "engine/indoor/QuickLayout.h"
 #include "engine/persistence/ProfileFile.h"
 #include "engine/persistence/ProjectFile.h"
 #include "engine/persistence/ProjectReadHooks.h"
@@ -99,6 +100,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // The reflected light indoors, or the direct light only, as the input's length decides.
   model->DirectCalcsOnly = size % 2 == 1;
+
+  // The quick layout dialog's figures.
+  const veltaro::Result<double> unit = veltaro::QuickEstimate(*model, 5);
+  if (unit.ok()) {
+    Require(std::isfinite(unit.value()) && unit.value() >= 0.0, "finite estimate per luminaire");
+    veltaro::QuickLayoutState state;
+    state.QuickUnitLux = unit.value();
+    state.Count = model->List(veltaro::CalcKind::IndoorQuick).Count;
+    state = veltaro::QuickArrange(state, veltaro::QuickDirection::CountGiven, model->RoomWidth,
+                                  model->RoomLength);
+    Require(std::isfinite(state.QuickLux), "finite estimated lux level");
+  }
   for (const veltaro::CalcKindInfo& info : veltaro::kCalcKinds) {
     // Each kind as a front end runs it: prepared as its dialogs leave it (which changes only the
     // roadway's own placements), then calculated.
