@@ -297,6 +297,19 @@ TEST(OpenProject, ValuesAtTheEdgeOfTheirRangesAndAnAreaNeverSetOpen) {
   EXPECT_EQ(m.Slots[1].LumenScale, 1.0f);
 }
 
+TEST(OpenProject, AProjectSavedFromTheStartValuesOpensAgain) {
+  // The custom area and the wall are 0 x 0 until their dialog is confirmed.
+  TempFolder folder;
+  ProjectModel fresh;
+  fresh.ProjectFileName = folder / "fresh.KRV";
+  ASSERT_TRUE(WriteProjectFile(fresh).ok);
+  ProjectModel opened;
+  const Status s = OpenProject(opened, fresh.ProjectFileName);
+  ASSERT_TRUE(s.ok) << s.message.text;
+  EXPECT_EQ(opened.Custom.Width, 0.0f);
+  EXPECT_EQ(opened.Building.Height, 0.0f);
+}
+
 TEST(OpenProject, AFileWithNoneOfTheProjectsSectionsIsNoProject) {
   TempFolder folder;
   std::string noise(100000, '\0');
