@@ -1,7 +1,5 @@
-// The PNG drawing module of veltaro-cli: the result windows' drawing code, with the Qt
-// application that its text needs, for the life of one call.
-
-#include "cli/diagrams/PngModule.h"
+// The drawing module of veltaro-cli: the result windows' drawing code for PNG files and the
+// report command, with the Qt they need. Only these entry points are exported.
 
 #include <QGuiApplication>
 #include <QString>
@@ -11,6 +9,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "cli/diagrams/DrawingModule.h"
+#include "cli/printing/ReportCommand.h"
 #include "render/RenderDiagram.h"
 
 namespace veltaro::cli {
@@ -25,7 +25,7 @@ void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& t
   std::fprintf(stderr, "veltaro-cli calc: %s\n", text.toLocal8Bit().constData());
 }
 
-bool Render(const PngRequest& request, PngAnswer& answer) {
+bool RenderPng(const PngRequest& request, PngAnswer& answer) {
   // A batch tool must run without a display; a platform set by the user still wins.
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
   qInstallMessageHandler(QuietQtMessages);
@@ -71,11 +71,18 @@ bool Render(const PngRequest& request, PngAnswer& answer) {
 }  // namespace veltaro::cli
 
 extern "C" {
-__attribute__((visibility("default"))) const char* veltaro_png_version() {
+__attribute__((visibility("default"))) const char* veltaro_drawing_version() {
   return VELTARO_VERSION;
 }
-__attribute__((visibility("default"))) bool veltaro_png_render(
+__attribute__((visibility("default"))) bool veltaro_drawing_png(
     const veltaro::cli::PngRequest& request, veltaro::cli::PngAnswer& answer) {
-  return veltaro::cli::Render(request, answer);
+  return veltaro::cli::RenderPng(request, answer);
+}
+__attribute__((visibility("default"))) int veltaro_drawing_report(
+    const std::vector<std::string>& args) {
+  return veltaro::cli::RunReportCommand(args);
+}
+__attribute__((visibility("default"))) std::string_view veltaro_drawing_report_help() {
+  return veltaro::cli::ReportHelp();
 }
 }

@@ -1,5 +1,6 @@
-// Qt is loaded by veltaro-cli only for a picture, from the drawing module beside the program; a
-// calculation without one starts without it, and a picture without the module is refused.
+// Qt is loaded by veltaro-cli only for a picture or a report, from the drawing module beside the
+// program; a calculation without one starts without it, and a picture without the module is
+// refused.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -32,7 +33,7 @@ testing::CliRun RunWithLoaderLog(const TempFolder& folder, const std::string& pr
   return run;
 }
 
-TEST(PngModule, QtIsLoadedOnlyForAPicture) {
+TEST(DrawingModule, QtIsLoadedOnlyForAPicture) {
   const TempFolder folder;
   const std::string project = Quoted(testing::ExampleProject());
   const testing::CliRun plain =
@@ -49,7 +50,7 @@ TEST(PngModule, QtIsLoadedOnlyForAPicture) {
   EXPECT_EQ(ReadText(png).substr(1, 3), "PNG");
 }
 
-TEST(PngModule, APictureWithoutTheModuleIsRefusedAndNothingWritten) {
+TEST(DrawingModule, APictureWithoutTheModuleIsRefusedAndNothingWritten) {
   const TempFolder folder;
   // The program alone, as if its installation had lost the module.
   const std::string program = folder / "veltaro-cli";
@@ -60,7 +61,7 @@ TEST(PngModule, APictureWithoutTheModuleIsRefusedAndNothingWritten) {
       folder, program,
       "calc " + project + " --kind custom --png " + Quoted(png) + " --diagram isolux");
   EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.err.find("no PNG drawing module veltaro-png.so"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("no drawing module veltaro-drawing.so"), std::string::npos) << run.err;
   EXPECT_FALSE(std::filesystem::exists(png));
   EXPECT_EQ(RunWithLoaderLog(folder, program, "calc " + project + " --kind custom").status, 0);
 }
