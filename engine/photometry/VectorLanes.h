@@ -79,57 +79,32 @@ inline constexpr bool kMaskBits = !std::is_same_v<MaskOf<V>, decltype(V{} < V{})
 // doubles alone they are the plain comparisons, for code that takes a row's shared value or
 // lanes alike.
 #if defined(VELTARO_WIDE_ROWS)
-#define VELTARO_LANE_COMPARISON(Name, op, predicate) \
-  template <class V>                                 \
-  VELTARO_HOT_INLINE MaskOf<V> Name(V a, V b) {      \
-    if constexpr (kMaskBits<V>)                      \
-      return CompareOcts<predicate>(a, b);           \
-    else                                             \
-      return a op b;                                 \
-  }
+#define VELTARO_MASK_BITS_COMPARISON(predicate) \
+  if constexpr (kMaskBits<V>)                   \
+    return CompareOcts<predicate>(a, b);        \
+  else
 #else
-#define VELTARO_LANE_COMPARISON(Name, op, predicate) \
-  template <class V>                                 \
-  VELTARO_HOT_INLINE MaskOf<V> Name(V a, V b) {      \
-    return a op b;                                   \
-  }
+#define VELTARO_MASK_BITS_COMPARISON(predicate)
 #endif
+#define VELTARO_LANE_COMPARISON(Name, op, predicate)       \
+  template <class V>                                       \
+  VELTARO_HOT_INLINE MaskOf<V> Name(V a, V b) {            \
+    VELTARO_MASK_BITS_COMPARISON(predicate) return a op b; \
+  }                                                        \
+  template <class V>                                       \
+  VELTARO_HOT_INLINE MaskOf<V> Name(V a, double b) {       \
+    return Name(a, Both<V>(b));                            \
+  }                                                        \
+  VELTARO_HOT_INLINE bool Name(double a, double b) {       \
+    return a op b;                                         \
+  }
 VELTARO_LANE_COMPARISON(Less, <, _CMP_LT_OQ)
 VELTARO_LANE_COMPARISON(LessEqual, <=, _CMP_LE_OQ)
 VELTARO_LANE_COMPARISON(Greater, >, _CMP_GT_OQ)
 VELTARO_LANE_COMPARISON(GreaterEqual, >=, _CMP_GE_OQ)
 VELTARO_LANE_COMPARISON(Equal, ==, _CMP_EQ_OQ)
 #undef VELTARO_LANE_COMPARISON
-
-template <class V>
-VELTARO_HOT_INLINE MaskOf<V> Less(V a, double b) {
-  return Less(a, Both<V>(b));
-}
-template <class V>
-VELTARO_HOT_INLINE MaskOf<V> LessEqual(V a, double b) {
-  return LessEqual(a, Both<V>(b));
-}
-template <class V>
-VELTARO_HOT_INLINE MaskOf<V> Greater(V a, double b) {
-  return Greater(a, Both<V>(b));
-}
-template <class V>
-VELTARO_HOT_INLINE MaskOf<V> GreaterEqual(V a, double b) {
-  return GreaterEqual(a, Both<V>(b));
-}
-template <class V>
-VELTARO_HOT_INLINE MaskOf<V> Equal(V a, double b) {
-  return Equal(a, Both<V>(b));
-}
-VELTARO_HOT_INLINE bool Less(double a, double b) {
-  return a < b;
-}
-VELTARO_HOT_INLINE bool Greater(double a, double b) {
-  return a > b;
-}
-VELTARO_HOT_INLINE bool Equal(double a, double b) {
-  return a == b;
-}
+#undef VELTARO_MASK_BITS_COMPARISON
 
 // Both masks.
 template <class V>
