@@ -2,6 +2,14 @@
 
 #include "engine/photometry/VectorLanes.h"
 
+// No multiply and add fused into one rounding. GCC's attribute; clang builds take the baseline two
+// lanes, which have no fused multiply-add.
+#if defined(__GNUC__) && !defined(__clang__)
+#define VELTARO_UNFUSED __attribute__((optimize("fp-contract=off")))
+#else
+#define VELTARO_UNFUSED
+#endif
+
 namespace veltaro {
 
 // The most lanes of doubles this processor and build give a row: 2 (SSE2), 4 (AVX) or 8
@@ -39,15 +47,18 @@ struct RowDispatch {
 
  private:
 #if defined(VELTARO_WIDE_ROWS)
-  // Everything the kernel calls is inlined here, so the whole row runs on the wide vectors, no
-  // wide value crosses a call, and no multiply and add are fused into one rounding.
+  // Everything the kernel calls is inlined here, so the whole row runs on the wide vectors and no
+  // wide value crosses a call. AVX-512 has fused multiply-adds, whose single rounding would make
+  // the widths disagree: they are not used.
   template <class Kernel>
-  __attribute__((target("avx"), flatten, optimize("fp-contract=off"))) static void Quads(
-      const Kernel& kernel, const double* xs, int count, double shift, double y, float* out) {
+  __attribute__((target("avx"), flatten)) VELTARO_UNFUSED static void Quads(const Kernel& kernel,
+                                                                            const double* xs,
+                                                                            int count, double shift,
+                                                                            double y, float* out) {
     kernel.template Rows<lanes::Quad>(xs, count, shift, y, out);
   }
   template <class Kernel>
-  __attribute__((target("avx512f"), flatten, optimize("fp-contract=off"))) static void Octs(
+  __attribute__((target("avx512f"), flatten)) VELTARO_UNFUSED static void Octs(
       const Kernel& kernel, const double* xs, int count, double shift, double y, float* out) {
     kernel.template Rows<lanes::Oct>(xs, count, shift, y, out);
   }
