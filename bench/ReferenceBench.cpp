@@ -212,10 +212,9 @@ void BM_ReferenceStartUp(benchmark::State& state) {
 }
 BENCHMARK(BM_ReferenceStartUp)->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_ReferencePoint(benchmark::State& state) {
+void BM_ReferencePoint(benchmark::State& state, CalcKind kind) {
   const Scene& scene = ReferenceScene();
   if (!scene.error.empty()) return state.SkipWithError(scene.error.c_str());
-  const auto kind = static_cast<CalcKind>(state.range(0));
   auto grid = std::make_unique<LuxGrid>();
   double seconds = 0.0, evaluations = 0.0;
   for (auto _ : state) {
@@ -226,21 +225,27 @@ void BM_ReferencePoint(benchmark::State& state) {
   state.SetLabel(std::string(Info(kind).label) + ", one core");
   state.counters["ns_per_eval"] = seconds * 1e9 / evaluations;
 }
-BENCHMARK(BM_ReferencePoint)
-    ->Arg(static_cast<int>(CalcKind::CustomArea))
-    ->Arg(static_cast<int>(CalcKind::Roadway))
-    ->Arg(static_cast<int>(CalcKind::BuildingExterior))
+BENCHMARK_CAPTURE(BM_ReferencePoint, horizontal, CalcKind::CustomArea)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_ReferencePoint, roadway, CalcKind::Roadway)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_ReferencePoint, wall, CalcKind::BuildingExterior)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
 double g_oneThread = 0.0;  // seconds of the grid on one core, for the speed-ups that follow
 
-void BM_ReferenceThreads(benchmark::State& state) {
+// `threads` 0: all the cores this process may run on.
+void BM_ReferenceThreads(benchmark::State& state, int threads) {
   const Scene& scene = ReferenceScene();
   if (!scene.error.empty()) return state.SkipWithError(scene.error.c_str());
   const int cores = DefaultThreadCount();
-  const int threads = state.range(0) == 0 ? cores : static_cast<int>(state.range(0));
+  if (threads == 0) threads = cores;
   auto grid = std::make_unique<LuxGrid>();
   double best = 1e30, evaluations = 0.0;
   for (auto _ : state) {
@@ -256,14 +261,22 @@ void BM_ReferenceThreads(benchmark::State& state) {
     state.counters["efficiency"] = g_oneThread / best / threads;
   }
   state.SetLabel(threads > cores ? "more threads than the " + std::to_string(cores) + " cores"
-                                 : std::to_string(cores) + " cores");
+                                 : "best of 5, " + std::to_string(cores) + " cores");
 }
-// 1 first: the others' speed-ups are over it.
-BENCHMARK(BM_ReferenceThreads)
-    ->Arg(1)
-    ->Arg(2)
-    ->Arg(4)
-    ->Arg(0)
+// One thread first: the others' speed-ups are over it.
+BENCHMARK_CAPTURE(BM_ReferenceThreads, 1, 1)
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_ReferenceThreads, 2, 2)
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_ReferenceThreads, 4, 4)
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_ReferenceThreads, all, 0)
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
