@@ -134,12 +134,14 @@ bool CalculateIndoorGrid(const ProjectModel& model, const PlacementList& list, i
   const double dy = area.Height / yCalcs;
   std::vector<double> xs(static_cast<size_t>(xCalcs));
   for (int i = 0; i < xCalcs; ++i) xs[static_cast<size_t>(i)] = 0.5 * dx + i * dx;
+  // The row builds up on the thread's own stack and reaches the grid once, as outdoors.
   auto rowFn = [&](int j) {
     RowScratch scratch;
-    float* row = grid.Row(j);
+    float row[LuxGrid::kSize];
     std::fill(row, row + xCalcs, 0.0f);
     const double y = 0.5 * dy + j * dy;
     for (const PreparedLuminaire& lum : prepared) AddRow(lum, xs.data(), y, xCalcs, row, scratch);
+    std::copy(row, row + xCalcs, grid.Row(j));
   };
   double sources = 0.0;
   for (const PreparedLuminaire& lum : prepared) sources += lum.split.Sources;

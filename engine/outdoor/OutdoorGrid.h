@@ -69,7 +69,9 @@ inline GridPoints GroundGridPoints(const OutdoorArea& area, int nx, int ny) {
 // upwards) goes to grid row ny - 1 - r, so that row 0 is the top of the drawn plan. Every cell adds
 // the luminaires in list order in single precision, whichever thread runs its row; the row is
 // swept once per luminaire (luminaire(xs, nx, y, out) fills out[i] with its light at (xs[i], y)),
-// which keeps that luminaire's constants and branches steady.
+// which keeps that luminaire's constants and branches steady. The sums build up on the thread's
+// own stack and reach the grid once: the ends of neighbouring rows share cache lines, which
+// threads working on them would otherwise pass back and forth at every luminaire.
 template <class Luminaire>
 bool FillOutdoorRows(const Luminaire* luminaires, int count, const double* xs, int nx,
                      const double* ys, int ny, LuxGrid& grid, ProgressSink& progress, int threads) {
@@ -77,13 +79,14 @@ bool FillOutdoorRows(const Luminaire* luminaires, int count, const double* xs, i
       ny,
       [&](int r) {
         float contribution[LuxGrid::kSize];
-        float* row = grid.Row(ny - 1 - r);
+        float sum[LuxGrid::kSize];
         const double y = ys[r];
-        std::fill(row, row + nx, 0.0f);
+        std::fill(sum, sum + nx, 0.0f);
         for (int j = 0; j < count; ++j) {
           luminaires[j](xs, nx, y, contribution);
-          for (int i = 0; i < nx; ++i) row[i] += contribution[i];
+          for (int i = 0; i < nx; ++i) sum[i] += contribution[i];
         }
+        std::copy(sum, sum + nx, grid.Row(ny - 1 - r));
       },
       progress, kCalculatingLuxes, threads, 0, 100, static_cast<double>(nx) * count);
 }
