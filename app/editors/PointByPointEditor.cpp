@@ -28,7 +28,7 @@
 #include "engine/editors/PlacementListEdit.h"
 #include "engine/editors/PointByPointCommit.h"
 #include "engine/editors/RealText.h"
-#include "engine/photometry/IESReader.h"
+#include "engine/photometry/PhotometricFile.h"
 
 namespace veltaro::app {
 
@@ -241,11 +241,12 @@ void PointByPointEditor::SelectIesFile(int k) {
                                      QString::fromStdString(model_.PathToIESFiles));
   if (path.isEmpty()) return;
   IESFileData& slot = model_.Slots[k];
-  const Status read = ReadIESFile(slot, path.toStdString());
+  const Status read = ReadPhotometricFile(slot, path.toStdString());
   model_.PathToIESFiles = QFileInfo(path).absolutePath().toStdString();
   if (!read) {
     // The slot holds no file now; leaving the name on screen would promise one.
     t.fileName->clear();
+    t.fileName->setToolTip(QString());
     t.lumens->clear();
     ShowMessage(this, read.message.text.empty() ? Message::Error("Bad IES File") : read.message);
     Redraw();
@@ -253,6 +254,7 @@ void PointByPointEditor::SelectIesFile(int k) {
   }
   t.fileName->setText(QFileInfo(path).fileName().toLower());
   t.lumens->setText(QString::fromStdString(FormatPlainNumber(slot.LumensPerLamp)));
+  ShowChosenFileNotes(this, slot, t.fileName);
   SelectType(k);
   Redraw();
 }

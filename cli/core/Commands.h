@@ -9,6 +9,7 @@ namespace veltaro::cli {
 int RunIesCommand(const std::vector<std::string>& args);
 int RunProjectCommand(const std::vector<std::string>& args);
 int RunCalcCommand(const std::vector<std::string>& args);
+int RunConvertCommand(const std::vector<std::string>& args);
 
 void PrintUsage(bool toError);
 
