@@ -13,15 +13,15 @@
 #include <QVBoxLayout>
 
 #include "app/widgets/MessageBoxes.h"
+#include "engine/core/DecimalText.h"
 #include "engine/core/TextRoutines.h"
-#include "engine/editors/RealText.h"
 
 namespace veltaro::app {
 
 namespace {
 
 double SpacingValue(const QLineEdit* box) {
-  return ParseRealText(box->text().toStdString()).value_or(0.0);
+  return ParseDecimalText(box->text().toStdString()).value_or(0.0);
 }
 
 QSpinBox* CountBox(QWidget* parent, const char* name) {
@@ -162,12 +162,12 @@ void LuminaireArrayDialog::CheckExtents() {
 }
 
 void LuminaireArrayDialog::AcceptIfValid() {
-  if (!ParseRealText(xSp_->text().toStdString())) {
+  if (!ParseDecimalText(xSp_->text().toStdString())) {
     ShowError(this, QStringLiteral("Please check x Spacing"));
     xSp_->setFocus();
     return;
   }
-  if (!ParseRealText(ySp_->text().toStdString())) {
+  if (!ParseDecimalText(ySp_->text().toStdString())) {
     ShowError(this, QStringLiteral("Please check y Spacing"));
     ySp_->setFocus();
     return;

@@ -23,11 +23,11 @@
 #include "app/help/HelpViewer.h"
 #include "app/widgets/IesFileChooser.h"
 #include "app/widgets/MessageBoxes.h"
+#include "engine/core/DecimalText.h"
 #include "engine/core/TextRoutines.h"
 #include "engine/editors/LuminaireArray.h"
 #include "engine/editors/PlacementListEdit.h"
 #include "engine/editors/PointByPointCommit.h"
-#include "engine/editors/RealText.h"
 #include "engine/photometry/PhotometricFile.h"
 
 namespace veltaro::app {

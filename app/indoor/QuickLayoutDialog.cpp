@@ -16,8 +16,8 @@
 #include "app/help/HelpViewer.h"
 #include "app/widgets/IesFileChooser.h"
 #include "app/widgets/MessageBoxes.h"
+#include "engine/core/DecimalText.h"
 #include "engine/core/TextRoutines.h"
-#include "engine/editors/RealText.h"
 #include "engine/photometry/PhotometricFile.h"
 #include "engine/photometry/UserLumens.h"
 
@@ -200,13 +200,13 @@ void QuickLayoutDialog::DropFile() {
 
 std::optional<double> QuickLayoutDialog::LuxValue() const {
   if (!shownLuxText_.isNull() && luxLevel_->text() == shownLuxText_) return model_.LuxLevel;
-  return ParseRealText(luxLevel_->text().toStdString());
+  return ParseDecimalText(luxLevel_->text().toStdString());
 }
 
 std::optional<double> QuickLayoutDialog::HeightValue() const {
   if (!shownHeightText_.isNull() && mountingHeight_->text() == shownHeightText_)
     return model_.CeilingHeight;
-  return ParseRealText(mountingHeight_->text().toStdString());
+  return ParseDecimalText(mountingHeight_->text().toStdString());
 }
 
 void QuickLayoutDialog::SetFieldText(QLineEdit* field, const QString& text) {
@@ -298,7 +298,7 @@ void QuickLayoutDialog::ReCalculate(QuickDirection direction) {
   IESFileData& slot = model_.Slots[kQuickSlot];
   if (slot.HasFile()) {
     // Only a usable figure is taken; "-", "." or 0 while typing keep the previous lumens.
-    const auto lumens = ParseRealText(lumens_->text().toStdString());
+    const auto lumens = ParseDecimalText(lumens_->text().toStdString());
     if (lumens && *lumens > 0.0) {
       SetUserLumens(slot, static_cast<float>(*lumens));
     }
@@ -342,7 +342,7 @@ void QuickLayoutDialog::AcceptIfValid() {
     mountingHeight_->setFocus();
     return;
   }
-  const auto lumens = ParseRealText(lumens_->text().toStdString());
+  const auto lumens = ParseDecimalText(lumens_->text().toStdString());
   if (!lumens || !(*lumens > 0.0)) {
     ShowError(this, QStringLiteral("Please check Lumens / lamp."));
     lumens_->setFocus();

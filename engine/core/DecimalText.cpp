@@ -1,6 +1,8 @@
 #include "engine/core/DecimalText.h"
 
 #include <charconv>
+#include <cmath>
+#include <cstdio>
 
 #include "engine/core/TextRoutines.h"
 
@@ -19,6 +21,19 @@ std::optional<double> ParseDecimalText(std::string_view text) {
       std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
   if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
   return negative ? -value : value;
+}
+
+std::string FormatPlainNumber(double value, int maxDecimals) {
+  if (!std::isfinite(value)) return "0";
+  char buf[400];
+  std::snprintf(buf, sizeof buf, "%.*f", maxDecimals, value);
+  std::string s = buf;
+  if (s.find('.') != std::string::npos) {
+    while (s.back() == '0') s.pop_back();
+    if (s.back() == '.') s.pop_back();
+  }
+  if (s == "-0") s = "0";
+  return s;
 }
 
 std::string NotAFloatText(std::string_view text) {

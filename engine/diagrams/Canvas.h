@@ -80,6 +80,15 @@ struct Font {
   friend bool operator==(const Font&, const Font&) = default;
 };
 
+// The diagrams write everything in Arial.
+inline Font ArialFont(int pixelHeight, bool bold = false, Rgb colour = colours::kBlack) {
+  Font font;
+  font.pixelHeight = pixelHeight;
+  font.bold = bold;
+  font.colour = colour;
+  return font;
+}
+
 // Whether text is written on a box of the current brush colour or straight onto the pixels.
 enum class TextBackground { Opaque, Transparent };
 

@@ -21,14 +21,9 @@ double InterpolateAt(const GridView& grid, double x, double y) {
   const double w = (y - 0.5 * grid.ly / grid.ny) * grid.ny / grid.ly;
   const int r = CellIndex(w, grid.ny);
   if (r == grid.ny - 1 && c == grid.nx - 1) return grid.At(r, c);
-  const int c1 = c == grid.nx - 1 ? c : c + 1;
-  const int r1 = r == grid.ny - 1 ? r : r + 1;
-  const double g00 = grid.At(r, c);
-  const double g01 = grid.At(r, c1);
-  const double g10 = grid.At(r1, c);
-  const double g11 = grid.At(r1, c1);
-  const double a = g00 + (u - c) * (g01 - g00);
-  const double b = g10 + (u - c) * (g11 - g10);
+  const GridCell g = CellAt(grid, r, c);
+  const double a = g.g00 + (u - c) * (g.g01 - g.g00);
+  const double b = g.g10 + (u - c) * (g.g11 - g.g10);
   return a + (w - r) * (b - a);
 }
 

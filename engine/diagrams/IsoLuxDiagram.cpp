@@ -15,21 +15,13 @@
 #include "engine/diagrams/PlotRect.h"
 #include "engine/diagrams/RatioText.h"
 #include "engine/diagrams/SubPointValue.h"
+#include "engine/diagrams/TextBoxes.h"
 
 namespace veltaro {
 
 namespace {
 
 constexpr int kRatioFigures = 7;
-
-Font ArialBold(int pixelHeight) {
-  Font font;
-  font.name = "Arial";
-  font.pixelHeight = pixelHeight;
-  font.bold = true;
-  font.colour = colours::kBlack;
-  return font;
-}
 
 void SetPlainPen(Canvas& canvas, Rgb colour) {
   canvas.SetPen({colour, 1, PenMode::Copy});
@@ -225,11 +217,17 @@ LabelPositions ScanContourLabels(const GridView& grid, const ContourLevels& leve
 void DrawContourLabels(Canvas& canvas, const GridView& grid, const ContourLevels& levels,
                        const PlotRect& plot, int fontHeight, bool shading) {
   const LabelPositions positions = ScanContourLabels(grid, levels, plot);
+  // Where contours crowd, the scans can put labels on top of each other; the one of the higher
+  // level stays, a label it would cover is left out.
+  TextBoxes written;
   for (int k = 0; k < kContourLevelCount; ++k) {
     if (!positions.Has(k)) continue;
     const std::string text = FormatTwoFigures(levels.Level(k));
     const int x = plot.left + positions.X[static_cast<std::size_t>(k)] - canvas.TextWidth(text) / 2;
     const int y = plot.top + positions.Y[static_cast<std::size_t>(k)] - fontHeight / 2;
+    const TextBox box = BoxOfText(canvas, x, y, text);
+    if (written.Collides(box)) continue;
+    written.Add(box);
     if (shading) {
       DrawGlyphText(canvas, k, fontHeight, x, y, text);
     } else {
@@ -318,7 +316,7 @@ bool DrawIsoLux(Canvas& canvas, const CalculationResult& result, const IsoLuxOpt
   DrawFrame(canvas, plot, options.IsoLShade || options.IsoLGrey);
 
   const int fh = hi / 40;
-  canvas.SetFont(ArialBold(fh));
+  canvas.SetFont(ArialFont(fh, true));
   if (!options.IsoLGrey) DrawContourLabels(canvas, *grid, levels, plot, fh, options.IsoLShade);
   DrawScales(canvas, *grid, plot, fh);
 
@@ -326,7 +324,7 @@ bool DrawIsoLux(Canvas& canvas, const CalculationResult& result, const IsoLuxOpt
   const int h0 = RoundHalfEven(0.8 * hi);
   const Margins margins{RoundHalfEven(0.2 * wi), t0 + h0, t0 + h0 / 4};
   const int fl = hi / 30;
-  canvas.SetFont(ArialBold(fl));
+  canvas.SetFont(ArialFont(fl, true));
   DrawLegend(canvas, levels, options, margins, fl);
   DrawStatistics(canvas, result.Statistics, margins, fl);
   return true;

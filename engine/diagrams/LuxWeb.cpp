@@ -7,6 +7,7 @@
 #include "engine/diagrams/DiagramProgress.h"
 #include "engine/diagrams/GridView.h"
 #include "engine/diagrams/PixelRounding.h"
+#include "engine/diagrams/TextBoxes.h"
 
 namespace veltaro {
 
@@ -55,14 +56,6 @@ void LineTo(Canvas& canvas, PointD p) {
   canvas.LineTo(q.x, q.y);
 }
 
-Font Arial(int pixelHeight, Rgb colour) {
-  Font font;
-  font.name = "Arial";
-  font.pixelHeight = pixelHeight;
-  font.colour = colour;
-  return font;
-}
-
 void DrawFloorAndWalls(Canvas& canvas, const LuxWebFrame& f) {
   canvas.SetPen({colours::kBlack, 1, PenMode::Copy});
   const double wall = 0.5 * f.hs;
@@ -91,35 +84,52 @@ void DrawLevelLines(Canvas& canvas, const LuxWebFrame& f, double max) {
   }
 }
 
-void DrawDistanceScales(Canvas& canvas, const LuxWebFrame& f, double lx, double ly) {
+void WriteText(Canvas& canvas, int x, int y, const std::string& text, TextBoxes& written) {
+  written.Add(BoxOfText(canvas, x, y, text));
+  canvas.TextOut(x, y, text);
+}
+
+void DrawDistanceScales(Canvas& canvas, const LuxWebFrame& f, double lx, double ly,
+                        TextBoxes& written) {
   for (int j = 0; j <= 4; ++j) {
     const double u = 0.2 * j;
     const std::string xText = FormatThreeFigures(lx * 0.2 * j);
     const Point onX = Pixel(Along(f.L, f.F, u));
-    canvas.TextOut(onX.x - canvas.TextWidth(xText) - 1, onX.y + 1, xText);
+    WriteText(canvas, onX.x - canvas.TextWidth(xText) - 1, onX.y + 1, xText, written);
     const Point onY = Pixel(Along(f.R, f.F, u));
-    canvas.TextOut(onY.x + 1, onY.y + 1, FormatThreeFigures(ly * 0.2 * j));
+    WriteText(canvas, onY.x + 1, onY.y + 1, FormatThreeFigures(ly * 0.2 * j), written);
   }
   const Point front = Pixel(f.F);
   const std::string lxText = FormatThreeFigures(lx);
-  canvas.TextOut(front.x - canvas.TextWidth(lxText) - 5, front.y, lxText);
-  canvas.TextOut(front.x + 5, front.y, FormatThreeFigures(ly));
+  WriteText(canvas, front.x - canvas.TextWidth(lxText) - 5, front.y, lxText, written);
+  WriteText(canvas, front.x + 5, front.y, FormatThreeFigures(ly), written);
 }
 
-void DrawTitles(Canvas& canvas, const LuxWebFrame& f, double max) {
-  canvas.SetFont(Arial(12, colours::kRed));
+void DrawTitles(Canvas& canvas, const LuxWebFrame& f, double max, const TextBoxes& scales) {
+  canvas.SetFont(ArialFont(12, false, colours::kRed));
   const int wm = canvas.TextWidth(FormatThreeFigures(max)) / 2 + 5;
   const int yt = RoundHalfEven(f.L.y - 0.5 * f.hs);
   const auto centredX = [&canvas](double x, const std::string& text) {
     return RoundHalfEven(x - canvas.TextWidth(text) / 2.0);
   };
+  // The axis title stands under its corner; where a scale label is in the way (a narrow area
+  // puts the second x label right under the left corner) it moves down until it is clear.
   const auto under = [&](PointD corner) {
     const std::string distance = "Distance";
     const std::string metres = "(m)";
-    canvas.TextOut(centredX(corner.x, distance),
-                   RoundHalfEven(corner.y + 1.5 * canvas.TextHeight(distance)), distance);
-    canvas.TextOut(centredX(corner.x, metres),
-                   RoundHalfEven(corner.y + 2.5 * canvas.TextHeight(metres)), metres);
+    const int x1 = centredX(corner.x, distance);
+    const int x2 = centredX(corner.x, metres);
+    int y1 = RoundHalfEven(corner.y + 1.5 * canvas.TextHeight(distance));
+    int y2 = RoundHalfEven(corner.y + 2.5 * canvas.TextHeight(metres));
+    const int limit = 3 * canvas.TextHeight(distance);
+    for (int shift = 0; shift < limit && (scales.Collides(BoxOfText(canvas, x1, y1, distance)) ||
+                                          scales.Collides(BoxOfText(canvas, x2, y2, metres)));
+         ++shift) {
+      ++y1;
+      ++y2;
+    }
+    canvas.TextOut(x1, y1, distance);
+    canvas.TextOut(x2, y2, metres);
   };
   const std::string unit = "(lx)";
   const std::string quantity = "Illuminance";
@@ -177,12 +187,13 @@ bool DrawLuxWeb(Canvas& canvas, const CalculationResult& result, ProgressSink* p
   const LuxWebFrame frame = ScreenLuxWebFrame(canvas.Width(), canvas.Height(), grid->lx, grid->ly);
 
   DrawFloorAndWalls(canvas, frame);
-  canvas.SetFont(Arial(10, colours::kBlue));
+  canvas.SetFont(ArialFont(10, false, colours::kBlue));
   canvas.SetBrush({colours::kWhite, BrushStyle::Solid});
   canvas.SetTextBackground(TextBackground::Opaque);
   DrawLevelLines(canvas, frame, max);
-  DrawDistanceScales(canvas, frame, grid->lx, grid->ly);
-  DrawTitles(canvas, frame, max);
+  TextBoxes scales;
+  DrawDistanceScales(canvas, frame, grid->lx, grid->ly, scales);
+  DrawTitles(canvas, frame, max, scales);
   // With no light at all every face would be skipped; the scale is not even defined.
   if (max > 0.0) DrawMesh(canvas, *grid, frame, max, progress);
   return true;

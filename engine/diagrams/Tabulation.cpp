@@ -1,5 +1,7 @@
 #include "engine/diagrams/Tabulation.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 #include "engine/core/TextRoutines.h"
@@ -8,6 +10,7 @@
 #include "engine/diagrams/GridView.h"
 #include "engine/diagrams/PixelRounding.h"
 #include "engine/diagrams/RatioText.h"
+#include "engine/diagrams/TextBoxes.h"
 
 namespace veltaro {
 
@@ -17,17 +20,36 @@ constexpr int kTableFontHeight = 11;
 constexpr int kSummaryFontHeight = 13;
 constexpr int kRatioFigures = 5;
 
-Font ArialBold(int pixelHeight) {
-  Font font;
-  font.name = "Arial";
-  font.pixelHeight = pixelHeight;
-  font.bold = true;
-  font.colour = colours::kBlack;
-  return font;
+// The font height of each column: the table's own, or for a column whose widest value (five
+// figures and more) would run into the next column's, the largest smaller one that leaves a gap.
+std::array<int, kTabulationSize> ColumnFontHeights(Canvas& canvas, const GridView& grid,
+                                                   int columnPitch) {
+  constexpr int kGap = 3;
+  constexpr int kSmallest = 6;
+  std::array<int, kTabulationSize> heights;
+  heights.fill(kTableFontHeight);
+  for (int j = 0; j < kTabulationSize; ++j) {
+    const double x = TableColumnX(j, grid.lx);
+    std::array<std::string, kTabulationSize> values;
+    for (int i = 0; i < kTabulationSize; ++i)
+      values[static_cast<size_t>(i)] =
+          FormatThreeFigures(InterpolateAt(grid, x, TableRowY(i, grid.ly)));
+    const auto widest = [&canvas, &values] {
+      int w = 0;
+      for (const std::string& v : values) w = std::max(w, canvas.TextWidth(v));
+      return w;
+    };
+    int height = kTableFontHeight;
+    while (height > kSmallest && widest() > columnPitch - kGap)
+      canvas.SetFont(ArialFont(--height, true));
+    heights[static_cast<size_t>(j)] = height;
+    if (height != kTableFontHeight) canvas.SetFont(ArialFont(kTableFontHeight, true));
+  }
+  return heights;
 }
 
 void DrawTable(Canvas& canvas, const GridView& grid, int w, int h, ProgressSink* progress) {
-  canvas.SetFont(ArialBold(kTableFontHeight));
+  canvas.SetFont(ArialFont(kTableFontHeight, true));
   canvas.SetPen({colours::kBlack, 1, PenMode::Copy});
   const int top0 = (h * 4) / 28;
   const int left0 = (w * 3) / 44;
@@ -42,6 +64,7 @@ void DrawTable(Canvas& canvas, const GridView& grid, int w, int h, ProgressSink*
   // Wide numbers of neighbouring columns would overlap from 10 m on, so every other heading is
   // raised by a line.
   const bool staggered = grid.lx >= 10.0;
+  const std::array<int, kTabulationSize> columnFonts = ColumnFontHeights(canvas, grid, columnPitch);
   for (int i = 0; i < kTabulationSize; ++i) {
     const double y = TableRowY(i, grid.ly);
     const int rowTop = top0 + i * rowPitch;
@@ -50,11 +73,14 @@ void DrawTable(Canvas& canvas, const GridView& grid, int w, int h, ProgressSink*
     for (int j = 0; j < kTabulationSize; ++j) {
       const double x = TableColumnX(j, grid.lx);
       const int columnLeft = left0 + j * columnPitch;
+      const int font = columnFonts[static_cast<size_t>(j)];
+      if (font != kTableFontHeight) canvas.SetFont(ArialFont(font, true));
       if (i == 0) {
         const int raise = staggered && j % 2 == 0 ? kTableFontHeight : 0;
         canvas.TextOut(columnLeft, top0 - headerOffset - raise, FormatThreeFigures(x));
       }
       canvas.TextOut(columnLeft, rowTop, FormatThreeFigures(InterpolateAt(grid, x, y)));
+      if (font != kTableFontHeight) canvas.SetFont(ArialFont(kTableFontHeight, true));
     }
     ReportDrawing(progress, RoundHalfEven(i * 100.0 / (kTabulationSize - 1)));
   }
@@ -62,7 +88,7 @@ void DrawTable(Canvas& canvas, const GridView& grid, int w, int h, ProgressSink*
 
 void DrawSummary(Canvas& canvas, const GridStatistics& stats, int w, int h) {
   const int fh = kSummaryFontHeight;
-  canvas.SetFont(ArialBold(fh));
+  canvas.SetFont(ArialFont(fh, true));
   const int upper = h - fh * 9 / 2;
   const int lower = h - fh * 7 / 2;
   canvas.TextOut(w / 3, upper,

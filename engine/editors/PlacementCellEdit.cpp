@@ -1,7 +1,7 @@
 #include "engine/editors/PlacementCellEdit.h"
 
+#include "engine/core/DecimalText.h"
 #include "engine/core/TextRoutines.h"
-#include "engine/editors/RealText.h"
 
 namespace veltaro {
 
@@ -26,7 +26,7 @@ PlacementCellEdit EvaluatePlacementCellEdit(PlacementCell cell, std::string_view
     e.message = "Real numbers, please!";
     return e;
   }
-  const auto parsed = ParseRealText(text);
+  const auto parsed = ParseDecimalText(text);
   if (!parsed) return e;  // "." or "-.": the digits are still to come
   const double v = *parsed;
 

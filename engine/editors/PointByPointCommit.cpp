@@ -1,7 +1,7 @@
 #include "engine/editors/PointByPointCommit.h"
 
+#include "engine/core/DecimalText.h"
 #include "engine/editors/PlacementListEdit.h"
-#include "engine/editors/RealText.h"
 #include "engine/photometry/UserLumens.h"
 
 namespace veltaro {
@@ -33,7 +33,7 @@ Status CommitPointByPoint(ProjectModel& model, std::array<std::string, 4>& lumen
     std::string& text = lumensTexts[static_cast<size_t>(k - 1)];
     if (slot.HasFile()) {
       if (text.empty()) text = FormatPlainNumber(slot.LumensPerLamp);
-      const auto lumens = ParseRealText(text);
+      const auto lumens = ParseDecimalText(text);
       if (!lumens || !(*lumens > 0.0))
         return Status::Fail(
             Message::Error("Please check Lumens / lamp of Luminaire " + std::to_string(k) + "."));

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/editors/RealText.h"
+#include "engine/core/DecimalText.h"
 
 namespace veltaro {
 
@@ -16,7 +16,7 @@ std::string_view Trimmed(std::string_view t) {
 }
 
 std::optional<Message> Read(std::string_view text, std::string_view field, float& out) {
-  const auto v = ParseRealText(Trimmed(text));
+  const auto v = ParseDecimalText(Trimmed(text));
   if (!v)
     return Message::Error("The " + std::string(field) + " \"" + std::string(text) +
                           "\" is not a number.  Please enter it in metres, for example 4.5.");

@@ -14,7 +14,8 @@ Result<CalculationResult> RunIndoorSequence(const ProjectModel& model, bool quic
   const CalcKind kind = quick ? CalcKind::IndoorQuick : CalcKind::IndoorPointByPoint;
   const PlacementList& list = model.List(kind);
   const int count = std::min<int>(list.Count, PlacementList::kCapacity);
-  if (count < 1) return Message::Info(std::string(kNoLuminairesInRoom)).Because(Refusal::NoLuminaires);
+  if (count < 1)
+    return Message::Info(std::string(kNoLuminairesInRoom)).Because(Refusal::NoLuminaires);
 
   CalculationResult result;
   result.Kind = kind;

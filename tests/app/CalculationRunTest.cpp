@@ -15,7 +15,7 @@
 #include "app/progress/ProgressWindow.h"
 #include "app/results/ResultWindow.h"
 #include "engine/photometry/IESReader.h"
-#include "tests/app/ModalPoller.h"
+#include "tests/app/ModalScript.h"
 
 using veltaro::CalcKind;
 using veltaro::ProjectModel;
@@ -88,7 +88,7 @@ class CalculationRunTest : public QObject {
     MainWindow window;
     window.show();
     FurnishRoom(window.Model());
-    ModalPoller poller;  // nothing modal is expected
+    ModalScript poller;  // nothing modal is expected
     window.RunIndoorCalculation();
     QVERIFY(!poller.GaveUp());
     QCOMPARE(poller.Seen(), 0);
@@ -178,7 +178,7 @@ class CalculationRunTest : public QObject {
     window.Model().List(CalcKind::IndoorPointByPoint)[0].x = 0.2f;
     CancelOnShow canceller;
     qApp->installEventFilter(&canceller);
-    ModalPoller poller;  // a cancel is no failure: no box
+    ModalScript poller;  // a cancel is no failure: no box
     window.RunIndoorCalculation();
     qApp->removeEventFilter(&canceller);
     QVERIFY(canceller.seen);
@@ -229,7 +229,7 @@ class CalculationRunTest : public QObject {
     }
     QString shown;
     int shownIcon = -1;
-    ModalPoller poller;
+    ModalScript poller;
     poller.Then([&](QWidget* w) {
       auto* box = qobject_cast<QMessageBox*>(w);
       if (!box) return;

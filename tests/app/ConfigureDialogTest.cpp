@@ -10,7 +10,7 @@
 #include "app/settings/ConfigureDialog.h"
 #include "engine/core/DecimalText.h"
 #include "engine/core/ProjectModel.h"
-#include "tests/app/ModalPoller.h"
+#include "tests/app/ModalScript.h"
 
 using veltaro::ProjectModel;
 using veltaro::app::ConfigureDialog;
@@ -166,7 +166,7 @@ class ConfigDialogTest : public QObject {
     Type(&dialog, w, c, f, maint);
 
     QString shown;
-    ModalPoller poller;
+    ModalScript poller;
     poller.ThenMessage(&shown);
     Child<QPushButton>(&dialog, "btnOK")->click();
 
@@ -192,7 +192,7 @@ class ConfigDialogTest : public QObject {
          QStringLiteral("1."));
     Child<QRadioButton>(&dialog, "rShading")->setChecked(true);
     Child<QCheckBox>(&dialog, "chDrawDims")->setChecked(true);
-    ModalPoller poller;  // no box is expected: one would make it give up
+    ModalScript poller;  // no box is expected: one would make it give up
     Child<QPushButton>(&dialog, "btnOK")->click();
     QVERIFY(!poller.GaveUp());
     QCOMPARE(poller.Seen(), 0);

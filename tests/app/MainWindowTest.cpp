@@ -21,7 +21,7 @@
 #include "engine/persistence/ProfileFile.h"
 #include "engine/persistence/ProjectFile.h"
 #include "engine/persistence/Settings.h"
-#include "tests/app/ModalPoller.h"
+#include "tests/app/ModalScript.h"
 
 using veltaro::CalculationResult;
 using veltaro::ProjectModel;
@@ -107,7 +107,7 @@ class MainWindowTest : public QObject {
   }
 
   // Runs the start-up sequence with the handlers given for the boxes after the About box.
-  void StartUp(MainWindow& window, ModalPoller& poller) {
+  void StartUp(MainWindow& window, ModalScript& poller) {
     window.show();
     window.Start();
     QTRY_COMPARE(poller.Unhandled(), 0);
@@ -260,7 +260,7 @@ class MainWindowTest : public QObject {
   void abortingTheNewProjectBoxLeavesAnEmptyWorkspace() {
     MainWindow window(WithSettings());
     bool historyShown = true;
-    ModalPoller poller;
+    ModalScript poller;
     poller.Then([](QWidget* about) { ClickLater(about, "OKButton"); }).Then([&](QWidget* box) {
       historyShown = Named<QLabel>(box, "lblHistory")->isVisible();
       for (const char* name : {"btnHistory1", "btnHistory2", "btnHistory3", "btnHistory4"})
@@ -278,7 +278,7 @@ class MainWindowTest : public QObject {
 
   void creatingANewProjectAsksIndoorOrOutdoor() {
     MainWindow window(WithSettings());
-    ModalPoller poller;
+    ModalScript poller;
     poller.Then([](QWidget* about) { ClickLater(about, "OKButton"); })
         .Then([](QWidget* box) { ClickLater(box, "btnNew"); })
         .ThenStop();
@@ -306,7 +306,7 @@ class MainWindowTest : public QObject {
     QString message;
     QPointer<QWidget> newProjectBox;
     QStringList shown;
-    ModalPoller poller;
+    ModalScript poller;
     poller.Then([](QWidget* about) { ClickLater(about, "OKButton"); })
         .Then([&](QWidget* box) {
           newProjectBox = box;
@@ -353,7 +353,7 @@ class MainWindowTest : public QObject {
     window.Model().Name = "Quay";
     const QString typed = dir_.filePath(QStringLiteral("quay"));
     {
-      ModalPoller poller;
+      ModalScript poller;
       poller.Then([&](QWidget* dialog) { ChooseFile(dialog, typed); });
       Named<QAction>(&window, "Save1")->trigger();
       QVERIFY(!poller.GaveUp());
@@ -366,7 +366,7 @@ class MainWindowTest : public QObject {
 
     window.Model().Name = "Changed";
     {
-      ModalPoller poller;
+      ModalScript poller;
       poller.Then([&](QWidget* dialog) { ChooseFile(dialog, saved); });
       Named<QAction>(&window, "Load1")->trigger();
       QVERIFY(!poller.GaveUp());
@@ -382,7 +382,7 @@ class MainWindowTest : public QObject {
     MainWindow window(WithSettings());
     window.show();
     QString message;
-    ModalPoller poller;
+    ModalScript poller;
     poller.ThenMessage(&message);
     Named<QAction>(&window, "History1")->trigger();
     QVERIFY(!poller.GaveUp());
@@ -406,7 +406,7 @@ class MainWindowTest : public QObject {
     window.show();
     QString message;
     QString dialogTitle;
-    ModalPoller poller;
+    ModalScript poller;
     poller.ThenMessage(&message).Then([&](QWidget* dialog) {
       dialogTitle = dialog->windowTitle();
       ChooseFile(dialog, fixture);

@@ -1,6 +1,6 @@
 #pragma once
 
-// Scripted answers to the modal windows of the indoor dialogs' tests.
+// Scripted answers to the modal windows that a test's action opens.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -16,15 +16,17 @@
 #include <deque>
 #include <functional>
 
-// Deals with the modal windows a test action opens, one handler per window in the order they
-// appear. A window nobody waits for is noted and closed, and after a generous limit everything
-// still open is closed, so that a broken dialog fails the test instead of hanging it.
+// Modal windows block in exec(), so a test arms a script before the action that opens them. Every
+// 10 ms it looks for a modal window other than the last one and hands it to the next handler, in
+// the order they appear. A window nobody waits for is noted and closed, and one that stays on top
+// past the give-up limit is closed with everything above it, so that a broken dialog fails the test
+// instead of hanging it.
 class ModalScript : public QObject {
  public:
   using Handler = std::function<void(QWidget*)>;
 
-  // Only the newest poller watches; an older one in the same test has had its say.
-  ModalScript() {
+  // Only the newest script watches; an older one in the same test has had its say.
+  explicit ModalScript(int giveUpAfterMs = 10000) : limitTicks_(giveUpAfterMs / 10) {
     if (current_) current_->timer_.stop();
     current_ = this;
     connect(&timer_, &QTimer::timeout, this, [this] { Poll(); });
@@ -34,6 +36,7 @@ class ModalScript : public QObject {
     if (current_ == this) current_ = nullptr;
   }
 
+  // Handlers run in order, one per new modal window.
   ModalScript& Then(Handler handler) {
     handlers_.push_back(std::move(handler));
     return *this;
@@ -50,9 +53,26 @@ class ModalScript : public QObject {
       Close(w);
     });
   }
+  // Records the text of a message box, whatever it says, and presses its OK.
+  ModalScript& ThenMessage(QString* text) {
+    return Then([text](QWidget* w) {
+      auto* box = qobject_cast<QMessageBox*>(w);
+      if (text)
+        *text = box ? box->text() : QStringLiteral("<not a message box: %1>").arg(Describe(w));
+      Close(w);
+    });
+  }
+  // The next modal window is the one the test goes on with: watching stops there.
+  ModalScript& ThenStop() {
+    return Then([this](QWidget*) { timer_.stop(); });
+  }
 
   // True when every handler ran and nothing unexpected showed up.
   bool Done() const { return handlers_.empty() && problems_.isEmpty(); }
+  // Something unexpected showed up, or a window had to be closed after the limit.
+  bool GaveUp() const { return !problems_.isEmpty(); }
+  int Unhandled() const { return static_cast<int>(handlers_.size()); }
+  int Seen() const { return seen_; }
   QString Report() const {
     QStringList all = problems_;
     if (!handlers_.empty())
@@ -82,35 +102,52 @@ class ModalScript : public QObject {
  private:
   void Poll() {
     QWidget* w = QApplication::activeModalWidget();
-    if (++ticks_ > kGiveUpTicks) {
-      if (w) {
-        problems_ << QStringLiteral("gave up waiting; closed %1").arg(Describe(w));
-        Close(w);
-      }
+    if (!w || !w->isVisible()) return;
+    if (w == last_) {
+      if (++ticks_ > limitTicks_) GiveUp(w);
       return;
     }
-    if (!w || w == last_ || !w->isVisible()) return;
     // A window just closed is still on its way out of exec(), and its caller has not yet done
-    // what follows; the window under it is not the next one until it is gone.
+    // what follows; the window under it is not the next one until it is gone. A window handled
+    // before comes up again as a new one once another has been on top (an editor under its
+    // array dialog).
     if (last_ && !last_->isVisible()) return;
     last_ = w;
+    ++seen_;
+    ticks_ = 0;
+    if (qEnvironmentVariableIsSet("MODAL_SCRIPT_TRACE"))
+      qInfo("modal: %s '%s'", w->metaObject()->className(), qPrintable(w->windowTitle()));
     if (handlers_.empty()) {
       problems_ << QStringLiteral("unexpected %1").arg(Describe(w));
       Close(w);
       return;
     }
-    Handler h = std::move(handlers_.front());
+    // The handler runs from a fresh event: what it clicks may open a nested modal loop, in which
+    // this timer must keep ticking.
+    Handler handler = std::move(handlers_.front());
     handlers_.pop_front();
-    h(w);
+    QPointer<QWidget> target(w);
+    QTimer::singleShot(0, this, [handler = std::move(handler), target] {
+      if (target) handler(target);
+    });
   }
 
-  static constexpr int kGiveUpTicks = 3000;  // 30 s: far beyond any real dialog
+  void GiveUp(QWidget* w) {
+    problems_ << QStringLiteral("gave up waiting; closed %1").arg(Describe(w));
+    while (QWidget* modal = QApplication::activeModalWidget()) {
+      Close(modal);
+      if (QApplication::activeModalWidget() == modal) modal->hide();
+    }
+  }
+
   static inline ModalScript* current_ = nullptr;
   QTimer timer_;
   std::deque<Handler> handlers_;
   QPointer<QWidget> last_;
+  int seen_ = 0;
   QStringList problems_;
   int ticks_ = 0;
+  int limitTicks_;
 };
 
 template <class T>

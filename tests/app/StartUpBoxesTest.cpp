@@ -27,7 +27,7 @@
 #include "app/widgets/FieldConversion.h"
 #include "engine/core/ProjectModel.h"
 #include "engine/persistence/ProposedProjectName.h"
-#include "tests/app/ModalPoller.h"
+#include "tests/app/ModalScript.h"
 
 using namespace veltaro::app;
 
@@ -195,7 +195,7 @@ class StartUpBoxesTest : public QObject {
 
   void aFieldThatIsNoNumberEndsInTheConversionError() {
     QString shown;
-    ModalPoller poller;
+    ModalScript poller;
     poller.ThenMessage(&shown);
     QVERIFY(!ConvertFieldText(nullptr, QStringLiteral("12a")).has_value());
     QVERIFY(!poller.GaveUp());

@@ -12,44 +12,19 @@
 
 #include "engine/photometry/IESFileData.h"
 #include "engine/photometry/IESReader.h"
+#include "tests/cli/CliRun.h"
 
 namespace veltaro {
 namespace {
+
+using testing::CliRun;
+using testing::RunCli;
+using testing::TempFolder;
 
 const std::string kCli = VELTARO_CLI_PATH;
 
 std::string DataFile(const std::string& name) {
   return std::string(VELTARO_TEST_DATA_DIR) + "/ies/" + name;
-}
-
-std::string Slurp(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-struct CliRun {
-  int exitStatus = -1;
-  std::string out;
-  std::string err;
-};
-
-CliRun RunCli(const std::string& args) {
-  const std::filesystem::path dir = ::testing::TempDir();
-  const std::string tag = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-  const std::filesystem::path out = dir / ("veltaro_cli_" + tag + ".out");
-  const std::filesystem::path err = dir / ("veltaro_cli_" + tag + ".err");
-  const std::string command =
-      "'" + kCli + "' " + args + " >'" + out.string() + "' 2>'" + err.string() + "'";
-  const int raw = std::system(command.c_str());
-  CliRun run;
-  run.exitStatus = (raw != -1 && WIFEXITED(raw)) ? WEXITSTATUS(raw) : -1;
-  run.out = Slurp(out);
-  run.err = Slurp(err);
-  std::filesystem::remove(out);
-  std::filesystem::remove(err);
-  return run;
 }
 
 // The numbers of the JSON array that follows "key": (flat; nested brackets are skipped).
@@ -80,11 +55,12 @@ class IESCli : public ::testing::Test {
   void SetUp() override {
     if (kCli.empty() || !std::filesystem::exists(kCli)) GTEST_SKIP() << "veltaro-cli not built";
   }
+  TempFolder folder_;
 };
 
 TEST_F(IESCli, PrintsWhatTheReaderMadeOfAFile) {
-  const CliRun run = RunCli("ies '" + DataFile("basic_1995.ies") + "'");
-  EXPECT_EQ(run.exitStatus, 0);
+  const CliRun run = RunCli(folder_, {"ies", DataFile("basic_1995.ies")});
+  EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
   for (const char* expected : {
            "Format:                 LM-63-1995\n",
@@ -102,8 +78,8 @@ TEST_F(IESCli, PrintsWhatTheReaderMadeOfAFile) {
 }
 
 TEST_F(IESCli, SaysWhenLumensAreIntegrated) {
-  const CliRun run = RunCli("ies '" + DataFile("tilt_include_2019.ies") + "'");
-  EXPECT_EQ(run.exitStatus, 0);
+  const CliRun run = RunCli(folder_, {"ies", DataFile("tilt_include_2019.ies")});
+  EXPECT_EQ(run.status, 0);
   EXPECT_NE(run.out.find("(integrated from the intensities"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("Format:                 LM-63-2019\n"), std::string::npos);
   EXPECT_NE(run.out.find("Tilt pairs:             7"), std::string::npos);
@@ -111,8 +87,8 @@ TEST_F(IESCli, SaysWhenLumensAreIntegrated) {
 
 TEST_F(IESCli, JsonHoldsTheFieldsAndReadsBackTheSameFloats) {
   const std::string path = DataFile("tilt_include_2019.ies");
-  const CliRun run = RunCli("ies --json '" + path + "'");
-  EXPECT_EQ(run.exitStatus, 0);
+  const CliRun run = RunCli(folder_, {"ies", "--json", path});
+  EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
   ASSERT_FALSE(run.out.empty());
   EXPECT_EQ(run.out.front(), '{');
@@ -157,20 +133,20 @@ TEST_F(IESCli, JsonHoldsTheFieldsAndReadsBackTheSameFloats) {
 }
 
 TEST_F(IESCli, JsonKeepsLatin1HeadersValid) {
-  const CliRun run = RunCli("ies --json '" + DataFile("latin1_one_line_2002.ies") + "'");
-  EXPECT_EQ(run.exitStatus, 0);
+  const CliRun run = RunCli(folder_, {"ies", "--json", DataFile("latin1_one_line_2002.ies")});
+  EXPECT_EQ(run.status, 0);
   EXPECT_NE(run.out.find("\"[MANUFAC] Leuchten f\\u00fcr Pr\\u00fcfzwecke\""), std::string::npos)
       << run.out;
 }
 
 // The fixture is a Lambertian downlight, I = 477.5 cos(gamma) cd, whose flux is pi x 477.5 lm.
 TEST_F(IESCli, GivesTheZonalLumensOfAConformingFile) {
-  const CliRun text = RunCli("ies '" + DataFile("basic_1995.ies") + "'");
+  const CliRun text = RunCli(folder_, {"ies", DataFile("basic_1995.ies")});
   EXPECT_NE(text.out.find("Zonal flux:"), std::string::npos) << text.out;
   EXPECT_NE(text.out.find("100.0 % down, 0.0 % up"), std::string::npos) << text.out;
 
-  const CliRun json = RunCli("ies --json '" + DataFile("basic_1995.ies") + "'");
-  ASSERT_EQ(json.exitStatus, 0);
+  const CliRun json = RunCli(folder_, {"ies", "--json", DataFile("basic_1995.ies")});
+  ASSERT_EQ(json.status, 0);
   EXPECT_NE(json.out.find("\"ZonalConforms\":true"), std::string::npos);
   const size_t at = json.out.find("\"TotalFlux\":");
   ASSERT_NE(at, std::string::npos) << json.out;
@@ -188,35 +164,35 @@ TEST_F(IESCli, SaysWhenAFileHasNoZonalLumens) {
            "0 10 20 30 40 50 60 70 80 90\n0\n"
            "100 98 94 87 77 64 50 34 17 0\n";
   }
-  const CliRun text = RunCli("ies '" + path.string() + "'");
-  EXPECT_EQ(text.exitStatus, 0);
+  const CliRun text = RunCli(folder_, {"ies", path.string()});
+  EXPECT_EQ(text.status, 0);
   EXPECT_NE(text.out.find("does not conform to IESNA LM-57"), std::string::npos) << text.out;
-  const CliRun json = RunCli("ies --json '" + path.string() + "'");
+  const CliRun json = RunCli(folder_, {"ies", "--json", path.string()});
   EXPECT_NE(json.out.find("\"ZonalConforms\":false"), std::string::npos);
   EXPECT_EQ(json.out.find("\"TotalFlux\""), std::string::npos);
   std::filesystem::remove(path);
 }
 
 TEST_F(IESCli, BadFileGivesTheMessageAndAFailingStatus) {
-  CliRun run = RunCli("ies '" + DataFile("no_tilt.ies") + "'");
-  EXPECT_EQ(run.exitStatus, 1);
+  CliRun run = RunCli(folder_, {"ies", DataFile("no_tilt.ies")});
+  EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.err, "Bad IES File\n");
 
-  run = RunCli("ies --json '" + DataFile("truncated.ies") + "'");
-  EXPECT_EQ(run.exitStatus, 1);
+  run = RunCli(folder_, {"ies", "--json", DataFile("truncated.ies")});
+  EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, "{\"error\":\"Bad IES File\"}\n");
 
   const std::string missing = DataFile("missing.ies");
-  run = RunCli("ies '" + missing + "'");
-  EXPECT_EQ(run.exitStatus, 1);
+  run = RunCli(folder_, {"ies", missing});
+  EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.err.find(missing), std::string::npos) << run.err;
 }
 
 TEST_F(IESCli, UsageErrors) {
-  EXPECT_EQ(RunCli("ies").exitStatus, 2);
-  EXPECT_EQ(RunCli("ies a.ies b.ies").exitStatus, 2);
-  EXPECT_EQ(RunCli("ies --bogus a.ies").exitStatus, 2);
+  EXPECT_EQ(RunCli(folder_, {"ies"}).status, 2);
+  EXPECT_EQ(RunCli(folder_, {"ies", "a.ies", "b.ies"}).status, 2);
+  EXPECT_EQ(RunCli(folder_, {"ies", "--bogus", "a.ies"}).status, 2);
 }
 
 }  // namespace

@@ -6,34 +6,19 @@
 #include <string>
 
 #include "engine/persistence/OpenProject.h"
+#include "tests/cli/CliRun.h"
 #include "tests/persistence/TempFolder.h"
 
 namespace veltaro {
 namespace {
 
+using testing::CliRun;
 using testing::ReadText;
+using testing::RunCli;
 using testing::TempFolder;
 using testing::WriteText;
 
 const std::string kFixtures = std::string(VELTARO_TEST_DATA_DIR) + "/persistence";
-
-struct CliRun {
-  int status = -1;
-  std::string out, err;
-};
-
-CliRun RunCli(const TempFolder& folder, const std::string& args) {
-  const std::string out = folder / "stdout.txt";
-  const std::string err = folder / "stderr.txt";
-  const std::string command =
-      std::string("'") + VELTARO_CLI_PATH + "' " + args + " >'" + out + "' 2>'" + err + "'";
-  const int raw = std::system(command.c_str());
-  CliRun run;
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  run.out = ReadText(out);
-  run.err = ReadText(err);
-  return run;
-}
 
 bool Has(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
@@ -56,7 +41,7 @@ TEST_F(ProjectCommand, ShowsTheProjectAndReportsMissingFiles) {
             "[Luminaire1]\nFileName=C:\\IES\\LUM3000.IES\nUserLumens=1500\n"
             "[Luminaire6]\nFileName=/gone/MISSING.IES\nUserLumens=1000\n"
             "[Custom]\nWidth=40\nLength=25,5\n");
-  const CliRun run = RunCli(folder, "project '" + folder / "Hall.KRV" + "'");
+  const CliRun run = RunCli(folder, {"project", folder / "Hall.KRV"});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_TRUE(Has(run.out, "Project: Hall\nModel: Rev B\n  North side\n")) << run.out;
   EXPECT_TRUE(Has(run.out, "Room: length 8 m, width 4 m, ceiling 2.7 m, work plane 0.7 m\n"))
@@ -79,8 +64,7 @@ TEST_F(ProjectCommand, SavesWhatItLoaded) {
             "[Project]\nName=Hall\n[Luminaire1]\nFileName=C:\\IES\\lum3000.ies\nUserLumens=-1\n"
             "[Luminaire2]\nFileName=/gone/MISSING.IES\n[General]\nNumRoadWayLums=1\n"
             "[RoadWayLums1]\nx=2,5\nType=26\n");
-  const CliRun run =
-      RunCli(folder, "project '" + folder / "in.KRV" + "' --save '" + folder / "out.KRV" + "'");
+  const CliRun run = RunCli(folder, {"project", folder / "in.KRV", "--save", folder / "out.KRV"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_TRUE(Has(run.out, "Saved to " + folder / "out.KRV" + "\n")) << run.out;
 
@@ -100,23 +84,22 @@ TEST_F(ProjectCommand, FailsWithTheMessage) {
   TempFolder folder;
   WriteText(folder / "bad.KRV", "[Indoor]\nRoomWidth=abc\n");
   const struct {
-    std::string args;
+    std::vector<std::string> args;
     int status;
     std::string err;
   } cases[] = {
-      {"project '" + folder / "none.KRV" + "'", 1,
-       "File " + folder / "none.KRV" + " does not exist!\n"},
-      {"project '" + folder / "bad.KRV" + "'", 1, "'abc' is not a valid floating point value\n"},
-      {"project '" + folder / "bad.KRV" + "' --save", 2, ""},
-      {"project", 2, ""},
+      {{"project", folder / "none.KRV"}, 1, "File " + folder / "none.KRV" + " does not exist!\n"},
+      {{"project", folder / "bad.KRV"}, 1, "'abc' is not a valid floating point value\n"},
+      {{"project", folder / "bad.KRV", "--save"}, 2, ""},
+      {{"project"}, 2, ""},
   };
   for (const auto& c : cases) {
     const CliRun run = RunCli(folder, c.args);
-    EXPECT_EQ(run.status, c.status) << c.args;
+    EXPECT_EQ(run.status, c.status) << c.args.back();
     if (c.status == 2) {
-      EXPECT_TRUE(Has(run.err, "Usage:")) << c.args;
+      EXPECT_TRUE(Has(run.err, "Usage:")) << c.args.back();
     } else {
-      EXPECT_EQ(run.err, c.err) << c.args;
+      EXPECT_EQ(run.err, c.err) << c.args.back();
     }
   }
 }
@@ -126,7 +109,7 @@ TEST_F(ProjectCommand, ASaveThatFailsSaysWhere) {
   WriteText(folder / "in.KRV", "[Project]\nName=Hall\n");
   WriteText(folder / "plain", "x");
   const std::string out = folder / "plain" + "/out.KRV";
-  const CliRun run = RunCli(folder, "project '" + folder / "in.KRV" + "' --save '" + out + "'");
+  const CliRun run = RunCli(folder, {"project", folder / "in.KRV", "--save", out});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "Unable to write to " + out + "\n");
 }

@@ -1,23 +1,23 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/DecimalText.h"
 #include "engine/editors/PlacementCellEdit.h"
-#include "engine/editors/RealText.h"
 
 namespace veltaro {
 namespace {
 
 using Action = PlacementCellEdit::Action;
 
-TEST(ParseRealText, CompleteNumbersOnly) {
+TEST(ParseDecimalText, CompleteNumbersOnly) {
   const std::pair<const char*, double> good[] = {{"12", 12.0}, {"-12.5", -12.5}, {"+.5", 0.5},
                                                  {"007", 7.0}, {"5.", 5.0},      {"-.25", -0.25}};
   for (auto [text, value] : good) {
-    const auto v = ParseRealText(text);
+    const auto v = ParseDecimalText(text);
     ASSERT_TRUE(v.has_value()) << text;
     EXPECT_DOUBLE_EQ(*v, value) << text;
   }
   for (const char* text : {"", "-", "+", ".", "-.", "1.2.3", "1e5", "1,5", " 1", "12a"})
-    EXPECT_FALSE(ParseRealText(text).has_value()) << '"' << text << '"';
+    EXPECT_FALSE(ParseDecimalText(text).has_value()) << '"' << text << '"';
 }
 
 TEST(FormatPlainNumber, ReadsBackToTheSameValue) {
@@ -26,7 +26,7 @@ TEST(FormatPlainNumber, ReadsBackToTheSameValue) {
       {-0.0, "0"},      {-3.25, "-3.25"},   {1.0 / 3, "0.333"}, {1e-9, "0"}};
   for (auto [value, text] : cases) {
     EXPECT_EQ(FormatPlainNumber(value), text);
-    EXPECT_TRUE(ParseRealText(FormatPlainNumber(value)).has_value()) << text;
+    EXPECT_TRUE(ParseDecimalText(FormatPlainNumber(value)).has_value()) << text;
   }
 }
 
