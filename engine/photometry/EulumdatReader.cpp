@@ -108,23 +108,27 @@ class Parser {
     reason_ = std::move(reason);
     return false;
   }
-  bool EndsEarly(const std::string& where) {
-    return Fail("the file ends at " + LineText(cursor_.LineNumber()) + ", inside " + where);
+  // The file ends where `what` (a line, or a number of the lists) should come.
+  bool EndsEarly(const std::string& what) {
+    return Fail("the file ends after " + LineText(cursor_.LineNumber()) + ", before " + what);
+  }
+  bool EndsBeforeLine(const std::string& what) {
+    return EndsEarly(LineText(cursor_.LineNumber() + 1) + " (" + what + ")");
   }
   std::string Text(std::string_view raw) const {
     const std::string_view t = Trim(raw);
     return utf8_ ? std::string(t) : Windows1252ToUtf8(t);
   }
 
-  bool TextLine(const char* what, std::string& out) {
+  bool TextLine(const std::string& what, std::string& out) {
     std::string_view line;
-    if (!cursor_.Line(line)) return EndsEarly(what);
+    if (!cursor_.Line(line)) return EndsBeforeLine(what);
     out = Text(line);
     return true;
   }
   bool RealLine(const char* what, double& out) {
     std::string_view line;
-    if (!cursor_.Line(line)) return EndsEarly(what);
+    if (!cursor_.Line(line)) return EndsBeforeLine(what);
     if (!ParseEulumdatNumber(line, out))
       return Fail(LineText(cursor_.LineNumber()) + " (" + what +
                   ") is not a number: " + Quoted(Trim(line)));
@@ -167,7 +171,7 @@ class Parser {
 };
 
 bool Parser::Header(EulumdatHeader& h) {
-  if (!TextLine("the header", h.Company)) return false;
+  if (!TextLine("company", h.Company)) return false;
   if (!WholeLine("Ityp", h.Ityp) || !WholeLine("Isym", h.Isym)) return false;
   if (h.Isym < 0 || h.Isym > 4)
     return Fail("line 3 gives the symmetry indicator Isym " + std::to_string(h.Isym) +
@@ -188,9 +192,10 @@ bool Parser::Header(EulumdatHeader& h) {
     return Fail("line 4 gives " + std::to_string(h.Mc) + " C-planes (Mc), which symmetry Isym " +
                 std::to_string(h.Isym) + " cannot divide into " +
                 (parts == 2 ? "halves" : "quarters"));
-  if (!TextLine("the header", h.ReportNumber) || !TextLine("the header", h.LuminaireName) ||
-      !TextLine("the header", h.LuminaireNumber) || !TextLine("the header", h.FileName) ||
-      !TextLine("the header", h.DateUser))
+  if (!TextLine("measurement report number", h.ReportNumber) ||
+      !TextLine("luminaire name", h.LuminaireName) ||
+      !TextLine("luminaire number", h.LuminaireNumber) || !TextLine("file name", h.FileName) ||
+      !TextLine("date and user", h.DateUser))
     return false;
   if (!RealLine("length of the luminaire", h.LuminaireLength) ||
       !RealLine("width of the luminaire", h.LuminaireWidth) ||
@@ -218,19 +223,19 @@ bool Parser::LampSets(EulumdatHeader& h) {
   if (sets < 1) return Fail("line 26 gives " + std::to_string(sets) + " lamp sets: there is none");
   for (int k = 1; k <= sets; ++k) {
     EulumdatLampSet set;
-    const std::string where = "lamp set " + std::to_string(k);
+    const std::string of = " of lamp set " + std::to_string(k);
     std::string_view line;
-    if (!cursor_.Line(line)) return EndsEarly(where);
     double lamps = 0.0;
+    if (!cursor_.Line(line)) return EndsBeforeLine("number of lamps" + of);
     if (!ParseEulumdatNumber(line, lamps) || !IsWhole(lamps))
-      return Fail(LineText(cursor_.LineNumber()) + " (number of lamps of " + where +
+      return Fail(LineText(cursor_.LineNumber()) + " (number of lamps" + of +
                   ") is not a whole number: " + Quoted(Trim(line)));
     set.NumLamps = static_cast<int>(lamps);
-    if (!TextLine(where.c_str(), set.LampType)) return false;
+    if (!TextLine("type of lamps" + of, set.LampType)) return false;
     double flux = 0.0;
-    if (!cursor_.Line(line)) return EndsEarly(where);
+    if (!cursor_.Line(line)) return EndsBeforeLine("luminous flux" + of);
     if (!ParseEulumdatNumber(line, flux))
-      return Fail(LineText(cursor_.LineNumber()) + " (luminous flux of " + where +
+      return Fail(LineText(cursor_.LineNumber()) + " (luminous flux" + of +
                   ") is not a number: " + Quoted(Trim(line)));
     set.TotalFlux = static_cast<float>(flux);
     if (k == 1) {
@@ -241,13 +246,13 @@ bool Parser::LampSets(EulumdatHeader& h) {
                     ShortestFloatText(flux) +
                     " lm for lamp set 1; it must be greater than 0 to turn cd/klm into candela");
     }
-    if (!TextLine(where.c_str(), set.ColourTemperature) ||
-        !TextLine(where.c_str(), set.ColourRendering))
+    if (!TextLine("colour temperature" + of, set.ColourTemperature) ||
+        !TextLine("colour rendering" + of, set.ColourRendering))
       return false;
-    if (!cursor_.Line(line)) return EndsEarly(where);
     double watts = 0.0;
+    if (!cursor_.Line(line)) return EndsBeforeLine("wattage" + of);
     if (!ParseEulumdatNumber(line, watts))
-      return Fail(LineText(cursor_.LineNumber()) + " (wattage of " + where +
+      return Fail(LineText(cursor_.LineNumber()) + " (wattage" + of +
                   ") is not a number: " + Quoted(Trim(line)));
     set.Watts = static_cast<float>(watts);
     h.LampSets.push_back(std::move(set));

@@ -22,40 +22,54 @@ bool Near(double a, double b) {
   return std::fabs(a - b) <= kAngleTolerance;
 }
 
-// Which table row each stored plane of the file is, in the order the file stores them, and the
-// C angles the file lists.
+// The stored planes of the file, in the order it stores them, and the C angles it lists.
 struct PlaneLayout {
   int isym = 0;
   std::vector<float> cAngles;
-  std::vector<int> rows;
+  std::vector<std::vector<float>> planes;
 };
 
-int RowAt(const std::vector<float>& horz, double angle) {
-  for (size_t r = 0; r < horz.size(); ++r)
-    if (Near(horz[r], angle)) return static_cast<int>(r);
-  return -1;
+std::vector<float> Row(const IESFileData& d, size_t r) {
+  return std::vector<float>(d.CandelaRow(static_cast<int>(r)),
+                            d.CandelaRow(static_cast<int>(r)) + d.NumVertAngles);
 }
 
-// A C90..C270 half read through its mirror I(C) = I(180 - C) all round, as Isym 0 or, when the
-// format's index rule can reach its planes, as Isym 3.
-PlaneLayout MirroredHalf(const std::vector<float>& horz) {
+// A C90..C270 half read through its mirror I(C) = I(180 - C) all round: as Isym 3 where the
+// format's index rule reaches its planes, else written out in full as Isym 0. A half without a
+// C180 plane gets one interpolated between its neighbours, which changes no intensity the
+// lookups give, since they interpolate linearly there too.
+PlaneLayout MirroredHalf(const IESFileData& d) {
+  std::vector<float> half = d.HorzAngles;
+  std::vector<std::vector<float>> rows;
+  for (size_t r = 0; r < half.size(); ++r) rows.push_back(Row(d, r));
+  const auto above = std::find_if(half.begin(), half.end(), [](float a) { return a > 180.0f; });
+  if (above != half.begin() && above != half.end() && !Near(*(above - 1), 180.0) &&
+      !Near(*above, 180.0)) {
+    const size_t j = static_cast<size_t>(above - half.begin());
+    const double f = (180.0 - half[j - 1]) / (static_cast<double>(half[j]) - half[j - 1]);
+    std::vector<float> mid(rows[j].size());
+    for (size_t v = 0; v < mid.size(); ++v)
+      mid[v] = static_cast<float>(rows[j - 1][v] + f * (rows[j][v] - rows[j - 1][v]));
+    half.insert(half.begin() + static_cast<std::ptrdiff_t>(j), 180.0f);
+    rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(j), std::move(mid));
+  }
   std::vector<float> all;
-  for (float b : horz) {
+  for (float b : half) {
     all.push_back(b);
-    double m = 180.0 - b;
-    if (m < 0.0) m += 360.0;
-    all.push_back(static_cast<float>(m));
+    all.push_back(b <= 180.0f ? 180.0f - b : 540.0f - b);
   }
   std::sort(all.begin(), all.end());
   std::vector<float> circle;
   for (float c : all)
     if (c < 360.0f - kAngleTolerance && (circle.empty() || !Near(c, circle.back())))
       circle.push_back(c);
-  const auto mirrorRow = [&](double c) {
+  const auto plane = [&](double c) {
     const double inHalf = (c >= 90.0 - kAngleTolerance && c <= 270.0 + kAngleTolerance)
                               ? c
                               : (c < 90.0 ? 180.0 - c : 540.0 - c);
-    return RowAt(horz, inHalf);
+    for (size_t r = 0; r < half.size(); ++r)
+      if (Near(half[r], inHalf)) return rows[r];
+    return std::vector<float>{};  // every angle of the circle is one of the half or its mirror
   };
   PlaneLayout layout;
   layout.cAngles = circle;
@@ -63,11 +77,11 @@ PlaneLayout MirroredHalf(const std::vector<float>& horz) {
   const auto at = [&](int i) { return static_cast<double>(circle[static_cast<size_t>(i)]); };
   if (mc % 4 == 0 && Near(at(0), 0.0) && Near(at(mc / 4), 90.0) && Near(at(3 * mc / 4), 270.0)) {
     layout.isym = 3;
-    for (int i = 3 * mc / 4; i < mc; ++i) layout.rows.push_back(mirrorRow(at(i)));
-    for (int i = 0; i <= mc / 4; ++i) layout.rows.push_back(mirrorRow(at(i)));
+    for (int i = 3 * mc / 4; i < mc; ++i) layout.planes.push_back(plane(at(i)));
+    for (int i = 0; i <= mc / 4; ++i) layout.planes.push_back(plane(at(i)));
   } else {
     layout.isym = 0;
-    for (int i = 0; i < mc; ++i) layout.rows.push_back(mirrorRow(at(i)));
+    for (int i = 0; i < mc; ++i) layout.planes.push_back(plane(at(i)));
   }
   return layout;
 }
@@ -80,7 +94,7 @@ std::optional<PlaneLayout> LayoutOf(const IESFileData& d, std::string& why) {
     case 1:
       layout.isym = 1;
       layout.cAngles = {0.0f};
-      layout.rows = {0};
+      layout.planes = {Row(d, 0)};
       return layout;
     case 2:  // C0 to C90: the quadrant mirrored into the other three
       layout.isym = 4;
@@ -94,14 +108,8 @@ std::optional<PlaneLayout> LayoutOf(const IESFileData& d, std::string& why) {
       for (size_t i = 0; i <= k; ++i) layout.cAngles.push_back(h[i]);
       for (size_t i = k; i-- > 1;) layout.cAngles.push_back(360.0f - h[i]);
       break;
-    case 3: {
-      layout = MirroredHalf(h);
-      if (std::find(layout.rows.begin(), layout.rows.end(), -1) != layout.rows.end()) {
-        why = "its C90 to C270 planes do not mirror onto each other";
-        return std::nullopt;
-      }
-      return layout;
-    }
+    case 3:
+      return MirroredHalf(d);
     default: {
       if (!Near(h.front(), 0.0)) {
         why = "its full circle of horizontal angles does not start at 0";
@@ -115,11 +123,11 @@ std::optional<PlaneLayout> LayoutOf(const IESFileData& d, std::string& why) {
       }
       layout.isym = 0;
       for (size_t i = 0; i < n; ++i) layout.cAngles.push_back(h[i]);
-      for (size_t i = 0; i < n; ++i) layout.rows.push_back(static_cast<int>(i));
+      for (size_t i = 0; i < n; ++i) layout.planes.push_back(Row(d, i));
       return layout;
     }
   }
-  for (size_t i = 0; i <= k; ++i) layout.rows.push_back(static_cast<int>(i));
+  for (size_t i = 0; i <= k; ++i) layout.planes.push_back(Row(d, i));
   return layout;
 }
 
@@ -233,17 +241,25 @@ class Lines {
   void Number(double x) { lines_.push_back({ShortestFloatText(x), false}); }
   void Whole(int x) { lines_.push_back({std::to_string(x), false}); }
 
-  // One encoding for the whole file: the Windows code page where every text fits it.
+  // One encoding for the whole file, as the reader decides for the whole file: the Windows code
+  // page where every text fits it, unless those bytes would read back as UTF-8 (a text already
+  // garbled that way), and UTF-8 otherwise.
   std::string Join() const {
-    bool legacy = true;
-    for (const Line& line : lines_)
-      if (line.text && !Utf8ToWindows1252(line.value)) legacy = false;
-    std::string out;
+    std::string utf8;
+    std::string legacy;
+    bool fits = true;
     for (const Line& line : lines_) {
-      out += (line.text && legacy) ? *Utf8ToWindows1252(line.value) : line.value;
-      out += kEnd;
+      utf8 += line.value + kEnd;
+      if (!fits) continue;
+      const std::optional<std::string> text =
+          line.text ? Utf8ToWindows1252(line.value) : std::optional<std::string>(line.value);
+      if (text) {
+        legacy += *text + kEnd;
+      } else {
+        fits = false;
+      }
     }
-    return out;
+    return fits && (legacy == utf8 || !IsValidUtf8(legacy)) ? legacy : utf8;
   }
 
  private:
@@ -330,10 +346,8 @@ Result<std::string> WriteEulumdatText(const IESFileData& d, const std::string& f
       1000.0 / (static_cast<double>(h.LampSets.front().TotalFlux) * h.ConversionFactor);
   if (!std::isfinite(perKilolumen) || !(perKilolumen > 0.0))
     return refuse("its lamp flux is not positive");
-  for (int row : layout->rows) {
-    const float* values = d.CandelaRow(row);
-    for (size_t v = 0; v < nv; ++v) out.Number(values[v] * perKilolumen);
-  }
+  for (const std::vector<float>& plane : layout->planes)
+    for (float cd : plane) out.Number(cd * perKilolumen);
   return out.Join();
 }
 

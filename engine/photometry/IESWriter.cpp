@@ -23,13 +23,15 @@ bool TablesConsistent(const IESFileData& d) {
 }
 
 // Header texts travel as the Windows code page where they fit it, as IES files are read by
-// Windows software first; otherwise as the UTF-8 they are.
+// Windows software first; otherwise as the UTF-8 they are. So does a text whose code-page bytes
+// would read back as UTF-8 (a name that is already garbled that way).
 std::string HeaderText(std::string_view utf8) {
   std::string text(utf8);
   for (char& c : text)
     if (c == '\r' || c == '\n') c = ' ';
   const std::optional<std::string> legacy = Utf8ToWindows1252(text);
-  return legacy ? *legacy : text;
+  if (!legacy || (*legacy != text && IsValidUtf8(*legacy))) return text;
+  return *legacy;
 }
 
 void Keyword(std::string& out, const char* keyword, std::string_view value, bool required) {
