@@ -385,16 +385,16 @@ bool Parser::Read(IESFileData& d) {
   d.Format = "EULUMDAT";
   d.Tilt = "NONE";
   // The luminous area in metres; a zero width is a round area, which an IES file gives as the
-  // negative diameter in both directions.
-  const float mm = 0.001f;
-  float heights = 0.0f;
+  // negative diameter in both directions (and the indoor grid then does not split it).
+  const auto metres = [](double mm) { return static_cast<float>(mm / 1000.0); };
+  double heights = 0.0;
   for (float x : h.LuminousHeights) heights += x;
-  d.Height = heights / 4.0f * mm;
+  d.Height = metres(heights / 4.0);
   if (h.LuminousWidth == 0.0f) {
-    d.Length = d.Width = -h.LuminousLength * mm;
+    d.Length = d.Width = metres(-static_cast<double>(h.LuminousLength));
   } else {
-    d.Length = h.LuminousLength * mm;
-    d.Width = h.LuminousWidth * mm;
+    d.Length = metres(h.LuminousLength);
+    d.Width = metres(h.LuminousWidth);
   }
   if (d.Length == 0.0f) d.Length = 0.0f;  // no -0 for a point source
   if (d.Width == 0.0f) d.Width = 0.0f;

@@ -1,6 +1,7 @@
 #include "engine/photometry/EulumdatWriter.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstddef>
 #include <optional>
@@ -238,7 +239,13 @@ class Lines {
       if (c == '\r' || c == '\n') c = ' ';
     lines_.push_back({std::move(t), true});
   }
-  void Number(double x) { lines_.push_back({ShortestFloatText(x), false}); }
+  void Number(double x) {
+    if (!std::isfinite(x) || std::fabs(x) > static_cast<double>(FLT_MAX)) beyondFloat_ = true;
+    lines_.push_back({ShortestFloatText(x), false});
+  }
+  // A value no single-precision reader can take back (intensities per 1000 lm of a file whose
+  // lamps give next to no flux).
+  bool BeyondFloat() const { return beyondFloat_; }
   void Whole(int x) { lines_.push_back({std::to_string(x), false}); }
 
   // One encoding for the whole file, as the reader decides for the whole file: the Windows code
@@ -268,6 +275,7 @@ class Lines {
     bool text;
   };
   std::vector<Line> lines_;
+  bool beyondFloat_ = false;
 };
 
 }  // namespace
@@ -348,6 +356,7 @@ Result<std::string> WriteEulumdatText(const IESFileData& d, const std::string& f
     return refuse("its lamp flux is not positive");
   for (const std::vector<float>& plane : layout->planes)
     for (float cd : plane) out.Number(cd * perKilolumen);
+  if (out.BeyondFloat()) return refuse("its values per 1000 lm go beyond single precision");
   return out.Join();
 }
 
