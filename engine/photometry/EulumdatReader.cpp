@@ -238,14 +238,16 @@ bool Parser::LampSets(EulumdatHeader& h) {
       return Fail(LineText(cursor_.LineNumber()) + " (luminous flux" + of +
                   ") is not a number: " + Quoted(Trim(line)));
     set.TotalFlux = static_cast<float>(flux);
-    if (k == 1) {
-      if (set.NumLamps == 0)
-        return Fail(LineText(cursor_.LineNumber() - 2) + " gives 0 lamps for lamp set 1");
-      if (!(set.TotalFlux > 0.0f))
-        return Fail(LineText(cursor_.LineNumber()) + " gives the luminous flux " +
-                    ShortestFloatText(flux) +
-                    " lm for lamp set 1; it must be greater than 0 to turn cd/klm into candela");
-    }
+    // The first set turns cd/klm into candela; a later set without lamps or flux is no
+    // equipment either, and most likely the sign of a count that reads the lines out of step.
+    if (set.NumLamps == 0)
+      return Fail(LineText(cursor_.LineNumber() - 2) + " gives 0 lamps for lamp set " +
+                  std::to_string(k));
+    if (!(set.TotalFlux > 0.0f))
+      return Fail(LineText(cursor_.LineNumber()) + " gives the luminous flux " +
+                  ShortestFloatText(flux) + " lm for lamp set " + std::to_string(k) +
+                  (k == 1 ? "; it must be greater than 0 to turn cd/klm into candela"
+                          : "; it must be greater than 0"));
     if (!TextLine("colour temperature" + of, set.ColourTemperature) ||
         !TextLine("colour rendering" + of, set.ColourRendering))
       return false;
@@ -273,10 +275,12 @@ bool Parser::Angles(EulumdatHeader& h, std::vector<float>& gammas) {
     if (c < -kAngleTolerance || c >= 360.0 - kAngleTolerance)
       return Fail("C angle " + std::to_string(k + 1) + " is " + ShortestFloatText(c) +
                   "; C angles lie from 0 to below 360");
+    // A list that starts again at 0 is most often the next list, read early.
     if (k > 0 && !(c > h.CAngles.back()))
       return Fail("C angle " + std::to_string(k + 1) + " (" + ShortestFloatText(c) +
                   ") does not rise above the one before it (" +
-                  ShortestFloatText(h.CAngles.back()) + ")");
+                  ShortestFloatText(h.CAngles.back()) + ")" +
+                  (c == 0.0 ? "; are there fewer C angles than Mc (line 4) says?" : ""));
     h.CAngles.push_back(static_cast<float>(std::max(c, 0.0)));
   }
   gammas.clear();
@@ -289,7 +293,7 @@ bool Parser::Angles(EulumdatHeader& h, std::vector<float>& gammas) {
     if (k > 0 && !(g > gammas.back()))
       return Fail("gamma angle " + std::to_string(k + 1) + " (" + ShortestFloatText(g) +
                   ") does not rise above the one before it (" + ShortestFloatText(gammas.back()) +
-                  ")");
+                  ")" + (g == 0.0 ? "; are there fewer gamma angles than Ng (line 6) says?" : ""));
     gammas.push_back(static_cast<float>(std::clamp(g, 0.0, 180.0)));
   }
   return true;
@@ -465,7 +469,9 @@ void ResetSlot(IESFileData& slot) {
 
 Status Bad(IESFileData& slot, const std::string& name, const std::string& reason) {
   ResetSlot(slot);
-  return Status::Fail(Message::Error("Bad EULUMDAT File " + name + ": " + reason + "."));
+  const bool ended = !reason.empty() && (reason.back() == '?' || reason.back() == '.');
+  return Status::Fail(
+      Message::Error("Bad EULUMDAT File " + name + ": " + reason + (ended ? "" : ".")));
 }
 
 }  // namespace

@@ -394,6 +394,21 @@ TEST(EulumdatReader, RefusesWhatWouldGiveWrongLightAndSaysWhy) {
       {"negative flux", spec([](LdtSpec& s) { s.sets[0].flux = -5.0; }),
        "luminous flux -5 lm for lamp set 1"},
       {"no lamps", spec([](LdtSpec& s) { s.sets[0].lamps = 0; }), "line 27 gives 0 lamps"},
+      {"an alternative set without lamps", spec([](LdtSpec& s) {
+         s.sets.push_back({0, "-", 0.0});
+       }),
+       "line 33 gives 0 lamps for lamp set 2"},
+      {"an alternative set without flux", spec([](LdtSpec& s) {
+         s.sets.push_back({1, "-", 0.0});
+       }),
+       "luminous flux 0 lm for lamp set 2; it must be greater than 0"},
+      {"fewer C angles than Mc", spec([](LdtSpec& s) {
+         s.mc = 25;
+         s.cAngles = test::LdtCAngles(s);
+         s.cAngles.back() = 0.0;
+       }),
+       "C angle 25 (0) does not rise above the one before it (345); are there fewer C angles "
+       "than Mc (line 4) says?"},
       {"no conversion factor", spec([](LdtSpec& s) { s.conversion = 0.0; }),
        "line 24 gives the conversion factor 0"},
       {"negative conversion factor", spec([](LdtSpec& s) { s.conversion = -1.0; }),
