@@ -6,7 +6,9 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(build-essential cmake qt6-base-dev libgl-dev fonts-liberation2
-          libgtest-dev libgmock-dev libbenchmark-dev)
+          libgtest-dev libgmock-dev libbenchmark-dev
+          # for the checks of the install and of the Debian package
+          desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl groff-base dpkg-dev)
 
 install_missing() {
   local missing=()

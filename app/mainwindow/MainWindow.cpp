@@ -10,6 +10,8 @@
 #include <QShortcut>
 #include <QTimer>
 
+#include <utility>
+
 #include "app/mainwindow/CalculationDialogs.h"
 #include "app/project/ProjectDescriptionDialog.h"
 #include "app/results/ResultWindow.h"
@@ -65,6 +67,7 @@ MainWindow::MainWindow(Options options, QWidget* parent)
   connect(workspace_, &QMdiArea::subWindowActivated, this, &MainWindow::RefreshWindowMenu);
   workspace_->viewport()->installEventFilter(this);
   RefreshWindowMenu();
+  setAcceptDrops(true);
 }
 
 MainWindow::~MainWindow() {
@@ -88,7 +91,7 @@ void MainWindow::CreateMenus() {
       &QAction::triggered, this, &MainWindow::SaveProject);
   connect(
       AddAction(projectMenu_, "Load1", QStringLiteral("&Load"), QKeySequence(Qt::CTRL | Qt::Key_L)),
-      &QAction::triggered, this, &MainWindow::LoadProject);
+      &QAction::triggered, this, [this] { LoadProject(); });
   projectMenu_->addSeparator();
   for (int k = 0; k < 4; ++k) {
     const QByteArray name = "History" + QByteArray::number(k + 1);
@@ -249,6 +252,8 @@ void MainWindow::Start() {
 
 void MainWindow::FirstTick() {
   startTimer_->stop();
+  if (!options_.projectAtStart.isEmpty() && OpenProject(std::exchange(options_.projectAtStart, {})))
+    return;
   NewProjectBox::Hooks hooks;
   hooks.historyCaptions = [this] { return HistoryCaptionList(); };
   hooks.openProject = [this](const QString& path) { OpenProject(path); };

@@ -42,6 +42,9 @@ class MainWindow : public QMainWindow {
     PrintCommand print;
     // How the dialogs ask for photometric files; the system's file dialog when empty.
     IesFileChooser chooseIesFile;
+    // A project named on the command line: opened in place of the start-up questions, which
+    // come as usual should it fail to open.
+    QString projectAtStart;
   };
 
   // Reads the settings and builds the menus; shows nothing modal.
@@ -53,7 +56,8 @@ class MainWindow : public QMainWindow {
   void ShowAsSettingsSay();
 
   // The start-up sequence after the window is on screen: the About box as a splash box, then,
-  // 100 ms after its OK, the new-project box and the indoor-or-outdoor box.
+  // 100 ms after its OK, the new-project box and the indoor-or-outdoor box, or instead of both
+  // the project given at start.
   void Start();
 
   ProjectModel& Model() { return *model_; }
@@ -76,7 +80,8 @@ class MainWindow : public QMainWindow {
   // The menu commands.
   void EditDescription();
   void SaveProject();
-  void LoadProject();
+  // A path given (a file dropped on the window) stands for the file dialog's answer.
+  void LoadProject(const QString& chosen = QString());
   void OpenRecentProject(int index);
   void RunIndoorCalculation();
   void RunOutdoorCalculation();
@@ -85,7 +90,7 @@ class MainWindow : public QMainWindow {
   void ShowAbout();
   void CloseActiveResultWindow();
 
-  // Opens the project at an existing path; failures are shown in a box.
+  // Opens the project at a path; failures, a missing file among them, are shown in a box.
   bool OpenProject(const QString& path);
 
   // Opens the result windows of a completed calculation in the order 3D lux web, iso-lux,
@@ -100,6 +105,8 @@ class MainWindow : public QMainWindow {
  protected:
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void CreateMenus();

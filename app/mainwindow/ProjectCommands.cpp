@@ -3,10 +3,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMimeData>
 #include <QScreen>
+#include <QTimer>
+#include <QUrl>
 
 #include "app/mainwindow/MainWindow.h"
 #include "app/project/FileDialogs.h"
@@ -128,8 +133,10 @@ void MainWindow::SaveProject() {
   FileMenuUpdate();
 }
 
-void MainWindow::LoadProject() {
-  const QString path = AskProjectToOpen(this, QString::fromStdString(model_->PathToIESFiles));
+void MainWindow::LoadProject(const QString& chosen) {
+  const QString path = chosen.isEmpty()
+                           ? AskProjectToOpen(this, QString::fromStdString(model_->PathToIESFiles))
+                           : chosen;
   if (!path.isEmpty()) OpenProject(path);
 }
 
@@ -170,12 +177,44 @@ bool MainWindow::AfterOpen(const Status& status) {
 }
 
 bool MainWindow::OpenProject(const QString& path) {
+  // The reader would take a missing file for an empty project.
+  if (!QFileInfo::exists(path)) {
+    ShowMessage(this, Message::Error("File " + path.toStdString() + " does not exist!"));
+    return false;
+  }
   Status status;
   {
     WaitCursor wait;
     status = veltaro::OpenProject(*model_, path.toStdString(), ReadHooks(this));
   }
   return AfterOpen(status);
+}
+
+namespace {
+
+// The first project file among the dropped ones, or empty.
+QString DroppedProject(const QMimeData* data) {
+  if (!data || !data->hasUrls()) return {};
+  for (const QUrl& url : data->urls()) {
+    const QFileInfo file(url.toLocalFile());
+    if (url.isLocalFile() && file.suffix().compare(QLatin1String("krv"), Qt::CaseInsensitive) == 0)
+      return file.filePath();
+  }
+  return {};
+}
+
+}  // namespace
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DroppedProject(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+  const QString path = DroppedProject(event->mimeData());
+  if (path.isEmpty()) return;
+  event->acceptProposedAction();
+  // Opened once the drop is over: the file manager waits for it to end, and opening may ask.
+  QTimer::singleShot(0, this, [this, path] { LoadProject(path); });
 }
 
 void MainWindow::OpenRecentProject(int index) {

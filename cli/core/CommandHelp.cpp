@@ -1,0 +1,98 @@
+#include "cli/core/CommandHelp.h"
+
+#include <string>
+
+namespace veltaro::cli {
+
+namespace {
+
+constexpr std::string_view kIesHelp =
+    "Usage: veltaro-cli ies FILE [--json]\n"
+    "\n"
+    "Shows what the reader makes of an IES photometric file: its format, the values of\n"
+    "its header, the photometric type, the angles, the peak intensity and the zonal flux.\n"
+    "\n"
+    "Options:\n"
+    "  --json    all of it, the intensities too, as one JSON object\n"
+    "\n"
+    "Exit status: 0 done, 1 the file cannot be read (the message says why), 2 bad command\n"
+    "line.\n";
+
+constexpr std::string_view kProjectHelp =
+    "Usage: veltaro-cli project FILE [--save OUT]\n"
+    "\n"
+    "Shows a project file as the program reads it: the description, the room, the\n"
+    "outdoor settings, the photometric files of each kind and the number of placements\n"
+    "of each list. An IES file missing where the project says is looked for beside it.\n"
+    "\n"
+    "Options:\n"
+    "  --save OUT  write the project again to OUT, as the program's Save does\n"
+    "\n"
+    "Exit status: 0 done, 1 the project cannot be read or written, 2 bad command line.\n";
+
+constexpr std::string_view kCalcOptions =
+    "  --kind KIND        point-by-point, quick, tennis, volleyball, basketball, football,\n"
+    "                     football-track, roadway, custom or building\n"
+    "  --cba, --no-cba    sports fields: calculate to the court boundary area only, or over\n"
+    "                     the whole field (default: as the project says)\n"
+    "  --court K          answer \"Which Court?\" with item K, 0 for the first (top) one\n"
+    "  --direct-only      indoor: direct light only, without inter-reflections\n"
+    "  --threads N        calculate on N threads (default: all cores)\n"
+    "  --csv FILE         write the grid as comma-separated values: x of the columns in the\n"
+    "                     first line, then each row with its y first (metres, lux)\n"
+    "  --json FILE        write the statistics, the area, the grid size and the 20 x 20\n"
+    "                     tabulation as JSON\n"
+    "  --png FILE         draw a diagram as a PNG image, with\n"
+    "  --diagram D        isolux, luxweb or tabulation, and\n"
+    "  --size WxH         its size in pixels (default 600x450, tabulation 600x350)\n"
+    "Files are written only when the calculation succeeds.\n";
+
+constexpr std::string_view kCalcExitStatus =
+    "  0  done\n"
+    "  1  the calculation was refused for another reason (the message says why)\n"
+    "  2  bad command line, or the \"Which Court?\" question needs --court\n"
+    "  3  the project file is missing or cannot be read\n"
+    "  4  an IES file that the calculation needs is missing or cannot be read\n"
+    "  5  the calculation has no luminaires\n"
+    "  6  no light on the calculation area\n"
+    "  7  an output file cannot be written\n";
+
+const std::string& CalcHelp() {
+  static const std::string text =
+      std::string(
+          "Usage: veltaro-cli calc FILE --kind KIND [OPTIONS]\n"
+          "\n"
+          "Runs one calculation of a project file, as the program runs it from the same\n"
+          "project, and prints its statistics; writes the grid, the figures or a diagram.\n"
+          "\n"
+          "Options:\n") +
+      std::string(kCalcOptions) + "\nExit status:\n" + std::string(kCalcExitStatus);
+  return text;
+}
+
+}  // namespace
+
+std::string_view CalcOptionsHelp() {
+  return kCalcOptions;
+}
+
+std::string_view CalcExitStatusHelp() {
+  return kCalcExitStatus;
+}
+
+std::optional<std::string_view> CommandHelp(std::string_view command) {
+  if (command == "ies") return kIesHelp;
+  if (command == "project") return kProjectHelp;
+  if (command == "calc") return CalcHelp();
+  return std::nullopt;
+}
+
+bool AsksForHelp(const std::vector<std::string>& args) {
+  for (const std::string& arg : args) {
+    if (arg == "--") return false;
+    if (arg == "--help" || arg == "-h") return true;
+  }
+  return false;
+}
+
+}  // namespace veltaro::cli
