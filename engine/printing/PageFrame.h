@@ -4,12 +4,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/ApplicationTitle.h"
 #include "engine/diagrams/Canvas.h"
 
 namespace veltaro {
-
-// The application's title as the footer of every page prints it.
-inline constexpr std::string_view kApplicationTitle = "Veltaro v2.06";
 
 // " Veltaro v2.06 VLT 2026 ": the footer, which sits in a gap of the frame's bottom edge.
 std::string FooterText();
