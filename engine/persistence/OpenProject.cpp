@@ -17,7 +17,7 @@ Status OpenProject(ProjectModel& model, const std::string& path, const ProjectRe
   if (ec) absolute = fs::path(path);
   absolute = absolute.lexically_normal();
 
-  Result<ProfileFile> file = ProfileFile::Load(absolute.string());
+  Result<ProfileFile> file = ProfileFile::LoadExisting(absolute.string());
   if (!file) return Status::Fail(file.message());
 
   ProjectModel staged = model;
@@ -33,9 +33,7 @@ Status OpenProject(ProjectModel& model, const std::string& path, const ProjectRe
 Status OpenHistoryEntry(ProjectModel& model, std::string_view caption,
                         const ProjectReadHooks& hooks) {
   const std::string path = HistoryEntryPath(caption);
-  std::error_code ec;
-  if (path.empty() || !fs::is_regular_file(path, ec))
-    return Status::Fail(Message::Error("File " + path + " does not exist!"));
+  if (path.empty()) return Status::Fail(Message::Error("File  does not exist!"));
   return OpenProject(model, path, hooks);
 }
 

@@ -12,7 +12,9 @@ namespace veltaro {
 // Makes `path` the current project file and reads it: ProjectFileName becomes the absolute path,
 // PathToIESFiles its folder with a trailing separator (so IES files lying beside the project are
 // found without a prompt), then every value of the file. A read that fails leaves the model, its
-// file name and working folder included, as it was. On success the caller puts ProjectFileName
+// file name and working folder included, as it was: a missing file fails with "File %s does not
+// exist!", anything that is no regular file, or is too large, with "Unable to read %s" and what
+// it is. On success the caller puts ProjectFileName
 // at the top of the history (FileMenuUpdate), shows the project's Name in its caption and sets
 // the plot menu's check marks from the flags just read.
 Status OpenProject(ProjectModel& model, const std::string& path,

@@ -6,9 +6,9 @@
 #include <string>
 #include <system_error>
 
-#include "engine/persistence/AtomicFileWrite.h"
 #include "engine/persistence/KeyReader.h"
 #include "engine/persistence/MissingIESFile.h"
+#include "engine/persistence/OutputFiles.h"
 #include "engine/photometry/UserLumens.h"
 
 namespace veltaro {
@@ -125,13 +125,27 @@ void WriteProject(const ProjectModel& m, ProfileFile& f) {
   f.WriteBool("Building", "SideView", m.Building.SideView);
 }
 
+void ProtectPhotometryFiles(const ProjectModel& model, OutputFiles& outputs) {
+  for (int n = 1; n <= PhotometrySlots::kCount; ++n) {
+    const IESFileData& slot = model.Slots[n];
+    if (!slot.HasFile()) continue;
+    const CalcKindInfo& kind = Info(KindOfSlot(n));
+    outputs.Protect(slot.FileName, "the IES file of slot " + std::to_string(n) + " (" +
+                                       std::string(kind.label) + ", type " +
+                                       std::to_string(n - kind.firstSlot + 1) + ")");
+  }
+}
+
 Status WriteProjectFile(const ProjectModel& model) {
   const std::string& path = model.ProjectFileName;
-  Result<ProfileFile> file = ProfileFile::Load(path);
   // Without the old lines the rules of keeping them cannot be met; leave the file alone.
-  if (!file) return Status::Fail(Message::Error(UnableToWriteMessage(path)));
+  Result<ProfileFile> file = ProfileFile::LoadToRewrite(path);
+  if (!file) return Status::Fail(file.message());
   WriteProject(model, file.value());
-  return file->Save(path);
+  OutputFiles outputs;
+  ProtectPhotometryFiles(model, outputs);
+  if (Status added = outputs.Add(path, file->Text()); !added) return added;
+  return outputs.Commit();
 }
 
 Status LoadPlacementList(const ProfileFile& file, std::string_view prefix, PlacementList& list) {
@@ -171,7 +185,11 @@ Status ReadPhotometrySlot(ProjectModel& model, const ProfileFile& file, int n,
   if (!read) {
     // The reader has its own words for what is wrong; the project goes on without this file.
     slot.FileName.clear();
-    if (!read.message.text.empty() && hooks.show) hooks.show(read.message);
+    if (hooks.show && !read.message.text.empty()) {
+      Message shown = read.message;
+      shown.text = UnreadableIESFileMessage(path, n, read.message.text);
+      hooks.show(shown);
+    }
     return Status::Ok();
   }
 
@@ -209,10 +227,10 @@ Status ReadProject(ProjectModel& m, const ProfileFile& f, const ProjectReadHooks
   read.Text("Project", "Name", "Untitled", m.Name);
   read.Text("Project", "Model", "", m.Model);
   if (read.ok()) {
-    // Every Misc line takes a line of the file; a larger count names only missing keys and would
-    // just fill memory with empty lines.
+    // Every Misc line takes a key of the section; a larger count names only missing keys and
+    // would just fill memory with empty lines.
     const int stored = f.ReadInteger("Project", "MiscCount", 0);
-    const size_t count = std::min(static_cast<size_t>(std::max(stored, 0)), f.LineCount());
+    const size_t count = std::min(static_cast<size_t>(std::max(stored, 0)), f.KeyCount("Project"));
     m.Misc.clear();
     for (size_t i = 1; i <= count; ++i)
       m.Misc.push_back(f.ReadString("Project", "Misc" + std::to_string(i), ""));
@@ -274,7 +292,7 @@ Status ReadProject(ProjectModel& m, const ProfileFile& f, const ProjectReadHooks
 }
 
 Status ReadProjectFile(ProjectModel& model, const ProjectReadHooks& hooks) {
-  Result<ProfileFile> file = ProfileFile::Load(model.ProjectFileName);
+  Result<ProfileFile> file = ProfileFile::LoadExisting(model.ProjectFileName);
   if (!file) return Status::Fail(file.message());
   // Read into a copy, so that a file that stops half-way leaves the open project whole.
   ProjectModel staged = model;

@@ -6,6 +6,7 @@
 #include "engine/core/Message.h"
 #include "engine/core/ProjectModel.h"
 #include "engine/persistence/History.h"
+#include "engine/persistence/ProfileFile.h"
 
 namespace veltaro {
 
@@ -44,5 +45,10 @@ Status ReadSettings(ProjectModel& model, SettingsRecord& record, const std::stri
 // history keys are written for the entries that have a caption.
 Status WriteSettings(const ProjectModel& model, const SettingsRecord& record,
                      const std::string& path);
+
+// The same over a profile in memory.
+Status ReadSettingsFrom(const ProfileFile& file, ProjectModel& model, SettingsRecord& record,
+                        const std::string& defaultIESFolder);
+void WriteSettingsInto(ProfileFile& file, const ProjectModel& model, const SettingsRecord& record);
 
 }  // namespace veltaro

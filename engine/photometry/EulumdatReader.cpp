@@ -5,13 +5,11 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
-#include <filesystem>
-#include <fstream>
 #include <string_view>
-#include <system_error>
 #include <utility>
 #include <vector>
 
+#include "engine/persistence/FileText.h"
 #include "engine/photometry/EulumdatNumber.h"
 #include "engine/photometry/IESReader.h"
 #include "engine/photometry/IESTokenizer.h"
@@ -496,35 +494,15 @@ Status ReadEulumdatText(IESFileData& slot, const std::string& text, const std::s
 }
 
 Status ReadEulumdatFile(IESFileData& slot, const std::string& path) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  const fs::file_status st = fs::status(path, ec);
-  if (!fs::exists(st)) {
-    ResetSlot(slot);
+  const FileText read = ReadFileText(path, kMaxFileBytes);
+  if (read.trouble == FileTrouble::None) return ReadEulumdatText(slot, read.text, path);
+  ResetSlot(slot);
+  if (read.trouble == FileTrouble::Missing)
     return Status::Fail(Message::Error("Unable to find EULUMDAT file " + path));
-  }
-  // Only regular files: a directory cannot be read, and a pipe or a device could block or never
-  // end.
-  std::ifstream in;
-  if (fs::is_regular_file(st)) in.open(path, std::ios::binary);
-  if (!in.is_open()) {
-    ResetSlot(slot);
-    return Status::Fail(Message::Error("Unable to open EULUMDAT file " + path));
-  }
-  std::string text;
-  char buffer[1 << 16];
-  while (in) {
-    in.read(buffer, sizeof buffer);
-    const std::streamsize got = in.gcount();
-    if (got <= 0) break;
-    text.append(buffer, static_cast<size_t>(got));
-    if (text.size() > kMaxFileBytes) return Bad(slot, path, "the file is larger than 256 MiB");
-  }
-  if (in.bad()) {
-    ResetSlot(slot);
-    return Status::Fail(Message::Error("Unable to read EULUMDAT file " + path));
-  }
-  return ReadEulumdatText(slot, text, path);
+  const std::string cause = FileTroubleCause(read, kMaxFileBytes);
+  if (read.trouble == FileTrouble::Unreadable)
+    return Status::Fail(Message::Error("Unable to read EULUMDAT file " + path + ": " + cause));
+  return Status::Fail(Message::Error("Unable to open EULUMDAT file " + path + ": " + cause));
 }
 
 }  // namespace veltaro

@@ -146,8 +146,7 @@ std::string KeywordValue(const IESFileData& d, std::string_view keyword) {
   std::string value;
   bool found = false;
   bool inside = false;
-  for (const std::string& raw : d.HeaderLines) {
-    std::string_view line = raw;
+  for (std::string_view line : d.HeaderLines) {
     while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
     while (!line.empty() && (line.back() == ' ' || line.back() == '\t' || line.back() == '\r'))
       line.remove_suffix(1);

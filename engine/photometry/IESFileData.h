@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/TextLines.h"
 #include "engine/photometry/EulumdatHeader.h"
 
 namespace veltaro {
@@ -15,8 +16,8 @@ struct IESFileData {
   static constexpr int kMaxVertAngles = 1801;
   static constexpr int kMaxHorzAngles = 3601;
 
-  std::string FileName;                  // full path; empty: the slot holds no file
-  std::vector<std::string> HeaderLines;  // every line before the TILT= line
+  std::string FileName;   // full path; empty: the slot holds no file
+  TextLines HeaderLines;  // every line before the TILT= line
   int NumLamps = 1;
   float LumensPerLamp = 1000.0f;
   float UserLumens = 1000.0f;

@@ -4,12 +4,10 @@
 #include <cfloat>
 #include <cmath>
 #include <cstddef>
-#include <filesystem>
-#include <fstream>
 #include <string_view>
-#include <system_error>
 #include <utility>
 
+#include "engine/persistence/FileText.h"
 #include "engine/photometry/IESReaderDetail.h"
 #include "engine/photometry/IESTokenizer.h"
 #include "engine/photometry/LuminaireFlux.h"
@@ -19,8 +17,8 @@ namespace veltaro {
 namespace {
 
 constexpr const char* kBadFileText = "Bad IES File";
-// Far beyond the largest table the counts allow (1801 x 3601 intensities); a larger "file" (or
-// a device such as /dev/zero) is refused instead of being read without end.
+// Far beyond the largest table the counts allow (1801 x 3601 intensities): a larger file is
+// refused before it is read.
 constexpr size_t kMaxFileBytes = size_t{256} << 20;
 
 Status BadFile() {
@@ -85,11 +83,12 @@ struct HeaderScan {
 };
 
 // Collects the header lines up to the TILT line. The fast reader keeps every line, the slow
-// reader only the non-empty ones.
-HeaderScan ScanHeader(std::string_view text, bool keepEmptyLines,
-                      std::vector<std::string>& header) {
+// reader only the non-empty ones. The lines are counted first, so that the list is allocated
+// once at its size.
+HeaderScan ScanHeader(std::string_view text, bool keepEmptyLines, TextLines& header) {
   HeaderScan scan;
   header.clear();
+  size_t count = 0, characters = 0;
   ies::LineCursor lines(text, 0);
   while (!lines.AtEnd()) {
     const std::string_view line = lines.NextLine();
@@ -98,9 +97,21 @@ HeaderScan ScanHeader(std::string_view text, bool keepEmptyLines,
       scan.foundTilt = true;
       scan.tilt = std::string(Trim(line.substr(after)));
       scan.dataStart = lines.Position();
-      return scan;
+      break;
     }
-    if (keepEmptyLines || !line.empty()) header.emplace_back(line);
+    if (keepEmptyLines || !line.empty()) {
+      ++count;
+      characters += line.size();
+    }
+  }
+  header.reserve(count, characters);
+  ies::LineCursor again(text, 0);
+  for (size_t kept = 0; kept < count;) {
+    const std::string_view line = again.NextLine();
+    if (keepEmptyLines || !line.empty()) {
+      header.push_back(line);
+      ++kept;
+    }
   }
   return scan;
 }
@@ -475,39 +486,18 @@ Status ReadText(IESFileData& slot, const std::string& text, const std::string& n
 }
 
 Status ReadFile(IESFileData& slot, const std::string& path, bool roundCandela) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  const fs::file_status st = fs::status(path, ec);
-  if (!fs::exists(st)) {
-    ResetSlot(slot);
+  const FileText read = ReadFileText(path, kMaxFileBytes);
+  if (read.trouble == FileTrouble::None) {
+    ies::ReaderPath readerPath;
+    return ReadText(slot, read.text, path, readerPath, roundCandela);
+  }
+  ResetSlot(slot);
+  if (read.trouble == FileTrouble::Missing)
     return Status::Fail(Message::Error("Unable to find IES file " + path));
-  }
-  // Only regular files (or links to them): a directory cannot be read, and a pipe or a device
-  // could block or never end.
-  std::ifstream in;
-  if (fs::is_regular_file(st)) in.open(path, std::ios::binary);
-  if (!in.is_open()) {
-    ResetSlot(slot);
-    return Status::Fail(Message::Error("Unable to open IES file " + path));
-  }
-  std::string text;
-  char buffer[1 << 16];
-  while (in) {
-    in.read(buffer, sizeof buffer);
-    const std::streamsize got = in.gcount();
-    if (got <= 0) break;
-    text.append(buffer, static_cast<size_t>(got));
-    if (text.size() > kMaxFileBytes) {
-      ResetSlot(slot);
-      return BadFile();
-    }
-  }
-  if (in.bad()) {
-    ResetSlot(slot);
-    return Status::Fail(Message::Error("Unable to read IES file " + path));
-  }
-  ies::ReaderPath readerPath;
-  return ReadText(slot, text, path, readerPath, roundCandela);
+  const std::string cause = FileTroubleCause(read, kMaxFileBytes);
+  if (read.trouble == FileTrouble::Unreadable)
+    return Status::Fail(Message::Error("Unable to read IES file " + path + ": " + cause));
+  return Status::Fail(Message::Error("Unable to open IES file " + path + ": " + cause));
 }
 
 }  // namespace

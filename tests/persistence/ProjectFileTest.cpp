@@ -335,7 +335,7 @@ TEST(ProjectFile, ASaveThatFailsLeavesTheOldFileUnchanged) {
   std::signal(SIGXFSZ, previousHandler);
 
   ASSERT_FALSE(s.ok);
-  EXPECT_EQ(s.message.text, "Unable to write to " + m.ProjectFileName);
+  EXPECT_EQ(s.message.text, "Unable to write to " + m.ProjectFileName + ": File too large");
   EXPECT_EQ(ReadText(m.ProjectFileName), old);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
                           std::filesystem::directory_iterator()),
@@ -347,11 +347,12 @@ TEST(ProjectFile, ASaveIntoAReadOnlyFolderLeavesTheOldFileUnchanged) {
   ProjectModel m;
   m.ProjectFileName = folder / "old.KRV";
   WriteText(m.ProjectFileName, "[Project]\nName=Old\n");
+  ::chmod(m.ProjectFileName.c_str(), 0666);  // the folder, not the file, is in the way
   ::chmod(folder.path().c_str(), 0555);
   const auto failure = testing::RunWhereFilePermissionsApply([&]() -> std::string {
     const Status s = WriteProjectFile(m);
     if (s.ok) return "the save into a read-only folder reported success";
-    if (s.message.text != "Unable to write to " + m.ProjectFileName) {
+    if (s.message.text != "Unable to write to " + m.ProjectFileName + ": Permission denied") {
       return "message: " + s.message.text;
     }
     return {};
@@ -369,7 +370,7 @@ TEST(ProjectFile, ASaveWhereNoFileCanBeMadeSaysSo) {
   m.ProjectFileName = folder / "plain" + "/p.KRV";
   const Status s = WriteProjectFile(m);
   ASSERT_FALSE(s.ok);
-  EXPECT_EQ(s.message.text, "Unable to write to " + m.ProjectFileName);
+  EXPECT_EQ(s.message.text, "Unable to write to " + m.ProjectFileName + ": Not a directory");
 }
 
 }  // namespace

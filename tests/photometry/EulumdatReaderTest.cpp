@@ -471,7 +471,8 @@ TEST(EulumdatReader, FilesOnDiskAreReadAndMissingOnesNamed) {
   EXPECT_EQ(s.message.text, "Unable to find EULUMDAT file " + (folder / "missing.ldt"));
   EXPECT_FALSE(slot.HasFile());
   s = ReadEulumdatFile(slot, folder.path().string());
-  EXPECT_EQ(s.message.text, "Unable to open EULUMDAT file " + folder.path().string());
+  EXPECT_EQ(s.message.text,
+            "Unable to open EULUMDAT file " + folder.path().string() + ": it is a directory");
 }
 
 }  // namespace

@@ -925,7 +925,7 @@ TEST(IESReadFile, MissingFileAndDirectoryAreNamed) {
   const std::string dir = std::string(VELTARO_TEST_DATA_DIR) + "/ies";
   s = ReadIESFile(slot, dir);
   EXPECT_FALSE(s.ok);
-  EXPECT_EQ(s.message.text, "Unable to open IES file " + dir);
+  EXPECT_EQ(s.message.text, "Unable to open IES file " + dir + ": it is a directory");
   EXPECT_FALSE(slot.HasFile());
 
   // A named pipe exists but is no file to read (opening it would block).
@@ -936,7 +936,8 @@ TEST(IESReadFile, MissingFileAndDirectoryAreNamed) {
   s = ReadIESFile(slot, fifo.string());
   std::filesystem::remove(fifo);
   EXPECT_FALSE(s.ok);
-  EXPECT_EQ(s.message.text, "Unable to open IES file " + fifo.string());
+  EXPECT_EQ(s.message.text,
+            "Unable to open IES file " + fifo.string() + ": it is not a regular file");
 }
 
 TEST(IESReadFile, UnreadableFileIsNamed) {
@@ -948,7 +949,7 @@ TEST(IESReadFile, UnreadableFileIsNamed) {
     IESFileData slot;
     const Status s = ReadIESFile(slot, p.string());
     if (s.ok) return "an unreadable file was read";
-    if (s.message.text != "Unable to open IES file " + p.string()) {
+    if (s.message.text != "Unable to open IES file " + p.string() + ": Permission denied") {
       return "message: " + s.message.text;
     }
     return {};
