@@ -3,17 +3,18 @@
 # and fuzzes each for about a minute: the IES reader (seeded from tests/data/ies and the shared
 # corpus when present), the EULUMDAT reader with both photometric writers (seeded from
 # fuzz/seeds/eulumdat and the shared corpus when present), the project reader (seeded from
-# examples/) and the settings reader (seeded from fuzz/seeds/settings). Exits non-zero when a
-# fuzzer finds a crash, a leak or a timeout; the input that caused it is left in
-# build-fuzz/artifacts/<target>/.
-#   fuzz/run.sh [SECONDS PER TARGET] [TARGET...]     targets: ies eulumdat project settings
+# examples/), the settings reader (seeded from fuzz/seeds/settings) and the calculation, project
+# and photometric values through every kind (seeded from the example project with each of its IES
+# files). Exits non-zero when a fuzzer finds a crash, a broken invariant, a leak or a timeout; the
+# input that caused it is left in build-fuzz/artifacts/<target>/.
+#   fuzz/run.sh [SECONDS PER TARGET] [TARGET...]  targets: ies eulumdat project settings calculation
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 SECONDS_TO_RUN="${1:-60}"
 shift || true
 TARGETS=("$@")
-[ ${#TARGETS[@]} -eq 0 ] && TARGETS=(ies eulumdat project settings)
+[ ${#TARGETS[@]} -eq 0 ] && TARGETS=(ies eulumdat project settings calculation)
 BUILD=build-fuzz
 
 # A build folder configured with another compiler cannot be switched to clang in place.
@@ -63,6 +64,17 @@ for target in "${TARGETS[@]}"; do
       ;;
     project) fuzz project fuzz/profile.dict 32768 examples ;;
     settings) fuzz settings fuzz/profile.dict 16384 fuzz/seeds/settings ;;
+    calculation)
+      # The example project alone, and followed by each of its IES files.
+      seeds="$BUILD/calculation-seeds"
+      mkdir -p "$seeds"
+      cp examples/Example.KRV "$seeds/example"
+      for ies in examples/*.IES; do
+        { cat examples/Example.KRV; printf '\n@@IES@@\n'; cat "$ies"; } \
+          >"$seeds/example-$(basename "$ies")"
+      done
+      fuzz calculation fuzz/project.dict 65536 "$seeds"
+      ;;
     *)
       echo "fuzz/run.sh: unknown target '$target'" >&2
       exit 2

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/Message.h"
@@ -25,5 +26,9 @@ struct ConfigurationValues {
 // field is a number (wall, ceiling, floor, maintenance factor), then the ranges. The first
 // failure is the result; reflectances may be 0 to 1, the maintenance factor above 0 up to 1.
 Result<ConfigurationValues> CheckConfiguration(const ConfigurationTexts& texts);
+
+// The dialog's range of one value, which project files are held to too: its refusal, or nothing.
+std::optional<std::string> ReflectanceRefusal(double reflectance);
+std::optional<std::string> MaintenanceFactorRefusal(double factor);
 
 }  // namespace veltaro

@@ -19,6 +19,8 @@ Status OpenProject(ProjectModel& model, const std::string& path, const ProjectRe
 
   Result<ProfileFile> file = ProfileFile::LoadExisting(absolute.string());
   if (!file) return Status::Fail(file.message());
+  if (!HoldsAProject(file.value()))
+    return Status::Fail(Message::Error(NotAProjectMessage(absolute.string())));
 
   ProjectModel staged = model;
   staged.ProjectFileName = absolute.string();

@@ -369,6 +369,10 @@ bool ProfileFile::HasKey(std::string_view section, std::string_view key) const {
   return FindLine(section, key) != nullptr;
 }
 
+bool ProfileFile::HasSection(std::string_view section) const {
+  return FindSection(section) != kNone;
+}
+
 std::string ProfileFile::ReadString(std::string_view section, std::string_view key,
                                     std::string_view defaultValue) const {
   const Line* line = FindLine(section, key);

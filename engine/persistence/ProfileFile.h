@@ -43,6 +43,7 @@ class ProfileFile {
   Status Save(const std::string& path) const;
 
   bool HasKey(std::string_view section, std::string_view key) const;
+  bool HasSection(std::string_view section) const;
   size_t LineCount() const;
   // The lines of the section that hold a key, repeated keys included.
   size_t KeyCount(std::string_view section) const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/core/Message.h"
@@ -31,13 +32,23 @@ void ProtectPhotometryFiles(const ProjectModel& model, OutputFiles& outputs);
 void WriteProject(const ProjectModel& model, ProfileFile& file);
 
 // Reads the whole project from ProjectFileName, which must exist. A real that is no number stops
-// the read with its message and leaves the model as it was; a missing IES file is located as
-// LocateMissingIESFile says, and one that cannot be found leaves its slot without a file.
+// the read with its message and leaves the model as it was, and so does a value that its dialog
+// would refuse (a reflectance outside 0 to 1, a maintenance factor outside above 0 up to 1, a room
+// or area the room and area dialogs refuse) or whose light could not be represented (UserLumens
+// whose lumen scale or scaled intensities are beyond single precision): the message names the key
+// and its value. A file with none of the project's sections is not a project. A missing IES file
+// is located as LocateMissingIESFile says, and one that cannot be found leaves its slot without a
+// file.
 Status ReadProjectFile(ProjectModel& model, const ProjectReadHooks& hooks = {});
 
 // The same from a profile already in memory, straight into `model`: on failure the values read
-// before the bad one have their new values.
+// before the refused one have their new values.
 Status ReadProject(ProjectModel& model, const ProfileFile& file, const ProjectReadHooks& hooks);
+
+// Whether `file` has any of the sections a project file is made of.
+bool HoldsAProject(const ProfileFile& file);
+// "<path> is not a Veltaro project file".
+std::string NotAProjectMessage(std::string_view path);
 
 // Section "Luminaire<n>": the slot's FileName and UserLumens.
 void WritePhotometrySlot(const ProjectModel& model, ProfileFile& file, int n);

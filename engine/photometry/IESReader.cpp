@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
 #include <string_view>
 #include <utility>
 
@@ -23,6 +24,17 @@ constexpr size_t kMaxFileBytes = size_t{256} << 20;
 
 Status BadFile() {
   return Status::Fail(Message::Error(kBadFileText));
+}
+
+// A file refused for a reason the reader can name: "Bad IES File: <reason>".
+Status BadFile(const std::string& reason) {
+  return Status::Fail(Message::Error(std::string(kBadFileText) + ": " + reason));
+}
+
+std::string NumberText(double x) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", x);
+  return text;
 }
 
 std::string_view Trim(std::string_view s) {
@@ -147,6 +159,12 @@ class FastSource {
   // that one splits exponents (1e39 would read as 1 and 39) and could misread it silently.
   void Reject() { rejected_ = true; }
   bool Rejected() const { return rejected_; }
+  // Numbers no luminaire can have (a negative intensity): final for both readers, with the reason.
+  void Refuse(std::string reason) {
+    rejected_ = true;
+    reason_ = std::move(reason);
+  }
+  const std::string& Reason() const { return reason_; }
 
  private:
   bool Check(ies::ReadOutcome outcome) {
@@ -157,6 +175,7 @@ class FastSource {
   ies::FastNumberReader reader_;
   bool roundCandela_;
   bool rejected_ = false;
+  std::string reason_;
 };
 
 class SlowSource {
@@ -171,14 +190,24 @@ class SlowSource {
     v = static_cast<int>(std::nearbyint(x));
     return true;
   }
-  bool Real(double& v) { return tokens_.Next(v) == ies::ReadOutcome::Ok; }
+  bool Real(double& v) {
+    const ies::ReadOutcome outcome = tokens_.Next(v);
+    if (outcome == ies::ReadOutcome::Word)
+      Refuse("the text \"" + std::string(tokens_.Word().substr(0, 40)) + "\" among the numbers");
+    return outcome == ies::ReadOutcome::Ok;
+  }
   // Line structure does not matter to the slow reader.
   bool EndGroup() { return true; }
   void EndLast() {}
   void Reject() {}  // every failure of the slow reader is final anyway
+  void Refuse(std::string reason) {
+    if (reason_.empty()) reason_ = std::move(reason);
+  }
+  const std::string& Reason() const { return reason_; }
 
  private:
   ies::SlowTokenizer tokens_;
+  std::string reason_;
 };
 
 template <class Source>
@@ -227,6 +256,11 @@ bool ReadNumericBlock(Source& src, IESFileData& d, bool tiltInclude, size_t text
       !ReadFloat(src, d.Width) || !ReadFloat(src, d.Length) || !ReadFloat(src, d.Height) ||
       !src.EndGroup())
     return false;
+  // A negative multiplier turns every intensity over: light that takes light away.
+  if (d.CandelaMultiplier < 0.0f) {
+    src.Refuse("negative candela multiplier " + NumberText(d.CandelaMultiplier));
+    return false;
+  }
   // Refused before any table is filled, so that no count can make the reader allocate or loop
   // beyond the capacity.
   if (d.NumVertAngles < 1 || d.NumVertAngles > IESFileData::kMaxVertAngles || d.NumHorzAngles < 1 ||
@@ -263,6 +297,10 @@ bool ReadNumericBlock(Source& src, IESFileData& d, bool tiltInclude, size_t text
     for (size_t v = 0; v < nv; ++v) {
       double c = 0.0;
       if (!src.Real(c)) return false;
+      if (c < 0.0) {
+        src.Refuse("negative intensity " + NumberText(c) + " cd");
+        return false;
+      }
       double value = c * multiplier;
       if (src.RoundsCandela()) value = std::nearbyint(value);  // halves to even
       float f = 0.0f;
@@ -283,14 +321,17 @@ bool ReadNumericBlock(Source& src, IESFileData& d, bool tiltInclude, size_t text
 
 enum class FastOutcome { Read, GiveUp, Bad };
 
-// The fast reader. GiveUp: the slow reader runs from the start.
-FastOutcome FastRead(IESFileData& d, std::string_view text, bool roundCandela) {
+// The fast reader. GiveUp: the slow reader runs from the start. Bad: `reason` says why, when
+// the reader can name it.
+FastOutcome FastRead(IESFileData& d, std::string_view text, bool roundCandela,
+                     std::string& reason) {
   const HeaderScan scan = ScanHeader(text, true, d.HeaderLines);
   if (!scan.foundTilt) return FastOutcome::GiveUp;  // the slow reader reports it
   d.Tilt = scan.tilt;
   FastSource src(text, scan.dataStart, roundCandela);
   if (ReadNumericBlock(src, d, UpperCase(scan.tilt) == "INCLUDE", text.size()))
     return FastOutcome::Read;
+  reason = src.Reason();
   return src.Rejected() ? FastOutcome::Bad : FastOutcome::GiveUp;
 }
 
@@ -299,9 +340,10 @@ Status SlowRead(IESFileData& d, std::string_view text) {
   if (!scan.foundTilt) return BadFile();
   d.Tilt = scan.tilt;
   SlowSource src(text, scan.dataStart);
-  // Running out of numbers, a number beyond the range of a real and counts beyond the capacity
-  // all end here.
-  if (!ReadNumericBlock(src, d, UpperCase(scan.tilt) == "INCLUDE", text.size())) return BadFile();
+  // Running out of numbers, a number beyond the range of a real, counts beyond the capacity,
+  // a word among the numbers and impossible values all end here.
+  if (!ReadNumericBlock(src, d, UpperCase(scan.tilt) == "INCLUDE", text.size()))
+    return src.Reason().empty() ? BadFile() : BadFile(src.Reason());
   return Status::Ok();
 }
 
@@ -458,11 +500,12 @@ Status ReadText(IESFileData& slot, const std::string& text, const std::string& n
   IESFileData d;
   d.LumenScale = slot.LumenScale;
   Status status = Status::Ok();
-  const FastOutcome fast = FastRead(d, body, roundCandela);
+  std::string reason;
+  const FastOutcome fast = FastRead(d, body, roundCandela, reason);
   if (fast == FastOutcome::Read) {
     path = ReaderPath::Fast;
   } else if (fast == FastOutcome::Bad) {
-    status = BadFile();
+    status = reason.empty() ? BadFile() : BadFile(reason);
   } else {
     // The fast reader gave up (a number it cannot convert, data that a skipped line end would
     // throw away, or the end of the text): the slow reader starts again from the beginning.

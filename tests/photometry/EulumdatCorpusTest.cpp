@@ -148,14 +148,14 @@ TEST_F(EulumdatCorpus, EveryFileReadsAsItsManifestSaysOrIsRefused) {
                     h.LampSets.front().TotalFlux);
 
     // The files whose stated ratio the manifest calls wrong are warned about; the others are
-    // not, where the table's angles are even and fine enough for the flux integration to hold
-    // to well within the two per cent the warning allows.
+    // not, but for tables of unevenly spaced C-planes, which the flux integration weighs as if
+    // they were even.
     const bool stated = Contains(row.at("odd"), "LORL does not agree") ||
                         Contains(row.at("odd"), "LORL field does not agree");
     if (stated) {
       EXPECT_FALSE(slot.Warning.empty());
       EXPECT_TRUE(Contains(slot.Warning, path)) << slot.Warning;
-    } else if ((h.Dc > 0.0f || h.Isym == 1) && h.Dg > 0.0f && h.Dg <= 5.0f) {
+    } else if (h.Dc > 0.0f || h.Isym == 1) {
       EXPECT_TRUE(slot.Warning.empty()) << slot.Warning;
     }
   }

@@ -100,18 +100,22 @@ TEST(EulumdatReader, EverySymmetryLooksUpTheFilesOwnPlanes) {
   }
 }
 
+// Every symmetry, on a fine and on a coarse gamma grid: a stored plane counted too often or
+// too seldom in the completed table would show here.
 TEST(EulumdatReader, AUniformSourceEmitsFourPiTimesItsIntensity) {
   for (int isym = 0; isym <= 4; ++isym) {
-    SCOPED_TRACE("Isym " + std::to_string(isym));
-    LdtSpec s;
-    s.isym = isym;
-    s.ng = 37;
-    s.dg = 5.0;
-    s.value = [](int, int) { return 250.0; };  // cd/klm of 1000 lm: 250 cd
-    IESFileData slot;
-    ASSERT_TRUE(Read(slot, LdtText(s)).ok);
-    const double expected = 4.0 * std::numbers::pi * 250.0;
-    EXPECT_NEAR(IntegratedLuminaireFlux(slot), expected, 1e-3 * expected);
+    for (const double dg : {5.0, 45.0}) {
+      SCOPED_TRACE("Isym " + std::to_string(isym) + ", Dg " + std::to_string(dg));
+      LdtSpec s;
+      s.isym = isym;
+      s.dg = dg;
+      s.ng = static_cast<int>(180.0 / dg) + 1;
+      s.value = [](int, int) { return 250.0; };  // cd/klm of 1000 lm: 250 cd
+      IESFileData slot;
+      ASSERT_TRUE(Read(slot, LdtText(s)).ok);
+      const double expected = 4.0 * std::numbers::pi * 250.0;
+      EXPECT_NEAR(IntegratedLuminaireFlux(slot), expected, 1e-5 * expected);
+    }
   }
 }
 
