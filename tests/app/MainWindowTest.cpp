@@ -431,7 +431,7 @@ class MainWindowTest : public QObject {
     {
       QFile f(ldt);
       QVERIFY(f.open(QIODevice::WriteOnly));
-      f.write(QByteArray::fromStdString(veltaro::test::LdtText(veltaro::test::LdtSpec{})));
+      f.write(QByteArray::fromStdString(veltaro::test::LdtText(veltaro::test::LdtContent{})));
     }
     const QString project = WriteProject(QStringLiteral("LostLdt.KRV"), "LostLdt");
     {

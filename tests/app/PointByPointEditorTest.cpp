@@ -202,22 +202,22 @@ void EditorPutLumsTest::selectReadsTheFileAtOnce() {
 void EditorPutLumsTest::selectReadsEulumdatFilesAndTellsWhatTheySay() {
   QTemporaryDir dir;
   QVERIFY(dir.isValid());
-  test::LdtSpec spec;
-  spec.company = "Leuchten AG";
-  spec.name = "Pendel P-60";
-  spec.number = "P60-840";
-  spec.isym = 1;
-  spec.mc = 1;
-  spec.ng = 181;
-  spec.dg = 1.0;
-  spec.sets = {{2, "LED 840", 6400.0, "4000", "80", 48.0}};
+  test::LdtContent ldt;
+  ldt.company = "Leuchten AG";
+  ldt.name = "Pendel P-60";
+  ldt.number = "P60-840";
+  ldt.isym = 1;
+  ldt.mc = 1;
+  ldt.ng = 181;
+  ldt.dg = 1.0;
+  ldt.sets = {{2, "LED 840", 6400.0, "4000", "80", 48.0}};
   // A uniform 400 cd/klm: 4 pi x 400 x 6.4 = 32170 lm of the 6400 lm, which no ratio can be.
-  spec.value = [](int, int) { return 400.0; };
+  ldt.value = [](int, int) { return 400.0; };
   const QString path = dir.filePath(QStringLiteral("Pendel_P60.LDT"));
   {
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(QByteArray::fromStdString(test::LdtText(spec)));
+    f.write(QByteArray::fromStdString(test::LdtText(ldt)));
   }
   choose = [&](QWidget*, const QString&, const QString&) { return path; };
   auto editor = OpenEditor();
@@ -234,12 +234,12 @@ void EditorPutLumsTest::selectReadsEulumdatFilesAndTellsWhatTheySay() {
   QVERIFY2(tip.contains(QStringLiteral("Lamp set 1: 2 x LED 840, 6400 lm")), qPrintable(tip));
 
   // A stated light output ratio the table contradicts is shown as it is read; the file is used.
-  spec.lorl = 80.0;
+  ldt.lorl = 80.0;
   const QString stated = dir.filePath(QStringLiteral("stated.ldt"));
   {
     QFile f(stated);
     QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(QByteArray::fromStdString(test::LdtText(spec)));
+    f.write(QByteArray::fromStdString(test::LdtText(ldt)));
   }
   choose = [&](QWidget*, const QString&, const QString&) { return stated; };
   QString shown;
@@ -254,12 +254,12 @@ void EditorPutLumsTest::selectReadsEulumdatFilesAndTellsWhatTheySay() {
   QCOMPARE(Find<QLineEdit>(editor.get(), "IESFileName3")->text(), QStringLiteral("stated.ldt"));
 
   // A broken one says what is wrong with it, and the type has no file and no description.
-  spec.isym = 7;
+  ldt.isym = 7;
   const QString broken = dir.filePath(QStringLiteral("broken.ldt"));
   {
     QFile f(broken);
     QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(QByteArray::fromStdString(test::LdtText(spec)));
+    f.write(QByteArray::fromStdString(test::LdtText(ldt)));
   }
   choose = [&](QWidget*, const QString&, const QString&) { return broken; };
   ModalScript refused;

@@ -33,8 +33,8 @@ using testing::WriteText;
 const std::string kCli = VELTARO_CLI_PATH;
 
 // A road luminaire stored as the format stores its C90-C270 symmetry, with two lamp sets.
-test::LdtSpec RoadLuminaire() {
-  test::LdtSpec s;
+test::LdtContent RoadLuminaire() {
+  test::LdtContent s;
   s.company = "Strassenleuchten AG";
   s.name =
       "Stra\xC3\x9F"

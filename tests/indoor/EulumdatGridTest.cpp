@@ -20,7 +20,7 @@ namespace {
 TEST(EulumdatGrid, EverySymmetryGivesTheGridOfItsIesFile) {
   for (int isym = 0; isym <= 4; ++isym) {
     SCOPED_TRACE("Isym " + std::to_string(isym));
-    test::LdtSpec s;
+    test::LdtContent s;
     s.isym = isym;
     s.mc = 24;
     s.ng = 37;

@@ -17,7 +17,7 @@
 namespace veltaro {
 namespace {
 
-using test::LdtSpec;
+using test::LdtContent;
 using test::LdtText;
 
 Status Read(IESFileData& slot, const std::string& text, const std::string& name = "unit.ldt") {
@@ -46,7 +46,7 @@ double SourceAngle(int isym, double c) {
 }
 
 // Which stored plane (in file order) holds the listed angle `source`.
-int StoredPlaneOf(const LdtSpec& s, double source) {
+int StoredPlaneOf(const LdtContent& s, double source) {
   const std::vector<double> c = test::LdtCAngles(s);
   const std::vector<int> positions = test::StoredPlanePositions(s.isym, s.mc);
   for (size_t p = 0; p < positions.size(); ++p)
@@ -68,7 +68,7 @@ TEST(EulumdatReader, EverySymmetryLooksUpTheFilesOwnPlanes) {
                         {4, 2, 0.0f, 90.0f}};
   for (const Case& c : cases) {
     SCOPED_TRACE("Isym " + std::to_string(c.isym));
-    LdtSpec s;
+    LdtContent s;
     s.isym = c.isym;
     s.mc = 24;
     s.dc = 15.0;
@@ -106,7 +106,7 @@ TEST(EulumdatReader, AUniformSourceEmitsFourPiTimesItsIntensity) {
   for (int isym = 0; isym <= 4; ++isym) {
     for (const double dg : {5.0, 45.0}) {
       SCOPED_TRACE("Isym " + std::to_string(isym) + ", Dg " + std::to_string(dg));
-      LdtSpec s;
+      LdtContent s;
       s.isym = isym;
       s.dg = dg;
       s.ng = static_cast<int>(180.0 / dg) + 1;
@@ -129,7 +129,7 @@ TEST(EulumdatReader, WarnsWhenTheStatedLightOutputRatioContradictsTheTable) {
                         {85.0, true},  {60.0, true},  {0.0, false}};  // 0: the file states none
   for (const Case& c : cases) {
     SCOPED_TRACE("LORL " + std::to_string(c.stated));
-    LdtSpec s;
+    LdtContent s;
     s.isym = 1;
     s.mc = 1;
     s.ng = 181;
@@ -166,7 +166,7 @@ TEST(EulumdatReader, TheFirstLampSetGivesTheLampsAndAbsolutePhotometryTheLuminai
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sets.front().type + " x" + std::to_string(c.sets.front().lamps));
-    LdtSpec s;
+    LdtContent s;
     s.isym = 1;
     s.mc = 1;
     s.sets = c.sets;
@@ -206,7 +206,7 @@ TEST(EulumdatReader, TheLuminousAreaBecomesTheOpeningInMetres) {
       {0.0, 0.0, {0, 0, 0, 0}, 0.0f, 0.0f, 0.0f},
   };
   for (const Case& c : cases) {
-    LdtSpec s;
+    LdtContent s;
     s.areaLength = c.length;
     s.areaWidth = c.width;
     s.areaHeights = c.heights;
@@ -224,7 +224,7 @@ TEST(EulumdatReader, TheLuminousAreaBecomesTheOpeningInMetres) {
 std::string CleanText(const std::string& name =
                           "Pendelleuchte K\xC3\xBC"
                           "che") {
-  LdtSpec s;
+  LdtContent s;
   s.isym = 2;
   s.dc = 15.0;
   s.name = name;
@@ -320,22 +320,22 @@ TEST(EulumdatReader, RefusesWhatWouldGiveWrongLightAndSaysWhy) {
     std::function<std::string()> text;
     const char* reason;
   };
-  const auto spec = [](std::function<void(LdtSpec&)> change) {
+  const auto written = [](std::function<void(LdtContent&)> change) {
     return [change] {
-      LdtSpec s;
+      LdtContent s;
       change(s);
       return LdtText(s);
     };
   };
   const auto cut = [](size_t lines) {
     return [lines] {
-      std::vector<std::string> all = Lines(LdtText(LdtSpec{}));
+      std::vector<std::string> all = Lines(LdtText(LdtContent{}));
       return Join(all, 0, all.size() - lines, "\n");
     };
   };
   const auto replaceLine = [](size_t number, std::string by) {
     return [number, by] {
-      std::vector<std::string> all = Lines(LdtText(LdtSpec{}));
+      std::vector<std::string> all = Lines(LdtText(LdtContent{}));
       all[number - 1] = by;
       return Join(all, 0, all.size(), "\n");
     };
@@ -350,74 +350,74 @@ TEST(EulumdatReader, RefusesWhatWouldGiveWrongLightAndSaysWhy) {
       {"ends in the angles", cut(470), "the file ends after line 71, before gamma angle 6"},
       {"ends inside the table", cut(300),
        "ends inside its intensity table: 456 values needed, 156 found"},
-      {"Isym 5", spec([](LdtSpec& s) { s.isym = 5; }), "Isym 5; it must be 0 to 4"},
-      {"Isym -1", spec([](LdtSpec& s) { s.isym = -1; }), "Isym -1"},
-      {"Mc that symmetry 4 cannot quarter", spec([](LdtSpec& s) {
+      {"Isym 5", written([](LdtContent& s) { s.isym = 5; }), "Isym 5; it must be 0 to 4"},
+      {"Isym -1", written([](LdtContent& s) { s.isym = -1; }), "Isym -1"},
+      {"Mc that symmetry 4 cannot quarter", written([](LdtContent& s) {
          s.isym = 4;
          s.mc = 30;
          s.dc = 12.0;
        }),
        "cannot divide into quarters"},
-      {"no C0", spec([](LdtSpec& s) {
+      {"no C0", written([](LdtContent& s) {
          s.isym = 2;
          s.cAngles = {5,   20,  35,  50,  65,  80,  95,  110, 125, 140, 155, 170,
                       185, 200, 215, 230, 245, 260, 275, 290, 305, 320, 335, 350};
        }),
        "needs C0"},
-      {"C180 not in the middle", spec([](LdtSpec& s) {
+      {"C180 not in the middle", written([](LdtContent& s) {
          s.isym = 2;
          s.cAngles = {0,   10,  20,  30,  45,  60,  75,  90,  105, 120, 135, 150,
                       165, 190, 210, 225, 240, 255, 270, 285, 300, 315, 330, 345};
        }),
        "needs C180 as C angle 13 of 24, but the file has 165"},
-      {"Isym 0 planes ending at C180", spec([](LdtSpec& s) {
+      {"Isym 0 planes ending at C180", written([](LdtContent& s) {
          s.mc = 3;
          s.dc = 90.0;
        }),
        "needs C-planes all round"},
-      {"C angles that do not rise", spec([](LdtSpec& s) {
+      {"C angles that do not rise", written([](LdtContent& s) {
          s.cAngles = test::LdtCAngles(s);
          s.cAngles[5] = s.cAngles[4];
        }),
        "C angle 6 (60) does not rise above the one before it (60)"},
-      {"a C angle of 360", spec([](LdtSpec& s) {
+      {"a C angle of 360", written([](LdtContent& s) {
          s.mc = 25;
          s.cAngles = test::LdtCAngles(s);
          s.cAngles.back() = 360.0;
        }),
        "C angle 25 is 360"},
-      {"gamma angles that do not rise", spec([](LdtSpec& s) {
+      {"gamma angles that do not rise", written([](LdtContent& s) {
          s.gAngles = test::LdtGammaAngles(s);
          std::swap(s.gAngles[3], s.gAngles[4]);
        }),
        "gamma angle 5 (15) does not rise"},
-      {"gamma beyond 180", spec([](LdtSpec& s) { s.dg = 11.0; }), "gamma angle 18 is 187"},
-      {"no lamp set", spec([](LdtSpec& s) { s.sets.clear(); }), "0 lamp sets: there is none"},
-      {"no flux", spec([](LdtSpec& s) { s.sets[0].flux = 0.0; }),
+      {"gamma beyond 180", written([](LdtContent& s) { s.dg = 11.0; }), "gamma angle 18 is 187"},
+      {"no lamp set", written([](LdtContent& s) { s.sets.clear(); }), "0 lamp sets: there is none"},
+      {"no flux", written([](LdtContent& s) { s.sets[0].flux = 0.0; }),
        "line 29 gives the luminous flux 0 lm for lamp set 1"},
-      {"negative flux", spec([](LdtSpec& s) { s.sets[0].flux = -5.0; }),
+      {"negative flux", written([](LdtContent& s) { s.sets[0].flux = -5.0; }),
        "luminous flux -5 lm for lamp set 1"},
-      {"no lamps", spec([](LdtSpec& s) { s.sets[0].lamps = 0; }), "line 27 gives 0 lamps"},
-      {"an alternative set without lamps", spec([](LdtSpec& s) {
+      {"no lamps", written([](LdtContent& s) { s.sets[0].lamps = 0; }), "line 27 gives 0 lamps"},
+      {"an alternative set without lamps", written([](LdtContent& s) {
          s.sets.push_back({0, "-", 0.0});
        }),
        "line 33 gives 0 lamps for lamp set 2"},
-      {"an alternative set without flux", spec([](LdtSpec& s) {
+      {"an alternative set without flux", written([](LdtContent& s) {
          s.sets.push_back({1, "-", 0.0});
        }),
        "luminous flux 0 lm for lamp set 2; it must be greater than 0"},
-      {"fewer C angles than Mc", spec([](LdtSpec& s) {
+      {"fewer C angles than Mc", written([](LdtContent& s) {
          s.mc = 25;
          s.cAngles = test::LdtCAngles(s);
          s.cAngles.back() = 0.0;
        }),
        "C angle 25 (0) does not rise above the one before it (345); are there fewer C angles "
        "than Mc (line 4) says?"},
-      {"no conversion factor", spec([](LdtSpec& s) { s.conversion = 0.0; }),
+      {"no conversion factor", written([](LdtContent& s) { s.conversion = 0.0; }),
        "line 24 gives the conversion factor 0"},
-      {"negative conversion factor", spec([](LdtSpec& s) { s.conversion = -1.0; }),
+      {"negative conversion factor", written([](LdtContent& s) { s.conversion = -1.0; }),
        "conversion factor -1"},
-      {"negative intensity", spec([](LdtSpec& s) {
+      {"negative intensity", written([](LdtContent& s) {
          s.value = [](int p, int g) { return p == 3 && g == 7 ? -12.5 : 100.0; };
        }),
        "(intensity 8 of stored plane 4) is negative: -12.5"},
@@ -434,7 +434,7 @@ TEST(EulumdatReader, RefusesWhatWouldGiveWrongLightAndSaysWhy) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     IESFileData slot;
-    ASSERT_TRUE(Read(slot, LdtText(LdtSpec{}), "first.ldt").ok);
+    ASSERT_TRUE(Read(slot, LdtText(LdtContent{}), "first.ldt").ok);
     slot.LumenScale = 2.0f;
     const Status s = Read(slot, c.text(), "/data/broken.ldt");
     ASSERT_FALSE(s.ok);

@@ -18,7 +18,7 @@
 namespace veltaro {
 namespace {
 
-using test::LdtSpec;
+using test::LdtContent;
 using test::LdtText;
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -80,7 +80,7 @@ void ExpectSameTables(const IESFileData& a, const IESFileData& b) {
 TEST(PhotometricWriters, EulumdatToIesAndBackKeepsEveryAngleAndIntensity) {
   for (int isym = 0; isym <= 4; ++isym) {
     SCOPED_TRACE("Isym " + std::to_string(isym));
-    LdtSpec s;
+    LdtContent s;
     s.isym = isym;
     s.mc = isym == 1 ? 1 : 36;
     s.dc = isym == 1 ? 0.0 : 10.0;
@@ -116,7 +116,7 @@ TEST(PhotometricWriters, EulumdatToIesAndBackKeepsEveryAngleAndIntensity) {
 }
 
 TEST(PhotometricWriters, HeaderFieldsTravelWhereTheOtherFormatHasThem) {
-  LdtSpec s;
+  LdtContent s;
   s.isym = 1;
   s.mc = 1;
   s.company = "Leuchten M\xC3\xBCller GmbH";
@@ -167,7 +167,7 @@ TEST(PhotometricWriters, HeaderFieldsTravelWhereTheOtherFormatHasThem) {
 // A name garbled before it reached the file (UTF-8 read as Windows-1252) stays as it is: its
 // code-page bytes would read back as different UTF-8 text.
 TEST(PhotometricWriters, AGarbledNameStaysAsItIs) {
-  LdtSpec s;
+  LdtContent s;
   s.isym = 1;
   s.mc = 1;
   s.name =

@@ -20,7 +20,7 @@ struct LdtLampSet {
   double watts = 10.0;
 };
 
-struct LdtSpec {
+struct LdtContent {
   std::string company = "Veltaro test luminaires";
   int ityp = 3;
   int isym = 0;
@@ -88,21 +88,21 @@ inline std::string LdtNumber(double x) {
   return s == "-0" ? "0" : s;
 }
 
-inline std::vector<double> LdtCAngles(const LdtSpec& s) {
+inline std::vector<double> LdtCAngles(const LdtContent& s) {
   if (!s.cAngles.empty()) return s.cAngles;
   std::vector<double> c;
   for (int k = 0; k < s.mc; ++k) c.push_back(k * s.dc);
   return c;
 }
 
-inline std::vector<double> LdtGammaAngles(const LdtSpec& s) {
+inline std::vector<double> LdtGammaAngles(const LdtContent& s) {
   if (!s.gAngles.empty()) return s.gAngles;
   std::vector<double> g;
   for (int k = 0; k < s.ng; ++k) g.push_back(k * s.dg);
   return g;
 }
 
-inline std::string LdtText(const LdtSpec& s) {
+inline std::string LdtText(const LdtContent& s) {
   std::string out;
   const auto line = [&](const std::string& text) { out += text + s.lineEnd; };
   const auto number = [&](double x) { line(LdtNumber(x)); };
