@@ -18,7 +18,7 @@
 #include "app/widgets/MessageBoxes.h"
 #include "engine/core/DecimalText.h"
 #include "engine/core/TextRoutines.h"
-#include "engine/photometry/IESReader.h"
+#include "engine/photometry/PhotometricFile.h"
 #include "engine/photometry/UserLumens.h"
 
 namespace veltaro::app {
@@ -193,6 +193,7 @@ void QuickLayoutDialog::DropFile() {
   const bool was = setting_;
   setting_ = true;
   iesFileName_->clear();
+  iesFileName_->setToolTip(QString());
   lumens_->clear();
   setting_ = was;
 }
@@ -233,7 +234,7 @@ void QuickLayoutDialog::SelectIesFile() {
                     QString::fromStdString(model_.PathToIESFiles));
   if (path.isEmpty()) return;
   IESFileData& slot = model_.Slots[kQuickSlot];
-  const Status read = ReadIESFile(slot, path.toStdString());
+  const Status read = ReadPhotometricFile(slot, path.toStdString());
   model_.PathToIESFiles = QFileInfo(path).absolutePath().toStdString();
   if (!read) {
     DropFile();
@@ -248,6 +249,7 @@ void QuickLayoutDialog::SelectIesFile() {
     return;
   }
   SetFieldText(iesFileName_, QFileInfo(path).fileName().toLower());
+  ShowChosenFileNotes(this, slot, iesFileName_);
   // Through the change handler: the count follows for the lux level shown.
   lumens_->setText(QString::fromStdString(FormatPlainNumber(slot.LumensPerLamp)));
   Redraw();
