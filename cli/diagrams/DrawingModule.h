@@ -41,14 +41,11 @@ struct DrawingEntries {
   bool (*png)(const PngRequest& request, PngAnswer& answer) = nullptr;
   // veltaro-cli report with its arguments; the exit status.
   int (*report)(const std::vector<std::string>& args) = nullptr;
-  // The text of veltaro-cli report --help.
-  std::string_view (*reportHelp)() = nullptr;
 };
 
 inline constexpr const char* kDrawingVersionSymbol = "veltaro_drawing_version";
 inline constexpr const char* kDrawingPngSymbol = "veltaro_drawing_png";
 inline constexpr const char* kDrawingReportSymbol = "veltaro_drawing_report";
-inline constexpr const char* kDrawingReportHelpSymbol = "veltaro_drawing_report_help";
 
 // The loaded module's entries, loading it on the first call (it then stays loaded: Qt does not
 // expect to be unloaded); null, with `failure` saying why, when there is none. The module lies

@@ -82,7 +82,4 @@ __attribute__((visibility("default"))) int veltaro_drawing_report(
     const std::vector<std::string>& args) {
   return veltaro::cli::RunReportCommand(args);
 }
-__attribute__((visibility("default"))) std::string_view veltaro_drawing_report_help() {
-  return veltaro::cli::ReportHelp();
-}
 }

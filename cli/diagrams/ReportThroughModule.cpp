@@ -18,14 +18,4 @@ int RunReportCommand(const std::vector<std::string>& args) {
   return module->report(args);
 }
 
-std::string_view ReportHelp() {
-  static std::string failure;
-  const DrawingEntries* module = DrawingModule(failure);
-  if (module == nullptr) {
-    failure = "veltaro-cli report: " + failure + "\n";
-    return failure;
-  }
-  return module->reportHelp();
-}
-
 }  // namespace veltaro::cli
