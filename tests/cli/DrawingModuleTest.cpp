@@ -10,7 +10,7 @@
 #include <string>
 
 #include "tests/cli/CliRun.h"
-#include "tests/persistence/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace veltaro {
 namespace {

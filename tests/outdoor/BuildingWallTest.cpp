@@ -6,7 +6,7 @@
 
 #include "engine/outdoor/WallEvaluator.h"
 #include "engine/outdoor/WallPointIlluminance.h"
-#include "tests/outdoor/OutdoorFixtures.h"
+#include "tests/support/OutdoorFixtures.h"
 
 namespace veltaro {
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/outdoor/RoadwayLayout.h"
 #include "engine/outdoor/RoadwayPointIlluminance.h"
 #include "engine/photometry/PointIlluminance.h"
-#include "tests/outdoor/OutdoorFixtures.h"
+#include "tests/support/OutdoorFixtures.h"
 
 namespace veltaro {
 namespace {

@@ -12,8 +12,8 @@
 #include "engine/outdoor/RoadwayPointIlluminance.h"
 #include "engine/outdoor/WallEvaluator.h"
 #include "engine/outdoor/WallPointIlluminance.h"
-#include "tests/outdoor/OutdoorFixtures.h"
 #include "tests/photometry/LaneWidths.h"
+#include "tests/support/OutdoorFixtures.h"
 
 namespace veltaro {
 namespace {

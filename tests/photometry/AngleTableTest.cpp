@@ -13,7 +13,7 @@
 #include "engine/photometry/IntensityLookup.h"
 #include "engine/photometry/PointIlluminance.h"
 #include "engine/photometry/RowLookup.h"
-#include "tests/photometry/PhotometryTables.h"
+#include "tests/support/PhotometryTables.h"
 
 namespace veltaro {
 namespace {

@@ -11,7 +11,7 @@
 
 #include "engine/photometry/PointEvaluator.h"
 #include "tests/photometry/LaneWidths.h"
-#include "tests/photometry/PhotometryTables.h"
+#include "tests/support/PhotometryTables.h"
 
 namespace veltaro {
 namespace {
