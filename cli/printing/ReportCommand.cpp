@@ -2,6 +2,7 @@
 // recalculated from the project, written as one PDF file only when every page is done.
 
 #include "cli/printing/ReportCommand.h"
+#include "cli/core/ArgumentScanner.h"
 
 #include <QGuiApplication>
 #include <QString>
@@ -121,15 +122,7 @@ ReportSelection SelectionOf(const ReportOptions& options, const ProjectModel& mo
 Result<int> CourtAnswer(const std::optional<int>& court, CalcKind kind,
                         const std::vector<std::string>& items) {
   if (court && *court < static_cast<int>(items.size())) return *court;
-  const std::string label(Info(kind).label);
-  std::string text = court ? "--court " + std::to_string(*court) +
-                                 " is not one of the answers to \"Which Court?\" for " + label + ":"
-                           : label +
-                                 " is calculated to the court boundary area only and asks "
-                                 "\"Which Court?\"; answer with --court K:";
-  for (size_t k = 0; k < items.size(); ++k)
-    text += "\n  --court " + std::to_string(k) + "   " + items[k];
-  return Message::Error(std::move(text)).Because(Refusal::CourtNotChosen);
+  return CourtNotAnswered(std::string(Info(kind).label), court, items);
 }
 
 }  // namespace
