@@ -79,4 +79,13 @@ std::string JsonNumber(double value) {
   return Shortest(value);
 }
 
+JsonObject& JsonObject::Raw(std::string_view key, std::string_view json) {
+  if (out_.size() > 1) out_ += ',';
+  out_ += '"';
+  out_ += key;
+  out_ += "\":";
+  out_ += json;
+  return *this;
+}
+
 }  // namespace veltaro::cli

@@ -16,4 +16,25 @@ std::string JsonString(std::string_view text);
 std::string JsonNumber(float value);
 std::string JsonNumber(double value);
 
+// One compact JSON object, its keys in the order they are added.
+class JsonObject {
+ public:
+  // `json` is written as it stands: an array, an object or a literal made elsewhere.
+  JsonObject& Raw(std::string_view key, std::string_view json);
+  JsonObject& Text(std::string_view key, std::string_view value) {
+    return Raw(key, JsonString(value));
+  }
+  JsonObject& Number(std::string_view key, float value) { return Raw(key, JsonNumber(value)); }
+  JsonObject& Number(std::string_view key, double value) { return Raw(key, JsonNumber(value)); }
+  JsonObject& Whole(std::string_view key, long long value) {
+    return Raw(key, std::to_string(value));
+  }
+  JsonObject& Bool(std::string_view key, bool value) { return Raw(key, value ? "true" : "false"); }
+  // The object's text, closed.
+  std::string Close() const { return out_ + "}"; }
+
+ private:
+  std::string out_ = "{";
+};
+
 }  // namespace veltaro::cli

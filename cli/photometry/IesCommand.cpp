@@ -64,7 +64,9 @@ const char* SymmetryName(int code) {
 
 // The zonal lumens and the down/up fractions, when the file tabulates the angles that the zonal
 // cavity method needs (IESNA LM-57).
-void AppendZonalFluxFigures(const IESFileData& slot, bool json, std::string& out) {
+// The zonal flux of the file's own intensities: as lines of the text report into `text`, or as keys
+// of the JSON report into `json`.
+void AppendZonalFluxFigures(const IESFileData& slot, std::string* text, JsonObject* json) {
   // The file's own intensities, as a freshly selected slot calculates with them. Copied only
   // when the slot is scaled: the copy would take the header lines too, which can be as large as
   // the file.
@@ -76,15 +78,15 @@ void AppendZonalFluxFigures(const IESFileData& slot, bool json, std::string& out
   ZonalQuantities zq;
   const bool conforms = ComputeZonalFlux(scaled ? *scaled : slot, zq);
   if (json) {
-    out += ",\"ZonalConforms\":";
-    out += conforms ? "true" : "false";
-    if (conforms) {
-      out += ",\"TotalFlux\":" + JsonNumber(zq.TotalFlux);
-      out += ",\"DownFraction\":" + JsonNumber(zq.DownFraction);
-      out += ",\"UpFraction\":" + JsonNumber(zq.UpFraction);
-    }
+    json->Bool("ZonalConforms", conforms);
+    if (conforms)
+      json->Number("TotalFlux", zq.TotalFlux)
+          .Number("DownFraction", zq.DownFraction)
+          .Number("UpFraction", zq.UpFraction);
     return;
   }
+  if (!text) return;
+  std::string& out = *text;
   std::string value = "does not conform to IESNA LM-57 (no zonal lumens)";
   if (conforms) {
     char buf[128];
@@ -203,7 +205,7 @@ std::string TextReport(const IESFileData& d) {
   float maxCandela = 0.0f;
   for (float c : d.Candela) maxCandela = std::fmax(maxCandela, c);
   line("Peak intensity (cd):", Real(maxCandela));
-  AppendZonalFluxFigures(d, false, out);
+  AppendZonalFluxFigures(d, &out, nullptr);
   if (d.Format == "EULUMDAT") AppendEulumdatText(d.Eulumdat, line);
   if (!d.Warning.empty()) line("Warning:", d.Warning);
   return out;
@@ -211,159 +213,98 @@ std::string TextReport(const IESFileData& d) {
 
 // The header of a EULUMDAT file, its own texts and numbers as the file gives them.
 std::string JsonEulumdat(const EulumdatHeader& h) {
-  std::string out = "{";
-  const auto key = [&out](const char* name) {
-    if (out.size() > 1) out += ',';
-    out += '"';
-    out += name;
-    out += "\":";
-  };
-  const auto text = [&](const char* name, const std::string& value) {
-    key(name);
-    out += JsonString(value);
-  };
-  const auto number = [&](const char* name, float value) {
-    key(name);
-    out += JsonNumber(value);
-  };
-  const auto whole = [&](const char* name, int value) {
-    key(name);
-    out += std::to_string(value);
-  };
-  text("Company", h.Company);
-  whole("Ityp", h.Ityp);
-  whole("Isym", h.Isym);
-  whole("Mc", h.Mc);
-  number("Dc", h.Dc);
-  whole("Ng", h.Ng);
-  number("Dg", h.Dg);
-  text("ReportNumber", h.ReportNumber);
-  text("LuminaireName", h.LuminaireName);
-  text("LuminaireNumber", h.LuminaireNumber);
-  text("FileName", h.FileName);
-  text("DateUser", h.DateUser);
-  number("LuminaireLength", h.LuminaireLength);
-  number("LuminaireWidth", h.LuminaireWidth);
-  number("LuminaireHeight", h.LuminaireHeight);
-  number("LuminousLength", h.LuminousLength);
-  number("LuminousWidth", h.LuminousWidth);
-  key("LuminousHeights");
-  out += JsonReals(h.LuminousHeights.data(), h.LuminousHeights.size());
-  number("DownwardFluxFraction", h.DownwardFluxFraction);
-  number("LightOutputRatio", h.LightOutputRatio);
-  number("ConversionFactor", h.ConversionFactor);
-  number("TiltDuringMeasurement", h.TiltDuringMeasurement);
-  key("AbsolutePhotometry");
-  out += h.AbsolutePhotometry() ? "true" : "false";
-  key("LampSets");
-  out += '[';
+  JsonObject o;
+  o.Text("Company", h.Company)
+      .Whole("Ityp", h.Ityp)
+      .Whole("Isym", h.Isym)
+      .Whole("Mc", h.Mc)
+      .Number("Dc", h.Dc)
+      .Whole("Ng", h.Ng)
+      .Number("Dg", h.Dg)
+      .Text("ReportNumber", h.ReportNumber)
+      .Text("LuminaireName", h.LuminaireName)
+      .Text("LuminaireNumber", h.LuminaireNumber)
+      .Text("FileName", h.FileName)
+      .Text("DateUser", h.DateUser)
+      .Number("LuminaireLength", h.LuminaireLength)
+      .Number("LuminaireWidth", h.LuminaireWidth)
+      .Number("LuminaireHeight", h.LuminaireHeight)
+      .Number("LuminousLength", h.LuminousLength)
+      .Number("LuminousWidth", h.LuminousWidth)
+      .Raw("LuminousHeights", JsonReals(h.LuminousHeights.data(), h.LuminousHeights.size()))
+      .Number("DownwardFluxFraction", h.DownwardFluxFraction)
+      .Number("LightOutputRatio", h.LightOutputRatio)
+      .Number("ConversionFactor", h.ConversionFactor)
+      .Number("TiltDuringMeasurement", h.TiltDuringMeasurement)
+      .Bool("AbsolutePhotometry", h.AbsolutePhotometry());
+  std::string sets = "[";
   for (size_t k = 0; k < h.LampSets.size(); ++k) {
     const EulumdatLampSet& set = h.LampSets[k];
-    if (k) out += ',';
-    out += "{\"NumLamps\":" + std::to_string(set.NumLamps) +
-           ",\"LampType\":" + JsonString(set.LampType) +
-           ",\"TotalFlux\":" + JsonNumber(set.TotalFlux) +
-           ",\"ColourTemperature\":" + JsonString(set.ColourTemperature) +
-           ",\"ColourRendering\":" + JsonString(set.ColourRendering) +
-           ",\"Watts\":" + JsonNumber(set.Watts) + "}";
+    if (k) sets += ',';
+    sets += JsonObject()
+                .Whole("NumLamps", set.NumLamps)
+                .Text("LampType", set.LampType)
+                .Number("TotalFlux", set.TotalFlux)
+                .Text("ColourTemperature", set.ColourTemperature)
+                .Text("ColourRendering", set.ColourRendering)
+                .Number("Watts", set.Watts)
+                .Close();
   }
-  out += ']';
-  key("DirectRatios");
-  out += JsonReals(h.DirectRatios.data(), h.DirectRatios.size());
-  key("CAngles");
-  out += JsonReals(h.CAngles.data(), h.CAngles.size());
-  out += '}';
-  return out;
+  o.Raw("LampSets", sets + "]")
+      .Raw("DirectRatios", JsonReals(h.DirectRatios.data(), h.DirectRatios.size()))
+      .Raw("CAngles", JsonReals(h.CAngles.data(), h.CAngles.size()));
+  return o.Close();
 }
 
 std::string JsonReport(const IESFileData& d) {
-  std::string out = "{";
-  const auto key = [&out](const char* name) {
-    if (out.size() > 1) out += ',';
-    out += '"';
-    out += name;
-    out += "\":";
-  };
-  key("FileName");
-  out += JsonString(d.FileName);
-  key("HeaderLines");
-  out += '[';
+  std::string headers = "[";
   for (size_t i = 0; i < d.HeaderLines.size(); ++i) {
-    if (i) out += ',';
-    out += JsonString(d.HeaderLines[i]);
+    if (i) headers += ',';
+    headers += JsonString(d.HeaderLines[i]);
   }
-  out += ']';
-  key("NumLamps");
-  out += std::to_string(d.NumLamps);
-  key("LumensPerLamp");
-  out += JsonNumber(d.LumensPerLamp);
-  key("UserLumens");
-  out += JsonNumber(d.UserLumens);
-  key("LumenScale");
-  out += JsonNumber(d.LumenScale);
-  key("CandelaMultiplier");
-  out += JsonNumber(d.CandelaMultiplier);
-  key("NumVertAngles");
-  out += std::to_string(d.NumVertAngles);
-  key("NumHorzAngles");
-  out += std::to_string(d.NumHorzAngles);
-  key("IsTypeB");
-  out += d.IsTypeB ? "true" : "false";
-  key("IsMetres");
-  out += d.IsMetres ? "true" : "false";
-  key("Length");
-  out += JsonNumber(d.Length);
-  key("Width");
-  out += JsonNumber(d.Width);
-  key("Height");
-  out += JsonNumber(d.Height);
-  key("BallastFactor");
-  out += JsonNumber(d.BallastFactor);
-  key("FutureUseFactor");
-  out += JsonNumber(d.FutureUseFactor);
-  key("InputWatts");
-  out += JsonNumber(d.InputWatts);
+  headers += ']';
   const size_t nv = static_cast<size_t>(d.NumVertAngles);
   const size_t nh = static_cast<size_t>(d.NumHorzAngles);
-  key("VertAngles");
-  out += JsonReals(d.VertAngles.data(), nv);
-  key("HorzAngles");
-  out += JsonReals(d.HorzAngles.data(), nh);
-  key("Symmetry");
-  out += std::to_string(d.Symmetry);
   // One array of NumVertAngles intensities per horizontal angle: Candela[h][v].
-  key("Candela");
-  out += '[';
+  std::string candela = "[";
   for (size_t h = 0; h < nh; ++h) {
-    if (h) out += ',';
-    out += JsonReals(d.CandelaRow(static_cast<int>(h)), nv);
+    if (h) candela += ',';
+    candela += JsonReals(d.CandelaRow(static_cast<int>(h)), nv);
   }
-  out += ']';
-  key("PhotometricType");
-  out += std::to_string(d.PhotometricType);
-  key("Format");
-  out += JsonString(d.Format);
-  key("LumensFromIntensities");
-  out += d.LumensFromIntensities ? "true" : "false";
-  key("Tilt");
-  out += JsonString(d.Tilt);
-  key("TiltLampGeometry");
-  out += std::to_string(d.TiltLampGeometry);
-  key("TiltAngles");
-  out += JsonReals(d.TiltAngles.data(), d.TiltAngles.size());
-  key("TiltFactors");
-  out += JsonReals(d.TiltFactors.data(), d.TiltFactors.size());
-  AppendZonalFluxFigures(d, true, out);
-  key("format");
-  out += IsEulumdat(d) ? "\"EULUMDAT\"" : "\"IES\"";
-  key("Warning");
-  out += JsonString(d.Warning);
-  if (IsEulumdat(d)) {
-    key("Eulumdat");
-    out += JsonEulumdat(d.Eulumdat);
-  }
-  out += "}\n";
-  return out;
+  candela += ']';
+  JsonObject o;
+  o.Text("FileName", d.FileName)
+      .Raw("HeaderLines", headers)
+      .Whole("NumLamps", d.NumLamps)
+      .Number("LumensPerLamp", d.LumensPerLamp)
+      .Number("UserLumens", d.UserLumens)
+      .Number("LumenScale", d.LumenScale)
+      .Number("CandelaMultiplier", d.CandelaMultiplier)
+      .Whole("NumVertAngles", d.NumVertAngles)
+      .Whole("NumHorzAngles", d.NumHorzAngles)
+      .Bool("IsTypeB", d.IsTypeB)
+      .Bool("IsMetres", d.IsMetres)
+      .Number("Length", d.Length)
+      .Number("Width", d.Width)
+      .Number("Height", d.Height)
+      .Number("BallastFactor", d.BallastFactor)
+      .Number("FutureUseFactor", d.FutureUseFactor)
+      .Number("InputWatts", d.InputWatts)
+      .Raw("VertAngles", JsonReals(d.VertAngles.data(), nv))
+      .Raw("HorzAngles", JsonReals(d.HorzAngles.data(), nh))
+      .Whole("Symmetry", d.Symmetry)
+      .Raw("Candela", candela)
+      .Whole("PhotometricType", d.PhotometricType)
+      .Text("Format", d.Format)
+      .Bool("LumensFromIntensities", d.LumensFromIntensities)
+      .Text("Tilt", d.Tilt)
+      .Whole("TiltLampGeometry", d.TiltLampGeometry)
+      .Raw("TiltAngles", JsonReals(d.TiltAngles.data(), d.TiltAngles.size()))
+      .Raw("TiltFactors", JsonReals(d.TiltFactors.data(), d.TiltFactors.size()));
+  AppendZonalFluxFigures(d, nullptr, &o);
+  o.Text("format", IsEulumdat(d) ? "EULUMDAT" : "IES").Text("Warning", d.Warning);
+  if (IsEulumdat(d)) o.Raw("Eulumdat", JsonEulumdat(d.Eulumdat));
+  return o.Close() + "\n";
 }
 
 }  // namespace
