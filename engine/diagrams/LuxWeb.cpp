@@ -35,6 +35,24 @@ LuxWebFrame ScreenLuxWebFrame(int wi, int hi, double lx, double ly) {
                        RoundHalfEven(0.85 * hi), lx, ly);
 }
 
+void WriteDistanceTitle(Canvas& canvas, double x, int shift, int distanceTop, int metresTop,
+                        const TextBoxes& scales) {
+  const std::string distance = "Distance";
+  const std::string metres = "(m)";
+  const int x1 = RoundHalfEven(x - canvas.TextWidth(distance) / 2.0) + shift;
+  const int x2 = RoundHalfEven(x - canvas.TextWidth(metres) / 2.0) + shift;
+  const int limit = 3 * canvas.TextHeight(distance);
+  for (int shift = 0;
+       shift < limit && (scales.Collides(BoxOfText(canvas, x1, distanceTop, distance)) ||
+                         scales.Collides(BoxOfText(canvas, x2, metresTop, metres)));
+       ++shift) {
+    ++distanceTop;
+    ++metresTop;
+  }
+  canvas.TextOut(x1, distanceTop, distance);
+  canvas.TextOut(x2, metresTop, metres);
+}
+
 namespace {
 
 PointD Along(PointD a, PointD c, double u) {
@@ -112,24 +130,10 @@ void DrawTitles(Canvas& canvas, const LuxWebFrame& f, double max, const TextBoxe
   const auto centredX = [&canvas](double x, const std::string& text) {
     return RoundHalfEven(x - canvas.TextWidth(text) / 2.0);
   };
-  // The axis title stands under its corner; where a scale label is in the way (a narrow area
-  // puts the second x label right under the left corner) it moves down until it is clear.
   const auto under = [&](PointD corner) {
-    const std::string distance = "Distance";
-    const std::string metres = "(m)";
-    const int x1 = centredX(corner.x, distance);
-    const int x2 = centredX(corner.x, metres);
-    int y1 = RoundHalfEven(corner.y + 1.5 * canvas.TextHeight(distance));
-    int y2 = RoundHalfEven(corner.y + 2.5 * canvas.TextHeight(metres));
-    const int limit = 3 * canvas.TextHeight(distance);
-    for (int shift = 0; shift < limit && (scales.Collides(BoxOfText(canvas, x1, y1, distance)) ||
-                                          scales.Collides(BoxOfText(canvas, x2, y2, metres)));
-         ++shift) {
-      ++y1;
-      ++y2;
-    }
-    canvas.TextOut(x1, y1, distance);
-    canvas.TextOut(x2, y2, metres);
+    WriteDistanceTitle(canvas, corner.x, 0,
+                       RoundHalfEven(corner.y + 1.5 * canvas.TextHeight("Distance")),
+                       RoundHalfEven(corner.y + 2.5 * canvas.TextHeight("(m)")), scales);
   };
   const std::string unit = "(lx)";
   const std::string quantity = "Illuminance";
@@ -144,38 +148,25 @@ void DrawMesh(Canvas& canvas, const GridView& grid, const LuxWebFrame& f, double
               ProgressSink* progress) {
   canvas.SetPen({colours::kBlue, 1, PenMode::Copy});
   canvas.SetBrush({colours::kWhite, BrushStyle::Solid});
-  const int fx = WebStep(grid.nx);
-  const int fy = WebStep(grid.ny);
-  const int rMax = (grid.ny - 1) / fy;
-  const int cMax = (grid.nx - 1) / fx;
-  const double lastColumn = grid.nx - 1;
   const auto screen = [&](int c, double d, double v) {
-    const double x = f.L.x + (f.F.x - f.L.x) * c / lastColumn + (f.B.x - f.L.x) * d;
-    const double y = f.L.y + (f.F.y - f.L.y) * c / lastColumn + (f.B.y - f.L.y) * d;
-    return Point{RoundHalfEven(x), RoundHalfEven(y - 0.5 * f.hs * v / max)};
+    return Pixel(LuxWebPoint(f, grid.nx, c, d, v, max));
   };
   std::array<Point, 4> face;
-  for (int r = rMax; r >= 1; --r) {
-    const int r0 = fy * (rMax - r);
-    const int r1 = r0 + fy;
-    const double d0 = static_cast<double>(fy) * r / (grid.ny - 1);
-    const double d1 = static_cast<double>(fy) * (r - 1) / (grid.ny - 1);
-    for (int v = 1; v <= cMax; ++v) {
-      const int c1 = fx * v;
-      const int c0 = c1 - fx;
-      const double g01 = grid.At(r0, c1);
-      const double g11 = grid.At(r1, c1);
-      const double g10 = grid.At(r1, c0);
-      const double g00 = grid.At(r0, c0);
-      if (!(g01 > 0.0 && g11 > 0.0 && g10 > 0.0 && g00 > 0.0)) continue;
-      face[0] = screen(c1, d0, g01);
-      face[1] = screen(c1, d1, g11);
-      face[2] = screen(c0, d1, g10);
-      face[3] = screen(c0, d0, g00);
-      canvas.Polygon(face);
-    }
-    ReportDrawing(progress, 100 - RoundHalfEven(r * 100.0 / rMax));
-  }
+  ForEachLuxWebFace(
+      grid.nx, grid.ny,
+      [&](const LuxWebFace& q) {
+        const double g01 = grid.At(q.r0, q.c1);
+        const double g11 = grid.At(q.r1, q.c1);
+        const double g10 = grid.At(q.r1, q.c0);
+        const double g00 = grid.At(q.r0, q.c0);
+        if (!(g01 > 0.0 && g11 > 0.0 && g10 > 0.0 && g00 > 0.0)) return;
+        face[0] = screen(q.c1, q.d0, g01);
+        face[1] = screen(q.c1, q.d1, g11);
+        face[2] = screen(q.c0, q.d1, g10);
+        face[3] = screen(q.c0, q.d0, g00);
+        canvas.Polygon(face);
+      },
+      [&](int r, int rMax) { ReportDrawing(progress, 100 - RoundHalfEven(r * 100.0 / rMax)); });
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/core/CalculationResult.h"
 #include "engine/core/Progress.h"
 #include "engine/diagrams/Canvas.h"
+#include "engine/diagrams/TextBoxes.h"
 
 namespace veltaro {
 
@@ -33,6 +34,46 @@ LuxWebFrame LuxWebCorners(double x0, double y0, double ws, double hs, double lx,
 
 // The frame of the screen diagram for an image of wi by hi pixels (whole-pixel margins and size).
 LuxWebFrame ScreenLuxWebFrame(int wi, int hi, double lx, double ly);
+
+// One face of the mesh: grid columns c0 < c1 and rows r0 < r1 (r0 nearer the back edge), at the
+// depths d0 and d1 (fractions of the floor from the front edge L-F towards the back).
+struct LuxWebFace {
+  int c0, c1, r0, r1;
+  double d0, d1;
+};
+
+// Visits the mesh's faces as the view paints them, so that each one drawn later lies nearer the
+// viewer: rows from the back edge towards the front, columns from the left. `face(face)` for
+// each; `rowDone(r, rMax)` after each mesh row r, counted from rMax down to 1.
+template <class FaceFn, class RowFn>
+void ForEachLuxWebFace(int nx, int ny, FaceFn&& face, RowFn&& rowDone) {
+  const int fx = WebStep(nx);
+  const int fy = WebStep(ny);
+  const int rMax = (ny - 1) / fy;
+  const int cMax = (nx - 1) / fx;
+  for (int r = rMax; r >= 1; --r) {
+    const int r0 = fy * (rMax - r);
+    const double d0 = static_cast<double>(fy) * r / (ny - 1);
+    const double d1 = static_cast<double>(fy) * (r - 1) / (ny - 1);
+    for (int v = 1; v <= cMax; ++v) face(LuxWebFace{fx * v - fx, fx * v, r0, r0 + fy, d0, d1});
+    rowDone(r, rMax);
+  }
+}
+
+// The point of the view at grid column c, depth d and value v (heights in the frame's scale of
+// hs / 2 for `max`), before rounding.
+inline PointD LuxWebPoint(const LuxWebFrame& f, int nx, int c, double d, double v, double max) {
+  const double lastColumn = nx - 1;
+  const double x = f.L.x + (f.F.x - f.L.x) * c / lastColumn + (f.B.x - f.L.x) * d;
+  const double y = f.L.y + (f.F.y - f.L.y) * c / lastColumn + (f.B.y - f.L.y) * d;
+  return {x, y - 0.5 * f.hs * v / max};
+}
+
+// Writes "Distance" and "(m)" centred on x (rounded, then moved right by `shift`) at the heights
+// given, moved down together, a pixel at a time up to three lines, while either would cover a
+// scale label: a narrow area puts a label right under the corner the title stands under.
+void WriteDistanceTitle(Canvas& canvas, double x, int shift, int distanceTop, int metresTop,
+                        const TextBoxes& scales);
 
 // Draws the 3D lux web of the result on the canvas: floor grid, walls, level lines, scales,
 // titles, then the mesh from back to front with faces that touch a value of 0 or less left out.

@@ -98,59 +98,36 @@ void DrawTitles(Canvas& canvas, const LuxWebFrame& f, const BoxPoints& at, doubl
   canvas.TextOut(centredX(f.L.x, quantity) - wm, wallTop - 3 * canvas.TextHeight(quantity) - 10,
                  quantity);
   // As on screen, an axis title that a scale label is in the way of moves down until it is clear.
-  for (PointD corner : {f.L, f.R}) {
-    const std::string distance = "Distance";
-    const std::string metres = "(m)";
-    const int x1 = centredX(corner.x, distance);
-    const int x2 = centredX(corner.x, metres);
-    int y1 = RoundHalfEven(corner.y + 2.0 * canvas.TextHeight(distance)) + at.top;
-    int y2 = RoundHalfEven(corner.y + 3.0 * canvas.TextHeight(metres)) + at.top;
-    const int limit = 3 * canvas.TextHeight(distance);
-    for (int shift = 0; shift < limit && (scales.Collides(BoxOfText(canvas, x1, y1, distance)) ||
-                                          scales.Collides(BoxOfText(canvas, x2, y2, metres)));
-         ++shift) {
-      ++y1;
-      ++y2;
-    }
-    canvas.TextOut(x1, y1, distance);
-    canvas.TextOut(x2, y2, metres);
-  }
+  for (PointD corner : {f.L, f.R})
+    WriteDistanceTitle(canvas, corner.x, at.left,
+                       RoundHalfEven(corner.y + 2.0 * canvas.TextHeight("Distance")) + at.top,
+                       RoundHalfEven(corner.y + 3.0 * canvas.TextHeight("(m)")) + at.top, scales);
 }
 
 void DrawMesh(Canvas& canvas, const GridView& grid, const LuxWebFrame& f, const BoxPoints& at,
               double max, ProgressSink* progress) {
   canvas.SetPen({colours::kBlue, kThinPen, PenMode::Copy});
   canvas.SetBrush({colours::kWhite, BrushStyle::Solid});
-  const int fx = WebStep(grid.nx);
-  const int fy = WebStep(grid.ny);
-  const int rMax = (grid.ny - 1) / fy;
-  const int cMax = (grid.nx - 1) / fx;
-  const double lastColumn = grid.nx - 1;
   const auto screen = [&](int c, double d, double v) {
-    const double x = f.L.x + (f.F.x - f.L.x) * c / lastColumn + (f.B.x - f.L.x) * d;
-    const double y = f.L.y + (f.F.y - f.L.y) * c / lastColumn + (f.B.y - f.L.y) * d;
-    return at({x, y - 0.5 * f.hs * v / max});
+    return at(LuxWebPoint(f, grid.nx, c, d, v, max));
   };
+  const int fy = WebStep(grid.ny);
   std::array<Point, 4> face;
-  for (int r = rMax; r >= 1; --r) {
-    const int r0 = fy * (rMax - r);
-    const int r1 = r0 + fy;
-    const double d0 = static_cast<double>(fy) * r / (grid.ny - 1);
-    const double d1 = static_cast<double>(fy) * (r - 1) / (grid.ny - 1);
-    for (int v = 1; v <= cMax; ++v) {
-      const int c1 = fx * v;
-      const int c0 = c1 - fx;
-      // Only the first corner decides; unlit points lie on the floor.
-      if (!(grid.At(r0, c1) >= 0.0f)) continue;
-      face[0] = screen(c1, d0, grid.At(r0, c1));
-      face[1] = screen(c1, d1, grid.At(r1, c1));
-      face[2] = screen(c0, d1, grid.At(r1, c0));
-      face[3] = screen(c0, d0, grid.At(r0, c0));
-      canvas.Polygon(face);
-    }
-    ReportDrawing(progress,
-                  RoundHalfEven(100.0 * (1.0 - static_cast<double>(r) * fy / (grid.ny - 1))));
-  }
+  ForEachLuxWebFace(
+      grid.nx, grid.ny,
+      [&](const LuxWebFace& q) {
+        // Only the first corner decides; unlit points lie on the floor.
+        if (!(grid.At(q.r0, q.c1) >= 0.0f)) return;
+        face[0] = screen(q.c1, q.d0, grid.At(q.r0, q.c1));
+        face[1] = screen(q.c1, q.d1, grid.At(q.r1, q.c1));
+        face[2] = screen(q.c0, q.d1, grid.At(q.r1, q.c0));
+        face[3] = screen(q.c0, q.d0, grid.At(q.r0, q.c0));
+        canvas.Polygon(face);
+      },
+      [&](int r, int) {
+        ReportDrawing(progress,
+                      RoundHalfEven(100.0 * (1.0 - static_cast<double>(r) * fy / (grid.ny - 1))));
+      });
 }
 
 }  // namespace
