@@ -8,6 +8,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "app/widgets/WindowConventions.h"
+
 namespace veltaro::app {
 
 LuminaireTypeDialog::LuminaireTypeDialog(QWidget* parent) : QDialog(parent) {
@@ -24,17 +26,18 @@ LuminaireTypeDialog::LuminaireTypeDialog(QWidget* parent) : QDialog(parent) {
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  auto* ok = new QPushButton(QStringLiteral("OK"), this);
-  ok->setObjectName(QStringLiteral("btnOK"));
-  ok->setDefault(true);
-  auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-  cancel->setObjectName(QStringLiteral("btnCancel"));
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
+  ok_ = new QPushButton(QStringLiteral("OK"), this);
+  ok_->setObjectName(QStringLiteral("btnOK"));
+  ok_->setDefault(true);
+  cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+  cancel_->setObjectName(QStringLiteral("btnCancel"));
+  buttons->addWidget(ok_);
+  buttons->addWidget(cancel_);
   layout->addLayout(buttons);
-  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+  connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
   setMinimumWidth(320);
+  DeclareWindow(this, 0);
 }
 
 void LuminaireTypeDialog::setItems(const QStringList& items) {
@@ -48,6 +51,14 @@ void LuminaireTypeDialog::setItems(const QStringList& items) {
     group_->addButton(radio, i);
     typesLayout_->addWidget(radio);
   }
+  // The items stand above the buttons; made after them, they would follow them on Tab.
+  QWidget* previous = types_;
+  for (QAbstractButton* b : group_->buttons()) {
+    setTabOrder(previous, b);
+    previous = b;
+  }
+  setTabOrder(previous, ok_);
+  setTabOrder(ok_, cancel_);
 }
 
 void LuminaireTypeDialog::setItemIndex(int index) {

@@ -5,6 +5,7 @@
 
 class QButtonGroup;
 class QGroupBox;
+class QPushButton;
 class QVBoxLayout;
 
 namespace veltaro::app {
@@ -24,6 +25,8 @@ class LuminaireTypeDialog : public QDialog {
  private:
   QGroupBox* types_;
   QVBoxLayout* typesLayout_;
+  QPushButton* ok_ = nullptr;
+  QPushButton* cancel_ = nullptr;
   QButtonGroup* group_;
 };
 

@@ -20,9 +20,12 @@
 #include "app/editors/LuminaireArrayDialog.h"
 #include "app/editors/LuminaireTypeDialog.h"
 #include "app/editors/PlanView.h"
-#include "app/help/HelpViewer.h"
+#include "app/help/HelpKey.h"
+#include "app/widgets/AccessKeys.h"
 #include "app/widgets/IesFileChooser.h"
 #include "app/widgets/MessageBoxes.h"
+#include "app/widgets/ScreenFit.h"
+#include "app/widgets/WindowConventions.h"
 #include "engine/core/DecimalText.h"
 #include "engine/core/TextRoutines.h"
 #include "engine/editors/LuminaireArray.h"
@@ -86,8 +89,9 @@ PointByPointEditor::PointByPointEditor(ProjectModel& model, IesFileChooser choos
   connect(plan_, &PlanView::pressed, this, &PointByPointEditor::PlaceLuminaireAt);
   connect(plan_, &PlanView::moved, this, &PointByPointEditor::ShowPointerPosition);
 
-  resize(1280, 800);
+  resize(FittedToScreen(this, QSize(1280, 800)));
   setWindowState(Qt::WindowMaximized);
+  DeclareWindow(this, 6);
   LoadFromModel();
 }
 
@@ -98,7 +102,9 @@ QWidget* PointByPointEditor::BuildTopPanel() {
   row->setContentsMargins(6, 4, 6, 4);
   for (int k = 1; k <= 4; ++k) {
     TypeBox& t = types_[static_cast<size_t>(k - 1)];
-    auto* group = new QGroupBox(QStringLiteral("Luminaire %1").arg(k), panel);
+    // One key per box, its number: the four boxes repeat the same controls.
+    auto* group = new QGroupBox(QStringLiteral("Luminaire &%1").arg(k), panel);
+    LeaveWithoutAccessKeys(group);
     group->setObjectName(QStringLiteral("Luminaire%1").arg(k));
     auto* grid = new QGridLayout(group);
     t.fileName = new QLineEdit(group);
@@ -163,6 +169,7 @@ QWidget* PointByPointEditor::BuildSidePanel() {
   scrolly_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   rowsArea_ = new QWidget;
   rowsArea_->setObjectName(QStringLiteral("Rows"));
+  LeaveWithoutAccessKeys(rowsArea_);
   rowsArea_->setFixedSize(kRowsWidth, 4);
   scrolly_->setWidget(rowsArea_);
   column->addWidget(scrolly_, 1);
@@ -192,7 +199,7 @@ QWidget* PointByPointEditor::BuildSidePanel() {
     buttons->addWidget(b);
   }
   column->addLayout(buttons);
-  connect(help, &QPushButton::clicked, this, [this] { ShowHelp(this, 6); });
+  OpenHelpOnClick(help);
   connect(ok, &QPushButton::clicked, this, &PointByPointEditor::AcceptIfValid);
   connect(abort, &QPushButton::clicked, this, &QDialog::reject);
   return panel;

@@ -34,9 +34,11 @@ void HelpViewer::ShowTopic(int context) {
 
 HelpViewer* ShowHelp(QWidget* caller, int context) {
   QWidget* owner = caller ? caller->window() : nullptr;
-  // One viewer per window: asking again shows the new topic in the same viewer.
-  HelpViewer* viewer =
-      owner ? owner->findChild<HelpViewer*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+  // One viewer per window: asking again shows the new topic in the same viewer, and asking from
+  // within a viewer turns that one.
+  HelpViewer* viewer = qobject_cast<HelpViewer*>(owner);
+  if (!viewer && owner)
+    viewer = owner->findChild<HelpViewer*>(QString(), Qt::FindDirectChildrenOnly);
   if (!viewer) viewer = new HelpViewer(owner);
   viewer->ShowTopic(context);
   viewer->show();

@@ -5,10 +5,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
-#include "app/help/HelpViewer.h"
+#include "app/help/HelpKey.h"
+#include "app/widgets/WindowConventions.h"
 #include "engine/core/ProjectModel.h"
 
 namespace veltaro::app {
@@ -56,9 +56,7 @@ ProjectDescriptionDialog::ProjectDescriptionDialog(ProjectModel& model,
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(clear, &QPushButton::clicked, this, &ProjectDescriptionDialog::ClearFields);
   connect(undo, &QPushButton::clicked, this, &ProjectDescriptionDialog::UndoChanges);
-  connect(help, &QPushButton::clicked, this, [this] { ShowHelp(this, kHelpContext); });
-  auto* f1 = new QShortcut(QKeySequence::HelpContents, this);
-  connect(f1, &QShortcut::activated, this, [this] { ShowHelp(this, kHelpContext); });
+  OpenHelpOnClick(help);
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(clear);
@@ -71,6 +69,13 @@ ProjectDescriptionDialog::ProjectDescriptionDialog(ProjectModel& model,
   layout->addLayout(form);
   layout->addLayout(buttons);
   resize(520, 320);
+  // Along the row of buttons as it reads.
+  setTabOrder(misc_, clear);
+  setTabOrder(clear, undo);
+  setTabOrder(undo, ok);
+  setTabOrder(ok, cancel);
+  setTabOrder(cancel, help);
+  DeclareWindow(this, kHelpContext);
 
   LoadFromModel();
 }

@@ -6,11 +6,10 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
-#include "app/help/HelpViewer.h"
 #include "app/widgets/AppIcon.h"
+#include "app/widgets/WindowConventions.h"
 
 namespace veltaro::app {
 
@@ -101,8 +100,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   layout->addLayout(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
-  auto* help = new QShortcut(QKeySequence::HelpContents, this);
-  connect(help, &QShortcut::activated, this, [this] { ShowHelp(this, 1); });
+  DeclareWindow(this, 1);
   ok->setFocus();
 }
 

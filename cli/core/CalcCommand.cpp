@@ -80,7 +80,7 @@ struct Export {
 int RunCalcCommand(const std::vector<std::string>& args) {
   Result<CalcOptions> parsed = ParseCalcOptions(args);
   if (!parsed) {
-    Fail(parsed.message().text);
+    Fail(parsed.message().FullText());
     std::fprintf(stderr, "Try 'veltaro-cli help' for the options.\n");
     return kExitUsage;
   }
@@ -92,7 +92,7 @@ int RunCalcCommand(const std::vector<std::string>& args) {
   auto model = std::make_unique<ProjectModel>();
   PhotometryTrouble trouble;
   if (const Status opened = OpenProjectUnattended(*model, options.project, trouble); !opened) {
-    Fail(opened.message.text);
+    Fail(opened.message.FullText());
     return kExitProject;
   }
   // What the dialogs would set before the calculation; the project file does not store
@@ -109,7 +109,7 @@ int RunCalcCommand(const std::vector<std::string>& args) {
         Fail(std::string(lines.substr(0, end)));
       Fail(std::string(lines));
     } else {
-      Fail(label + ": " + prepared.message.text);
+      Fail(label + ": " + prepared.message.FullText());
     }
     return StatusOfRefusal(prepared.message);
   }
@@ -134,7 +134,7 @@ int RunCalcCommand(const std::vector<std::string>& args) {
       RunCalculation(*model, kind, options.court.value_or(0), progress, options.threads);
   if (!outcome) {
     progress.Clear();
-    Fail(label + ": " + outcome.message().text);
+    Fail(label + ": " + outcome.message().FullText());
     return StatusOfRefusal(outcome.message());
   }
   const CalculationResult& result = outcome.value();
@@ -150,18 +150,18 @@ int RunCalcCommand(const std::vector<std::string>& args) {
         renderer.Render(result, options.diagram, options.width, options.height, isoLux, &progress);
     if (!image) {
       progress.Clear();
-      Fail(*options.png + ": " + image.message().text);
+      Fail(*options.png + ": " + image.message().FullText());
       return kExitRefused;
     }
     exports.push_back({*options.png, std::move(image.value())});
   }
   progress.Clear();
-  for (const Message& warning : result.Warnings) Fail(warning.text);
+  for (const Message& warning : result.Warnings) Fail(warning.FullText());
 
   PrintStatistics(*model, result);
   for (const Export& file : exports) {
     if (const Status written = WriteFileAtomically(file.path, file.contents); !written) {
-      Fail(written.message.text);
+      Fail(written.message.FullText());
       return kExitWrite;
     }
   }

@@ -111,11 +111,13 @@ int RunProjectCommand(const std::vector<std::string>& args) {
                  request.fileName.c_str(), std::string(request.label).c_str(), request.slot);
     return std::nullopt;
   };
-  hooks.show = [](const Message& message) { std::fprintf(stderr, "%s\n", message.text.c_str()); };
+  hooks.show = [](const Message& message) {
+    std::fprintf(stderr, "%s\n", message.FullText().c_str());
+  };
 
   ProjectModel model;
   if (const Status opened = OpenProject(model, input, hooks); !opened) {
-    std::fprintf(stderr, "%s\n", opened.message.text.c_str());
+    std::fprintf(stderr, "%s\n", opened.message.FullText().c_str());
     return 1;
   }
   PrintProject(model);
@@ -124,7 +126,7 @@ int RunProjectCommand(const std::vector<std::string>& args) {
     std::filesystem::path out = std::filesystem::absolute(*output, ec);
     model.ProjectFileName = ec ? *output : out.lexically_normal().string();
     if (const Status saved = WriteProjectFile(model); !saved) {
-      std::fprintf(stderr, "%s\n", saved.message.text.c_str());
+      std::fprintf(stderr, "%s\n", saved.message.FullText().c_str());
       return 1;
     }
     std::printf("\nSaved to %s\n", model.ProjectFileName.c_str());

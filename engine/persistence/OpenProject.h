@@ -14,13 +14,15 @@ namespace veltaro {
 // found without a prompt), then every value of the file. A read that fails leaves the model, its
 // file name and working folder included, as it was. On success the caller puts ProjectFileName
 // at the top of the history (FileMenuUpdate), shows the project's Name in its caption and sets
-// the plot menu's check marks from the flags just read.
-Status OpenProject(ProjectModel& model, const std::string& path,
-                   const ProjectReadHooks& hooks = {});
+// the plot menu's check marks from the flags just read. `snapshotAsRead`, when given, receives
+// the project's snapshot as read (ProjectSnapshotAsRead, with the files the user located), to
+// tell later whether the project still is what its file says.
+Status OpenProject(ProjectModel& model, const std::string& path, const ProjectReadHooks& hooks = {},
+                   std::string* snapshotAsRead = nullptr);
 
 // A history entry's action: its caption without the "&1: " numbering names the project. A file
 // that no longer exists fails with "File %s does not exist!" and changes nothing.
 Status OpenHistoryEntry(ProjectModel& model, std::string_view caption,
-                        const ProjectReadHooks& hooks = {});
+                        const ProjectReadHooks& hooks = {}, std::string* snapshotAsRead = nullptr);
 
 }  // namespace veltaro

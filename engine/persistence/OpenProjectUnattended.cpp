@@ -33,7 +33,7 @@ std::string WhyNoPhotometry(int n, const std::string& stored, const PhotometryTr
   for (const auto& [path, message] : trouble.unreadable) {
     if (Lower(StoredFileNamePart(path)) != name) continue;
     return "IES file " + path + " for " + std::string(label) + " cannot be read: " +
-           (message.text.empty() ? std::string("Bad IES File") : message.text);
+           (message.text.empty() ? std::string("Bad IES File") : message.FullText());
   }
   return "IES file " + stored + " for " + std::string(label) + " cannot be read.";
 }

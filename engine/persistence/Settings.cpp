@@ -59,12 +59,7 @@ std::string ExecutableFolder() {
   return folder;
 }
 
-Status ReadSettings(ProjectModel& m, SettingsRecord& record, const std::string& path,
-                    const std::string& defaultIESFolder) {
-  Result<ProfileFile> loaded = ProfileFile::Load(path);
-  if (!loaded) return Status::Fail(loaded.message());
-  KeyReader read(loaded.value());
-
+void ReadPreferences(KeyReader& read, ProjectModel& m, const std::string& defaultIESFolder) {
   read.Text("General", "PathToIESFiles", defaultIESFolder, m.PathToIESFiles);
   read.Real("General", "RoomLength", "6.0", m.RoomLength);
   read.Real("General", "RoomWidth", "4.0", m.RoomWidth);
@@ -78,6 +73,32 @@ Status ReadSettings(ProjectModel& m, SettingsRecord& record, const std::string& 
   read.Bool("Building", "TopView", true, m.Building.TopView);
   read.Bool("Building", "SideView", true, m.Building.SideView);
   ReadPrintAndReflectances(read, m);
+}
+
+void WritePreferences(const ProjectModel& m, ProfileFile& f) {
+  f.WriteString("General", "PathToIESFiles", m.PathToIESFiles);
+  f.WriteFloat("General", "RoomLength", m.RoomLength);
+  f.WriteFloat("General", "RoomWidth", m.RoomWidth);
+  f.WriteFloat("General", "CeilingHeight", m.CeilingHeight);
+  f.WriteFloat("General", "WorkPlaneHeight", m.WorkPlaneHeight);
+  f.WriteFloat("General", "MaintainanceFactor", m.MaintainanceFactor);
+  f.WriteInteger("General", "xCalcs", m.xCalcs);
+  f.WriteInteger("General", "yCalcs", m.yCalcs);
+  WriteDiagramOptions(m, f);
+
+  f.WriteBool("Building", "TopView", m.Building.TopView);
+  f.WriteBool("Building", "SideView", m.Building.SideView);
+
+  WritePrintAndReflectances(m, f);
+}
+
+Status ReadSettings(ProjectModel& m, SettingsRecord& record, const std::string& path,
+                    const std::string& defaultIESFolder) {
+  Result<ProfileFile> loaded = ProfileFile::Load(path);
+  if (!loaded) return Status::Fail(loaded.message());
+  KeyReader read(loaded.value());
+
+  ReadPreferences(read, m, defaultIESFolder);
 
   read.Integer("DeskTop", "Top", 0, record.Top);
   read.Integer("DeskTop", "Left", 0, record.Left);
@@ -110,20 +131,7 @@ Status WriteSettings(const ProjectModel& m, const SettingsRecord& record, const 
   if (!loaded) return Status::Fail(Message::Error(UnableToWriteMessage(path)));
   ProfileFile& f = loaded.value();
 
-  f.WriteString("General", "PathToIESFiles", m.PathToIESFiles);
-  f.WriteFloat("General", "RoomLength", m.RoomLength);
-  f.WriteFloat("General", "RoomWidth", m.RoomWidth);
-  f.WriteFloat("General", "CeilingHeight", m.CeilingHeight);
-  f.WriteFloat("General", "WorkPlaneHeight", m.WorkPlaneHeight);
-  f.WriteFloat("General", "MaintainanceFactor", m.MaintainanceFactor);
-  f.WriteInteger("General", "xCalcs", m.xCalcs);
-  f.WriteInteger("General", "yCalcs", m.yCalcs);
-  WriteDiagramOptions(m, f);
-
-  f.WriteBool("Building", "TopView", m.Building.TopView);
-  f.WriteBool("Building", "SideView", m.Building.SideView);
-
-  WritePrintAndReflectances(m, f);
+  WritePreferences(m, f);
 
   f.WriteInteger("DeskTop", "Top", record.Top);
   f.WriteInteger("DeskTop", "Left", record.Left);

@@ -6,6 +6,8 @@
 #include "engine/core/Message.h"
 #include "engine/core/ProjectModel.h"
 #include "engine/persistence/History.h"
+#include "engine/persistence/KeyReader.h"
+#include "engine/persistence/ProfileFile.h"
 
 namespace veltaro {
 
@@ -44,5 +46,11 @@ Status ReadSettings(ProjectModel& model, SettingsRecord& record, const std::stri
 // history keys are written for the entries that have a caption.
 Status WriteSettings(const ProjectModel& model, const SettingsRecord& record,
                      const std::string& path);
+
+// The preferences of the settings file that live in the model, in their sections and keys: the
+// working folder, the default room, the grid, the display and print options, the reflectances
+// and the building editor's views.
+void WritePreferences(const ProjectModel& model, ProfileFile& file);
+void ReadPreferences(KeyReader& read, ProjectModel& model, const std::string& defaultIESFolder);
 
 }  // namespace veltaro

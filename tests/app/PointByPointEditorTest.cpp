@@ -310,7 +310,8 @@ void EditorPutLumsTest::typeLabelReclassifiesThroughTheTypeDialog() {
   });
   QTest::mouseClick(Find<QLabel>(editor.get(), "Type1"), Qt::LeftButton);
   QVERIFY2(poller.Done(), qPrintable(poller.Report()));
-  QCOMPARE(items, (QStringList{"1 - ", "2 - ", "3 - " + kTroffer.toLower(), "4 - "}));
+  // Each item's number is its access key.
+  QCOMPARE(items, (QStringList{"&1 - ", "&2 - ", "&3 - " + kTroffer.toLower(), "&4 - "}));
   QCOMPARE(preselected, 1);
   QCOMPARE(int(Points()[0].Type), 3);
   QCOMPARE(Find<QLabel>(editor.get(), "Type1")->text(), QStringLiteral("3"));
