@@ -7,6 +7,8 @@ cd "$(dirname "$0")"
 
 PACKAGES=(build-essential cmake qt6-base-dev libgl-dev fonts-liberation2
           libgtest-dev libgmock-dev libbenchmark-dev
+          # for the checks of the printed report: reading PDF files back, a real print queue
+          poppler-utils cups printer-driver-cups-pdf
           # for the checks of the install and of the Debian package
           desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl groff-base dpkg-dev)
 

@@ -10,6 +10,8 @@
 #include "app/indoor/RunIndoorDialogs.h"
 #include "app/mainwindow/Application.h"
 #include "app/mainwindow/MainWindow.h"
+#include "app/outdoor/RunOutdoorDialogs.h"
+#include "app/printing/PrintCommand.h"
 #include "app/settings/SettingsLocation.h"
 
 namespace {
@@ -94,6 +96,8 @@ int main(int argc, char* argv[]) {
   if (!ProjectArgument(QCoreApplication::arguments(), options.projectAtStart)) return 2;
   options.settingsPath = veltaro::app::SettingsLocation();
   options.indoorDialogs = veltaro::app::RunIndoorDialogs;
+  options.outdoorDialogs = veltaro::app::RunOutdoorDialogs;
+  options.print = veltaro::app::ShowPrintDetails;
   veltaro::app::MainWindow window(std::move(options));
   window.ShowAsSettingsSay();
   // The start-up questions come once the main window is on screen.

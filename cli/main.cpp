@@ -5,6 +5,7 @@
 
 #include "cli/core/CommandHelp.h"
 #include "cli/core/Commands.h"
+#include "cli/printing/ReportCommand.h"
 
 namespace veltaro::cli {
 
@@ -19,6 +20,9 @@ void PrintUsage(bool toError) {
       "  calc FILE --kind KIND [OPTIONS]\n"
       "                             run one calculation of a project file and print its\n"
       "                             statistics; write the grid, the figures or a diagram\n"
+      "  report FILE --pdf OUT [OPTIONS]\n"
+      "                             print the report of a project file into one PDF file,\n"
+      "                             a page per diagram of every chosen calculation\n"
       "  help [COMMAND]             show this text, or a command's help\n"
       "  --version                  show the version\n"
       "Each command shows its own help with --help.\n"
@@ -60,6 +64,7 @@ int main(int argc, char* argv[]) {
   if (command == "ies") return RunIesCommand(args);
   if (command == "project") return RunProjectCommand(args);
   if (command == "calc") return RunCalcCommand(args);
+  if (command == "report") return RunReportCommand(args);
   std::fprintf(stderr, "veltaro-cli: unknown command '%s'\n\n", command.c_str());
   PrintUsage(true);
   return 2;

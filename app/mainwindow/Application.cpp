@@ -4,12 +4,14 @@
 
 #include "app/widgets/AppIcon.h"
 #include "app/widgets/MessageBoxes.h"
+#include "engine/core/ApplicationTitle.h"
 
 namespace veltaro::app {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(QStringLiteral("Veltaro"));
-  setApplicationDisplayName(QStringLiteral("Veltaro v2.06"));
+  setApplicationDisplayName(QString::fromUtf8(kApplicationTitle.data(),
+                                              static_cast<qsizetype>(kApplicationTitle.size())));
   setApplicationVersion(QStringLiteral("2.06"));
   setWindowIcon(AppIcon());
 }

@@ -50,11 +50,17 @@ void MainWindow::RunIndoorCalculation() {
 void MainWindow::RunOutdoorCalculation() {
   if (busy_) return;
   BusyGuard guard(busy_);
-  if (options_.outdoorDialogs && !options_.outdoorDialogs(this, *model_, options_.chooseIesFile))
-    return;
   OutdoorRequest request;
-  request.Kind = OutdoorKindOf(*model_);
-  request.ChooseCourt = [](const std::vector<std::string>& items) { return AskWhichCourt(items); };
+  if (options_.outdoorDialogs) {
+    if (!options_.outdoorDialogs(this, *model_, options_.chooseIesFile)) return;
+    // Exactly the area the dialogs set: the court chosen there is not asked for again.
+    request = DialogOutdoorRequest(*model_);
+  } else {
+    request.Kind = OutdoorKindOf(*model_);
+    request.ChooseCourt = [](const std::vector<std::string>& items) {
+      return AskWhichCourt(items);
+    };
+  }
   RunCalculation([request](const ProjectModel& model, ProgressSink& progress) {
     return RunOutdoorSequence(model, request, progress);
   });

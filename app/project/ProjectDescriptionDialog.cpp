@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "app/help/HelpKey.h"
 #include "app/widgets/WindowConventions.h"
 #include "engine/core/ProjectModel.h"
@@ -68,6 +70,10 @@ ProjectDescriptionDialog::ProjectDescriptionDialog(ProjectModel& model,
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
   layout->addLayout(buttons);
+  ok_ = ok;
+  cancel_ = cancel;
+  help_ = help;
+  buttons_ = buttons;
   resize(520, 320);
   // Along the row of buttons as it reads.
   setTabOrder(misc_, clear);
@@ -78,6 +84,25 @@ ProjectDescriptionDialog::ProjectDescriptionDialog(ProjectModel& model,
   DeclareWindow(this, kHelpContext);
 
   LoadFromModel();
+}
+
+void ProjectDescriptionDialog::RelabelCancelForPrint() {
+  constexpr int kCancelWidth = 121;
+  constexpr int kCancelFromRight = 136;
+  constexpr int kGap = 7;
+  cancel_->setText(QStringLiteral("Cancel Print"));
+  cancel_->setFixedWidth(kCancelWidth);
+  for (QPushButton* b : {ok_, cancel_, help_}) buttons_->removeWidget(b);
+  buttons_->addWidget(help_);
+  buttons_->addWidget(ok_);
+  buttons_->addWidget(cancel_);
+  buttons_->setSpacing(kGap);
+  // The dialog's own margin and the row's add up to the cancel button's distance from the edge.
+  const int outer = layout()->contentsMargins().right();
+  buttons_->setContentsMargins(0, 0, std::max(0, kCancelFromRight - kCancelWidth - outer), 0);
+  // Tab follows the buttons' new order.
+  setTabOrder(help_, ok_);
+  setTabOrder(ok_, cancel_);
 }
 
 void ProjectDescriptionDialog::LoadFromModel() {

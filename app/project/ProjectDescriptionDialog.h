@@ -4,8 +4,10 @@
 
 #include <functional>
 
+class QHBoxLayout;
 class QLineEdit;
 class QPlainTextEdit;
+class QPushButton;
 
 namespace veltaro {
 struct ProjectModel;
@@ -23,6 +25,10 @@ class ProjectDescriptionDialog : public QDialog {
   ProjectDescriptionDialog(ProjectModel& model, std::function<void(const QString&)> setCaption,
                            QWidget* parent = nullptr);
 
+  // Before printing: the cancel button becomes "Cancel Print", 121 pixels wide with its left edge
+  // 136 pixels from the dialog's right edge, "OK" and then "Help" to its left, 7 pixels apart.
+  void RelabelCancelForPrint();
+
  private:
   void LoadFromModel();
   void AcceptIfValid();
@@ -34,6 +40,10 @@ class ProjectDescriptionDialog : public QDialog {
   QLineEdit* projName_;
   QLineEdit* projModel_;
   QPlainTextEdit* misc_;
+  QPushButton* ok_ = nullptr;
+  QPushButton* cancel_ = nullptr;
+  QPushButton* help_ = nullptr;
+  QHBoxLayout* buttons_ = nullptr;
 };
 
 }  // namespace veltaro::app

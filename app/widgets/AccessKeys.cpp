@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMap>
+#include <QPushButton>
 #include <QSet>
 #include <QVariant>
 #include <QWidget>
@@ -109,14 +110,23 @@ void AssignAccessKeys(QWidget* window) {
   QSet<QChar> used;
   for (const Captioned& c : controls)
     if (const QChar key = KeyOf(c.text); !key.isNull()) used.insert(key);
-  for (const Captioned& c : controls) {
-    if (!c.canTakeKey || !KeyOf(c.text).isNull()) continue;
-    const qsizetype at = FreePosition(c.text, used);
-    if (at < 0) continue;
-    used.insert(c.text[at].toLower());
-    QString text = c.text;
-    text.insert(at, QLatin1Char('&'));
-    SetCaption(c.widget, text);
+  // Push buttons choose first, as they are pressed most; then check boxes and radio buttons,
+  // then the labels of fields, which have the Tab key as well.
+  auto rank = [](const QWidget* w) {
+    return qobject_cast<const QPushButton*>(w)       ? 0
+           : qobject_cast<const QAbstractButton*>(w) ? 1
+                                                     : 2;
+  };
+  for (int pass = 0; pass < 3; ++pass) {
+    for (const Captioned& c : controls) {
+      if (rank(c.widget) != pass || !c.canTakeKey || !KeyOf(c.text).isNull()) continue;
+      const qsizetype at = FreePosition(c.text, used);
+      if (at < 0) continue;
+      used.insert(c.text[at].toLower());
+      QString text = c.text;
+      text.insert(at, QLatin1Char('&'));
+      SetCaption(c.widget, text);
+    }
   }
 }
 

@@ -8,8 +8,9 @@ namespace veltaro::app {
 
 // Gives every button, check box, radio button and field label of a window that has no access key
 // (the underlined letter, pressed with Alt) the first free letter of its caption, the first
-// letters of its words before the others, in Tab order. Keys the captions set themselves with "&"
-// are kept and never given twice.
+// letters of its words before the others: push buttons first, then check boxes and radio buttons,
+// then labels, each in Tab order. Keys the captions set themselves with "&" are kept and never
+// given twice.
 void AssignAccessKeys(QWidget* window);
 
 // The controls inside `container` repeat from row to row or from box to box (the rows of a

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "cli/printing/ReportCommand.h"
+
 namespace veltaro::cli {
 
 namespace {
@@ -84,6 +86,7 @@ std::optional<std::string_view> CommandHelp(std::string_view command) {
   if (command == "ies") return kIesHelp;
   if (command == "project") return kProjectHelp;
   if (command == "calc") return CalcHelp();
+  if (command == "report") return ReportHelp();
   return std::nullopt;
 }
 

@@ -17,9 +17,10 @@ struct PlacementCellLimits {
 // What the editor does with a cell's new text.
 struct PlacementCellEdit {
   enum class Action {
-    Ignore,  // empty, or a number still being typed ("-", "+", "."): nothing happens
-    Reject,  // not a number: show `message`, keep the stored value
-    Accept,  // store `value`; when `rewrite` is not empty the cell shows that text instead
+    Ignore,   // empty, or a number still being typed ("-", "+", "."): nothing happens
+    Reject,   // not a number: show `message`, keep the stored value
+    Accept,   // store `value`; when `rewrite` is not empty the cell shows that text instead
+    Restore,  // show `message` when there is one, and put the cell's last valid text back
   };
   Action action = Action::Ignore;
   double value = 0.0;

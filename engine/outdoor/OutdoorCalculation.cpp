@@ -19,6 +19,14 @@ CalcKind OutdoorKindOf(const ProjectModel& model) {
   return CurrentCalcKind(false, false, model.OutDoorType, model.SportsType);
 }
 
+OutdoorRequest DialogOutdoorRequest(const ProjectModel& model) {
+  OutdoorRequest request;
+  request.Kind = OutdoorKindOf(model);
+  request.Area =
+      OutdoorArea{model.GridOriginX, model.GridOriginY, model.GridWidth, model.GridHeight};
+  return request;
+}
+
 Result<CalculationResult> RunOutdoorSequence(const ProjectModel& model,
                                              const OutdoorRequest& request, ProgressSink& progress,
                                              int threads) {
@@ -34,7 +42,8 @@ Result<CalculationResult> RunOutdoorSequence(const ProjectModel& model,
   if (nx < 1 || nx > kMaxCalcPoints || ny < 1 || ny > kMaxCalcPoints)
     return Message::Error(std::string(kBadCalcPointCount));
 
-  const OutdoorArea area = OutdoorCalculationArea(model, kind, request.ChooseCourt);
+  const OutdoorArea area =
+      request.Area ? *request.Area : OutdoorCalculationArea(model, kind, request.ChooseCourt);
 
   progress.Report(kCalculatingLuxes, 0);
   auto grid = std::make_shared<LuxGrid>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "engine/core/CalcKind.h"
@@ -25,6 +26,9 @@ struct OutdoorRequest {
   // Asked for the court boundary area of a sports field with several courts, or of the football
   // field with running track; see SetCourtBoundaryArea.
   CourtChooser ChooseCourt;
+  // The area the dialogs set, which the run calculates as it is; without it the area follows from
+  // what the project stores (a recalculation for the report or the command line).
+  std::optional<OutdoorArea> Area = std::nullopt;
 };
 
 bool IsOutdoorKind(CalcKind kind);
@@ -32,11 +36,15 @@ bool IsOutdoorKind(CalcKind kind);
 // The kind the model's outdoor choice names (OutDoorType and SportsType).
 CalcKind OutdoorKindOf(const ProjectModel& model);
 
+// The calculation the outdoor dialogs have prepared: the kind they chose and the calculation area
+// they set in GridOriginX, GridOriginY, GridWidth and GridHeight.
+OutdoorRequest DialogOutdoorRequest(const ProjectModel& model);
+
 // One outdoor calculation from what the project holds: the kind's placement list and count, its
-// calculation area, the grid of its engine over xCalcs x yCalcs points, and the statistics.
-// Refusals come back as the message to show: "No Luminaires in Outdoor Project!" (information)
-// for an empty list, "No light on target area.  Check luminaire placement!" (error) when no point
-// receives light, and a cancelled run as information.
+// calculation area (the request's, or the stored one), the grid of its engine over xCalcs x yCalcs
+// points, and the statistics. Refusals come back as the message to show: "No Luminaires in Outdoor
+// Project!" (information) for an empty list, "No light on target area.  Check luminaire placement!"
+// (error) when no point receives light, and a cancelled run as information.
 Result<CalculationResult> RunOutdoorSequence(const ProjectModel& model,
                                              const OutdoorRequest& request, ProgressSink& progress,
                                              int threads = 0);

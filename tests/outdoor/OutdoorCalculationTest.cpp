@@ -154,6 +154,38 @@ TEST(RunOutdoorSequence, SportsFieldsUseTheWholeFieldOrTheChosenCourt) {
   ExpectSameGrid(*r->Grid, direct, 10, 10);
 }
 
+TEST(RunOutdoorSequence, TheDialogsAreaIsCalculatedAsItIs) {
+  // The dialogs chose the bottom one of three courts; the run must neither ask again nor fall
+  // back to what the project would give.
+  auto model = test::NewModel(10, 10);
+  model->OutDoorType = OutdoorType::SportsField;
+  model->SportsType = SportsType::Tennis;
+  model->TennisNumCourts = 3;
+  model->SportsCalcCBA = true;
+  model->Slots[6] = test::RotationalTable();
+  test::Append(model->List(CalcKind::Tennis), Lum(15, 20, 12, 0, 0, 6));
+  model->GridOriginX = 3.3f;
+  model->GridOriginY = 3.6f;
+  model->GridWidth = 23.4f;
+  model->GridHeight = 10.8f;
+  OutdoorRequest request = DialogOutdoorRequest(*model);
+  EXPECT_EQ(request.Kind, CalcKind::Tennis);
+  int asked = 0;
+  request.ChooseCourt = [&](const std::vector<std::string>&) { return ++asked, 0; };
+  NoProgress progress;
+  const Result<CalculationResult> r = RunOutdoorSequence(*model, request, progress);
+  ASSERT_TRUE(r.ok()) << r.message().text;
+  EXPECT_EQ(asked, 0);
+  EXPECT_EQ(r->GridOriginY, 3.6f);
+  LuxGrid direct;
+  ASSERT_TRUE(CalculateHorizontalGrid(*model, model->List(CalcKind::Tennis), 1,
+                                      {3.3f, 3.6f, 23.4f, 10.8f}, direct, progress));
+  ExpectSameGrid(*r->Grid, direct, 10, 10);
+
+  model->OutDoorType = OutdoorType::BuildingExterior;
+  EXPECT_EQ(DialogOutdoorRequest(*model).Kind, CalcKind::BuildingExterior);
+}
+
 TEST(RunOutdoorSequence, RoadwayAndWallUseTheirOwnEngines) {
   auto model = test::NewModel(26, 26);
   model->Slots[kRoadwaySlot] = test::CompassTable();

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QPoint>
+#include <QWidget>
+
+#include <functional>
+
+namespace veltaro {
+class Canvas;
+}
+
+namespace veltaro::app {
+
+// A drawing area whose picture an editor draws on the engine's Canvas, in the widget's own
+// (device-independent) pixels, so that the plan keeps its size on a high-density screen and is
+// drawn sharply there. Every press, move and the pointer leaving are passed on in those pixels.
+class CanvasView : public QWidget {
+  Q_OBJECT
+
+ public:
+  using Painter = std::function<void(Canvas& canvas)>;
+
+  explicit CanvasView(QWidget* parent = nullptr);
+  void SetPainter(Painter painter);
+
+ Q_SIGNALS:
+  void Pressed(Qt::MouseButton button, QPoint pos);
+  void Moved(QPoint pos);
+  void Left();
+  void Resized();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+
+ private:
+  Painter painter_;
+};
+
+}  // namespace veltaro::app

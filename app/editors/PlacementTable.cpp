@@ -1,0 +1,215 @@
+#include "app/editors/PlacementTable.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace veltaro::app {
+
+namespace {
+
+constexpr int kRowPitch = 22;
+constexpr int kCellHeight = 20;
+
+int RowTop(int n) {
+  return kRowPitch * (n - 1) + 2;
+}
+
+}  // namespace
+
+PlacementTable::PlacementTable(std::vector<Column> columns, QWidget* parent)
+    : QWidget(parent), columns_(std::move(columns)) {
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  auto* heads = new QWidget(this);
+  heads->setFixedHeight(18);
+  for (const Column& c : columns_) {
+    if (c.heading.isEmpty()) continue;
+    auto* head = new QLabel(c.heading, heads);
+    head->setGeometry(c.left, 0, c.width, 18);
+    head->setAlignment(Qt::AlignCenter);
+    head->setToolTip(c.headingHint);
+  }
+  column->addWidget(heads);
+
+  scrolly_ = new QScrollArea(this);
+  scrolly_->setObjectName(QStringLiteral("Scrolly"));
+  scrolly_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scrolly_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  rowsArea_ = new QWidget;
+  rowsArea_->setObjectName(QStringLiteral("Rows"));
+  rowsArea_->setFixedSize(RowsWidth(), 4);
+  scrolly_->setWidget(rowsArea_);
+  column->addWidget(scrolly_, 1);
+}
+
+int PlacementTable::RowsWidth() const {
+  int right = 0;
+  for (const Column& c : columns_) right = std::max(right, c.left + c.width);
+  return right + 4;
+}
+
+void PlacementTable::AddRow() {
+  const int n = RowCount() + 1;
+  const int top = RowTop(n);
+  Row row;
+  for (size_t i = 0; i < columns_.size(); ++i) {
+    const Column& c = columns_[i];
+    const int column = static_cast<int>(i);
+    QWidget* w = nullptr;
+    switch (c.kind) {
+      case CellKind::Number:
+      case CellKind::Label: {
+        auto* l = new QLabel(rowsArea_);
+        l->setAlignment(Qt::AlignCenter);
+        l->setCursor(Qt::PointingHandCursor);
+        if (c.kind == CellKind::Number) l->setText(QString::number(n));
+        w = l;
+        break;
+      }
+      case CellKind::Edit: {
+        auto* e = new QLineEdit(rowsArea_);
+        connect(e, &QLineEdit::textEdited, this, [this, n, column] {
+          if (HasRow(n)) Q_EMIT Edited(n, column);
+        });
+        connect(e, &QLineEdit::editingFinished, this, [this, n, column] {
+          if (HasRow(n)) Q_EMIT Finished(n, column);
+        });
+        w = e;
+        break;
+      }
+      case CellKind::Button: {
+        auto* b = new QPushButton(c.buttonText, rowsArea_);
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, [this, n, column] {
+          if (HasRow(n)) Q_EMIT ButtonClicked(n, column);
+        });
+        w = b;
+        break;
+      }
+    }
+    w->setObjectName(c.prefix + QString::number(n));
+    w->setGeometry(c.left, top, c.width, kCellHeight);
+    w->setToolTip(c.hintWithNumber ? c.hint + QString::number(n) : c.hint);
+    w->setProperty("row", n);
+    w->setProperty("column", column);
+    w->installEventFilter(this);
+    w->show();
+    row.cells.push_back(w);
+  }
+  rows_.push_back(std::move(row));
+  rowsArea_->setFixedHeight(RowTop(n + 1));
+}
+
+void PlacementTable::RemoveRow(int n) {
+  if (rows_.empty()) return;
+  Row row = std::move(rows_.back());
+  rows_.pop_back();
+  for (QWidget* w : row.cells) {
+    w->setObjectName(QString());
+    w->hide();
+    w->deleteLater();
+  }
+  rowsArea_->setFixedHeight(RowTop(RowCount() + 1));
+  selection_.RowRemoved(n);
+  ShowSelection();
+}
+
+void PlacementTable::RemoveAllRows() {
+  while (!rows_.empty()) RemoveRow(RowCount());
+  selection_.Clear();
+}
+
+QWidget* PlacementTable::Cell(int n, int column) const {
+  if (!HasRow(n) || column < 0 || column >= static_cast<int>(columns_.size())) return nullptr;
+  return rows_[static_cast<size_t>(n - 1)].cells[static_cast<size_t>(column)];
+}
+
+QLineEdit* PlacementTable::Edit(int n, int column) const {
+  return qobject_cast<QLineEdit*>(Cell(n, column));
+}
+
+QLabel* PlacementTable::Label(int n, int column) const {
+  return qobject_cast<QLabel*>(Cell(n, column));
+}
+
+QPushButton* PlacementTable::Button(int n, int column) const {
+  return qobject_cast<QPushButton*>(Cell(n, column));
+}
+
+void PlacementTable::SetText(int n, int column, const QString& text) {
+  QWidget* w = Cell(n, column);
+  if (auto* e = qobject_cast<QLineEdit*>(w)) {
+    const QSignalBlocker block(e);
+    e->setText(text);
+  } else if (auto* l = qobject_cast<QLabel*>(w)) {
+    l->setText(text);
+  }
+}
+
+QString PlacementTable::Text(int n, int column) const {
+  QWidget* w = Cell(n, column);
+  if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
+  if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+  return {};
+}
+
+void PlacementTable::ScrollToEnd() {
+  if (!rows_.empty()) scrolly_->ensureWidgetVisible(rows_.back().cells.back(), 0, 4);
+}
+
+void PlacementTable::ScrollToTop() {
+  scrolly_->verticalScrollBar()->setValue(0);
+}
+
+void PlacementTable::ClearSelection() {
+  selection_.Clear();
+  ShowSelection();
+}
+
+void PlacementTable::ShowSelection() {
+  for (size_t i = 0; i < columns_.size(); ++i) {
+    if (columns_[i].kind != CellKind::Number) continue;
+    for (int n = 1; n <= RowCount(); ++n) {
+      QWidget* w = Cell(n, static_cast<int>(i));
+      w->setStyleSheet(selection_.Contains(n)
+                           ? QStringLiteral("background-color: palette(highlight); "
+                                            "color: palette(highlighted-text);")
+                           : QString());
+    }
+  }
+}
+
+bool PlacementTable::eventFilter(QObject* watched, QEvent* event) {
+  const int n = watched->property("row").toInt();
+  const int column = watched->property("column").toInt();
+  if (!HasRow(n) || Cell(n, column) != watched) return QWidget::eventFilter(watched, event);
+  const CellKind kind = columns_[static_cast<size_t>(column)].kind;
+  if (event->type() == QEvent::FocusIn && kind == CellKind::Edit) {
+    // Coming back from a message box or another window is not entering the cell.
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+      Q_EMIT Entered(n, column);
+  }
+  if (event->type() == QEvent::MouseButtonPress &&
+      (kind == CellKind::Label || kind == CellKind::Number)) {
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (kind == CellKind::Number && selectable_ && mouse->button() == Qt::LeftButton) {
+      selection_.Click(n, mouse->modifiers().testFlag(Qt::ControlModifier),
+                       mouse->modifiers().testFlag(Qt::ShiftModifier));
+      ShowSelection();
+      setFocus(Qt::MouseFocusReason);
+    }
+    Q_EMIT LabelClicked(n, column);
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace veltaro::app

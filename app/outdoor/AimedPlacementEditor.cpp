@@ -1,0 +1,471 @@
+#include "app/outdoor/AimedPlacementEditor.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+#include "app/editors/CanvasView.h"
+#include "app/editors/LuminaireTypeDialog.h"
+#include "app/editors/LuminaireTypesPanel.h"
+#include "app/editors/PlacementTable.h"
+#include "app/help/HelpViewer.h"
+#include "app/widgets/MessageBoxes.h"
+#include "engine/core/TextRoutines.h"
+#include "engine/diagrams/Canvas.h"
+#include "engine/editors/AimedPlacementCommit.h"
+#include "engine/editors/OutdoorPlanDrawing.h"
+#include "engine/editors/PlacementListEdit.h"
+
+namespace veltaro::app {
+
+namespace {
+
+QString Text(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString Three(double v) {
+  return QString::fromStdString(FormatThreeFigures(v));
+}
+
+PlanButton ButtonOf(Qt::MouseButton button) {
+  return button == Qt::LeftButton    ? PlanButton::Left
+         : button == Qt::RightButton ? PlanButton::Right
+                                     : PlanButton::Other;
+}
+
+std::optional<AimedCell> CellOf(int column) {
+  switch (column) {
+    case AimedPlacementEditor::kX:
+      return AimedCell::X;
+    case AimedPlacementEditor::kY:
+      return AimedCell::Y;
+    case AimedPlacementEditor::kH:
+      return AimedCell::Height;
+    case AimedPlacementEditor::kO:
+      return AimedCell::Orientation;
+    case AimedPlacementEditor::kT:
+      return AimedCell::Tilt;
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace
+
+AimedPlacementEditor::AimedPlacementEditor(ProjectModel& model, IesFileChooser chooseIesFile,
+                                           const Setup& setup, QWidget* parent)
+    : QDialog(parent),
+      model_(model),
+      list_(model.List(setup.kind)),
+      placing_(list_, setup.rules, setup.startHeight),
+      zoom_(setup.zoomFactors, setup.startZoom),
+      rules_(setup.rules),
+      idlePrompt_(setup.idlePrompt),
+      helpContext_(setup.helpContext) {
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  types_ = new LuminaireTypesPanel(model_, setup.firstSlot, std::move(chooseIesFile), true, this);
+  layout->addWidget(types_);
+  auto* lower = new QHBoxLayout;
+  lower->setSpacing(0);
+  lower->addWidget(BuildSidePanel(setup));
+  view_ = new CanvasView(this);
+  view_->setObjectName(QStringLiteral("Plan"));
+  lower->addWidget(view_, 1);
+  layout->addLayout(lower, 1);
+
+  auto* bar = new QStatusBar(this);
+  bar->setObjectName(QStringLiteral("Status"));
+  bar->setSizeGripEnabled(false);
+  const int widths[5] = {65, 65, 70, 70, 50};
+  const QString initial[5] = {
+      QStringLiteral("x = "), QStringLiteral("y = "), {}, {}, Text(kSelectAnIesFile)};
+  for (int i = 0; i < 5; ++i) {
+    auto* panel = new QLabel(initial[i], bar);
+    panel->setObjectName(QStringLiteral("Status%1").arg(i));
+    panel->setMinimumWidth(widths[i] + 30);
+    bar->addWidget(panel, i == 4 ? 1 : 0);
+    status_[static_cast<size_t>(i)] = panel;
+  }
+  layout->addWidget(bar);
+
+  connect(view_, &CanvasView::Pressed, this, &AimedPlacementEditor::Press);
+  connect(view_, &CanvasView::Moved, this, &AimedPlacementEditor::Move);
+  connect(view_, &CanvasView::Resized, this, [this] {
+    ResizeArea();
+    Redraw();
+  });
+  connect(types_, &LuminaireTypesPanel::FileChanged, this, [this] {
+    ShowPrompt();
+    Redraw();
+  });
+  connect(types_, &LuminaireTypesPanel::ColoursChanged, this, &AimedPlacementEditor::Redraw);
+  view_->SetPainter([this](Canvas& canvas) { Paint(canvas); });
+
+  resize(1280, 800);
+  setWindowState(Qt::WindowMaximized);
+}
+
+QWidget* AimedPlacementEditor::BuildSidePanel(const Setup& setup) {
+  auto* panel = new QWidget(this);
+  panel->setObjectName(QStringLiteral("SidePanel"));
+  auto* column = new QVBoxLayout(panel);
+  column->setContentsMargins(4, 4, 4, 4);
+
+  using Kind = PlacementTable::CellKind;
+  std::vector<PlacementTable::Column> columns = {
+      {Kind::Number, "Num", "#", "Luminaire Number", 2, 22, "Luminaire Number"},
+      {Kind::Edit, "xPos", "X", "x Position", 26, 44, "x Position"},
+      {Kind::Edit, "yPos", "Y", "y Position", 72, 44, "y Position"},
+      {Kind::Edit, "mHeight", "H", "Mounting Height", 118, 44, "Mounting Height"},
+      {Kind::Edit, "Orientation", "O",
+       QStringLiteral("Orientation Rotation Angle (0\u00b0 points towards top of screen)"), 164, 44,
+       setup.orientationHint},
+      {Kind::Edit, "Tilt", "T", setup.tiltHint, 210, 44, setup.tiltHint},
+      {Kind::Label, "Type", "L", "Luminaire IES File Type", 256, 16, "Luminaire IES File Type"},
+  };
+  if (setup.reaim) {
+    aimColumn_ = static_cast<int>(columns.size());
+    columns.push_back({Kind::Button, "Aim", {}, {}, 274, 32, "Re-aim luminaire", false, "Aim"});
+    eraseColumn_ = static_cast<int>(columns.size());
+    columns.push_back(
+        {Kind::Button, "Erase", {}, {}, 308, 32, "Delete Luminaire Number ", true, "Del"});
+  } else {
+    eraseColumn_ = static_cast<int>(columns.size());
+    columns.push_back(
+        {Kind::Button, "Erase", {}, {}, 274, 44, "Delete Luminaire Number ", true, "Erase"});
+  }
+  table_ = new PlacementTable(std::move(columns), panel);
+  table_->SetRowsSelectable(true);
+  panel->setFixedWidth(table_->RowsWidth() + 28);
+  column->addWidget(table_, 1);
+  connect(table_, &PlacementTable::Entered, this, &AimedPlacementEditor::EnterCell);
+  connect(table_, &PlacementTable::Edited, this, [this](int n, int c) { EditCell(n, c, false); });
+  connect(table_, &PlacementTable::Finished, this, [this](int n, int c) { EditCell(n, c, true); });
+  connect(table_, &PlacementTable::LabelClicked, this, [this](int n, int c) {
+    if (c == kType) ChangePlacementType(n);
+  });
+  connect(table_, &PlacementTable::ButtonClicked, this, [this](int n, int c) {
+    if (c == eraseColumn_) DeletePlacement(n);
+    if (c == aimColumn_) StartReaim(n);
+  });
+
+  options_ = new QVBoxLayout;
+  column->addLayout(options_);
+
+  auto* zoomRow = new QHBoxLayout;
+  auto* refresh = new QPushButton(QStringLiteral("Refresh"), panel);
+  refresh->setObjectName(QStringLiteral("btnRefresh"));
+  zoomIn_ = new QPushButton(QStringLiteral("Zoom In"), panel);
+  zoomIn_->setObjectName(QStringLiteral("btnZoomIn"));
+  zoomOut_ = new QPushButton(QStringLiteral("Zoom Out"), panel);
+  zoomOut_->setObjectName(QStringLiteral("btnZoomOut"));
+  for (QPushButton* b : {refresh, zoomIn_, zoomOut_}) {
+    b->setAutoDefault(false);
+    zoomRow->addWidget(b);
+  }
+  zoomIn_->setEnabled(zoom_.CanZoomIn());
+  zoomOut_->setEnabled(zoom_.CanZoomOut());
+  column->addLayout(zoomRow);
+  connect(refresh, &QPushButton::clicked, this, [this] {
+    ResizeArea();
+    Redraw();
+  });
+  connect(zoomIn_, &QPushButton::clicked, this, [this] { Zoom(true); });
+  connect(zoomOut_, &QPushButton::clicked, this, [this] { Zoom(false); });
+
+  auto* buttons = new QHBoxLayout;
+  auto* help = new QPushButton(QStringLiteral("Help"), panel);
+  help->setObjectName(QStringLiteral("btnHelp"));
+  auto* ok = new QPushButton(QStringLiteral("OK"), panel);
+  ok->setObjectName(QStringLiteral("btnOK"));
+  auto* abort = new QPushButton(QStringLiteral("Abort"), panel);
+  abort->setObjectName(QStringLiteral("btnAbort"));
+  // Return in a cell must not end the editor.
+  for (QPushButton* b : {help, ok, abort}) {
+    b->setAutoDefault(false);
+    buttons->addWidget(b);
+  }
+  column->addLayout(buttons);
+  connect(help, &QPushButton::clicked, this, [this] { ShowHelp(this, helpContext_); });
+  connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
+          [this] { ShowHelp(this, helpContext_); });
+  connect(ok, &QPushButton::clicked, this, &AimedPlacementEditor::AcceptIfValid);
+  connect(abort, &QPushButton::clicked, this, &AimedPlacementEditor::reject);
+  return panel;
+}
+
+void AimedPlacementEditor::Open() {
+  placing_.defaultHeight = AdoptDefaultHeights(list_, rules_, placing_.defaultHeight);
+  for (int n = 1; n <= list_.Count; ++n) AddRow();
+  table_->ScrollToTop();
+  types_->LoadFromSlots();
+  ShowPrompt();
+  ResizeArea();
+  Redraw();
+}
+
+QString AimedPlacementEditor::StatusText(int panel) const {
+  return panel >= 0 && panel < 5 ? status_[static_cast<size_t>(panel)]->text() : QString();
+}
+
+void AimedPlacementEditor::SetStatus(int panel, const QString& text) {
+  status_[static_cast<size_t>(panel)]->setText(text);
+}
+
+void AimedPlacementEditor::ShowPrompt() {
+  SetStatus(4, Text(placing_.Aiming() || types_->AnyFile() ? placing_.Prompt(idlePrompt_)
+                                                           : kSelectAnIesFile));
+}
+
+void AimedPlacementEditor::Redraw() {
+  view_->update();
+}
+
+namespace {
+
+Rgb ToRgb(const QColor& c) {
+  return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+          static_cast<std::uint8_t>(c.blue())};
+}
+
+}  // namespace
+
+std::vector<PlanLuminaire> AimedPlacementEditor::PlanLuminaires() const {
+  std::vector<PlanLuminaire> out;
+  out.reserve(static_cast<size_t>(list_.Count));
+  for (int i = 0; i < list_.Count; ++i) {
+    const LuminairePlacement& p = list_[i];
+    out.push_back(
+        {p.x, p.y, p.MountingHeight, p.Orientation, p.Tilt, ToRgb(types_->SlotColour(p.Type))});
+  }
+  return out;
+}
+
+Rgb AimedPlacementEditor::Background() const {
+  return ToRgb(palette().window().color());
+}
+
+void AimedPlacementEditor::Paint(Canvas& canvas) {
+  DrawPlan(canvas);
+  if (placing_.Aiming() && pointer_) {
+    const QPoint origin = OriginPixel();
+    DrawAimingLine(canvas, {origin.x(), origin.y()}, {pointer_->x(), pointer_->y()});
+  }
+}
+
+bool AimedPlacementEditor::TiltCellEditable(int n) const {
+  const QLineEdit* cell = table_->Edit(n, kT);
+  return cell && !cell->isReadOnly();
+}
+
+void AimedPlacementEditor::AddRow() {
+  table_->AddRow();
+  RefreshRow(table_->RowCount(), true);
+}
+
+void AimedPlacementEditor::RefreshRow(int n, bool tiltState) {
+  const LuminairePlacement& p = list_[n - 1];
+  const std::pair<int, double> cells[] = {
+      {kX, p.x}, {kY, p.y}, {kH, p.MountingHeight}, {kO, p.Orientation}};
+  for (auto [column, value] : cells) table_->SetText(n, column, Three(value));
+  QLineEdit* tilt = table_->Edit(n, kT);
+  if (tiltState) {
+    const bool tiltable =
+        p.Type >= 1 && p.Type <= PhotometrySlots::kCount && IsTiltable(model_.Slots[p.Type]);
+    tilt->setReadOnly(!tiltable);
+  }
+  table_->SetText(n, kT, tilt->isReadOnly() ? Text(kNotApplicable) : Three(p.Tilt));
+  table_->SetText(n, kType, QString::number(p.Type - types_->FirstSlot() + 1));
+}
+
+void AimedPlacementEditor::EnterCell(int n, int column) {
+  if (column == kT && !TiltCellEditable(n)) {
+    ShowError(this, Text(kTypeACannotTilt));
+    return;
+  }
+  lastValid_ = table_->Text(n, column);
+}
+
+void AimedPlacementEditor::EditCell(int n, int column, bool finished) {
+  const std::optional<AimedCell> cell = CellOf(column);
+  if (!cell || showingMessage_ || closing_ || n > list_.Count) return;
+  if (column == kT && !TiltCellEditable(n)) return;
+  const PlacementCellEdit e =
+      EvaluateAimedCellEdit(*cell, table_->Text(n, column).toStdString(), rules_, finished);
+  switch (e.action) {
+    case PlacementCellEdit::Action::Ignore:
+    case PlacementCellEdit::Action::Reject:
+      return;
+    case PlacementCellEdit::Action::Restore:
+      // The text goes back first, so that leaving the cell for the box finds it valid.
+      table_->SetText(n, column, lastValid_);
+      if (!e.message.empty()) {
+        showingMessage_ = true;
+        ShowError(this, QString::fromStdString(e.message));
+        showingMessage_ = false;
+      }
+      return;
+    case PlacementCellEdit::Action::Accept:
+      break;
+  }
+  lastValid_ = table_->Text(n, column);
+  LuminairePlacement& p = list_[n - 1];
+  const float v = static_cast<float>(e.value);
+  switch (*cell) {
+    case AimedCell::X:
+      p.x = v;
+      break;
+    case AimedCell::Y:
+      p.y = v;
+      break;
+    case AimedCell::Height:
+      p.MountingHeight = v;
+      placing_.defaultHeight = v;
+      break;
+    case AimedCell::Orientation:
+      p.Orientation = v;
+      break;
+    case AimedCell::Tilt:
+      p.Tilt = v;
+      break;
+  }
+  Redraw();
+}
+
+void AimedPlacementEditor::ChangePlacementType(int n) {
+  if (!table_->HasRow(n) || n > list_.Count) return;
+  LuminaireTypeDialog dialog(this);
+  dialog.setItems(types_->TypeItems(true));
+  dialog.setItemIndex(list_[n - 1].Type - types_->FirstSlot());
+  if (dialog.exec() != QDialog::Accepted || dialog.itemIndex() < 0) return;
+  list_[n - 1].Type = static_cast<std::uint8_t>(types_->FirstSlot() + dialog.itemIndex());
+  // The tilt cell keeps its state until a deletion refreshes the table.
+  RefreshRow(n, false);
+  Redraw();
+}
+
+void AimedPlacementEditor::DeletePlacement(int n) {
+  if (!table_->HasRow(n) || n > list_.Count) return;
+  // An aiming in progress could be of this placement or of one that moves up now.
+  if (placing_.Cancel()) {
+    pointer_.reset();
+    SetStatus(2, {});
+    SetStatus(3, {});
+    ShowPrompt();
+  }
+  ErasePlacement(list_, n - 1);
+  table_->RemoveRow(n);
+  for (int i = n; i <= list_.Count; ++i) RefreshRow(i, true);
+  Redraw();
+}
+
+void AimedPlacementEditor::DeleteSelectedRows() {
+  for (int n : table_->Selection().RowsHighestFirst()) DeletePlacement(n);
+}
+
+void AimedPlacementEditor::Press(Qt::MouseButton button, QPoint pos) {
+  std::optional<PlanPress> press = PressAt(pos);
+  if (!press) return;
+  press->button = ButtonOf(button);
+  placing_.selectedSlot = types_->SelectedSlot();
+  const int slot = placing_.selectedSlot;
+  const bool tiltable = slot >= 1 && IsTiltable(model_.Slots[slot]);
+  const PressOutcome outcome = placing_.Press(*press, tiltable);
+  switch (outcome.effect) {
+    case PressEffect::Refused:
+      QApplication::beep();
+      return;
+    case PressEffect::None:
+      break;
+    case PressEffect::Started:
+      pointer_ = pos;
+      ShowPrompt();
+      break;
+    case PressEffect::Placed:
+      table_->AddRow();
+      table_->Edit(outcome.number, kT)->setReadOnly(!placing_.Tiltable());
+      RefreshRow(outcome.number, false);
+      table_->ScrollToEnd();
+      [[fallthrough]];
+    case PressEffect::Reaimed:
+      if (outcome.effect == PressEffect::Reaimed) RefreshRow(outcome.number, false);
+      [[fallthrough]];
+    case PressEffect::Cancelled:
+      pointer_.reset();
+      SetStatus(2, {});
+      SetStatus(3, {});
+      ShowPrompt();
+      break;
+  }
+  Redraw();
+}
+
+void AimedPlacementEditor::Move(QPoint pos) {
+  const std::optional<std::pair<float, float>> at = PointerMetres(pos);
+  if (!at) return;
+  SetStatus(0, QString::fromStdString(CoordinateReadout("x", at->first)));
+  SetStatus(1, QString::fromStdString(CoordinateReadout("y", at->second)));
+  if (!placing_.Aiming()) return;
+  pointer_ = pos;
+  SetStatus(
+      2, QString::fromStdString(AngleReadout("O", placing_.OrientationTo(at->first, at->second))));
+  if (const std::optional<float> tilt = placing_.TiltTo(at->first, at->second))
+    SetStatus(3, QString::fromStdString(AngleReadout("T", *tilt)));
+  Redraw();
+}
+
+void AimedPlacementEditor::Zoom(bool in) {
+  in ? zoom_.ZoomIn() : zoom_.ZoomOut();
+  zoomIn_->setEnabled(zoom_.CanZoomIn());
+  zoomOut_->setEnabled(zoom_.CanZoomOut());
+  ResizeArea();
+  Redraw();
+}
+
+void AimedPlacementEditor::AcceptIfValid() {
+  std::array<std::string, 4> lumens = types_->LumensTexts();
+  const Status committed = Commit(lumens);
+  types_->SetLumensTexts(lumens);
+  if (!committed) {
+    ShowMessage(this, committed.message);
+    Redraw();
+    return;
+  }
+  closing_ = true;
+  accept();
+}
+
+void AimedPlacementEditor::reject() {
+  closing_ = true;
+  Abandon();
+  QDialog::reject();
+}
+
+void AimedPlacementEditor::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && placing_.Aiming()) {
+    placing_.Cancel();
+    pointer_.reset();
+    SetStatus(2, {});
+    SetStatus(3, {});
+    ShowPrompt();
+    Redraw();
+    return;
+  }
+  if (event->key() == Qt::Key_Delete && !table_->Selection().Empty()) {
+    DeleteSelectedRows();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+}  // namespace veltaro::app

@@ -1,0 +1,73 @@
+#include "app/outdoor/RunOutdoorDialogs.h"
+
+#include "app/outdoor/BuildingExteriorEditor.h"
+#include "app/outdoor/CustomAreaDialog.h"
+#include "app/outdoor/OutdoorPlacementEditor.h"
+#include "app/outdoor/OutdoorTypeDialog.h"
+#include "app/outdoor/RoadwayStep.h"
+#include "app/outdoor/SportsFieldDialog.h"
+#include "app/widgets/MessageBoxes.h"
+#include "engine/core/ProjectModel.h"
+#include "engine/outdoor/OutdoorCalculation.h"
+#include "engine/outdoor/OutdoorRunSteps.h"
+
+namespace veltaro::app {
+
+namespace {
+
+bool RunAreaDialog(QWidget* parent, ProjectModel& model, bool wall) {
+  CustomAreaDialog dialog(model, wall ? model.Building.Height : model.Custom.Length,
+                          wall ? model.Building.Width : model.Custom.Width, parent);
+  if (wall) dialog.RelabelForBuildingWall();
+  if (dialog.exec() != QDialog::Accepted) return false;
+  wall ? AdoptBuildingWall(model) : AdoptCustomArea(model);
+  return true;
+}
+
+}  // namespace
+
+bool RunOutdoorDialogs(QWidget* parent, ProjectModel& model, const IesFileChooser& chooseIesFile) {
+  {
+    OutdoorTypeDialog type(model, parent);
+    if (type.exec() != QDialog::Accepted) return false;
+  }
+  switch (model.OutDoorType) {
+    case OutdoorType::SportsField: {
+      SportsFieldDialog sports(model, parent);
+      if (sports.exec() != QDialog::Accepted) return false;
+      break;
+    }
+    case OutdoorType::Roadway:
+      AdoptRoadway(model);
+      break;
+    case OutdoorType::BuildingExterior:
+      if (!RunAreaDialog(parent, model, true)) return false;
+      break;
+    default:
+      if (!RunAreaDialog(parent, model, false)) return false;
+      break;
+  }
+  switch (model.OutDoorType) {
+    case OutdoorType::Roadway:
+      if (!RunRoadwayDialog(parent, model, chooseIesFile)) return false;
+      break;
+    case OutdoorType::BuildingExterior: {
+      BuildingExteriorEditor editor(model, chooseIesFile, parent);
+      if (editor.exec() != QDialog::Accepted) return false;
+      break;
+    }
+    default: {
+      OutdoorPlacementEditor editor(model, chooseIesFile, parent);
+      if (editor.exec() != QDialog::Accepted) return false;
+      break;
+    }
+  }
+  // Said before any progress window appears: there is nothing to calculate.
+  if (model.List(OutdoorKindOf(model)).Count < 1) {
+    ShowInformation(parent, QStringLiteral("No Luminaires in Outdoor Project!"));
+    return false;
+  }
+  return true;
+}
+
+}  // namespace veltaro::app

@@ -1,0 +1,233 @@
+// veltaro-cli report PROJECT --pdf OUT.pdf: the report the print dialog prints, each page
+// recalculated from the project, written as one PDF file only when every page is done.
+
+#include "cli/printing/ReportCommand.h"
+
+#include <QGuiApplication>
+#include <QString>
+#include <QtGlobal>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "cli/core/CalcKindNames.h"
+#include "cli/core/ExitStatus.h"
+#include "cli/core/TerminalProgress.h"
+#include "cli/printing/ReportOptions.h"
+#include "engine/core/PrepareCalculation.h"
+#include "engine/persistence/AtomicFileWrite.h"
+#include "engine/persistence/OpenProjectUnattended.h"
+#include "engine/printing/PrintReport.h"
+#include "engine/printing/ReportPages.h"
+#include "render/PdfPageOutput.h"
+
+namespace veltaro::cli {
+
+namespace {
+
+constexpr const char* kPrefix = "veltaro-cli report: ";
+void Fail(const std::string& text) {
+  std::fprintf(stderr, "%s%s\n", kPrefix, text.c_str());
+}
+
+// Qt's chatter is not for the user of a batch tool; only what matters reaches standard error.
+void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& text) {
+  if (type == QtDebugMsg || type == QtInfoMsg) return;
+  if (text.startsWith(QStringLiteral("QStandardPaths: XDG_RUNTIME_DIR not set"))) return;
+  std::fprintf(stderr, "%s%s\n", kPrefix, text.toLocal8Bit().constData());
+}
+
+// Text on a page needs Qt's fonts, which need an application; it runs without a display unless
+// QT_QPA_PLATFORM says otherwise.
+class HeadlessApplication {
+ public:
+  HeadlessApplication() {
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr) ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    qInstallMessageHandler(QuietQtMessages);
+    if (QGuiApplication::instance() == nullptr)
+      app_ = std::make_unique<QGuiApplication>(argc_, argv_);
+  }
+
+ private:
+  // QGuiApplication keeps a reference to the count and the arguments for its whole life.
+  int argc_ = 1;
+  char name_[12] = "veltaro-cli";
+  char* argv_[2] = {name_, nullptr};
+  std::unique_ptr<QGuiApplication> app_;
+};
+
+// The terminal's progress line, each stage named after the page being printed.
+class TerminalReportProgress final : public ReportProgress {
+ public:
+  explicit TerminalReportProgress(TerminalProgress& line) : line_(line) {}
+  void Report(std::string_view stage, int percent) override {
+    line_.Report(stage.empty() ? std::string() : caption_ + ": " + std::string(stage), percent);
+  }
+  void SetCaption(std::string_view caption) override { caption_ = caption; }
+  void SetGaugeVisible(bool) override {}
+
+ private:
+  TerminalProgress& line_;
+  std::string caption_;
+};
+
+int StatusOfRefusal(const Message& message) {
+  switch (message.reason) {
+    case Refusal::NoLuminaires:
+      return kExitNoLuminaires;
+    case Refusal::NoLight:
+      return kExitNoLight;
+    case Refusal::PhotometryMissing:
+      return kExitIesFile;
+    case Refusal::CourtNotChosen:
+      return kExitUsage;
+    default:
+      return kExitRefused;
+  }
+}
+
+void FailLines(const std::string& text) {
+  size_t start = 0;
+  for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+    Fail(text.substr(start, end - start));
+  Fail(text.substr(start));
+}
+
+ReportSelection SelectionOf(const ReportOptions& options, const ProjectModel& model) {
+  ReportSelection selection;
+  if (options.diagrams) {
+    selection.LuxWeb = options.diagrams->luxWeb;
+    selection.IsoLux = options.diagrams->isoLux;
+    selection.Tabulation = options.diagrams->tabulation;
+  } else {
+    selection.LuxWeb = model.LuxWebPrint3D;
+    selection.IsoLux = model.IsoLuxPrint;
+    selection.Tabulation = model.LuxGridPrint;
+  }
+  if (options.pages) {
+    selection.Pages = *options.pages;
+  } else {
+    for (const ReportPage& page : kReportPages)
+      if (PageHasLuminaires(model, page.Kind)) selection.Pages.push_back(page.Kind);
+  }
+  return selection;
+}
+
+// The --court answer to a page's question, or the message that lists the answers.
+Result<int> CourtAnswer(const std::optional<int>& court, CalcKind kind,
+                        const std::vector<std::string>& items) {
+  if (court && *court < static_cast<int>(items.size())) return *court;
+  const std::string label(Info(kind).label);
+  std::string text = court ? "--court " + std::to_string(*court) +
+                                 " is not one of the answers to \"Which Court?\" for " + label + ":"
+                           : label +
+                                 " is calculated to the court boundary area only and asks "
+                                 "\"Which Court?\"; answer with --court K:";
+  for (size_t k = 0; k < items.size(); ++k)
+    text += "\n  --court " + std::to_string(k) + "   " + items[k];
+  return Message::Error(std::move(text)).Because(Refusal::CourtNotChosen);
+}
+
+constexpr std::string_view kReportHelp =
+    "Usage: veltaro-cli report FILE --pdf OUT.pdf [OPTIONS]\n"
+    "\n"
+    "Prints the report of a project file, as the print dialog does, into one PDF file:\n"
+    "each chosen calculation is calculated afresh from its own luminaires and area, and\n"
+    "each chosen diagram of it is a page with the project's header, in the report's own\n"
+    "order (quick layout, point-by-point, the sports fields, roadway, custom area,\n"
+    "building). The pages are A4 at 1200 dots per inch.\n"
+    "\n"
+    "Options:\n"
+    "  --pdf FILE         the PDF file to write\n"
+    "  --pages KIND,...   the calculations to print (default: every one that has\n"
+    "                     luminaires); KIND as for calc: point-by-point, quick, tennis,\n"
+    "                     volleyball, basketball, football, football-track, roadway, custom,\n"
+    "                     building\n"
+    "  --diagrams D,...   luxweb, isolux and/or tabulation (default: as the project's print\n"
+    "                     options say)\n"
+    "  --cba, --no-cba    sports fields: calculate to the court boundary area only, or over\n"
+    "                     the whole field (default: as the project says)\n"
+    "  --court K          answer every \"Which Court?\" question with item K, 0 for the\n"
+    "                     first (top) one\n"
+    "The file is written only when every page is done.\n"
+    "\n"
+    "Exit status: as for calc; 1 also when a page cannot be drawn.\n";
+
+}  // namespace
+
+std::string_view ReportHelp() {
+  return kReportHelp;
+}
+
+int RunReportCommand(const std::vector<std::string>& args) {
+  Result<ReportOptions> parsed = ParseReportOptions(args);
+  if (!parsed) {
+    Fail(parsed.message().text);
+    std::fprintf(stderr, "Try 'veltaro-cli help' for the options.\n");
+    return kExitUsage;
+  }
+  const ReportOptions& options = parsed.value();
+
+  // About 10 MB with the photometry of 34 slots: not for the stack.
+  auto model = std::make_unique<ProjectModel>();
+  PhotometryTrouble trouble;
+  if (const Status opened = OpenProjectUnattended(*model, options.project, trouble); !opened) {
+    Fail(opened.message.text);
+    return kExitProject;
+  }
+  if (options.cba) model->SportsCalcCBA = *options.cba;
+
+  const ReportSelection selection = SelectionOf(options, *model);
+  if (const Status checked = CheckReportSelection(selection); !checked) {
+    if (selection.Pages.empty() && !options.pages) {
+      Fail(checked.message.text + " No calculation of the project has luminaires.");
+      return kExitNoLuminaires;
+    }
+    Fail(checked.message.text);
+    return kExitUsage;
+  }
+  // Every question is answered before anything is calculated.
+  for (CalcKind kind : PagesInPrintOrder(selection)) {
+    if (const std::vector<std::string> items = CourtQuestion(*model, kind); !items.empty()) {
+      if (Result<int> answer = CourtAnswer(options.court, kind, items); !answer) {
+        FailLines(answer.message().text);
+        return kExitUsage;
+      }
+    }
+  }
+
+  HeadlessApplication application;
+  render::PdfPageOutput pdf("Project: " + model->Name);
+  TerminalProgress line(stderr);
+  TerminalReportProgress progress(line);
+  const ReportRun run =
+      PrintReport(*model, selection, pdf, progress,
+                  [&options](CalcKind kind, const std::vector<std::string>& items) {
+                    return CourtAnswer(options.court, kind, items);
+                  });
+  line.Clear();
+  for (const Message& warning : run.Warnings) Fail(warning.text);
+  if (!run.Outcome) {
+    FailLines(run.Outcome.message.text);
+    return StatusOfRefusal(run.Outcome.message);
+  }
+  Result<std::string> document = pdf.Finish();
+  if (!document) {
+    Fail(document.message().text);
+    return kExitRefused;
+  }
+
+  if (const Status written = WriteFileAtomically(options.pdf, document.value()); !written) {
+    Fail(written.message.text);
+    return kExitWrite;
+  }
+  std::printf("Project: %s\n", model->Name.c_str());
+  for (size_t i = 0; i < run.PrintedJobs.size(); ++i)
+    std::printf("Page %zu: %s\n", i + 1, run.PrintedJobs[i].c_str());
+  std::fflush(stdout);
+  return kExitOk;
+}
+
+}  // namespace veltaro::cli

@@ -1,0 +1,85 @@
+#include "engine/printing/PageFrame.h"
+
+#include "engine/diagrams/PixelRounding.h"
+
+namespace veltaro {
+
+namespace {
+constexpr int kFramePen = 6;
+// The frame keeps this far inside the page's left and right edges.
+constexpr int kFrameLeft = 6;
+constexpr int kFrameRightInset = 16;
+}  // namespace
+
+std::string FooterText() {
+  return " " + std::string(kApplicationTitle) + " VLT 2026 ";
+}
+
+void DrawPageFrame(Canvas& canvas, bool drawBorder) {
+  const int pw = canvas.Width();
+  const int ph = canvas.Height();
+  canvas.SetPen({colours::kBlack, kFramePen, PenMode::Copy});
+  const int a = RoundHalfEven(0.05 * pw);
+  const int b = RoundHalfEven(0.9 * ph);
+  const int c = RoundHalfEven(0.056 * ph);
+  if (!drawBorder) {
+    canvas.SetPixel(a, b, colours::kBlack);
+  } else {
+    canvas.MoveTo(a, b);
+    canvas.LineTo(kFrameLeft, b);
+    canvas.LineTo(kFrameLeft, c);
+    canvas.LineTo(pw - kFrameRightInset, c);
+    canvas.LineTo(pw - kFrameRightInset, b);
+  }
+  const int fontHeight = RoundHalfEven(0.0125 * ph);
+  canvas.SetFont(ArialFont(fontHeight, true, colours::kBlack));
+  const std::string footer = FooterText();
+  if (drawBorder) {
+    canvas.MoveTo(pw - kFrameRightInset, b);
+    canvas.LineTo(a + canvas.TextWidth(footer), b);
+  }
+  canvas.SetBrush({colours::kWhite, BrushStyle::Solid});
+  canvas.SetTextBackground(TextBackground::Opaque);
+  canvas.TextOut(a, b - fontHeight / 2, footer);
+}
+
+int DrawProjectHeader(Canvas& canvas, const ReportHeader& header) {
+  const int pw = canvas.Width();
+  const int ph = canvas.Height();
+  const int fh = ph / 70;
+  canvas.SetFont(ArialFont(fh, true, canvas.GetFont().colour));
+  int y = ph / 18 + fh / 2;
+  const int x1 = pw / 10;
+  const int x2 = x1 + canvas.TextWidth("Project Model:  ");
+  if (!header.Name.empty()) {
+    canvas.TextOut(x1, y, "Project Name:");
+    canvas.TextOut(x2, y, header.Name);
+    y += fh;
+  }
+  if (!header.Model.empty()) {
+    canvas.TextOut(x1, y, "Project Model:");
+    canvas.TextOut(x2, y, header.Model);
+    y += fh;
+  }
+  if (!header.Misc.empty()) {
+    canvas.TextOut(x1, y, "Description:");
+    for (const std::string& line : header.Misc) {
+      canvas.TextOut(x2, y, line);
+      y += fh;
+    }
+  }
+  return y + fh;
+}
+
+int DrawPageTitle(Canvas& canvas, std::string_view title, int y) {
+  const int pw = canvas.Width();
+  const int ph = canvas.Height();
+  const int fh = ph / 40;
+  canvas.SetFont(ArialFont(fh, true, colours::kBlue));
+  canvas.TextOut((pw - canvas.TextWidth(title)) / 2, y, title);
+  y += (fh * 3) / 2;
+  canvas.SetFont(ArialFont(ph / 80, true, colours::kBlack));
+  return y;
+}
+
+}  // namespace veltaro

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/ApplicationTitle.h"
+#include "engine/diagrams/Canvas.h"
+
+namespace veltaro {
+
+// " Veltaro v2.06 VLT 2026 ": the footer, which sits in a gap of the frame's bottom edge.
+std::string FooterText();
+
+// The frame round the page and the footer in its bottom edge, on a page of the canvas's size in
+// printer dots. Without a border only the footer and a single dot where the frame would start
+// are printed. Leaves the font Arial, black, bold, 0.0125 of the page height.
+void DrawPageFrame(Canvas& canvas, bool drawBorder);
+
+// The project's description as the page header prints it.
+struct ReportHeader {
+  std::string Name;
+  std::string Model;
+  std::vector<std::string> Misc;
+};
+
+// The header lines ("Project Name:", "Project Model:", "Description:"), each only when it has
+// something to say; returns the y one line below the last, where the title goes.
+int DrawProjectHeader(Canvas& canvas, const ReportHeader& header);
+
+// The page's title, bold and blue, centred at y; returns the y under it, where the diagram's box
+// begins. Leaves the font black, bold, 1/80 of the page height.
+int DrawPageTitle(Canvas& canvas, std::string_view title, int y);
+
+}  // namespace veltaro

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/CalcKind.h"
+#include "engine/core/Message.h"
+#include "engine/core/ProjectModel.h"
+#include "engine/diagrams/DiagramKind.h"
+#include "engine/printing/PageOutput.h"
+#include "engine/printing/ReportProgress.h"
+
+namespace veltaro {
+
+inline constexpr std::string_view kNoDiagramTypesSelected = "No Diagram types selected to print!";
+inline constexpr std::string_view kNoPagesSelected = "No Pages selected to print!";
+inline constexpr std::string_view kPrintingCancelled = "Printing cancelled.";
+
+// What the report holds: the diagram kinds printed for every page and the calculation kinds
+// that are its pages.
+struct ReportSelection {
+  bool LuxWeb = false;
+  bool IsoLux = true;
+  bool Tabulation = false;
+  // Printed in the order of the page table whatever the order here; a kind named twice prints
+  // once.
+  std::vector<CalcKind> Pages;
+  bool DrawBorder = true;
+};
+
+// "No Diagram types selected to print!" before "No Pages selected to print!", as the dialog asks.
+Status CheckReportSelection(const ReportSelection& selection);
+
+std::vector<DiagramKind> SelectedDiagrams(const ReportSelection& selection);
+std::vector<CalcKind> PagesInPrintOrder(const ReportSelection& selection);
+
+// The titles of the print jobs in the order they print, one per page and diagram.
+std::vector<std::string> ReportJobTitles(const ProjectModel& model,
+                                         const ReportSelection& selection);
+
+// Answers "Which Court?" for a page, or refuses (the command line without --court).
+using ReportCourtChooser =
+    std::function<Result<int>(CalcKind kind, const std::vector<std::string>& items)>;
+
+struct ReportRun {
+  // The titles of the jobs that went out, in order.
+  std::vector<std::string> PrintedJobs;
+  // The calculations' warnings (the LM-57 test, for example), each text once.
+  std::vector<Message> Warnings;
+  // Ok, or why the run stopped: a page refused (its message, after its kind's label), the iso-lux
+  // raster ("Insufficient Memory"), the printer, or a cancel ("Printing cancelled.").
+  Status Outcome;
+};
+
+// Prints the report: for each chosen page in order, the kind is prepared and recalculated from
+// its own luminaires and area (asking "Which Court?" where its court boundary area needs it), then
+// each chosen diagram goes out as a one-page job. `model` is prepared in place (the roadway's
+// placements are generated there): hand in a copy when the project must stay as it was. Stops at
+// the first failure; the jobs before it have gone out.
+ReportRun PrintReport(ProjectModel& model, const ReportSelection& selection, PageOutput& output,
+                      ReportProgress& progress, const ReportCourtChooser& chooseCourt,
+                      int threads = 0);
+
+}  // namespace veltaro

@@ -1,0 +1,361 @@
+#include "engine/printing/PrintedIsoLux.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "engine/core/TextRoutines.h"
+#include "engine/diagrams/ContourLevels.h"
+#include "engine/diagrams/DiagramProgress.h"
+#include "engine/diagrams/GlyphText.h"
+#include "engine/diagrams/GridView.h"
+#include "engine/diagrams/LabelPositions.h"
+#include "engine/diagrams/PixelRounding.h"
+#include "engine/diagrams/RatioText.h"
+#include "engine/diagrams/TextBoxes.h"
+#include "engine/outdoor/OutdoorCalculationArea.h"
+#include "engine/outdoor/SportsFields.h"
+#include "engine/printing/FractionValue.h"
+#include "engine/printing/IsoLuxOverlays.h"
+#include "engine/printing/PrintBandColours.h"
+#include "engine/printing/PrintedSportsMarkings.h"
+
+namespace veltaro {
+
+namespace {
+
+// The page's pen, which also gives each painted cell its margin of half a pen round its square.
+constexpr int kPagePen = 6;
+constexpr int kRatioFigures = 7;
+
+std::uint8_t GreyLevel(double v, double max) {
+  if (!(max > 0.0)) return 0;  // an unlit grid prints black rather than dividing by zero
+  return static_cast<std::uint8_t>(
+      std::clamp(RoundHalfEven(std::min(v * 255.0 / max, 255.0)), 0, 255));
+}
+
+// One byte per cell: its band, or its grey level.
+class Raster {
+ public:
+  static Result<Raster> Allocate(RasterSize size, std::size_t byteLimit) {
+    const std::size_t bytes = static_cast<std::size_t>(size.Columns) * size.Rows;
+    if (bytes > byteLimit) return Message::Error(std::string(kInsufficientMemory));
+    try {
+      return Raster(size, std::vector<std::uint8_t>(bytes));
+    } catch (const std::bad_alloc&) {
+      return Message::Error(std::string(kInsufficientMemory));
+    }
+  }
+  std::uint8_t* Row(int v) { return bytes_.data() + static_cast<std::size_t>(v) * size_.Columns; }
+  const std::uint8_t* Row(int v) const {
+    return bytes_.data() + static_cast<std::size_t>(v) * size_.Columns;
+  }
+
+ private:
+  Raster(RasterSize size, std::vector<std::uint8_t> bytes)
+      : size_(size), bytes_(std::move(bytes)) {}
+  RasterSize size_;
+  std::vector<std::uint8_t> bytes_;
+};
+
+struct Layout {
+  const PrintBox& box;
+  RasterSize size;
+  bool grey;
+  bool paintAll;  // shading and grey scale paint every cell, lines only the contours
+};
+
+Rgb CellColour(const Layout& l, std::uint8_t value) {
+  return l.grey ? Rgb::Grey(value) : PrintBandColours[value];
+}
+
+void FillCells(Canvas& canvas, const GridView& grid, const ContourLevels& levels, Raster& raster,
+               const Layout& l, ProgressSink* progress) {
+  const PrintBox& box = l.box;
+  const int nc = l.size.Columns;
+  const int nr = l.size.Rows;
+  for (int v = 0; v < nr; ++v) {
+    std::uint8_t* row = raster.Row(v);
+    const double fy = static_cast<double>(v) * kRasterCell / box.Height;
+    for (int u = 0; u < nc; ++u) {
+      const double value =
+          FractionValue(grid, static_cast<double>(u) * kRasterCell / box.Width, fy);
+      row[u] =
+          l.grey ? GreyLevel(value, levels.Max()) : static_cast<std::uint8_t>(levels.Band(value));
+    }
+    ReportDrawing(progress, RoundHalfEven(v * 225.0 / box.Height));
+  }
+
+  // A cell is its 5 x 5 square outlined with the page's 6-dot pen in its own colour, so it covers
+  // three dots more on every side and painted neighbours merge. Cells are painted row by row, left
+  // to right, each over the margins of those before it. Runs of one colour are filled in one go:
+  // the dots come out as painting cell by cell would leave them.
+  const int margin = kPagePen / 2;
+  const int lastU = nc - 2;
+  const int lastV = nr - 2;
+  canvas.SetPen({colours::kBlack, kPagePen, PenMode::Copy});
+  for (int v = 1; v <= lastV; ++v) {
+    const std::uint8_t* above = raster.Row(v - 1);
+    const std::uint8_t* row = raster.Row(v);
+    const std::uint8_t* below = raster.Row(v + 1);
+    const int top = box.Top + kRasterCell * v - margin;
+    // Where every cell is painted, the next row covers all of this one but its first five dots.
+    const int bottom = l.paintAll && v < lastV ? top + kRasterCell : top + kRasterCell + 2 * margin;
+    int u = 1;
+    while (u <= lastU) {
+      const std::uint8_t value = row[u];
+      const auto painted = [&](int k) {
+        return l.paintAll || row[k] < above[k - 1] || row[k] < above[k + 1] ||
+               row[k] < below[k - 1] || row[k] < below[k + 1];
+      };
+      if (!painted(u)) {
+        ++u;
+        continue;
+      }
+      int end = u;
+      while (end + 1 <= lastU && row[end + 1] == value && painted(end + 1)) ++end;
+      const int left = box.Left + kRasterCell * u - margin;
+      const int right = l.paintAll && end < lastU
+                            ? box.Left + kRasterCell * (end + 1) - margin
+                            : box.Left + kRasterCell * end + kRasterCell + margin;
+      canvas.SetBrush({CellColour(l, value), BrushStyle::Solid});
+      canvas.FillRect(left, top, right, bottom);
+      u = end + 1;
+    }
+    ReportDrawing(progress, RoundHalfEven(45.0 + v * 225.0 / box.Height));
+  }
+}
+
+LabelPositions ScanLabels(const GridView& grid, const ContourLevels& levels, const Layout& l,
+                          ProgressSink* progress) {
+  LabelPositions positions;
+  const PrintBox& box = l.box;
+  const int nc = l.size.Columns;
+  const int nr = l.size.Rows;
+  if (nc < 2 || nr < 2) return positions;
+  const double dx = 1.0 / (nc - 1);
+  const double dy = 1.0 / (nr - 1);
+  const int a = std::min(box.Width, box.Height) / 5 - 6;
+  struct Fraction {
+    double fx;
+    double fy;
+  };
+  int scanned = 0;
+  const auto scan = [&](auto at, int last) {
+    constexpr int kFirst = 5;
+    Fraction f = at(kFirst);
+    double previous = FractionValue(grid, f.fx, f.fy);
+    for (int k = kFirst; k <= last; ++k) {
+      f = at(k);
+      const double current = FractionValue(grid, f.fx, f.fy);
+      RecordLevelCrossing(previous, current, RoundHalfEven(f.fx * box.Width),
+                          RoundHalfEven(f.fy * box.Height), levels, positions);
+      previous = current;
+    }
+    ReportDrawing(progress, 91 + scanned++ * 4 / 5);
+  };
+  scan([&](int k) { return Fraction{1.0 - k * dx, 1.0 - k * dy}; }, a);
+  scan([&](int k) { return Fraction{k * dx, 1.0 - k * dy}; }, a);
+  scan([&](int k) { return Fraction{1.0 - k * dx, k * dy}; }, a);
+  scan([&](int k) { return Fraction{k * dx, k * dy}; }, a);
+  scan([&](int k) { return Fraction{k * dx, 0.5}; }, nc - 6);
+  scan([&](int k) { return Fraction{0.5, k * dy}; }, nr - 6);
+  return positions;
+}
+
+void DrawScales(Canvas& canvas, const GridView& grid, const PrintBox& box, int fh) {
+  canvas.SetFont(ArialFont(fh, true, colours::kBlack));
+  canvas.SetBrush({colours::kWhite, BrushStyle::Solid});
+  canvas.SetTextBackground(TextBackground::Opaque);
+  canvas.SetPen({colours::kBlue, kPagePen, PenMode::Copy});
+  const int half = kPagePen / 2;
+  const int right = box.Left + box.Width;
+  const int bottom = box.Top + box.Height;
+  for (int i = 0; i <= 4; ++i) {
+    const int x = box.Left + RoundHalfEven(box.Width * 0.25 * i);
+    canvas.MoveTo(x + half, bottom + half);
+    canvas.LineTo(x + half, bottom + fh / 2);
+    const std::string xText = FormatThreeFiguresShort(grid.lx * 0.25 * i);
+    canvas.TextOut(x - canvas.TextWidth(xText) / 2, bottom + fh / 2, xText);
+
+    const int y = box.Top + RoundHalfEven(box.Height * 0.25 * i);
+    canvas.MoveTo(right + half, y + half);
+    canvas.LineTo(right + (fh * 2) / 5, y + half);
+    canvas.TextOut(right + fh / 2, y - fh / 2, FormatThreeFiguresShort(grid.ly * 0.25 * i));
+  }
+
+  const int titleX = right + fh / 4;
+  if (box.Width > 2 * box.Height) {
+    canvas.TextOut(titleX, box.Top - 3 * fh, "Distance");
+    canvas.TextOut(titleX, box.Top - 2 * fh, "(m)");
+  } else {
+    const int eighth = RoundHalfEven(0.125 * box.Height);
+    canvas.TextOut(titleX, box.Top + eighth - fh, "Distance");
+    canvas.TextOut(titleX, box.Top + eighth, "(m)");
+  }
+  const std::string axis = "Distance (m)";
+  canvas.TextOut(right - canvas.TextWidth(axis), bottom + (fh * 3) / 2, axis);
+}
+
+// Two rows of three entries under the box, then the statistics centred under them.
+void DrawLegendAndStatistics(Canvas& canvas, const ContourLevels& levels,
+                             const GridStatistics& stats, const IsoLuxPageSettings& s,
+                             int boxBottom) {
+  const int pw = canvas.Width();
+  const int fl = canvas.Height() / 60;
+  canvas.SetFont(ArialFont(fl, true, colours::kBlack));
+  canvas.SetPen({colours::kBlack, kPagePen, PenMode::Copy});
+  const std::string prefix = s.IsoLShade ? "> " : "";
+  int x = pw / 10;
+  int y = boxBottom + 3 * fl;
+  for (int k = 0; k < kContourLevelCount; ++k) {
+    const double fraction = kContourFractions[static_cast<std::size_t>(k)];
+    const Rgb swatch = s.IsoLGrey ? Rgb::Grey(static_cast<std::uint8_t>(
+                                        std::clamp(RoundHalfEven(255 * fraction), 0, 255)))
+                                  : PrintBandColours[static_cast<std::size_t>(k)];
+    canvas.SetBrush({swatch, BrushStyle::Solid});
+    canvas.Rectangle(x, y, x + (fl * 3) / 2, y + (fl * 3) / 2);
+    canvas.SetBrush({colours::kWhite, BrushStyle::Solid});
+    canvas.TextOut(x + 2 * fl, y + fl / 2,
+                   prefix + FormatThreeFigures(levels.Level(k)) + " lx  (" +
+                       std::to_string(90 - 10 * k) + "% Max)");
+    if (k == 2) {
+      x = pw / 10;
+      y += 2 * fl;
+    } else {
+      x += (pw * 3) / 10;
+    }
+  }
+
+  const auto centred = [&](int at, const std::string& text) {
+    canvas.TextOut((pw - canvas.TextWidth(text)) / 2, at, text);
+  };
+  y += 2 * fl;
+  centred(y, "Illuminance:   Max = " + FormatThreeFigures(stats.Max) + " lx      " +
+                 "Min = " + FormatThreeFigures(stats.Min) + " lx      " +
+                 "Ave = " + FormatThreeFigures(stats.Average) + " lx");
+  if (stats.Min != 0.0f) {
+    const double min = stats.Min;
+    centred(y + fl, "Max / Min = " + FormatRatio(stats.Max / min, kRatioFigures) + "      " +
+                        "Ave / Min = " + FormatRatio(stats.Average / min, kRatioFigures));
+  } else {
+    centred(y + fl, "Max / Min = Undefinable      Ave / Min = Undefinable");
+  }
+}
+
+void DrawContourLabels(Canvas& canvas, const ContourLevels& levels, const LabelPositions& positions,
+                       const PrintBox& box, bool shading) {
+  const int fh = RoundHalfEven(0.0125 * canvas.Height());
+  canvas.SetFont(ArialFont(fh, true, colours::kBlack));
+  canvas.SetBrush({colours::kWhite, BrushStyle::Solid});
+  canvas.SetTextBackground(TextBackground::Opaque);
+  TextBoxes written;
+  for (int k = 0; k < kContourLevelCount; ++k) {
+    if (!positions.Has(k)) continue;
+    const std::string text = FormatThreeFigures(levels.Level(k));
+    const int x = box.Left + positions.X[static_cast<std::size_t>(k)] - canvas.TextWidth(text) / 2;
+    const int y = box.Top + positions.Y[static_cast<std::size_t>(k)] - fh / 2;
+    // Where contours crowd, the label of the higher level stays and one it would cover goes.
+    const TextBox taken = BoxOfText(canvas, x, y, text);
+    if (written.Collides(taken)) continue;
+    written.Add(taken);
+    if (shading)
+      DrawGlyphText(canvas, k, fh, x, y, text);
+    else
+      canvas.TextOut(x, y, text);
+  }
+}
+
+void DrawFrame(Canvas& canvas, const PrintBox& box) {
+  canvas.SetPen({colours::kBlack, kPagePen, PenMode::Copy});
+  const int left = box.Left + kPagePen / 2;
+  const int top = box.Top + kPagePen / 2;
+  const int right = box.Left + box.Width + kPagePen / 2;
+  const int bottom = box.Top + box.Height + kPagePen / 2;
+  const Point outline[] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}, {left, top}};
+  canvas.Polyline(outline);
+}
+
+}  // namespace
+
+IsoLuxPageSettings IsoLuxPageSettingsOf(const ProjectModel& model, CalcKind kind) {
+  IsoLuxPageSettings s;
+  s.IsoLShade = model.IsoLShade;
+  s.IsoLGrey = model.IsoLGrey;
+  s.IsoLShowLum = model.IsoLShowLum;
+  s.IsoLDrawSports = model.IsoLDrawSports;
+  s.DrawSportsDims = model.DrawSportsDims;
+  s.SportsCalcCBA = model.SportsCalcCBA;
+  s.IsoLLumType = model.IsoLLumType;
+  s.Flags = ReportPageOf(kind).Flags;
+  if (const std::optional<SportsType> sport = SportsTypeOfKind(kind)) {
+    s.Sport = *sport;
+    s.Courts = CourtCount(model, *sport);
+  }
+  s.Arrangement = model.RoadWay.Arrangement;
+  s.RoadLength = model.RoadWay.RoadLength;
+  return s;
+}
+
+PrintBox FitPrintBox(PrintBox box, double lx, double ly) {
+  if (box.Width <= 0 || box.Height <= 0 || !(lx > 0.0) || !(ly > 0.0)) return box;
+  if (lx / box.Width >= ly / box.Height) {
+    const int height = RoundHalfEven(box.Width * ly / lx);
+    box.Top += (box.Bottom - box.Top - height) / 2;
+    box.Height = height;
+  } else {
+    const int width = RoundHalfEven(box.Height * lx / ly);
+    box.Left += box.Width / 2 - width / 2;
+    box.Width = width;
+  }
+  return box;
+}
+
+RasterSize IsoLuxRasterSize(const PrintBox& fitted) {
+  return {std::max(fitted.Width / kRasterCell, 0), std::max(fitted.Height / kRasterCell, 0)};
+}
+
+Status PrintIsoLux(Canvas& canvas, const CalculationResult& result, PrintBox box,
+                   const IsoLuxPageSettings& settings, ProgressSink* progress) {
+  const auto grid = DrawableGrid(result);
+  if (!grid || box.Width <= 0 || box.Height <= 0) return Status::Ok();
+  const int right = box.Right;  // the luminaires' limit keeps the page's edge, not the fit's
+  box = FitPrintBox(box, grid->lx, grid->ly);
+  const RasterSize size = IsoLuxRasterSize(box);
+  const ContourLevels levels(result.Statistics.Max);
+  const bool grey = settings.IsoLGrey;
+  const Layout layout{box, size, grey, settings.IsoLShade || grey};
+
+  LabelPositions positions;
+  {
+    Result<Raster> raster = Raster::Allocate(size, settings.RasterByteLimit);
+    if (!raster) return Status::Fail(raster.message());
+    if (size.Columns >= 3 && size.Rows >= 3)
+      FillCells(canvas, *grid, levels, raster.value(), layout, progress);
+  }
+  canvas.SetBrush({colours::kBlack, BrushStyle::Solid});
+  canvas.SetPen({colours::kBlack, kPagePen, PenMode::Copy});
+  ReportDrawing(progress, 90);
+  positions = ScanLabels(*grid, levels, layout, progress);
+
+  const int fh = canvas.Height() / 80;
+  DrawScales(canvas, *grid, box, fh);
+  DrawLegendAndStatistics(canvas, levels, result.Statistics, settings, box.Bottom);
+  if (!grey) DrawContourLabels(canvas, levels, positions, box, settings.IsoLShade);
+  if (!settings.IsoLShade || grey) DrawFrame(canvas, box);
+  ReportDrawing(progress, 99);
+
+  if (settings.IsoLShowLum && settings.Flags.PageShowsLuminaires)
+    DrawLuminairePositions(canvas, result.Placements, box, right, grid->lx, grid->ly,
+                           settings.Flags.PageIsRoadway, settings.IsoLLumType,
+                           settings.IsoLShade && !grey);
+  if (settings.IsoLDrawSports && settings.Flags.PageShowsSports)
+    DrawSportsMarkings(canvas, box, grid->lx, grid->ly, settings);
+  if (settings.Flags.PageIsRoadway && settings.Arrangement == RoadwayArrangement::CrossRoad)
+    DrawCrossRoadKerbs(canvas, box, grid->lx, grid->ly, settings.RoadLength);
+  return Status::Ok();
+}
+
+}  // namespace veltaro

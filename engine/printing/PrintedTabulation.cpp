@@ -1,0 +1,80 @@
+#include "engine/printing/PrintedTabulation.h"
+
+#include <string>
+
+#include "engine/core/TextRoutines.h"
+#include "engine/diagrams/GridInterpolation.h"
+#include "engine/diagrams/GridView.h"
+#include "engine/diagrams/PixelRounding.h"
+#include "engine/diagrams/RatioText.h"
+#include "engine/diagrams/Tabulation.h"
+
+namespace veltaro {
+
+namespace {
+constexpr int kRulePen = 4;
+constexpr int kRatioFigures = 5;
+}  // namespace
+
+void PrintTabulation(Canvas& canvas, const CalculationResult& result, PrintBox box) {
+  const auto grid = DrawableGrid(result);
+  if (!grid || box.Width <= 0 || box.Height <= 0) return;
+  const int fh = canvas.Height() / 80;
+  canvas.SetFont(ArialFont(fh, true, colours::kBlack));
+  canvas.SetPen({colours::kBlack, kRulePen, PenMode::Copy});
+  canvas.SetBrush({colours::kWhite, BrushStyle::Solid});
+  canvas.SetTextBackground(TextBackground::Opaque);
+  box.Top += 2 * fh;
+
+  const double cp = box.Width / 21.0;
+  const double rp = box.Height * 0.04;
+  const int rule = box.Left + RoundHalfEven(cp) - 15;
+  canvas.MoveTo(box.Left + box.Width, box.Top + RoundHalfEven(3 * rp) - 10);
+  canvas.LineTo(rule, box.Top + RoundHalfEven(3 * rp) - 10);
+  canvas.LineTo(rule, box.Top + RoundHalfEven(23 * rp));
+
+  // Wide numbers of neighbouring columns would overlap from 10 m on, so the headings alternate
+  // half a line up and down.
+  const bool staggered = grid->lx >= 10.0;
+  for (int i = 0; i < kTabulationSize; ++i) {
+    const double y = TableRowY(i, grid->ly);
+    const int rowY = box.Top + RoundHalfEven(rp * (i + 3));
+    canvas.TextOut(box.Left, rowY, FormatThreeFigures(y));
+    for (int j = 0; j < kTabulationSize; ++j) {
+      const double x = TableColumnX(j, grid->lx);
+      const int columnX = box.Left + RoundHalfEven(cp * (j + 1));
+      if (i == 0) {
+        const int shift = !staggered ? 0 : j % 2 == 1 ? -(fh / 2) : fh / 2;
+        canvas.TextOut(columnX, box.Top + RoundHalfEven(2 * rp) + shift, FormatThreeFigures(x));
+      }
+      canvas.TextOut(columnX, rowY, FormatThreeFigures(InterpolateAt(*grid, x, y)));
+    }
+  }
+
+  const int sh = (fh * 13) / 11;
+  canvas.SetFont(ArialFont(sh, true, colours::kBlack));
+  const GridStatistics& stats = result.Statistics;
+  const std::string lead = "Illuminance:       ";
+  canvas.TextOut(box.Left, box.Top,
+                 lead + "Average = " + FormatThreeFigures(stats.Average) +
+                     " lx       Maximum = " + FormatThreeFigures(stats.Max) +
+                     " lx       Minimum = " + FormatThreeFigures(stats.Min) + " lx");
+  const int ratioX = box.Left + canvas.TextWidth(lead);
+  if (stats.Min != 0.0f) {
+    const double min = stats.Min;
+    canvas.TextOut(ratioX, box.Top + sh,
+                   "Max / Min: " + FormatRatio(stats.Max / min, kRatioFigures) +
+                       "         Ave / Min: " + FormatRatio(stats.Average / min, kRatioFigures));
+  } else {
+    canvas.TextOut(ratioX, box.Top + sh, "Max / Min: Undefinable         Ave / Min: Undefinable");
+  }
+
+  const auto rightAligned = [&](int right, int y, const std::string& text) {
+    canvas.TextOut(right - canvas.TextWidth(text), y, text);
+  };
+  rightAligned(box.Left + box.Width, box.Top + RoundHalfEven(rp), "Distance (m)    ");
+  rightAligned(rule, box.Top + RoundHalfEven(23.5 * rp), "Distance");
+  rightAligned(rule, box.Top + RoundHalfEven(24 * rp), "(m)");
+}
+
+}  // namespace veltaro

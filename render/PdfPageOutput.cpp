@@ -1,0 +1,66 @@
+#include "render/PdfPageOutput.h"
+
+#include <QMarginsF>
+#include <QPageSize>
+
+namespace veltaro::render {
+
+QPageLayout DefaultReportPageLayout() {
+  return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+}
+
+PdfPageOutput::PdfPageOutput(const std::string& documentTitle, const QPageLayout& layout,
+                             int dotsPerInch)
+    : buffer_(&bytes_) {
+  buffer_.open(QIODevice::WriteOnly);
+  writer_ = std::make_unique<QPdfWriter>(&buffer_);
+  writer_->setResolution(dotsPerInch);
+  writer_->setPageLayout(layout);
+  writer_->setTitle(QString::fromStdString(documentTitle));
+  writer_->setCreator(QStringLiteral("Veltaro"));
+}
+
+PdfPageOutput::~PdfPageOutput() {
+  canvas_.reset();
+  if (painter_ && painter_->isActive()) painter_->end();
+}
+
+Result<Canvas*> PdfPageOutput::BeginPage(const std::string&) {
+  if (aborted_) return Message::Error("The PDF document was abandoned.");
+  if (!painter_) {
+    painter_ = std::make_unique<QPainter>();
+    if (!painter_->begin(writer_.get())) {
+      painter_.reset();
+      return Message::Error("The PDF document cannot be started.");
+    }
+  } else if (!writer_->newPage()) {
+    return Message::Error("The PDF document cannot take another page.");
+  }
+  const QPaintDevice* device = painter_->device();
+  canvas_ = std::make_unique<PrinterCanvas>(*painter_, device->width(), device->height());
+  return canvas_.get();
+}
+
+Status PdfPageOutput::EndPage() {
+  if (!canvas_) return Status::Fail(Message::Error("No page of the PDF document is open."));
+  canvas_.reset();
+  ++pages_;
+  return Status::Ok();
+}
+
+void PdfPageOutput::AbortPage() {
+  canvas_.reset();
+  aborted_ = true;
+}
+
+Result<std::string> PdfPageOutput::Finish() {
+  canvas_.reset();
+  if (aborted_ || pages_ == 0 || !painter_)
+    return Message::Error("The PDF document has no finished pages.");
+  if (!painter_->end()) return Message::Error("The PDF document cannot be completed.");
+  painter_.reset();
+  buffer_.close();
+  return std::string(bytes_.constData(), static_cast<size_t>(bytes_.size()));
+}
+
+}  // namespace veltaro::render

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Message.h"
+#include "engine/printing/PageOutput.h"
+#include "render/PrinterCanvas.h"
+
+namespace veltaro::render {
+
+// The resolution of the report's PDF pages, that of a printer's high-resolution mode.
+inline constexpr int kPdfDotsPerInch = 1200;
+
+// A4 upright, the whole sheet drawable.
+QPageLayout DefaultReportPageLayout();
+
+// The report's pages as one PDF document held in memory: each page a print job of its own in
+// the order they come. Nothing reaches a file here, so a run that stops half way leaves none.
+class PdfPageOutput final : public PageOutput {
+ public:
+  explicit PdfPageOutput(const std::string& documentTitle,
+                         const QPageLayout& layout = DefaultReportPageLayout(),
+                         int dotsPerInch = kPdfDotsPerInch);
+  ~PdfPageOutput() override;
+
+  Result<Canvas*> BeginPage(const std::string& title) override;
+  Status EndPage() override;
+  void AbortPage() override;
+
+  int PageCount() const { return pages_; }
+  // The bytes of the finished document; refused when no page was printed or a page was thrown
+  // away.
+  Result<std::string> Finish();
+
+ private:
+  QByteArray bytes_;
+  QBuffer buffer_;
+  std::unique_ptr<QPdfWriter> writer_;
+  std::unique_ptr<QPainter> painter_;
+  std::unique_ptr<PrinterCanvas> canvas_;
+  int pages_ = 0;
+  bool aborted_ = false;
+};
+
+}  // namespace veltaro::render

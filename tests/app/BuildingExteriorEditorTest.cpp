@@ -1,0 +1,220 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+#include "app/outdoor/BuildingExteriorEditor.h"
+#include "engine/core/ProjectModel.h"
+#include "engine/outdoor/OutdoorRunSteps.h"
+#include "engine/photometry/IESReader.h"
+#include "tests/app/ModalScript.h"
+#include "tests/app/OutdoorTestSupport.h"
+
+using namespace veltaro;
+using namespace veltaro::app;
+using outdoor_test::Click;
+using outdoor_test::FitView;
+
+namespace {
+
+void ClickBox(QCheckBox* box) {
+  QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(8, box->height() / 2));
+}
+
+}  // namespace
+
+class BuildingExteriorEditorTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void init() {
+    model = std::make_unique<ProjectModel>();
+    model->OutDoorType = OutdoorType::BuildingExterior;
+    model->OutdoorAreaWidth = 20.0f;
+    model->OutdoorAreaLength = 10.0f;
+    AdoptBuildingWall(*model);
+    QVERIFY(ReadIESFile(model->Slots[31], outdoor_test::kTypeB.toStdString()));
+  }
+
+  void viewsOneOrBothButNeverNone() {
+    model->Building.TopView = false;
+    auto editor = Open();
+    auto* top = Find<QCheckBox>(editor.get(), "chTopView");
+    auto* side = Find<QCheckBox>(editor.get(), "chSideView");
+    QVERIFY(!top->isChecked());
+    QVERIFY(side->isChecked());
+    QCOMPARE(editor->Geometry().divider, 0);
+    // Unchecking the only view shown checks it again.
+    ClickBox(side);
+    QVERIFY(side->isChecked());
+    QVERIFY(!editor->Geometry().topView);
+    ClickBox(top);
+    QCOMPARE(editor->Geometry().divider, 500);
+    ClickBox(side);
+    QCOMPARE(editor->Geometry().divider, 1000);
+    // The top view alone, its wall across the whole width less the margin.
+    QCOMPARE(editor->Geometry().topWidth, 792);  // (1000 - 10) x 0.8
+    const QImage onlyTop = editor->View()->grab().toImage();
+    const QRgb band =
+        onlyTop.pixel(editor->Geometry().topLeft + 700, editor->Geometry().wallLine - 3);
+    QVERIFY(band == qRgb(255, 255, 200) || band == qRgb(0, 0, 0));
+    QTest::mouseClick(Find<QPushButton>(editor.get(), "btnOK"), Qt::LeftButton);
+    QCOMPARE(editor->result(), int(QDialog::Accepted));
+    QVERIFY(model->Building.TopView);
+    QVERIFY(!model->Building.SideView);
+    QCOMPARE(model->GridWidth, 20.0f);
+    QCOMPARE(model->GridHeight, 10.0f);
+  }
+
+  void zoomFromEightBetweenZeroAndTen() {
+    auto editor = Open();
+    auto* in = Find<QPushButton>(editor.get(), "btnZoomIn");
+    auto* out = Find<QPushButton>(editor.get(), "btnZoomOut");
+    QCOMPARE(editor->ZoomLevel(), 8);
+    QCOMPARE(editor->Geometry().topWidth, 392);  // (500 - 10) x 0.8
+    QTest::mouseClick(in, Qt::LeftButton);
+    QTest::mouseClick(in, Qt::LeftButton);
+    QCOMPARE(editor->ZoomLevel(), 10);
+    QVERIFY(!in->isEnabled());
+    QCOMPARE(editor->Geometry().topWidth, 490);
+    for (int i = 0; i < 10; ++i) QTest::mouseClick(out, Qt::LeftButton);
+    QCOMPARE(editor->ZoomLevel(), 0);
+    QVERIFY(!out->isEnabled());
+    QCOMPARE(editor->Geometry().topWidth, 24);  // 490 x 0.05 = 24.5, to the even neighbour
+  }
+
+  void escapeAndTheRightButtonCancelAiming() {
+    auto editor = Open();
+    QCOMPARE(editor->StatusText(4),
+             QStringLiteral("Click on Top View diagram area to add luminaire."));
+    const BuildingViewGeometry& g = editor->Geometry();
+    const QPoint at(g.TopX(10), g.TopY(5));
+    // Read-outs in metres in the top view only.
+    QTest::mouseMove(editor->View(), at);
+    QCOMPARE(editor->StatusText(0), QStringLiteral("x = 10.0"));
+    QCOMPARE(editor->StatusText(1), QStringLiteral("y = 5.00"));
+    QTest::mouseMove(editor->View(), QPoint(800, 300));
+    QCOMPARE(editor->StatusText(0), QStringLiteral("x = 10.0"));
+    Click(*editor, at);
+    QVERIFY(editor->Placing().Aiming());
+    QTest::mouseMove(editor->View(), QPoint(g.TopX(10), g.wallLine));
+    QCOMPARE(editor->StatusText(2), QStringLiteral("O = 0.00\u00b0"));
+    QCOMPARE(editor->StatusText(3), QStringLiteral("T = 26.6\u00b0"));  // arctan(5 / 10)
+    // Esc in a cell cancels too: the window hears keys before its controls.
+    QLineEdit* lumens = Find<QLineEdit>(editor.get(), "Lumens1");
+    lumens->setFocus();
+    QTest::keyClick(lumens, Qt::Key_Escape);
+    QVERIFY(!editor->Placing().Aiming());
+    QVERIFY(editor->isVisible());
+    QCOMPARE(editor->StatusText(4),
+             QStringLiteral("Click on Top View diagram area to add luminaire."));
+    QCOMPARE(editor->StatusText(2), QString());
+    Click(*editor, at);
+    Click(*editor, QPoint(800, 300), Qt::RightButton);
+    QVERIFY(!editor->Placing().Aiming());
+    QCOMPARE(int(model->List(CalcKind::BuildingExterior).Count), 0);
+    // A second Esc, with nothing to cancel, leaves the editor as Abort does.
+    QTest::keyClick(editor.get(), Qt::Key_Escape);
+    QCOMPARE(editor->result(), int(QDialog::Rejected));
+  }
+
+  void placesOnTheGroundAndDrawsTheSideView() {
+    auto editor = Open();
+    QCOMPARE(editor->windowTitle(), QStringLiteral("Luminaire Placement"));
+    QVERIFY(!editor->findChild<QPushButton*>(QStringLiteral("Aim1")));
+    const BuildingViewGeometry& g = editor->Geometry();
+    // 5 m in front of the middle of the wall, aimed at its foot straight ahead.
+    Click(*editor, QPoint(g.TopX(10), g.TopY(5)));
+    Click(*editor, QPoint(g.TopX(10), g.wallLine));
+    const PlacementList& list = model->List(CalcKind::BuildingExterior);
+    QCOMPARE(int(list.Count), 1);
+    QCOMPARE(list[0].MountingHeight, 0.0f);
+    QCOMPARE(list[0].Orientation, 0.0f);
+    QVERIFY(std::fabs(list[0].Tilt - 26.5651f) < 1e-3);  // arctan(5 / 10)
+    QCOMPARE(Find<QPushButton>(editor.get(), "Erase1")->text(), QStringLiteral("Erase"));
+    QCOMPARE(Find<QLineEdit>(editor.get(), "Tilt1")->toolTip(),
+             QStringLiteral("Tilt Angle from Vertically Upwards"));
+    // 0 is a height here; below it is not.
+    QLineEdit* h = Find<QLineEdit>(editor.get(), "mHeight1");
+    h->setFocus();
+    h->selectAll();
+    QTest::keyClicks(h, "2");
+    QCOMPARE(list[0].MountingHeight, 2.0f);
+    {
+      ModalScript quiet;
+      h->selectAll();
+      QTest::keyClicks(h, "0");
+      QTest::keyClick(h, Qt::Key_Return);
+      QCOMPARE(quiet.Seen(), 0);
+    }
+    QCOMPARE(list[0].MountingHeight, 0.0f);
+    {
+      ModalScript poller;
+      poller.ThenBox(QStringLiteral("Mounting Height must be above ground!"));
+      h->selectAll();
+      QTest::keyClicks(h, "-1");
+      QVERIFY2(poller.Done(), qPrintable(poller.Report()));
+    }
+    QCOMPARE(h->text(), QStringLiteral("0"));
+    h->selectAll();
+    QTest::keyClicks(h, "3");
+    // The side view: the luminaire 5 m from the wall, 3 m up, its ray rising towards the wall,
+    // aimed at 13 m, above the view, where it is cut.
+    const QImage drawn = editor->View()->grab().toImage();
+    const QPoint side(g.SideX(5), g.SideY(3));
+    QCOMPARE(drawn.pixelColor(side), QColor(0, 0, 255));
+    const std::optional<PixelSegment> ray =
+        SideViewRay(g, side.x(), side.y(), list[0].Orientation, list[0].Tilt);
+    QVERIFY(ray.has_value());
+    QCOMPARE(ray->to.y, g.wallLine);
+    QVERIFY(ray->to.x < g.sideWallX);
+    const QPoint middle((ray->from.x + ray->to.x) / 2, (ray->from.y + ray->to.y) / 2);
+    bool lit = false;
+    for (int dx = -1; dx <= 1; ++dx)
+      for (int dy = -1; dy <= 1; ++dy)
+        lit |= drawn.pixelColor(middle + QPoint(dx, dy)) == QColor(0, 0, 255);
+    QVERIFY(lit);
+  }
+
+  void abortLeavesThePlacementsAsTheyWere() {
+    LuminairePlacement p;
+    p.x = 4;
+    p.y = 3;
+    p.MountingHeight = 1;
+    p.Type = 31;
+    model->List(CalcKind::BuildingExterior)[0] = p;
+    model->List(CalcKind::BuildingExterior).Count = 1;
+    auto editor = Open();
+    const BuildingViewGeometry& g = editor->Geometry();
+    Click(*editor, QPoint(g.TopX(10), g.TopY(5)));
+    Click(*editor, QPoint(g.TopX(12), g.wallLine));
+    QTest::mouseClick(Find<QPushButton>(editor.get(), "Erase1"), Qt::LeftButton);
+    QCOMPARE(int(model->List(CalcKind::BuildingExterior).Count), 1);
+    QTest::mouseClick(Find<QPushButton>(editor.get(), "btnAbort"), Qt::LeftButton);
+    QCOMPARE(editor->result(), int(QDialog::Rejected));
+    const PlacementList& list = model->List(CalcKind::BuildingExterior);
+    QCOMPARE(int(list.Count), 1);
+    QCOMPARE(list[0].x, 4.0f);
+    QCOMPARE(list[0].MountingHeight, 1.0f);
+  }
+
+ private:
+  // Both views in a drawing of 1000 x 600 pixels at zoom level 8: the divider at 500, the wall
+  // 392 pixels wide in the top view.
+  std::unique_ptr<BuildingExteriorEditor> Open() {
+    auto editor = std::make_unique<BuildingExteriorEditor>(*model);
+    editor->show();
+    FitView(*editor, 1000, 600);
+    return editor;
+  }
+
+  std::unique_ptr<ProjectModel> model;
+};
+
+QTEST_MAIN(BuildingExteriorEditorTest)
+#include "BuildingExteriorEditorTest.moc"

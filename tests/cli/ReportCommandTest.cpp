@@ -1,0 +1,235 @@
+// veltaro-cli report: the printed report as one PDF file, read back as a reader would see it.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/cli/CliRun.h"
+#include "tests/cli/PdfPages.h"
+
+namespace veltaro {
+namespace {
+
+using testing::CliRun;
+using testing::CopyExample;
+using testing::PageImage;
+using testing::PdfPageCount;
+using testing::PdfPageText;
+using testing::ReadText;
+using testing::RenderPdfPage;
+using testing::RunCli;
+using testing::TempFolder;
+
+class ReportCommand : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (std::string(VELTARO_CLI_PATH).empty()) GTEST_SKIP() << "veltaro-cli is not built";
+    if (!testing::PopplerAvailable()) GTEST_SKIP() << "poppler-utils (pdftoppm) is not installed";
+  }
+};
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+bool Has(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+// The whole example: every kind has luminaires and its print options ask for all three
+// diagrams, so 30 pages in the order of the page table, each with its title, the project's header
+// and the footer.
+TEST_F(ReportCommand, TheWholeReportOfTheExample) {
+  TempFolder folder;
+  const std::string pdf = folder / "report.pdf";
+  const CliRun run = RunCli(folder, {"report", testing::ExampleProject(), "--pdf", pdf});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::vector<std::string> out = Lines(run.out);
+  ASSERT_EQ(out.size(), 31u) << run.out;
+  EXPECT_EQ(out[0], "Project: Veltaro Example");
+  const std::vector<std::string> pageTitles{"Quick Layout",
+                                            "Point-by-Point Layout",
+                                            "Tennis Courts",
+                                            "Volleyball Court",
+                                            "Basketball Courts",
+                                            "Football Field",
+                                            "Football Field + Running Track",
+                                            "Roadway",
+                                            "Custom Horizontal Area",
+                                            "Building Exterior"};
+  const std::vector<std::string> diagrams{" - 3D Lux Web", " - Iso-Lux Diagram",
+                                          " - Illuminance Tabulation"};
+  ASSERT_EQ(PdfPageCount(pdf), 30);
+  for (int p = 0; p < 30; ++p) {
+    const std::string title =
+        pageTitles[static_cast<size_t>(p / 3)] + diagrams[static_cast<size_t>(p % 3)];
+    EXPECT_EQ(out[static_cast<size_t>(p) + 1], "Page " + std::to_string(p + 1) + ": " + title);
+    const std::string text = PdfPageText(pdf, p + 1);
+    EXPECT_TRUE(Has(text, title)) << "page " << p + 1 << ":\n" << text;
+    EXPECT_TRUE(Has(text, "Project Name:")) << p + 1;
+    EXPECT_TRUE(Has(text, "Veltaro Example")) << p + 1;
+    EXPECT_TRUE(Has(text, "Synthetic luminaires VX-D1 to VX-R5, made for this example")) << p + 1;
+    EXPECT_TRUE(Has(text, "Veltaro v2.06 VLT 2026")) << p + 1;
+  }
+  // The tabulation pages carry their figures, the iso-lux pages their legend.
+  EXPECT_TRUE(Has(PdfPageText(pdf, 3), "Maximum ="));
+  EXPECT_TRUE(Has(PdfPageText(pdf, 2), "% Max)"));
+}
+
+TEST_F(ReportCommand, ChosenPagesAndDiagramsKeepTheReportsOwnOrder) {
+  TempFolder folder;
+  const std::string pdf = folder / "report.pdf";
+  const CliRun run = RunCli(folder, {"report", testing::ExampleProject(), "--pdf", pdf, "--pages",
+                                     "roadway,quick", "--diagrams", "tabulation,isolux"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::vector<std::string> titles{
+      "Quick Layout - Iso-Lux Diagram", "Quick Layout - Illuminance Tabulation",
+      "Roadway - Iso-Lux Diagram", "Roadway - Illuminance Tabulation"};
+  ASSERT_EQ(PdfPageCount(pdf), 4);
+  for (int p = 0; p < 4; ++p)
+    EXPECT_TRUE(Has(PdfPageText(pdf, p + 1), titles[static_cast<size_t>(p)])) << p + 1;
+}
+
+// Two courts over their whole field are 30 x 32.4 m; the court boundary area of one asks which.
+TEST_F(ReportCommand, TennisCourtsWithAndWithoutTheBoundaryArea) {
+  TempFolder folder;
+  const std::string pdf = folder / "tennis.pdf";
+  CliRun run = RunCli(folder, {"report", testing::ExampleProject(), "--pdf", pdf, "--pages",
+                               "tennis", "--diagrams", "isolux", "--no-cba"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::string text = PdfPageText(pdf, 1);
+  EXPECT_TRUE(Has(text, "Tennis Courts - Iso-Lux Diagram")) << text;
+  EXPECT_TRUE(Has(text, "30.0")) << text;
+  EXPECT_TRUE(Has(text, "32.4")) << text;
+
+  const std::string before = ReadText(pdf);
+  run = RunCli(folder,
+               {"report", testing::ExampleProject(), "--pdf", pdf, "--pages", "tennis", "--cba"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_TRUE(Has(run.err, "--court 1   2 - Bottom Court")) << run.err;
+  EXPECT_EQ(ReadText(pdf), before);  // nothing written
+
+  run = RunCli(folder, {"report", testing::ExampleProject(), "--pdf", pdf, "--pages", "tennis",
+                        "--diagrams", "isolux", "--cba", "--court", "1"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  text = PdfPageText(pdf, 1);
+  EXPECT_TRUE(Has(text, "23.4")) << text;
+  EXPECT_TRUE(Has(text, "10.8")) << text;
+}
+
+// The example draws its iso-lux diagrams shaded: each band in its printed colour, and the frame
+// round the page. At 200 dpi the frame's top edge (786 of 14033 dots) is row 131.
+TEST_F(ReportCommand, BandColoursFrameAndFooterOnThePage) {
+  TempFolder folder;
+  const std::string pdf = folder / "quick.pdf";
+  const CliRun run = RunCli(folder, {"report", testing::ExampleProject(), "--pdf", pdf, "--pages",
+                                     "custom", "--diagrams", "isolux"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const PageImage colours = RenderPdfPage(pdf, 1, 50);
+  ASSERT_GT(colours.width, 0);
+  const std::vector<PageImage::Colour> bands{{255, 0, 0}, {255, 255, 0}, {128, 128, 0},
+                                             {0, 255, 0}, {0, 255, 255}, {0, 0, 255}};
+  for (const PageImage::Colour& band : bands)
+    EXPECT_GT(colours.Count(band), 100) << band.r << "," << band.g << "," << band.b;
+  // The screen's green and navy are not used on paper.
+  EXPECT_EQ(colours.Count({0, 128, 0}), 0);
+  EXPECT_EQ(colours.Count({0, 0, 128}), 0);
+
+  const PageImage page = RenderPdfPage(pdf, 1, 200);
+  ASSERT_GT(page.width, 0);
+  EXPECT_GT(page.InkedColumns(100, 129, page.width - 100, 134), page.width - 200 - 5);
+}
+
+// Luminaire symbols and court markings are drawn over the diagram only when the options ask;
+// contour lines leave the plan white enough to see them.
+TEST_F(ReportCommand, OverlaysFollowTheProjectsOptions) {
+  struct Case {
+    std::string page;
+    std::string on, off;
+    int least;  // the overlay's pixels at 150 dpi, at the least
+  };
+  const std::vector<Case> cases{
+      {"quick", "IsoLShowLum=1", "IsoLShowLum=0", 300},
+      {"tennis", "IsoLDrawSports=1", "IsoLDrawSports=0", 2000},
+  };
+  for (const Case& c : cases) {
+    int inked[2] = {0, 0};
+    for (int shown = 0; shown < 2; ++shown) {
+      TempFolder folder;
+      const std::string project =
+          CopyExample(folder, {{"IsoLShade=1", "IsoLShade=0"}, {c.on, shown ? c.on : c.off}});
+      const std::string pdf = folder / "page.pdf";
+      const CliRun run = RunCli(
+          folder, {"report", project, "--pdf", pdf, "--pages", c.page, "--diagrams", "isolux"});
+      ASSERT_EQ(run.status, 0) << run.err;
+      inked[shown] = RenderPdfPage(pdf, 1, 150).Inked();
+    }
+    EXPECT_GT(inked[1] - inked[0], c.least) << c.page;
+  }
+}
+
+TEST_F(ReportCommand, FailuresHaveTheExitStatusesOfCalcAndLeaveTheFileAlone) {
+  TempFolder folder;
+  const std::string pdf = folder / "kept.pdf";
+  testing::WriteText(pdf, "an older report");
+  struct Case {
+    std::vector<std::pair<std::string, std::string>> edits;
+    bool withIesFiles;
+    std::vector<std::string> options;
+    int status;
+    std::string says;
+  };
+  const std::vector<Case> cases{
+      {{}, true, {"--pages", "tennis,bowls"}, 2, "unknown page 'bowls'"},
+      {{}, true, {"--diagrams", "isolux,pie"}, 2, "unknown diagram 'pie'"},
+      {{}, true, {"--pages", "quick", "--diagrams", ""}, 2, "unknown diagram ''"},
+      {{}, false, {"--pages", "quick"}, 4, "Indoor Quick Calcs"},
+      {{{"NumCustomLums=5", "NumCustomLums=0"}},
+       true,
+       {"--pages", "quick,custom"},
+       5,
+       "Custom Horizontal Area Calcs: No Luminaires in Outdoor Project!"},
+  };
+  for (const Case& c : cases) {
+    TempFolder projectFolder;
+    const std::string project = CopyExample(projectFolder, c.edits, c.withIesFiles);
+    std::vector<std::string> args{"report", project, "--pdf", pdf};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    const CliRun run = RunCli(folder, args);
+    EXPECT_EQ(run.status, c.status) << run.err;
+    EXPECT_TRUE(Has(run.err, c.says)) << run.err;
+    EXPECT_EQ(ReadText(pdf), "an older report");
+  }
+  EXPECT_EQ(RunCli(folder, {"report", folder / "none.KRV", "--pdf", pdf}).status, 3);
+  EXPECT_EQ(RunCli(folder, {"report", testing::ExampleProject()}).status, 2);
+  const CliRun unwritable =
+      RunCli(folder, {"report", testing::ExampleProject(), "--pdf",
+                      folder / "no/such/folder/report.pdf", "--pages", "quick"});
+  EXPECT_EQ(unwritable.status, 7) << unwritable.err;
+  EXPECT_TRUE(unwritable.out.empty());
+}
+
+TEST_F(ReportCommand, HelpNamesItsOptions) {
+  TempFolder folder;
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"report", "--help"},
+        {"help", "report"},
+        {"report", testing::ExampleProject(), "--pdf", folder / "never.pdf", "--help"}}) {
+    const CliRun run = RunCli(folder, args);
+    EXPECT_EQ(run.status, 0) << args.back();
+    EXPECT_EQ(run.out.rfind("Usage: veltaro-cli report FILE --pdf OUT.pdf", 0), 0u) << run.out;
+    for (const char* option : {"--pages KIND,...", "--diagrams D,...", "--court K", "--no-cba"})
+      EXPECT_TRUE(Has(run.out, option)) << option;
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder / "never.pdf"));
+  EXPECT_TRUE(Has(RunCli(folder, {"help"}).out, "report FILE --pdf OUT"));
+}
+
+}  // namespace
+}  // namespace veltaro
