@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include "app/widgets/AccessKeys.h"
 #include "app/widgets/MessageBoxes.h"
 #include "engine/core/DecimalText.h"
 #include "engine/core/TextRoutines.h"
@@ -45,8 +46,10 @@ LuminaireTypesPanel::LuminaireTypesPanel(ProjectModel& model, int firstSlot,
   row->setContentsMargins(6, 4, 6, 4);
   for (int k = 1; k <= 4; ++k) {
     TypeBox& t = Box(k);
-    auto* group = new QGroupBox(QStringLiteral("Luminaire %1").arg(k), this);
+    // One key per box, its number: the four boxes repeat the same controls.
+    auto* group = new QGroupBox(QStringLiteral("Luminaire &%1").arg(k), this);
     group->setObjectName(QStringLiteral("Luminaire%1").arg(k));
+    LeaveWithoutAccessKeys(group);
     auto* grid = new QGridLayout(group);
     t.fileName = new QLineEdit(group);
     t.fileName->setObjectName(QStringLiteral("IESFileName%1").arg(k));

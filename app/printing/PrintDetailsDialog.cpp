@@ -18,14 +18,14 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
-#include <QShortcut>
 #include <QVBoxLayout>
 
-#include "app/help/HelpViewer.h"
+#include "app/help/HelpKey.h"
 #include "app/printing/PrintRun.h"
 #include "app/project/ProjectDescriptionDialog.h"
 #include "app/widgets/MessageBoxes.h"
+#include "app/widgets/ScreenFit.h"
+#include "app/widgets/WindowConventions.h"
 #include "engine/core/ProjectModel.h"
 
 namespace veltaro::app {
@@ -226,12 +226,10 @@ PrintDetailsDialog::PrintDetailsDialog(ProjectModel& model, QPrinter& printer, Q
   connect(prIsoLux_, &QCheckBox::clicked, this, &PrintDetailsDialog::FollowIsoLuxChoice);
   connect(iShowLum_, &QCheckBox::clicked, this, &PrintDetailsDialog::FollowShowLuminaires);
   connect(setup, &QPushButton::clicked, this, &PrintDetailsDialog::SetUpPrinter);
-  connect(help, &QPushButton::clicked, this, [this] { ShowHelp(this, kHelpContext); });
+  OpenHelpOnClick(help);
   connect(savePdf, &QPushButton::clicked, this, &PrintDetailsDialog::SaveAsPdf);
   connect(ok, &QPushButton::clicked, this, &PrintDetailsDialog::PrintToPrinter);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  auto* f1 = new QShortcut(QKeySequence::HelpContents, this);
-  connect(f1, &QShortcut::activated, this, [this] { ShowHelp(this, kHelpContext); });
 
   auto* left = new QVBoxLayout;
   left->addWidget(diagrams);
@@ -251,6 +249,7 @@ PrintDetailsDialog::PrintDetailsDialog(ProjectModel& model, QPrinter& printer, Q
   layout->addLayout(columns);
   layout->addLayout(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
+  DeclareWindow(this, kHelpContext);
 
   LoadFromModel();
 }
@@ -414,8 +413,8 @@ void PrintDetailsDialog::closeEvent(QCloseEvent* event) {
 
 void PrintDetailsDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->availableGeometry().center() - rect().center());
+  // Each time it comes up again, where the conventions put it the first time.
+  FitAndCentreOnScreen(this);
 }
 
 }  // namespace veltaro::app

@@ -327,7 +327,8 @@ void OutdoorFlowTest::facadeThreeFloodlights() {
   ModalScript script;
   script.Then(ChooseType(OutdoorType::BuildingExterior))
       .Then([&](QWidget* w) {
-        check(Find<QLabel>(w, "Label2") && Find<QLabel>(w, "Label2")->text() == "Height:",
+        check(Find<QLabel>(w, "Label2") &&
+                  QString(Find<QLabel>(w, "Label2")->text()).remove(QLatin1Char('&')) == "Height:",
               "the wall's height field");
         EnterArea("12", "30")(w);
       })

@@ -437,7 +437,8 @@ void OutdoorPlacementEditorTest::courtBoundaryBoxOnlyForSports() {
   auto* cba = Find<QCheckBox>(editor.get(), "chCBA");
   QVERIFY(cba->isVisible());
   QVERIFY(cba->isChecked());
-  QCOMPARE(cba->text(), QStringLiteral("Calculate to Court Boundary Area Only"));
+  QCOMPARE(QString(cba->text()).remove(QLatin1Char('&')),  // without its access key
+           QStringLiteral("Calculate to Court Boundary Area Only"));
   // Basketball's own slots, and its court drawn under the luminaires.
   QVERIFY(!Find<QCheckBox>(editor.get(), "Selected1")->isEnabled());
   QCOMPARE(editor->StatusText(4), QStringLiteral("Select an IES File"));
