@@ -23,42 +23,40 @@ LuminaireTypeDialog::LuminaireTypeDialog(QWidget* parent) : QDialog(parent) {
   typesLayout_ = new QVBoxLayout(types_);
   group_ = new QButtonGroup(this);
   layout->addWidget(types_);
+  // The usual four items are made here, ahead of the buttons, so that Tab reaches them first.
+  for (int i = 0; i < 4; ++i) AddItem(i);
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  ok_ = new QPushButton(QStringLiteral("OK"), this);
-  ok_->setObjectName(QStringLiteral("btnOK"));
-  ok_->setDefault(true);
-  cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
-  cancel_->setObjectName(QStringLiteral("btnCancel"));
-  buttons->addWidget(ok_);
-  buttons->addWidget(cancel_);
+  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  ok->setObjectName(QStringLiteral("btnOK"));
+  ok->setDefault(true);
+  auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+  cancel->setObjectName(QStringLiteral("btnCancel"));
+  buttons->addWidget(ok);
+  buttons->addWidget(cancel);
   layout->addLayout(buttons);
-  connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
-  connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   setMinimumWidth(320);
   DeclareWindow(this, 0);
 }
 
+void LuminaireTypeDialog::AddItem(int i) {
+  auto* radio = new QRadioButton(types_);
+  radio->setObjectName(QStringLiteral("Type%1").arg(i + 1));
+  group_->addButton(radio, i);
+  typesLayout_->addWidget(radio);
+}
+
 void LuminaireTypeDialog::setItems(const QStringList& items) {
-  for (QAbstractButton* b : group_->buttons()) {
-    group_->removeButton(b);
-    delete b;
+  while (group_->buttons().size() > items.size()) {
+    QAbstractButton* last = group_->button(static_cast<int>(group_->buttons().size()) - 1);
+    group_->removeButton(last);
+    delete last;
   }
-  for (int i = 0; i < items.size(); ++i) {
-    auto* radio = new QRadioButton(items[i], types_);
-    radio->setObjectName(QStringLiteral("Type%1").arg(i + 1));
-    group_->addButton(radio, i);
-    typesLayout_->addWidget(radio);
-  }
-  // The items stand above the buttons; made after them, they would follow them on Tab.
-  QWidget* previous = types_;
-  for (QAbstractButton* b : group_->buttons()) {
-    setTabOrder(previous, b);
-    previous = b;
-  }
-  setTabOrder(previous, ok_);
-  setTabOrder(ok_, cancel_);
+  for (int i = static_cast<int>(group_->buttons().size()); i < items.size(); ++i) AddItem(i);
+  for (int i = 0; i < items.size(); ++i) group_->button(i)->setText(items[i]);
 }
 
 void LuminaireTypeDialog::setItemIndex(int index) {

@@ -5,7 +5,6 @@
 
 class QButtonGroup;
 class QGroupBox;
-class QPushButton;
 class QVBoxLayout;
 
 namespace veltaro::app {
@@ -23,10 +22,10 @@ class LuminaireTypeDialog : public QDialog {
   int itemIndex() const;
 
  private:
+  void AddItem(int i);
+
   QGroupBox* types_;
   QVBoxLayout* typesLayout_;
-  QPushButton* ok_ = nullptr;
-  QPushButton* cancel_ = nullptr;
   QButtonGroup* group_;
 };
 

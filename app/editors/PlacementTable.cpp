@@ -50,7 +50,14 @@ PlacementTable::PlacementTable(std::vector<Column> columns, QWidget* parent)
   LeaveWithoutAccessKeys(rowsArea_);
   rowsArea_->setFixedSize(RowsWidth(), 4);
   scrolly_->setWidget(rowsArea_);
+  // The cells are the Tab stops; the box itself need not be one.
+  scrolly_->setFocusPolicy(Qt::NoFocus);
   column->addWidget(scrolly_, 1);
+  // Where the first row goes in the Tab order: Qt moves a widget only after one that takes the
+  // focus, and a hidden one is never visited.
+  tabAnchor_ = new QWidget(this);
+  tabAnchor_->setFocusPolicy(Qt::TabFocus);
+  tabAnchor_->hide();
 }
 
 int PlacementTable::RowsWidth() const {
@@ -108,9 +115,13 @@ void PlacementTable::AddRow() {
     row.cells.push_back(w);
   }
   // Made after the buttons below the table, the cells would follow them on Tab: they go after
-  // the row above instead, before the entry row.
-  QWidget* previous = rows_.empty() ? static_cast<QWidget*>(rowsArea_) : rows_.back().cells.back();
+  // the row above (the first after the scrolling box), before the entry row.
+  QWidget* previous = tabAnchor_;
+  for (auto it = rows_.rbegin(); it != rows_.rend() && previous == tabAnchor_; ++it)
+    for (QWidget* w : it->cells)
+      if (w->focusPolicy() & Qt::TabFocus) previous = w;
   for (QWidget* w : row.cells) {
+    if (!(w->focusPolicy() & Qt::TabFocus)) continue;
     setTabOrder(previous, w);
     previous = w;
   }
@@ -244,6 +255,8 @@ bool PlacementTable::eventFilter(QObject* watched, QEvent* event) {
   const int column = watched->property("column").toInt();
   if (!HasRow(n) || Cell(n, column) != watched) return QWidget::eventFilter(watched, event);
   const CellKind kind = columns_[static_cast<size_t>(column)].kind;
+  // Tab may reach a row scrolled out of sight.
+  if (event->type() == QEvent::FocusIn) scrolly_->ensureWidgetVisible(Cell(n, column), 0, 4);
   if (event->type() == QEvent::FocusIn && kind == CellKind::Edit) {
     // Coming back from a message box or another window is not entering the cell.
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();

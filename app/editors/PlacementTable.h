@@ -92,6 +92,7 @@ class PlacementTable : public QWidget {
 
   std::vector<Column> columns_;
   std::vector<Row> rows_;
+  QWidget* tabAnchor_ = nullptr;
   QWidget* entryRow_ = nullptr;
   QLineEdit* entry_[2] = {nullptr, nullptr};
   QScrollArea* scrolly_ = nullptr;

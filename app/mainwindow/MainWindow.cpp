@@ -24,6 +24,7 @@
 #include "app/startup/IndoorOutdoorBox.h"
 #include "app/startup/NewProjectBox.h"
 #include "app/widgets/MessageBoxes.h"
+#include "app/widgets/ScreenFit.h"
 #include "engine/persistence/ProjectSnapshot.h"
 
 namespace veltaro::app {
@@ -51,7 +52,7 @@ MainWindow::MainWindow(Options options, QWidget* parent)
   workspace_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   workspace_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setCentralWidget(workspace_);
-  resize(1024, 720);
+  resize(FittedToScreen(this, QSize(1024, 720)));
 
   startTimer_ = new QTimer(this);
   startTimer_->setObjectName(QStringLiteral("Timer1"));

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
@@ -207,7 +208,30 @@ QWidget* AimedPlacementEditor::BuildSidePanel(const Setup& setup) {
   return panel;
 }
 
+namespace {
+
+// The widgets of a layout and of the layouts in it, in their order.
+void CollectWidgets(QLayout* layout, QList<QWidget*>& widgets) {
+  for (int i = 0; i < layout->count(); ++i) {
+    QLayoutItem* item = layout->itemAt(i);
+    if (QWidget* w = item->widget()) widgets << w;
+    if (QLayout* inner = item->layout()) CollectWidgets(inner, widgets);
+  }
+}
+
+}  // namespace
+
 void AimedPlacementEditor::Open() {
+  // The editor's own check boxes were made after the panel's buttons; Tab takes them where they
+  // stand, between the table and the zoom buttons.
+  QList<QWidget*> options;
+  CollectWidgets(options_, options);
+  QWidget* previous = table_->EntryEdit(1);
+  for (QWidget* w : options) {
+    if (!(w->focusPolicy() & Qt::TabFocus)) continue;
+    setTabOrder(previous, w);
+    previous = w;
+  }
   placing_.defaultHeight = AdoptDefaultHeights(list_, rules_, placing_.defaultHeight);
   for (int n = 1; n <= list_.Count; ++n) AddRow();
   table_->ScrollToTop();

@@ -18,11 +18,14 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "app/help/HelpKey.h"
 #include "app/printing/PrintRun.h"
 #include "app/project/ProjectDescriptionDialog.h"
+#include "app/widgets/AccessKeys.h"
+#include "app/widgets/FitScrollArea.h"
 #include "app/widgets/MessageBoxes.h"
 #include "app/widgets/ScreenFit.h"
 #include "app/widgets/WindowConventions.h"
@@ -187,8 +190,10 @@ PrintDetailsDialog::PrintDetailsDialog(ProjectModel& model, QPrinter& printer, Q
   isoLuxLayout->addLayout(showLum);
   isoLuxLayout->addWidget(iLumType_);
 
-  auto* pagesBox = new QGroupBox(QStringLiteral("Pages to Print"), this);
+  // Ten pages share too few letters: the box takes the key, Tab goes through them.
+  auto* pagesBox = new QGroupBox(QStringLiteral("Pages to &Print"), this);
   pagesBox->setObjectName(QStringLiteral("PagesToPrint"));
+  LeaveWithoutAccessKeys(pagesBox);
   auto* pagesLayout = new QVBoxLayout(pagesBox);
   auto* indoor = new QLabel(QStringLiteral("Indoor:"), pagesBox);
   indoor->setObjectName(QStringLiteral("Label2"));
@@ -235,7 +240,11 @@ PrintDetailsDialog::PrintDetailsDialog(ProjectModel& model, QPrinter& printer, Q
   left->addWidget(diagrams);
   left->addWidget(options);
   left->addWidget(isoLuxOptions_);
-  auto* columns = new QHBoxLayout;
+  // The options scroll where a small screen or a large scale factor leaves too little height.
+  auto* content = new QWidget(this);
+  content->setObjectName(QStringLiteral("Options"));
+  auto* columns = new QHBoxLayout(content);
+  columns->setContentsMargins(0, 0, 0, 0);
   columns->addLayout(left);
   columns->addWidget(pagesBox);
   auto* buttons = new QHBoxLayout;
@@ -246,9 +255,8 @@ PrintDetailsDialog::PrintDetailsDialog(ProjectModel& model, QPrinter& printer, Q
   buttons->addWidget(ok);
   buttons->addWidget(cancel);
   auto* layout = new QVBoxLayout(this);
-  layout->addLayout(columns);
+  layout->addWidget(new FitScrollArea(content, this), 1);
   layout->addLayout(buttons);
-  layout->setSizeConstraint(QLayout::SetFixedSize);
   DeclareWindow(this, kHelpContext);
 
   LoadFromModel();
@@ -412,6 +420,13 @@ void PrintDetailsDialog::closeEvent(QCloseEvent* event) {
 }
 
 void PrintDetailsDialog::showEvent(QShowEvent* event) {
+  // It keeps its size: the size of all its options, or of the screen when that is smaller, and
+  // then with room for the scroll bar.
+  QSize size = FittedToScreen(this, sizeHint());
+  if (size.height() < sizeHint().height())
+    size = FittedToScreen(
+        this, size + QSize(style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this), 0));
+  setFixedSize(size);
   QDialog::showEvent(event);
   // Each time it comes up again, where the conventions put it the first time.
   FitAndCentreOnScreen(this);

@@ -110,16 +110,20 @@ void AssignAccessKeys(QWidget* window) {
   QSet<QChar> used;
   for (const Captioned& c : controls)
     if (const QChar key = KeyOf(c.text); !key.isNull()) used.insert(key);
-  // Push buttons choose first, as they are pressed most; then check boxes and radio buttons,
-  // then the labels of fields, which have the Tab key as well.
-  auto rank = [](const QWidget* w) {
-    return qobject_cast<const QPushButton*>(w)       ? 0
-           : qobject_cast<const QAbstractButton*>(w) ? 1
-                                                     : 2;
+  // The buttons every dialog has keep their usual letters; other push buttons choose next, as
+  // they are pressed most; then check boxes and radio buttons, then the labels of fields, which
+  // have the Tab key as well.
+  auto rank = [](const Captioned& c) {
+    static const QStringList usual{QStringLiteral("OK"), QStringLiteral("Cancel"),
+                                   QStringLiteral("Abort"), QStringLiteral("Help"),
+                                   QStringLiteral("Close")};
+    if (!qobject_cast<const QPushButton*>(c.widget))
+      return qobject_cast<const QAbstractButton*>(c.widget) ? 2 : 3;
+    return usual.contains(c.text) ? 0 : 1;
   };
-  for (int pass = 0; pass < 3; ++pass) {
+  for (int pass = 0; pass < 4; ++pass) {
     for (const Captioned& c : controls) {
-      if (rank(c.widget) != pass || !c.canTakeKey || !KeyOf(c.text).isNull()) continue;
+      if (rank(c) != pass || !c.canTakeKey || !KeyOf(c.text).isNull()) continue;
       const qsizetype at = FreePosition(c.text, used);
       if (at < 0) continue;
       used.insert(c.text[at].toLower());
@@ -134,6 +138,8 @@ QStringList AccessKeyProblems(QWidget* window) {
   QStringList problems;
   QMap<QChar, QStringList> holders;
   for (const Captioned& c : CaptionedControls(window)) {
+    // Keys of hidden controls (another page of a stack) are not in use.
+    if (!c.widget->isVisibleTo(window)) continue;
     QString plain = c.text;
     plain.remove(QLatin1Char('&'));
     const QChar key = KeyOf(c.text);

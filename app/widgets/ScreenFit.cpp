@@ -74,16 +74,21 @@ void WidenForCaption(QWidget* window) {
   const int wanted =
       std::min(CaptionWidth(window), AvailableScreenArea(window).width() - kFrameWidth);
   if (window->width() >= wanted) return;
-  // A layout that fixes the window's size would undo a minimum width set on the window itself.
-  if (auto* box = qobject_cast<QBoxLayout*>(window->layout());
-      box && (box->direction() == QBoxLayout::TopToBottom ||
-              box->direction() == QBoxLayout::BottomToTop)) {
-    box->addStrut(wanted);
+  // A layout that fixes the window's size would undo a width set on the window itself: it is
+  // given an item of that width instead.
+  auto* box = qobject_cast<QBoxLayout*>(window->layout());
+  if (box && box->sizeConstraint() == QLayout::SetFixedSize &&
+      (box->direction() == QBoxLayout::TopToBottom ||
+       box->direction() == QBoxLayout::BottomToTop)) {
+    const QMargins margins = box->contentsMargins();
+    box->addSpacerItem(new QSpacerItem(wanted - margins.left() - margins.right(), 0,
+                                       QSizePolicy::Fixed, QSizePolicy::Minimum));
     box->activate();
-  } else {
-    window->setMinimumWidth(std::max(window->minimumWidth(), wanted));
+    return;
   }
-  if (window->width() < wanted) window->resize(wanted, window->height());
+  window->setMaximumWidth(std::max(window->maximumWidth(), wanted));
+  window->setMinimumWidth(std::max(window->minimumWidth(), wanted));
+  window->resize(wanted, window->height());
 }
 
 }  // namespace veltaro::app

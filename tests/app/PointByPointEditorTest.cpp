@@ -116,8 +116,12 @@ std::unique_ptr<PointByPointEditor> EditorPutLumsTest::OpenEditor() {
   editor->show();
   editor->setWindowState(Qt::WindowNoState);
   QWidget* plan = editor->plan();
-  editor->resize(editor->width() + 610 - plan->width(), editor->height() + 310 - plan->height());
-  QCoreApplication::processEvents();
+  // The four type boxes stand two by two in a narrow window, which changes the height left for
+  // the plan: resize until the plan has its size.
+  for (int attempt = 0; attempt < 3 && (plan->width() != 610 || plan->height() != 310); ++attempt) {
+    editor->resize(editor->width() + 610 - plan->width(), editor->height() + 310 - plan->height());
+    QCoreApplication::processEvents();
+  }
   const PlanFrame& f = editor->plan()->frame();
   // The panels may keep the plan wider than asked; the height alone then sets the scale.
   if (model->RoomWidth == 4.0f && model->RoomLength == 6.0f &&
