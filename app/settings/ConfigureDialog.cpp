@@ -139,11 +139,20 @@ void ConfigureDialog::LoadFromModel() {
 }
 
 void ConfigureDialog::AcceptIfValid() {
+  ConfigurationField failed = ConfigurationField::Wall;
   const Result<ConfigurationValues> checked = CheckConfiguration(
       {wallReflectance_->text().toStdString(), ceilingReflectance_->text().toStdString(),
-       floorReflectance_->text().toStdString(), maintenanceFactor_->text().toStdString()});
+       floorReflectance_->text().toStdString(), maintenanceFactor_->text().toStdString()},
+      &failed);
   if (!checked) {
     ShowMessage(this, checked.message());
+    // The field to correct, ready to be typed over.
+    QLineEdit* field = failed == ConfigurationField::Wall      ? wallReflectance_
+                       : failed == ConfigurationField::Ceiling ? ceilingReflectance_
+                       : failed == ConfigurationField::Floor   ? floorReflectance_
+                                                               : maintenanceFactor_;
+    field->setFocus();
+    field->selectAll();
     return;
   }
   model_.xCalcs = widCalc_->value();

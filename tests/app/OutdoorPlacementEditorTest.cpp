@@ -57,6 +57,7 @@ class OutdoorPlacementEditorTest : public QObject {
  private Q_SLOTS:
   void init();
   void twoClicksPlaceAndAim();
+  void aPlacementCanBeTypedIntoTheTable();
   void typeAPhotometryCannotTilt();
   void aimButtonReaims();
   void cellsCheckTheirValues();
@@ -98,6 +99,23 @@ std::unique_ptr<OutdoorPlacementEditor> OutdoorPlacementEditorTest::Open() {
   if (f.left != 187 || f.top != 75 || f.width != 525 || f.height != 350)
     qWarning("area at %d, %d, %d x %d", f.left, f.top, f.width, f.height);
   return editor;
+}
+
+void OutdoorPlacementEditorTest::aPlacementCanBeTypedIntoTheTable() {
+  auto editor = Open();
+  QLineEdit* x = Find<QLineEdit>(editor.get(), "xPosNew");
+  QLineEdit* y = Find<QLineEdit>(editor.get(), "yPosNew");
+  QTest::keyClicks(x, "12.5");
+  QTest::keyClicks(y, "-3");  // outside the area is a place as any, as in the cells
+  QTest::keyClick(y, Qt::Key_Return);
+  const PlacementList& list = model->List(CalcKind::CustomArea);
+  QCOMPARE(int(list.Count), 1);
+  QCOMPARE(list[0].x, 12.5f);
+  QCOMPARE(list[0].y, -3.0f);
+  QCOMPARE(list[0].MountingHeight, editor->Placing().defaultHeight);
+  QCOMPARE(int(list[0].Type), 27);  // the selected type's slot
+  QCOMPARE(Find<QLineEdit>(editor.get(), "xPos1")->text(), QStringLiteral("12.5"));
+  QVERIFY(x->text().isEmpty());
 }
 
 void OutdoorPlacementEditorTest::twoClicksPlaceAndAim() {

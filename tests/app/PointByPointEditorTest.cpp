@@ -66,6 +66,7 @@ class EditorPutLumsTest : public QObject {
   void clicksPlaceInsideThePlanEdgesIncluded();
   void cellsClampByRewritingTheirText();
   void cellsRefuseWhatIsNotANumber();
+  void placementsCanBeTypedIntoTheTable();
   void typeLabelReclassifiesThroughTheTypeDialog();
   void eraseClosesTheGap();
   void hundredIsTheLimit();
@@ -288,11 +289,65 @@ void EditorPutLumsTest::cellsRefuseWhatIsNotANumber() {
   QLineEdit* cell = Find<QLineEdit>(editor.get(), "yPos1");
   cell->clear();
   QTest::keyClicks(cell, "2");
+  QString shownWithTheBox;
   ModalScript poller;
-  poller.ThenBox(QStringLiteral("Real numbers, please!"));
+  poller.Then([&](QWidget* w) {
+    shownWithTheBox = cell->text();  // what the cell says while the box is up
+    auto* box = qobject_cast<QMessageBox*>(w);
+    if (!box || box->text() != QStringLiteral("Real numbers, please!"))
+      qWarning("expected the number box, got %s", qPrintable(ModalScript::Describe(w)));
+    ModalScript::Close(w);
+  });
   QTest::keyClicks(cell, "x");
   QVERIFY2(poller.Done(), qPrintable(poller.Report()));
   QCOMPARE(Points()[0].y, 2.0f);
+  // The kept value, not the refused text.
+  QCOMPARE(shownWithTheBox, QStringLiteral("2.00"));
+  QCOMPARE(cell->text(), QStringLiteral("2.00"));
+}
+
+void EditorPutLumsTest::placementsCanBeTypedIntoTheTable() {
+  Points()[0] = Placement(1.0f, 1.0f, 1);
+  Points().Count = 1;
+  auto editor = OpenEditor();
+  QLineEdit* x = Find<QLineEdit>(editor.get(), "xPosNew");
+  QLineEdit* y = Find<QLineEdit>(editor.get(), "yPosNew");
+  QTest::mouseClick(Find<QCheckBox>(editor.get(), "Selected3"), Qt::LeftButton);
+  // Return in x with y still empty goes on to y; Return there places the luminaire.
+  x->setFocus();
+  QTest::keyClicks(x, "1.5");
+  QTest::keyClick(x, Qt::Key_Return);
+  QCOMPARE(int(Points().Count), 1);
+  QTest::keyClicks(y, "9");  // beyond the wall: at the wall, as in the cells
+  QTest::keyClick(y, Qt::Key_Return);
+  QCOMPARE(int(Points().Count), 2);
+  QCOMPARE(Points()[1].x, 1.5f);
+  QCOMPARE(Points()[1].y, 6.0f);
+  QCOMPARE(Points()[1].MountingHeight, 2.7f);
+  QCOMPARE(int(Points()[1].Type), 3);
+  QCOMPARE(Find<QLineEdit>(editor.get(), "yPos2")->text(), QStringLiteral("6.00"));
+  QCOMPARE(editor->plan()->luminaires().size(), size_t{2});
+  // The row is empty again for the next one.
+  QVERIFY(x->text().isEmpty() && y->text().isEmpty());
+
+  // A position that is no number is refused with its cell to correct, and nothing is placed.
+  QTest::keyClicks(x, "1");
+  QTest::keyClicks(y, "2m");
+  ModalScript poller;
+  poller.ThenBox(QStringLiteral("Real numbers, please!"));
+  QTest::keyClick(y, Qt::Key_Return);
+  QVERIFY2(poller.Done(), qPrintable(poller.Report()));
+  QCOMPARE(int(Points().Count), 2);
+  QCOMPARE(editor->focusWidget(), y);
+
+  // Without a type selected, it says so.
+  QTest::mouseClick(Find<QCheckBox>(editor.get(), "Selected3"), Qt::LeftButton);
+  y->setText(QStringLiteral("2"));
+  ModalScript noType;
+  noType.ThenBox(QStringLiteral("Please select the type of the luminaire first."));
+  QTest::keyClick(y, Qt::Key_Return);
+  QVERIFY2(noType.Done(), qPrintable(noType.Report()));
+  QCOMPARE(int(Points().Count), 2);
 }
 
 void EditorPutLumsTest::typeLabelReclassifiesThroughTheTypeDialog() {
