@@ -38,7 +38,8 @@ void CheckSlot(const veltaro::IESFileData& d) {
     Require(d.VertAngles[i - 1] < d.VertAngles[i], "vertical angles ascending");
   for (size_t i = 1; i < d.HorzAngles.size(); ++i)
     Require(d.HorzAngles[i - 1] < d.HorzAngles[i], "horizontal angles ascending");
-  for (float c : d.Candela) Require(std::isfinite(c), "finite intensities");
+  for (float c : d.Candela)
+    Require(std::isfinite(c) && c >= 0.0f, "finite, non-negative intensities");
   Require(d.Symmetry >= 0 && d.Symmetry <= 4, "symmetry code");
   Require(d.NumLamps >= 1, "at least one lamp");
   Require(std::isfinite(d.LumensPerLamp) && d.LumensPerLamp > 0.0f, "positive lumens per lamp");

@@ -1,13 +1,19 @@
 #!/usr/bin/env bash
-# Builds the IES reader's libFuzzer target with clang under AddressSanitizer and
-# UndefinedBehaviorSanitizer and fuzzes it for about a minute, seeded from tests/data/ies and
-# the shared corpus when present. Exits non-zero when the fuzzer finds a crash, a leak or a
-# timeout; the input that caused it is left in build-fuzz/artifacts/.
-#   fuzz/run.sh [SECONDS]
+# Builds the libFuzzer targets with clang under AddressSanitizer and UndefinedBehaviorSanitizer
+# and fuzzes each for about a minute: the IES reader (seeded from tests/data/ies and the shared
+# corpus when present), the project reader (seeded from examples/), the settings reader (seeded
+# from fuzz/seeds/settings) and the calculation, project and photometric values through every
+# kind (seeded from the example project with each of its IES files). Exits non-zero when a
+# fuzzer finds a crash, a broken invariant, a leak or a timeout; the input that caused it is left
+# in build-fuzz/artifacts/<target>/.
+#   fuzz/run.sh [SECONDS PER TARGET] [TARGET...]     targets: ies project settings calculation
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 SECONDS_TO_RUN="${1:-60}"
+shift || true
+TARGETS=("$@")
+[ ${#TARGETS[@]} -eq 0 ] && TARGETS=(ies project settings calculation)
 BUILD=build-fuzz
 
 # A build folder configured with another compiler cannot be switched to clang in place.
@@ -17,24 +23,55 @@ fi
 CC=clang CXX=clang++ cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVELTARO_FUZZ=ON -DVELTARO_BUILD_APP=OFF -DVELTARO_BUILD_CLI=OFF -DVELTARO_BUILD_TESTS=OFF \
   -DVELTARO_BUILD_BENCH=OFF >/dev/null
-cmake --build "$BUILD" --parallel "$(nproc)" --target veltaro_fuzz_ies
-
-# The first directory is the working corpus the fuzzer adds to; the others are read-only seeds.
-mkdir -p "$BUILD/fuzz-corpus" "$BUILD/artifacts"
-SEEDS=(tests/data/ies)
-[ -d ../shared/ies-corpus ] && SEEDS+=(../shared/ies-corpus)
+cmake --build "$BUILD" --parallel "$(nproc)" \
+  $(for t in "${TARGETS[@]}"; do printf -- '--target veltaro_fuzz_%s ' "$t"; done)
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:allocator_may_return_null=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-status=0
-"$BUILD/fuzz/veltaro_fuzz_ies" "$BUILD/fuzz-corpus" "${SEEDS[@]}" \
-  -dict=fuzz/ies.dict -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
-  -max_total_time="$SECONDS_TO_RUN" -artifact_prefix="$BUILD/artifacts/" \
-  -print_final_stats=1 || status=$?
 
-if [ "$status" -ne 0 ]; then
-  echo "fuzz/run.sh: the fuzzer failed (status $status); inputs in $BUILD/artifacts/:" >&2
-  ls -l "$BUILD/artifacts/" >&2 || true
-  exit "$status"
-fi
-echo "fuzz/run.sh: no crash, leak or timeout in ${SECONDS_TO_RUN} s"
+# fuzz TARGET DICTIONARY MAX_LEN SEED_FOLDER...
+# The first folder is the working corpus the fuzzer adds to; the seeds are only read.
+fuzz() {
+  local target=$1 dict=$2 maxLen=$3
+  shift 3
+  local corpus="$BUILD/fuzz-corpus/$target" artifacts="$BUILD/artifacts/$target/"
+  mkdir -p "$corpus" "$artifacts"
+  local status=0
+  "$BUILD/fuzz/veltaro_fuzz_$target" "$corpus" "$@" \
+    -dict="$dict" -max_len="$maxLen" -timeout=10 -rss_limit_mb=2048 \
+    -max_total_time="$SECONDS_TO_RUN" -artifact_prefix="$artifacts" \
+    -print_final_stats=1 || status=$?
+  if [ "$status" -ne 0 ]; then
+    echo "fuzz/run.sh: the $target fuzzer failed (status $status); inputs in $artifacts:" >&2
+    ls -l "$artifacts" >&2 || true
+    return "$status"
+  fi
+  echo "fuzz/run.sh: $target: no crash, leak or timeout in ${SECONDS_TO_RUN} s"
+}
+
+for target in "${TARGETS[@]}"; do
+  case "$target" in
+    ies)
+      seeds=(tests/data/ies)
+      [ -d ../shared/ies-corpus ] && seeds+=(../shared/ies-corpus)
+      fuzz ies fuzz/ies.dict 65536 "${seeds[@]}"
+      ;;
+    project) fuzz project fuzz/profile.dict 32768 examples ;;
+    settings) fuzz settings fuzz/profile.dict 16384 fuzz/seeds/settings ;;
+    calculation)
+      # The example project alone, and followed by each of its IES files.
+      seeds="$BUILD/calculation-seeds"
+      mkdir -p "$seeds"
+      cp examples/Example.KRV "$seeds/example"
+      for ies in examples/*.IES; do
+        { cat examples/Example.KRV; printf '\n@@IES@@\n'; cat "$ies"; } \
+          >"$seeds/example-$(basename "$ies")"
+      done
+      fuzz calculation fuzz/project.dict 65536 "$seeds"
+      ;;
+    *)
+      echo "fuzz/run.sh: unknown target '$target'" >&2
+      exit 2
+      ;;
+  esac
+done

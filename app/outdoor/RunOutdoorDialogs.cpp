@@ -4,7 +4,7 @@
 #include "app/outdoor/CustomAreaDialog.h"
 #include "app/outdoor/OutdoorPlacementEditor.h"
 #include "app/outdoor/OutdoorTypeDialog.h"
-#include "app/outdoor/RoadwayStep.h"
+#include "app/outdoor/RoadwayDialog.h"
 #include "app/outdoor/SportsFieldDialog.h"
 #include "app/widgets/MessageBoxes.h"
 #include "engine/core/ProjectModel.h"
@@ -48,9 +48,11 @@ bool RunOutdoorDialogs(QWidget* parent, ProjectModel& model, const IesFileChoose
       break;
   }
   switch (model.OutDoorType) {
-    case OutdoorType::Roadway:
-      if (!RunRoadwayDialog(parent, model, chooseIesFile)) return false;
+    case OutdoorType::Roadway: {
+      RoadwayDialog roadway(model, chooseIesFile, parent);
+      if (roadway.exec() != QDialog::Accepted) return false;
       break;
+    }
     case OutdoorType::BuildingExterior: {
       BuildingExteriorEditor editor(model, chooseIesFile, parent);
       if (editor.exec() != QDialog::Accepted) return false;

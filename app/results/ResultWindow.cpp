@@ -1,6 +1,7 @@
 #include "app/results/ResultWindow.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
@@ -11,7 +12,6 @@
 #include <QMenu>
 #include <QPainter>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QVBoxLayout>
 
 #include <string>
@@ -21,6 +21,7 @@
 #include "app/widgets/MessageBoxes.h"
 #include "engine/core/GridCsv.h"
 #include "engine/core/ResultCaption.h"
+#include "engine/persistence/AtomicFileWrite.h"
 
 namespace veltaro::app {
 
@@ -125,17 +126,33 @@ QString ResultWindow::ProposedFileName(const QString& extension) const {
   return name + extension;
 }
 
+namespace {
+
+// Through the engine's writer, as every other save: the old file stays whole on failure, a
+// read-only one is refused, and the message says why.
+Status WritePng(const QImage& picture, const QString& path) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (!picture.save(&buffer, "PNG"))
+    return Status::Fail(Message::Error(UnableToWriteMessage(path.toStdString()) +
+                                       ": the picture cannot be encoded as PNG"));
+  return WriteFileAtomically(
+      path.toStdString(), std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+}
+
+Status WriteCsv(const CalculationResult& result, const QString& path) {
+  return WriteFileAtomically(path.toStdString(), GridCsv(result));
+}
+
+}  // namespace
+
 bool ResultWindow::WritePicture(const QString& path) const {
-  return image_->Picture().save(path, "PNG");
+  return WritePng(image_->Picture(), path).ok;
 }
 
 bool ResultWindow::WriteGrid(const QString& path) const {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) return false;
-  const std::string text = GridCsv(*result_);
-  if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()))
-    return false;
-  return file.commit();
+  return WriteCsv(*result_, path).ok;
 }
 
 namespace {
@@ -160,7 +177,8 @@ void ResultWindow::SavePicture() {
                      QStringLiteral("PNG Images (*.png *.PNG);;All Files (*)"),
                      QStringLiteral("png"), ProposedFileName(QStringLiteral(".png")));
   if (path.isEmpty()) return;
-  if (!WritePicture(path)) ShowError(this, QStringLiteral("Unable to write to %1").arg(path));
+  if (const Status written = WritePng(image_->Picture(), path); !written)
+    ShowMessage(this, written.message);
 }
 
 void ResultWindow::SaveGrid() {
@@ -168,7 +186,7 @@ void ResultWindow::SaveGrid() {
       this, QStringLiteral("Save Grid"), QStringLiteral("CSV Files (*.csv *.CSV);;All Files (*)"),
       QStringLiteral("csv"), ProposedFileName(QStringLiteral(".csv")));
   if (path.isEmpty()) return;
-  if (!WriteGrid(path)) ShowError(this, QStringLiteral("Unable to write to %1").arg(path));
+  if (const Status written = WriteCsv(*result_, path); !written) ShowMessage(this, written.message);
 }
 
 void ResultWindow::CopyPicture() {

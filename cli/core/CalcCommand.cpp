@@ -18,8 +18,9 @@
 #include "cli/diagrams/PngExport.h"
 #include "engine/core/GridCsv.h"
 #include "engine/core/PrepareCalculation.h"
-#include "engine/persistence/AtomicFileWrite.h"
 #include "engine/persistence/OpenProjectUnattended.h"
+#include "engine/persistence/OutputFiles.h"
+#include "engine/persistence/ProjectFile.h"
 
 namespace veltaro::cli {
 
@@ -50,24 +51,24 @@ int StatusOfRefusal(const Message& message) {
   }
 }
 
-void PrintStatistics(const ProjectModel& model, const CalculationResult& r) {
+void PrintStatistics(std::FILE* out, const ProjectModel& model, const CalculationResult& r) {
   const GridStatistics& s = r.Statistics;
-  std::printf("Project: %s\n", model.Name.c_str());
-  std::printf("Calculation: %s\n", r.CalcCaption.c_str());
-  std::printf("Area: %s x %s m from (%s, %s); %d x %d points\n", Num(r.GridWidth).c_str(),
-              Num(r.GridHeight).c_str(), Num(r.GridOriginX).c_str(), Num(r.GridOriginY).c_str(),
-              r.xCalcs, r.yCalcs);
-  std::printf("Max: %s lx\n", Num(s.Max).c_str());
-  std::printf("Min: %s lx\n", Num(s.Min).c_str());
-  std::printf("Average: %s lx\n", Num(s.Average).c_str());
+  std::fprintf(out, "Project: %s\n", model.Name.c_str());
+  std::fprintf(out, "Calculation: %s\n", r.CalcCaption.c_str());
+  std::fprintf(out, "Area: %s x %s m from (%s, %s); %d x %d points\n", Num(r.GridWidth).c_str(),
+               Num(r.GridHeight).c_str(), Num(r.GridOriginX).c_str(), Num(r.GridOriginY).c_str(),
+               r.xCalcs, r.yCalcs);
+  std::fprintf(out, "Max: %s lx\n", Num(s.Max).c_str());
+  std::fprintf(out, "Min: %s lx\n", Num(s.Min).c_str());
+  std::fprintf(out, "Average: %s lx\n", Num(s.Average).c_str());
   if (s.RatiosDefined()) {
     const double min = s.Min;
-    std::printf("Max / Min: %s\n", Num(static_cast<float>(s.Max / min)).c_str());
-    std::printf("Ave / Min: %s\n", Num(static_cast<float>(s.Average / min)).c_str());
+    std::fprintf(out, "Max / Min: %s\n", Num(static_cast<float>(s.Max / min)).c_str());
+    std::fprintf(out, "Ave / Min: %s\n", Num(static_cast<float>(s.Average / min)).c_str());
   } else {
-    std::printf("Max / Min: Undefinable\nAve / Min: Undefinable\n");
+    std::fprintf(out, "Max / Min: Undefinable\nAve / Min: Undefinable\n");
   }
-  std::fflush(stdout);
+  std::fflush(out);
 }
 
 struct Export {
@@ -158,12 +159,25 @@ int RunCalcCommand(const std::vector<std::string>& args) {
   progress.Clear();
   for (const Message& warning : result.Warnings) Fail(warning.FullText());
 
-  PrintStatistics(*model, result);
-  for (const Export& file : exports) {
-    if (const Status written = WriteFileAtomically(file.path, file.contents); !written) {
-      Fail(written.message.FullText());
+  // Every file is complete before the first is replaced; none may be the project or its
+  // photometry.
+  OutputFiles outputs;
+  outputs.Protect(options.project, "the project file");
+  ProtectPhotometryFiles(*model, outputs);
+  for (Export& file : exports) {
+    const Status added = file.path == kStandardOutputName
+                             ? outputs.AddStandardOutput(std::move(file.contents))
+                             : outputs.Add(file.path, std::move(file.contents));
+    if (!added) {
+      Fail(added.message.FullText());
       return kExitWrite;
     }
+  }
+  // Standard output carries an export: the statistics must not mix with it.
+  PrintStatistics(outputs.WritesStandardOutput() ? stderr : stdout, *model, result);
+  if (const Status written = outputs.Commit(); !written) {
+    Fail(written.message.FullText());
+    return kExitWrite;
   }
   return kExitOk;
 }

@@ -28,7 +28,8 @@ constexpr std::string_view kProjectHelp =
     "of each list. An IES file missing where the project says is looked for beside it.\n"
     "\n"
     "Options:\n"
-    "  --save OUT  write the project again to OUT, as the program's Save does\n"
+    "  --save OUT  write the project again to OUT, as the program's Save does; - is\n"
+    "              standard output (what is shown then goes to standard error)\n"
     "\n"
     "Exit status: 0 done, 1 the project cannot be read or written, 2 bad command line.\n";
 
@@ -47,7 +48,8 @@ constexpr std::string_view kCalcOptions =
     "  --png FILE         draw a diagram as a PNG image, with\n"
     "  --diagram D        isolux, luxweb or tabulation, and\n"
     "  --size WxH         its size in pixels (default 600x450, tabulation 600x350)\n"
-    "Files are written only when the calculation succeeds.\n";
+    "Files are written only when the calculation succeeds and every one of them can be;\n"
+    "a FILE of - is standard output (the statistics then go to standard error).\n";
 
 constexpr std::string_view kCalcExitStatus =
     "  0  done\n"

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace veltaro::cli {
+
+// An output file named "-" is standard output.
+inline constexpr std::string_view kStandardOutputName = "-";
 
 // Each command takes its own arguments (after the command word) and returns the exit status.
 int RunIesCommand(const std::vector<std::string>& args);

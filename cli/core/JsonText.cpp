@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/core/Utf8.h"
+
 namespace veltaro::cli {
 
 namespace {
@@ -16,16 +18,15 @@ std::string Shortest(T value) {
   return ec == std::errc() ? std::string(buf, end) : std::string("null");
 }
 
-// The length of the well-formed UTF-8 sequence at text[i], or 0.
-size_t Utf8Length(std::string_view text, size_t i) {
+// The length of a sequence that has the form of UTF-8 (a lead byte and the continuation bytes
+// it announces) but encodes no character: an overlong form, a surrogate or a code point beyond
+// U+10FFFF. 0 when the bytes at text[i] have no such form.
+size_t MalformedUtf8Length(std::string_view text, size_t i) {
   const unsigned char c = static_cast<unsigned char>(text[i]);
-  size_t len = 0;
-  if (c >= 0xc2 && c <= 0xdf)
-    len = 2;
-  else if (c >= 0xe0 && c <= 0xef)
-    len = 3;
-  else if (c >= 0xf0 && c <= 0xf4)
-    len = 4;
+  const size_t len = c >= 0xc0 && c <= 0xdf   ? 2
+                     : c >= 0xe0 && c <= 0xef ? 3
+                     : c >= 0xf0 && c <= 0xf7 ? 4
+                                              : 0;
   if (len == 0 || i + len > text.size()) return 0;
   for (size_t k = 1; k < len; ++k)
     if ((static_cast<unsigned char>(text[i + k]) & 0xc0) != 0x80) return 0;
@@ -56,9 +57,12 @@ std::string JsonString(std::string_view text) {
       escaped(c);
     } else if (c < 0x80) {
       out += static_cast<char>(c);
-    } else if (const size_t len = Utf8Length(text, i); len > 0) {
+    } else if (const size_t len = Utf8SequenceLength(text, i); len > 0) {
       out.append(text.substr(i, len));
       i += len - 1;
+    } else if (const size_t bad = MalformedUtf8Length(text, i); bad > 0) {
+      out += "\ufffd";  // the replacement character
+      i += bad - 1;
     } else {
       escaped(c);  // a Latin-1 byte is the code point of the same number
     }

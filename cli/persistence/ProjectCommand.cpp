@@ -10,6 +10,8 @@
 #include "engine/core/CalcKind.h"
 #include "engine/core/ProjectModel.h"
 #include "engine/persistence/OpenProject.h"
+#include "engine/persistence/OutputFiles.h"
+#include "engine/persistence/ProfileFile.h"
 #include "engine/persistence/ProjectFile.h"
 
 namespace veltaro::cli {
@@ -27,55 +29,58 @@ std::string CodedName(std::string_view name) {
   return name.empty() ? std::string("unknown") : std::string(name);
 }
 
-void PrintProject(const ProjectModel& m) {
-  std::printf("Project: %s\n", m.Name.c_str());
-  std::printf("Model: %s\n", m.Model.c_str());
-  for (const std::string& line : m.Misc) std::printf("  %s\n", line.c_str());
-  std::printf("File: %s\n", m.ProjectFileName.c_str());
-  std::printf("\nRoom: length %s m, width %s m, ceiling %s m, work plane %s m\n",
-              Num(m.RoomLength).c_str(), Num(m.RoomWidth).c_str(), Num(m.CeilingHeight).c_str(),
-              Num(m.WorkPlaneHeight).c_str());
-  std::printf("Reflectances: ceiling %s, walls %s, floor %s\n", Num(m.CeilingReflectance).c_str(),
-              Num(m.WallsReflectance).c_str(), Num(m.FloorReflectance).c_str());
-  std::printf("Maintenance factor: %s\n", Num(m.MaintainanceFactor).c_str());
-  std::printf("Grid points: %d x %d\n", m.xCalcs, m.yCalcs);
-  std::printf("Quick layout lux level: %s lx\n", Num(m.LuxLevel).c_str());
+void PrintProject(std::FILE* out, const ProjectModel& m) {
+  std::fprintf(out, "Project: %s\n", m.Name.c_str());
+  std::fprintf(out, "Model: %s\n", m.Model.c_str());
+  for (const std::string& line : m.Misc) std::fprintf(out, "  %s\n", line.c_str());
+  std::fprintf(out, "File: %s\n", m.ProjectFileName.c_str());
+  std::fprintf(out, "\nRoom: length %s m, width %s m, ceiling %s m, work plane %s m\n",
+               Num(m.RoomLength).c_str(), Num(m.RoomWidth).c_str(), Num(m.CeilingHeight).c_str(),
+               Num(m.WorkPlaneHeight).c_str());
+  std::fprintf(out, "Reflectances: ceiling %s, walls %s, floor %s\n",
+               Num(m.CeilingReflectance).c_str(), Num(m.WallsReflectance).c_str(),
+               Num(m.FloorReflectance).c_str());
+  std::fprintf(out, "Maintenance factor: %s\n", Num(m.MaintainanceFactor).c_str());
+  std::fprintf(out, "Grid points: %d x %d\n", m.xCalcs, m.yCalcs);
+  std::fprintf(out, "Quick layout lux level: %s lx\n", Num(m.LuxLevel).c_str());
 
-  std::printf("\nOutdoor type: %d %s\n", Code(m.OutDoorType),
-              CodedName(NameOf(m.OutDoorType, kOutdoorTypeNames)).c_str());
-  std::printf("Sports field: %d %s%s; courts: tennis %d, volleyball %d, basketball %d\n",
-              Code(m.SportsType), CodedName(NameOf(m.SportsType, kSportsTypeNames)).c_str(),
-              m.SportsCalcCBA ? ", court boundary area only" : "", m.TennisNumCourts,
-              m.VolleyBallNumCourts, m.BasketBallNumCourts);
-  std::printf("Custom area: %s x %s m\n", Num(m.Custom.Width).c_str(),
-              Num(m.Custom.Length).c_str());
+  std::fprintf(out, "\nOutdoor type: %d %s\n", Code(m.OutDoorType),
+               CodedName(NameOf(m.OutDoorType, kOutdoorTypeNames)).c_str());
+  std::fprintf(out, "Sports field: %d %s%s; courts: tennis %d, volleyball %d, basketball %d\n",
+               Code(m.SportsType), CodedName(NameOf(m.SportsType, kSportsTypeNames)).c_str(),
+               m.SportsCalcCBA ? ", court boundary area only" : "", m.TennisNumCourts,
+               m.VolleyBallNumCourts, m.BasketBallNumCourts);
+  std::fprintf(out, "Custom area: %s x %s m\n", Num(m.Custom.Width).c_str(),
+               Num(m.Custom.Length).c_str());
   const RoadwaySettings& r = m.RoadWay;
-  std::printf(
+  std::fprintf(
+      out,
       "Roadway: arrangement %d, length %s m, lane width %s m, spacing %s m, mounting height %s m, "
       "arm %s m, first luminaire at %s m, tilt %s deg\n",
       Code(r.Arrangement), Num(r.RoadLength).c_str(), Num(r.LaneWidth).c_str(),
       Num(r.Spacing).c_str(), Num(r.MountingHeight).c_str(), Num(r.ArmLength).c_str(),
       Num(r.IntsctnDistance).c_str(), Num(r.Tilt).c_str());
-  std::printf("Building wall: %s x %s m\n", Num(m.Building.Width).c_str(),
-              Num(m.Building.Height).c_str());
+  std::fprintf(out, "Building wall: %s x %s m\n", Num(m.Building.Width).c_str(),
+               Num(m.Building.Height).c_str());
 
-  std::printf("\nSlots:\n");
+  std::fprintf(out, "\nSlots:\n");
   int filled = 0;
   for (int n = 1; n <= PhotometrySlots::kCount; ++n) {
     const IESFileData& slot = m.Slots[n];
     if (!slot.HasFile()) continue;
     ++filled;
     const CalcKindInfo& kind = Info(KindOfSlot(n));
-    std::printf("  %2d  %s, type %d: %s, %s lm (file %s lm, scale %s)\n", n,
-                std::string(kind.label).c_str(), n - kind.firstSlot + 1, slot.FileName.c_str(),
-                Num(slot.UserLumens).c_str(), Num(slot.LumensPerLamp).c_str(),
-                Num(slot.LumenScale).c_str());
+    std::fprintf(out, "  %2d  %s, type %d: %s, %s lm (file %s lm, scale %s)\n", n,
+                 std::string(kind.label).c_str(), n - kind.firstSlot + 1, slot.FileName.c_str(),
+                 Num(slot.UserLumens).c_str(), Num(slot.LumensPerLamp).c_str(),
+                 Num(slot.LumenScale).c_str());
   }
-  if (filled == 0) std::printf("  (none)\n");
+  if (filled == 0) std::fprintf(out, "  (none)\n");
 
-  std::printf("\nPlacements:\n");
+  std::fprintf(out, "\nPlacements:\n");
   for (CalcKind kind : kProjectListOrder)
-    std::printf("  %-18s %d\n", std::string(Info(kind).listPrefix).c_str(), m.List(kind).Count);
+    std::fprintf(out, "  %-18s %d\n", std::string(Info(kind).listPrefix).c_str(),
+                 m.List(kind).Count);
 }
 
 }  // namespace
@@ -98,12 +103,6 @@ int RunProjectCommand(const std::vector<std::string>& args) {
     return 2;
   }
 
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(input, ec)) {
-    std::fprintf(stderr, "File %s does not exist!\n", input.c_str());
-    return 1;
-  }
-
   ProjectReadHooks hooks;
   // Nobody to ask here: say which file is missing, and go on as a user who gives up the search.
   hooks.locate = [](const LocateFileRequest& request) -> std::optional<std::string> {
@@ -120,12 +119,28 @@ int RunProjectCommand(const std::vector<std::string>& args) {
     std::fprintf(stderr, "%s\n", opened.message.FullText().c_str());
     return 1;
   }
-  PrintProject(model);
+  if (output && (*output == kStandardOutputName || IsStandardOutput(*output))) {
+    // The project is the output: what is shown goes to standard error.
+    PrintProject(stderr, model);
+    ProfileFile file;
+    WriteProject(model, file);
+    OutputFiles outputs;
+    Status saved = outputs.AddStandardOutput(file.Text());
+    if (saved) saved = outputs.Commit();
+    if (!saved) {
+      std::fprintf(stderr, "%s\n", saved.message.FullText().c_str());
+      return 1;
+    }
+    return 0;
+  }
+  PrintProject(stdout, model);
 
   if (output) {
+    std::error_code ec;
     std::filesystem::path out = std::filesystem::absolute(*output, ec);
     model.ProjectFileName = ec ? *output : out.lexically_normal().string();
     if (const Status saved = WriteProjectFile(model); !saved) {
+      std::fflush(stdout);
       std::fprintf(stderr, "%s\n", saved.message.FullText().c_str());
       return 1;
     }

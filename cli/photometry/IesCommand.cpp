@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,11 +63,16 @@ const char* SymmetryName(int code) {
 // The zonal lumens and the down/up fractions, when the file tabulates the angles that the zonal
 // cavity method needs (IESNA LM-57).
 void AppendZonalFluxFigures(const IESFileData& slot, bool json, std::string& out) {
-  // The file's own intensities, as a freshly selected slot calculates with them.
-  IESFileData scaled = slot;
-  scaled.LumenScale = 1.0f;
+  // The file's own intensities, as a freshly selected slot calculates with them. Copied only
+  // when the slot is scaled: the copy would take the header lines too, which can be as large as
+  // the file.
+  std::optional<IESFileData> scaled;
+  if (slot.LumenScale != 1.0f) {
+    scaled = slot;
+    scaled->LumenScale = 1.0f;
+  }
   ZonalQuantities zq;
-  const bool conforms = ComputeZonalFlux(scaled, zq);
+  const bool conforms = ComputeZonalFlux(scaled ? *scaled : slot, zq);
   if (json) {
     out += ",\"ZonalConforms\":";
     out += conforms ? "true" : "false";

@@ -13,12 +13,14 @@
 #include <string>
 
 #include "cli/core/CalcKindNames.h"
+#include "cli/core/Commands.h"
 #include "cli/core/ExitStatus.h"
 #include "cli/core/TerminalProgress.h"
 #include "cli/printing/ReportOptions.h"
 #include "engine/core/PrepareCalculation.h"
-#include "engine/persistence/AtomicFileWrite.h"
 #include "engine/persistence/OpenProjectUnattended.h"
+#include "engine/persistence/OutputFiles.h"
+#include "engine/persistence/ProjectFile.h"
 #include "engine/printing/PrintReport.h"
 #include "engine/printing/ReportPages.h"
 #include "render/PdfPageOutput.h"
@@ -140,7 +142,7 @@ constexpr std::string_view kReportHelp =
     "building). The pages are A4 at 1200 dots per inch.\n"
     "\n"
     "Options:\n"
-    "  --pdf FILE         the PDF file to write\n"
+    "  --pdf FILE         the PDF file to write; - is standard output\n"
     "  --pages KIND,...   the calculations to print (default: every one that has\n"
     "                     luminaires); KIND as for calc: point-by-point, quick, tennis,\n"
     "                     volleyball, basketball, football, football-track, roadway, custom,\n"
@@ -174,7 +176,7 @@ int RunReportCommand(const std::vector<std::string>& args) {
   auto model = std::make_unique<ProjectModel>();
   PhotometryTrouble trouble;
   if (const Status opened = OpenProjectUnattended(*model, options.project, trouble); !opened) {
-    Fail(opened.message.text);
+    Fail(opened.message.FullText());
     return kExitProject;
   }
   if (options.cba) model->SportsCalcCBA = *options.cba;
@@ -185,7 +187,7 @@ int RunReportCommand(const std::vector<std::string>& args) {
       Fail(checked.message.text + " No calculation of the project has luminaires.");
       return kExitNoLuminaires;
     }
-    Fail(checked.message.text);
+    Fail(checked.message.FullText());
     return kExitUsage;
   }
   // Every question is answered before anything is calculated.
@@ -210,7 +212,7 @@ int RunReportCommand(const std::vector<std::string>& args) {
   line.Clear();
   for (const Message& warning : run.Warnings) Fail(warning.text);
   if (!run.Outcome) {
-    FailLines(run.Outcome.message.text);
+    FailLines(run.Outcome.message.FullText());
     return StatusOfRefusal(run.Outcome.message);
   }
   Result<std::string> document = pdf.Finish();
@@ -219,14 +221,23 @@ int RunReportCommand(const std::vector<std::string>& args) {
     return kExitRefused;
   }
 
-  if (const Status written = WriteFileAtomically(options.pdf, document.value()); !written) {
-    Fail(written.message.text);
+  // As calc's exports: never over the project or its photometry; "-" is standard output, and
+  // the list of pages then goes to standard error.
+  OutputFiles outputs;
+  outputs.Protect(options.project, "the project file");
+  ProtectPhotometryFiles(*model, outputs);
+  const Status added = options.pdf == kStandardOutputName
+                           ? outputs.AddStandardOutput(std::move(document.value()))
+                           : outputs.Add(options.pdf, std::move(document.value()));
+  if (Status written = added ? outputs.Commit() : added; !written) {
+    Fail(written.message.FullText());
     return kExitWrite;
   }
-  std::printf("Project: %s\n", model->Name.c_str());
+  std::FILE* out = outputs.WritesStandardOutput() ? stderr : stdout;
+  std::fprintf(out, "Project: %s\n", model->Name.c_str());
   for (size_t i = 0; i < run.PrintedJobs.size(); ++i)
-    std::printf("Page %zu: %s\n", i + 1, run.PrintedJobs[i].c_str());
-  std::fflush(stdout);
+    std::fprintf(out, "Page %zu: %s\n", i + 1, run.PrintedJobs[i].c_str());
+  std::fflush(out);
   return kExitOk;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <vector>
 
@@ -23,7 +24,9 @@ struct GridStatistics {
   float Max = 0.0f;
   float Min = 0.0f;
   float Average = 0.0f;
-  bool RatiosDefined() const { return Min != 0.0f; }
+  // A minimum of 0, or one so much smaller than the maximum that the ratio is beyond single
+  // precision, leaves the ratios undefined.
+  bool RatiosDefined() const { return Min != 0.0f && std::isfinite(Max / Min); }
   float MaxOverMin() const { return Max / Min; }
   float AveOverMin() const { return Average / Min; }
 };

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/editors/PointByPointCommit.h"
+#include "engine/editors/RoadwayCommit.h"
 #include "engine/indoor/IndoorCalculation.h"
 #include "engine/outdoor/OutdoorCalculation.h"
 #include "engine/outdoor/OutdoorCalculationArea.h"
@@ -31,13 +32,7 @@ Status AreaRefusal(const ProjectModel& model, CalcKind kind) {
   } else {
     return Status::Ok();
   }
-  if (!(length > 0.0f))
-    return Status::Fail(
-        Message::Error(std::string(kLengthNotPositive)).Because(Refusal::AreaNotPositive));
-  if (!(width > 0.0f))
-    return Status::Fail(
-        Message::Error(std::string(kWidthNotPositive)).Because(Refusal::AreaNotPositive));
-  return Status::Ok();
+  return CheckAreaSides(length, width);
 }
 
 std::string NoFileForSingleSlot(CalcKind kind) {
@@ -88,6 +83,16 @@ std::vector<std::string> PhotometryProblems(const ProjectModel& model, CalcKind 
 
 }  // namespace
 
+Status CheckAreaSides(float length, float width) {
+  if (!(length > 0.0f))
+    return Status::Fail(
+        Message::Error(std::string(kLengthNotPositive)).Because(Refusal::AreaNotPositive));
+  if (!(width > 0.0f))
+    return Status::Fail(
+        Message::Error(std::string(kWidthNotPositive)).Because(Refusal::AreaNotPositive));
+  return Status::Ok();
+}
+
 Status PrepareCalculation(ProjectModel& model, CalcKind kind, const PhotometryTrouble* trouble) {
   if (Status area = AreaRefusal(model, kind); !area) return area;
   if (const std::vector<std::string> problems = PhotometryProblems(model, kind, trouble);
@@ -97,6 +102,8 @@ Status PrepareCalculation(ProjectModel& model, CalcKind kind, const PhotometryTr
     return Status::Fail(Message::Error(std::move(text)).Because(Refusal::PhotometryMissing));
   }
   if (kind == CalcKind::Roadway) {
+    if (auto refusal = RoadwaySettingsRefusal(model.RoadWay))
+      return Status::Fail(std::move(refusal->first));
     Result<PlacementList> generated = GenerateRoadwayPlacements(model.RoadWay);
     if (!generated) return Status::Fail(generated.message());
     model.List(CalcKind::Roadway) = generated.value();

@@ -42,9 +42,14 @@ Result<RoomEntry> ParseRoomEntry(std::string_view length, std::string_view width
       return *checks[i];
     }
   }
-  auto fail = [&](int field, const char* text) -> Result<RoomEntry> {
+  if (Status room = CheckRoomEntry(r, badField); !room) return room.message;
+  return r;
+}
+
+Status CheckRoomEntry(const RoomEntry& r, int* badField) {
+  auto fail = [&](int field, const char* text) {
     if (badField) *badField = field;
-    return Message::Error(text);
+    return Status::Fail(Message::Error(text));
   };
   if (!(r.length > 0.0f)) return fail(0, "The Length must be greater than 0.");
   if (!(r.width > 0.0f)) return fail(1, "The Width must be greater than 0.");
@@ -53,7 +58,7 @@ Result<RoomEntry> ParseRoomEntry(std::string_view length, std::string_view width
   if (!(r.workPlaneHeight < r.ceilingHeight))
     return fail(3, "The Workplane Height must be below the Ceiling Height.");
   if (badField) *badField = -1;
-  return r;
+  return Status::Ok();
 }
 
 }  // namespace veltaro

@@ -21,4 +21,9 @@ Result<RoomEntry> ParseRoomEntry(std::string_view length, std::string_view width
                                  std::string_view ceilingHeight, std::string_view workPlaneHeight,
                                  int* badField = nullptr);
 
+// The room dialog's rules on the four values: the message about the first field, in the order of
+// the dialog, that does not describe a room; `badField` as above. Project files are held to them
+// too.
+Status CheckRoomEntry(const RoomEntry& room, int* badField = nullptr);
+
 }  // namespace veltaro

@@ -6,8 +6,19 @@
 #include "engine/core/GridStatistics.h"
 #include "engine/indoor/IndoorGrid.h"
 #include "engine/indoor/InterReflections.h"
+#include "engine/photometry/ZonalFlux.h"
 
 namespace veltaro {
+
+namespace {
+
+int LuminairesOfType(const PlacementList& list, int count, int slot) {
+  int n = 0;
+  for (int i = 0; i < count; ++i) n += list[i].Type == slot ? 1 : 0;
+  return n;
+}
+
+}  // namespace
 
 Result<CalculationResult> RunIndoorSequence(const ProjectModel& model, bool quick,
                                             ProgressSink& progress, int threads) {
@@ -46,12 +57,17 @@ Result<CalculationResult> RunIndoorSequence(const ProjectModel& model, bool quic
     const int span = 100 / slots;
     for (int slot = info.firstSlot; slot <= info.lastSlot; ++slot) {
       const int baseline = (slot - info.firstSlot) * span;
-      if (!AddInterReflections(model, slot, result.xCalcs, result.yCalcs, *grid, result.Warnings,
-                               progress, baseline, span, threads))
+      // TypeCounts holds one luminaire for the quick layout, whose estimate is per luminaire;
+      // its grid reflects the light of every luminaire it placed.
+      const int luminaires = quick ? LuminairesOfType(list, count, slot) : TypeCountOf(model, slot);
+      if (!AddInterReflections(model, slot, luminaires, result.xCalcs, result.yCalcs, *grid,
+                               result.Warnings, progress, baseline, span, threads))
         return CalculationCancelledMessage();
     }
   }
 
+  if (!GridValuesFinite(*grid, result.xCalcs, result.yCalcs))
+    return IlluminanceBeyondRangeMessage();
   result.Statistics = ComputeGridStatistics(*grid, result.xCalcs, result.yCalcs);
   result.Grid = std::move(grid);
   return result;

@@ -12,11 +12,14 @@ namespace veltaro {
 inline constexpr std::string_view kNoLuminairesInRoom = "No Luminaires in Room!";
 
 // The whole indoor calculation after the layout dialog: the direct grid of the quick layout's
-// QuickLums (quick) or of PointLums over the room, the inter-reflections of slot 5 or of slots 1
-// to 4 unless DirectCalcsOnly, and the statistics. Progress goes to `progress` under
-// "Calculating Luxes" and then "Calculating Inter-Reflections", 0 to 100 each. An empty list gives
-// "No Luminaires in Room!"; a cancel gives CalculationCancelledMessage(). Slots whose file fails
-// the zonal test are reported in the result's Warnings, and the grid is still returned.
+// QuickLums (quick) or of PointLums over the room, the inter-reflections unless DirectCalcsOnly
+// (of slot 5 for every luminaire of QuickLums, or of slots 1 to 4 by their TypeCounts), and the
+// statistics. Progress goes to `progress` under "Calculating Luxes" and then "Calculating
+// Inter-Reflections", 0 to 100 each. An empty list gives "No Luminaires in Room!"; a cancel gives
+// CalculationCancelledMessage(); an illuminance beyond single precision somewhere (a luminaire a
+// hair above the work plane, a room of almost no area) IlluminanceBeyondRangeMessage(). Slots
+// whose file fails the zonal test are reported in the result's Warnings, and the grid is still
+// returned.
 Result<CalculationResult> RunIndoorSequence(const ProjectModel& model, bool quick,
                                             ProgressSink& progress, int threads = 0);
 

@@ -151,12 +151,19 @@ Message InterReflectionLm57Message(int slot) {
 bool AddInterReflections(const ProjectModel& model, int slot, int xCalcs, int yCalcs, LuxGrid& grid,
                          std::vector<Message>& warnings, ProgressSink& progress, int baseline,
                          int span, int threads) {
+  return AddInterReflections(model, slot, TypeCountOf(model, slot), xCalcs, yCalcs, grid, warnings,
+                             progress, baseline, span, threads);
+}
+
+bool AddInterReflections(const ProjectModel& model, int slot, int luminaires, int xCalcs,
+                         int yCalcs, LuxGrid& grid, std::vector<Message>& warnings,
+                         ProgressSink& progress, int baseline, int span, int threads) {
   if (slot < 1 || slot > PhotometrySlots::kCount) return true;
   xCalcs = std::clamp(xCalcs, 0, LuxGrid::kSize);
   yCalcs = std::clamp(yCalcs, 0, LuxGrid::kSize);
 
   ZonalQuantities zq;
-  ComputeRoomQuantities(model, slot, zq);
+  ComputeRoomQuantities(model, slot, luminaires, zq);
   if (zq.SlotLampFlux == 0.0) return true;
   const IESFileData& data = model.Slots[slot];
   if (!SlotIsUsable(data)) return true;

@@ -32,11 +32,15 @@ double PositionWeight(int i, int j, int xCalcs, int yCalcs, double rcr);
 // The message for a slot whose file cannot be integrated into zonal lumens.
 Message InterReflectionLm57Message(int slot);
 
-// Adds the reflected illuminance of the luminaires of `slot` to rows 0..yCalcs-1, columns
-// 0..xCalcs-1 of `grid`. A slot without luminaires (or lamps) adds nothing; a slot whose file
-// fails the zonal test adds nothing and appends its message to `warnings`. Progress goes under
+// Adds the reflected illuminance of `luminaires` luminaires of `slot` to rows 0..yCalcs-1,
+// columns 0..xCalcs-1 of `grid`. No luminaires (or lamps) add nothing; a slot whose file fails
+// the zonal test adds nothing and appends its message to `warnings`. Progress goes under
 // "Calculating Inter-Reflections" from `baseline` to `baseline + span`, once per row; returns
 // false when cancelled.
+bool AddInterReflections(const ProjectModel& model, int slot, int luminaires, int xCalcs,
+                         int yCalcs, LuxGrid& grid, std::vector<Message>& warnings,
+                         ProgressSink& progress, int baseline = 0, int span = 100, int threads = 0);
+// The same for the slot's count in TypeCounts.
 bool AddInterReflections(const ProjectModel& model, int slot, int xCalcs, int yCalcs, LuxGrid& grid,
                          std::vector<Message>& warnings, ProgressSink& progress, int baseline = 0,
                          int span = 100, int threads = 0);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/GridStatistics.h"
 #include "engine/indoor/IndoorGrid.h"
 #include "engine/indoor/InterReflections.h"
 #include "engine/photometry/ZonalFlux.h"
@@ -29,7 +30,8 @@ Result<double> QuickEstimate(const ProjectModel& model, int slot) {
   for (int z = 1; z <= 9; ++z)
     direct += ZonalMultiplier(z, zq.RoomCavityRatio) * zq.ZoneFlux[static_cast<size_t>(z)];
   double unitLux = direct / zq.RoomArea * model.MaintainanceFactor;
-  if (model.DirectCalcsOnly) return unitLux;
+  if (model.DirectCalcsOnly)
+    return std::isfinite(unitLux) ? Result<double>(unitLux) : IlluminanceBeyondRangeMessage();
 
   const ExitanceCoefficients e = ComputeExitanceCoefficients(
       zq, model.CeilingReflectance, model.WallsReflectance, model.FloorReflectance);
@@ -41,6 +43,8 @@ Result<double> QuickEstimate(const ProjectModel& model, int slot) {
       sum += (e.WEC + (e.CCEC - e.WEC) * PositionWeight(i, j, xCalcs, yCalcs, zq.RoomCavityRatio)) *
              zq.SlotLampFlux;
   unitLux += sum / (zq.RoomArea * xCalcs * yCalcs);
+  // Lumens the dialog took but whose scale overflows, or a room of almost no area.
+  if (!std::isfinite(unitLux)) return IlluminanceBeyondRangeMessage();
   return unitLux;
 }
 

@@ -21,7 +21,8 @@ inline constexpr double kQuickLayoutFactor = 1.7;
 
 // QuickUnitLux of one luminaire of `slot` in the room of `model` by the zonal cavity method
 // (direct part, and the reflected part unless DirectCalcsOnly), averaged over the model's
-// xCalcs x yCalcs grid. Fails with the LM-57 message when the file cannot be integrated.
+// xCalcs x yCalcs grid. Fails with the LM-57 message when the file cannot be integrated, and
+// with IlluminanceBeyondRangeMessage() when the estimate is beyond the range of a number.
 Result<double> QuickEstimate(const ProjectModel& model, int slot = 5);
 
 // The message for a quick layout file that cannot be integrated into zonal lumens.

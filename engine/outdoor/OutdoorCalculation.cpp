@@ -61,6 +61,7 @@ Result<CalculationResult> RunOutdoorSequence(const ProjectModel& model,
   }
   if (!completed) return CalculationCancelledMessage();
 
+  if (!GridValuesFinite(*grid, nx, ny)) return IlluminanceBeyondRangeMessage();
   const GridStatistics statistics = ComputeGridStatistics(*grid, nx, ny);
   if (statistics.Max == 0.0f)
     return Message::Error(std::string(kNoLightOnTargetArea)).Because(Refusal::NoLight);

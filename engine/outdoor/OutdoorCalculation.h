@@ -44,7 +44,8 @@ OutdoorRequest DialogOutdoorRequest(const ProjectModel& model);
 // calculation area (the request's, or the stored one), the grid of its engine over xCalcs x yCalcs
 // points, and the statistics. Refusals come back as the message to show: "No Luminaires in Outdoor
 // Project!" (information) for an empty list, "No light on target area.  Check luminaire placement!"
-// (error) when no point receives light, and a cancelled run as information.
+// (error) when no point receives light, IlluminanceBeyondRangeMessage() when a value somewhere is
+// beyond single precision, and a cancelled run as information.
 Result<CalculationResult> RunOutdoorSequence(const ProjectModel& model,
                                              const OutdoorRequest& request, ProgressSink& progress,
                                              int threads = 0);

@@ -1,6 +1,8 @@
 #include "engine/outdoor/RoadwayLayout.h"
 
+#include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace veltaro {
 
@@ -10,13 +12,16 @@ namespace {
 // is reported as a lower bound instead of being walked to its end.
 constexpr int kMaxSteps = 1 << 22;
 
+// Fills `out` in order and counts on past its end, so that a refusal can say how many were
+// needed.
 class Placer {
  public:
-  explicit Placer(const RoadwaySettings& road) : height_(road.MountingHeight), tilt_(road.Tilt) {}
+  Placer(const RoadwaySettings& road, std::span<LuminairePlacement> out)
+      : out_(out), height_(road.MountingHeight), tilt_(road.Tilt) {}
 
   void Add(float x, float y, float orientation) {
-    if (needed_ < PlacementList::kCapacity) {
-      LuminairePlacement& p = list_[static_cast<int>(needed_)];
+    if (needed_ < static_cast<long long>(out_.size())) {
+      LuminairePlacement& p = out_[static_cast<size_t>(needed_)];
       p.x = x;
       p.y = y;
       p.MountingHeight = height_;
@@ -27,15 +32,10 @@ class Placer {
     ++needed_;
   }
 
-  Result<PlacementList> Finish(bool cut) {
-    if (cut || needed_ > PlacementList::kCapacity)
-      return Message::Error(TooManyRoadwayLuminairesText(needed_, cut));
-    list_.Count = static_cast<std::uint8_t>(needed_);
-    return list_;
-  }
+  long long Needed() const { return needed_; }
 
  private:
-  PlacementList list_;
+  std::span<LuminairePlacement> out_;
   long long needed_ = 0;
   float height_;
   float tilt_;
@@ -112,6 +112,29 @@ bool PlaceCrossRoad(const RoadwaySettings& road, Placer& placer) {
   }
 }
 
+Status CheckDimensions(const RoadwaySettings& road) {
+  if (Code(road.Arrangement) > Code(RoadwayArrangement::CrossRoad))
+    return Status::Fail(Message::Error(std::string(kUnknownArrangement)));
+  // Also catches a NaN, which would otherwise never end the walk along the road.
+  if (!(road.Spacing > 0.0f)) return Status::Fail(Message::Error(std::string(kSpacingNotPositive)));
+  for (float v : {road.RoadLength, road.LaneWidth, road.ArmLength, road.IntsctnDistance,
+                  road.MountingHeight, road.Tilt, road.Spacing})
+    if (!std::isfinite(v)) return Status::Fail(Message::Error(std::string(kRoadwayNotFinite)));
+  return Status::Ok();
+}
+
+// False when the walk was cut short before the road's end.
+bool Place(const RoadwaySettings& road, Placer& placer) {
+  switch (road.Arrangement) {
+    case RoadwayArrangement::Stagger:
+      return PlaceStagger(road, placer);
+    case RoadwayArrangement::CrossRoad:
+      return PlaceCrossRoad(road, placer);
+    default:
+      return PlaceAlongOneKerb(road, placer);
+  }
+}
+
 }  // namespace
 
 std::string TooManyRoadwayLuminairesText(long long needed, bool more) {
@@ -121,28 +144,27 @@ std::string TooManyRoadwayLuminairesText(long long needed, bool more) {
 }
 
 Result<PlacementList> GenerateRoadwayPlacements(const RoadwaySettings& road) {
-  if (Code(road.Arrangement) > Code(RoadwayArrangement::CrossRoad))
-    return Message::Error(std::string(kUnknownArrangement));
-  // Also catches a NaN, which would otherwise never end the walk along the road.
-  if (!(road.Spacing > 0.0f)) return Message::Error(std::string(kSpacingNotPositive));
-  for (float v : {road.RoadLength, road.LaneWidth, road.ArmLength, road.IntsctnDistance,
-                  road.MountingHeight, road.Tilt, road.Spacing})
-    if (!std::isfinite(v)) return Message::Error(std::string(kRoadwayNotFinite));
+  if (Status checked = CheckDimensions(road); !checked) return checked.message;
+  PlacementList list;
+  Placer placer(road, list.Items);
+  const bool complete = Place(road, placer);
+  if (!complete || placer.Needed() > PlacementList::kCapacity)
+    return Message::Error(TooManyRoadwayLuminairesText(placer.Needed(), !complete));
+  list.Count = static_cast<std::uint8_t>(placer.Needed());
+  return list;
+}
 
-  Placer placer(road);
-  bool complete = false;
-  switch (road.Arrangement) {
-    case RoadwayArrangement::Stagger:
-      complete = PlaceStagger(road, placer);
-      break;
-    case RoadwayArrangement::CrossRoad:
-      complete = PlaceCrossRoad(road, placer);
-      break;
-    default:
-      complete = PlaceAlongOneKerb(road, placer);
-      break;
-  }
-  return placer.Finish(!complete);
+std::vector<LuminairePlacement> RoadwayPlacementsWithinRoad(const RoadwaySettings& road,
+                                                            int limit) {
+  std::vector<LuminairePlacement> placed;
+  if (limit < 1 || !CheckDimensions(road)) return placed;
+  RoadwaySettings within = road;
+  within.BeyondLeft = within.BeyondRight = false;
+  placed.resize(static_cast<size_t>(limit));
+  Placer placer(within, placed);
+  Place(within, placer);
+  placed.resize(static_cast<size_t>(std::min<long long>(placer.Needed(), limit)));
+  return placed;
 }
 
 OutdoorArea RoadwayCalculationArea(const RoadwaySettings& road) {

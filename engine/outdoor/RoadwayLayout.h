@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Message.h"
 #include "engine/core/ProjectModel.h"
@@ -26,6 +27,12 @@ std::string TooManyRoadwayLuminairesText(long long needed, bool more = false);
 // message to show, for a Spacing of 0 or less, an unknown arrangement, dimensions that are not
 // finite, and an arrangement that needs more placements than a list holds.
 Result<PlacementList> GenerateRoadwayPlacements(const RoadwaySettings& road);
+
+// The placements of road.Arrangement that stand within the road's length, in the order the
+// arrangement lists them: those GenerateRoadwayPlacements gives with BeyondLeft and BeyondRight
+// off. At most `limit` of them, however many the list could hold; none for the dimensions it
+// refuses.
+std::vector<LuminairePlacement> RoadwayPlacementsWithinRoad(const RoadwaySettings& road, int limit);
 
 // The road (RoadLength x LaneWidth), or for "Cross Road" the square of side
 // 2 x RoadLength + LaneWidth; origin (0, 0).

@@ -32,23 +32,29 @@ Result<ConfigurationValues> CheckConfiguration(const ConfigurationTexts& texts,
   } reflectances[] = {{ConfigurationField::Wall, "Wall", *wall, texts.wall},
                       {ConfigurationField::Ceiling, "Ceiling", *ceiling, texts.ceiling},
                       {ConfigurationField::Floor, "Floor", *floor, texts.floor}};
-  for (const auto& r : reflectances)
-    if (r.value > 1.0)
-      return fail(r.field, Message::Error("Can't have reflectance > 1!")
-                               .WithDetail(std::string(r.name) + " reflectance: " + r.text));
-  for (const auto& r : reflectances)
-    if (r.value < 0.0)
-      return fail(r.field, Message::Error("Can't have reflectance < 0!")
-                               .WithDetail(std::string(r.name) + " reflectance: " + r.text));
-  if (*maintenance > 1.0)
-    return fail(ConfigurationField::Maintenance,
-                Message::Error("Can't have Maintainance Factor > 1!"));
-  if (*maintenance <= 0.0)
-    return fail(ConfigurationField::Maintenance,
-                Message::Error("Can't have Maintainance Factor <= 0!"));
+  // Any reflectance above 1 is reported before any below 0, whichever field holds it.
+  for (const bool above : {true, false})
+    for (const auto& r : reflectances)
+      if (const auto why = ReflectanceRefusal(r.value); why && (r.value > 1.0) == above)
+        return fail(r.field, Message::Error(*why).WithDetail(std::string(r.name) +
+                                                             " reflectance: " + r.text));
+  if (const auto why = MaintenanceFactorRefusal(*maintenance))
+    return fail(ConfigurationField::Maintenance, Message::Error(*why));
 
   return ConfigurationValues{static_cast<float>(*wall), static_cast<float>(*ceiling),
                              static_cast<float>(*floor), static_cast<float>(*maintenance)};
+}
+
+std::optional<std::string> ReflectanceRefusal(double r) {
+  if (r > 1.0) return "Can't have reflectance > 1!";
+  if (!(r >= 0.0)) return "Can't have reflectance < 0!";
+  return std::nullopt;
+}
+
+std::optional<std::string> MaintenanceFactorRefusal(double factor) {
+  if (factor > 1.0) return "Can't have Maintainance Factor > 1!";
+  if (!(factor > 0.0)) return "Can't have Maintainance Factor <= 0!";
+  return std::nullopt;
 }
 
 }  // namespace veltaro

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/Message.h"
@@ -30,5 +31,9 @@ enum class ConfigurationField { Wall, Ceiling, Floor, Maintenance };
 // ("Wall reflectance: 1.2"); `failed` receives the field to correct.
 Result<ConfigurationValues> CheckConfiguration(const ConfigurationTexts& texts,
                                                ConfigurationField* failed = nullptr);
+
+// The dialog's range of one value, which project files are held to too: its refusal, or nothing.
+std::optional<std::string> ReflectanceRefusal(double reflectance);
+std::optional<std::string> MaintenanceFactorRefusal(double factor);
 
 }  // namespace veltaro

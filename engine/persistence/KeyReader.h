@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -10,6 +11,13 @@
 #include "engine/persistence/ProfileFile.h"
 
 namespace veltaro {
+
+// "[Indoor] RoomLength=0 cannot be used: The Length must be greater than 0."
+inline std::string RefusedValueMessage(std::string_view section, std::string_view key,
+                                       std::string_view value, std::string_view reason) {
+  return "[" + std::string(section) + "] " + std::string(key) + "=" + std::string(value) +
+         " cannot be used: " + std::string(reason);
+}
 
 // Reads keys of a profile one after another until a real fails to convert; from then on it reads
 // nothing, so that the values after the bad one keep what they had, and status() tells why.
@@ -32,6 +40,27 @@ class KeyReader {
       out = r.value();
     else
       status_ = Status::Fail(r.message());
+  }
+  // A real that its dialog would refuse stops the read too: `why` gives the dialog's words for
+  // a value it refuses, or nothing for one it takes.
+  template <class Why>
+  void Real(std::string_view section, std::string_view key, std::string_view defaultText,
+            float& out, Why why) {
+    float value = out;
+    Real(section, key, defaultText, value);
+    if (!ok()) return;
+    if (const std::optional<std::string> reason = why(value))
+      Refuse(section, key, defaultText, *reason);
+    else
+      out = value;
+  }
+  // Stops the read for a value that cannot be used, with a message that names the key and its
+  // text in the file (the default text when the key is missing) and gives `reason`.
+  void Refuse(std::string_view section, std::string_view key, std::string_view defaultText,
+              std::string_view reason) {
+    if (ok())
+      status_ = Status::Fail(Message::Error(
+          RefusedValueMessage(section, key, file_.ReadString(section, key, defaultText), reason)));
   }
   void Integer(std::string_view section, std::string_view key, int defaultValue, int& out) {
     if (ok()) out = file_.ReadInteger(section, key, defaultValue);

@@ -65,6 +65,15 @@ std::string MissingIESFileMessage(std::string_view fileName, std::string_view la
          " not found.  Please locate this file or select an alternative.";
 }
 
+std::string UnreadableIESFileMessage(std::string_view path, int slot, std::string_view readerText) {
+  const std::string where =
+      std::string(Info(KindOfSlot(slot)).label) + " (slot " + std::to_string(slot) + ")";
+  if (!path.empty() && readerText.find(path) != std::string_view::npos)
+    return std::string(readerText) + ", for " + where;
+  return "IES file " + std::string(path) + " for " + where + " cannot be read: " +
+         (readerText.empty() ? std::string("Bad IES File") : std::string(readerText));
+}
+
 bool LocateMissingIESFile(ProjectModel& model, int n, const ProjectReadHooks& hooks) {
   IESFileData& slot = model.Slots[n];
   const std::string fileName = StoredFileNamePart(slot.FileName);

@@ -15,6 +15,11 @@ std::string StoredFileNamePart(std::string_view path);
 // "File %s for %s not found.  Please locate this file or select an alternative."
 std::string MissingIESFileMessage(std::string_view fileName, std::string_view label);
 
+// The reader's message about the file `path` of slot `slot`, with the file, the kind's label and
+// the slot: "IES file %s for %s (slot %d) cannot be read: Bad IES File". A message that names
+// the file already only gets the label and the slot.
+std::string UnreadableIESFileMessage(std::string_view path, int slot, std::string_view readerText);
+
 // Slot n names a file that does not exist. Looks in PathToIESFiles for a file of the same name
 // (the exact name first, then one that differs only in letter case) and re-points the slot there
 // without a word; otherwise asks through hooks.locate, and a chosen file becomes the slot's file

@@ -20,8 +20,10 @@ Status OpenProject(ProjectModel& model, const std::string& path, const ProjectRe
   if (ec) absolute = fs::path(path);
   absolute = absolute.lexically_normal();
 
-  Result<ProfileFile> file = ProfileFile::Load(absolute.string());
+  Result<ProfileFile> file = ProfileFile::LoadExisting(absolute.string());
   if (!file) return Status::Fail(file.message());
+  if (!HoldsAProject(file.value()))
+    return Status::Fail(Message::Error(NotAProjectMessage(absolute.string())));
 
   ProjectModel staged = model;
   staged.ProjectFileName = absolute.string();
@@ -47,9 +49,7 @@ Status OpenProject(ProjectModel& model, const std::string& path, const ProjectRe
 Status OpenHistoryEntry(ProjectModel& model, std::string_view caption,
                         const ProjectReadHooks& hooks, std::string* snapshotAsRead) {
   const std::string path = HistoryEntryPath(caption);
-  std::error_code ec;
-  if (path.empty() || !fs::is_regular_file(path, ec))
-    return Status::Fail(Message::Error("File " + path + " does not exist!"));
+  if (path.empty()) return Status::Fail(Message::Error("File  does not exist!"));
   return OpenProject(model, path, hooks, snapshotAsRead);
 }
 

@@ -1,8 +1,8 @@
 #include "engine/persistence/OpenProjectUnattended.h"
 
+#include <sys/stat.h>
+
 #include <cctype>
-#include <filesystem>
-#include <system_error>
 
 #include "engine/persistence/MissingIESFile.h"
 #include "engine/persistence/OpenProject.h"
@@ -17,6 +17,16 @@ std::string Lower(std::string_view s) {
   return out;
 }
 
+constexpr const char* kNothing = "does not exist";
+
+// Why a path holds no IES file to read.
+std::string WhatIsThere(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return kNothing;
+  if (S_ISDIR(st.st_mode)) return "is a directory";
+  return "is not a regular file";
+}
+
 }  // namespace
 
 std::string WhyNoPhotometry(int n, const std::string& stored, const PhotometryTrouble& trouble,
@@ -25,26 +35,28 @@ std::string WhyNoPhotometry(int n, const std::string& stored, const PhotometryTr
     if (request.slot != n) continue;
     std::string looked = request.initialFolder;
     if (!looked.empty() && looked.back() != '/') looked += '/';
-    return "File " + request.fileName + " for " + std::string(label) + " not found: neither " +
-           request.storedPath + " nor " + looked + request.fileName + " exists.";
+    looked += request.fileName;
+    const std::string head =
+        "File " + request.fileName + " for " + std::string(label) + " not found: ";
+    const std::string there = WhatIsThere(request.storedPath);
+    if (looked == request.storedPath || request.initialFolder.empty())
+      return head + request.storedPath + " " + there + ".";
+    const std::string beside = WhatIsThere(looked);
+    if (there == kNothing && beside == kNothing)
+      return head + "neither " + request.storedPath + " nor " + looked + " exists.";
+    return head + request.storedPath + " " + there + " and " + looked + " " + beside + ".";
   }
   // The reader was given either the stored path or the file of that name beside the project.
   const std::string name = Lower(StoredFileNamePart(stored));
   for (const auto& [path, message] : trouble.unreadable) {
     if (Lower(StoredFileNamePart(path)) != name) continue;
-    return "IES file " + path + " for " + std::string(label) + " cannot be read: " +
-           (message.text.empty() ? std::string("Bad IES File") : message.FullText());
+    return UnreadableIESFileMessage(path, n, message.text);
   }
   return "IES file " + stored + " for " + std::string(label) + " cannot be read.";
 }
 
 Status OpenProjectUnattended(ProjectModel& model, const std::string& path,
                              PhotometryTrouble& trouble) {
-  std::error_code ec;
-  // A missing file would open as an empty project: say so instead.
-  if (!std::filesystem::is_regular_file(path, ec))
-    return Status::Fail(Message::Error("File " + path + " does not exist!"));
-
   ProjectReadHooks hooks;
   hooks.locate = [&trouble](const LocateFileRequest& request) -> std::optional<std::string> {
     trouble.missing.push_back(request);

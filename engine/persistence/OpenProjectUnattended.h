@@ -18,8 +18,7 @@ struct PhotometryTrouble {
 };
 
 // Opens the project at `path` as the application would, except that a missing photometric file
-// is recorded in `trouble` instead of being asked for. A path that names no file fails with
-// "File %s does not exist!"; an unreadable or damaged file with the reader's message.
+// is recorded in `trouble` instead of being asked for. Fails as OpenProject does.
 Status OpenProjectUnattended(ProjectModel& model, const std::string& path,
                              PhotometryTrouble& trouble);
 

@@ -6,9 +6,12 @@
 #include <string>
 #include <system_error>
 
-#include "engine/persistence/AtomicFileWrite.h"
+#include "engine/core/PrepareCalculation.h"
+#include "engine/editors/RoomEntry.h"
+#include "engine/persistence/ConfigurationCheck.h"
 #include "engine/persistence/KeyReader.h"
 #include "engine/persistence/MissingIESFile.h"
+#include "engine/persistence/OutputFiles.h"
 #include "engine/photometry/UserLumens.h"
 
 namespace veltaro {
@@ -32,6 +35,19 @@ int WrittenCount(const PlacementList& list) {
 bool IsFile(const std::string& path) {
   std::error_code ec;
   return std::filesystem::is_regular_file(path, ec);
+}
+
+// The area dialog's rule on an area read from a project. An area whose dialog was never
+// confirmed is stored as 0 by 0 and is not held to it: the calculation asks for the sides then.
+void CheckStoredArea(KeyReader& read, std::string_view section, std::string_view lengthKey,
+                     std::string_view lengthDefault, float length, std::string_view widthKey,
+                     std::string_view widthDefault, float width) {
+  if (!read.ok() || (length == 0.0f && width == 0.0f)) return;
+  const Status sides = CheckAreaSides(length, width);
+  if (sides.ok) return;
+  const bool lengthBad = !(length > 0.0f);
+  read.Refuse(section, lengthBad ? lengthKey : widthKey, lengthBad ? lengthDefault : widthDefault,
+              sides.message.text);
 }
 
 }  // namespace
@@ -125,18 +141,33 @@ void WriteProject(const ProjectModel& m, ProfileFile& f) {
   f.WriteBool("Building", "SideView", m.Building.SideView);
 }
 
+void ProtectPhotometryFiles(const ProjectModel& model, OutputFiles& outputs) {
+  for (int n = 1; n <= PhotometrySlots::kCount; ++n) {
+    const IESFileData& slot = model.Slots[n];
+    if (!slot.HasFile()) continue;
+    const CalcKindInfo& kind = Info(KindOfSlot(n));
+    outputs.Protect(slot.FileName, "the IES file of slot " + std::to_string(n) + " (" +
+                                       std::string(kind.label) + ", type " +
+                                       std::to_string(n - kind.firstSlot + 1) + ")");
+  }
+}
+
 Status WriteProjectFile(const ProjectModel& model) {
   const std::string& path = model.ProjectFileName;
-  Result<ProfileFile> file = ProfileFile::Load(path);
   // Without the old lines the rules of keeping them cannot be met; leave the file alone.
-  if (!file) return Status::Fail(Message::Error(UnableToWriteMessage(path)));
+  Result<ProfileFile> file = ProfileFile::LoadToRewrite(path);
+  if (!file) return Status::Fail(file.message());
   WriteProject(model, file.value());
-  return file->Save(path);
+  OutputFiles outputs;
+  ProtectPhotometryFiles(model, outputs);
+  if (Status added = outputs.Add(path, file->Text()); !added) return added;
+  return outputs.Commit();
 }
 
 Status LoadPlacementList(const ProfileFile& file, std::string_view prefix, PlacementList& list) {
-  const int stored = file.ReadInteger("General", CountKey(prefix), 0) & 0xFF;
-  const int count = std::min(stored, PlacementList::kCapacity);
+  // A list holds at most 100 placements; a larger count means all of them, not its low 8 bits.
+  const int count =
+      std::clamp(file.ReadInteger("General", CountKey(prefix), 0), 0, PlacementList::kCapacity);
   KeyReader read(file);
   for (int i = 1; i <= count && read.ok(); ++i) {
     LuminairePlacement& p = list[i - 1];
@@ -171,15 +202,23 @@ Status ReadPhotometrySlot(ProjectModel& model, const ProfileFile& file, int n,
   if (!read) {
     // The reader has its own words for what is wrong; the project goes on without this file.
     slot.FileName.clear();
-    if (!read.message.text.empty() && hooks.show) hooks.show(read.message);
+    if (hooks.show && !read.message.text.empty()) {
+      Message shown = read.message;
+      shown.text = UnreadableIESFileMessage(path, n, read.message.text);
+      hooks.show(shown);
+    }
     return Status::Ok();
   }
 
-  Result<float> userLumens = file.ReadFloat(section, "UserLumens", "1000.0");
-  if (!userLumens) return Status::Fail(userLumens.message());
   // Projects saved for absolute-photometry files store -1: calculate with the file's own lumens
   // rather than with a negative or infinite scale.
-  SetUserLumens(slot, userLumens.value() > 0.0f ? userLumens.value() : slot.LumensPerLamp);
+  const auto usable = [&slot](float lumens) { return lumens > 0.0f ? lumens : slot.LumensPerLamp; };
+  KeyReader keys(file);
+  float userLumens = 1000.0f;
+  keys.Real(section, "UserLumens", "1000.0", userLumens,
+            [&](float lumens) { return LumensBeyondRange(slot, usable(lumens)); });
+  if (!keys.ok()) return keys.status();
+  SetUserLumens(slot, usable(userLumens));
   return Status::Ok();
 }
 
@@ -198,7 +237,8 @@ Status ReadProject(ProjectModel& m, const ProfileFile& f, const ProjectReadHooks
     if (read.ok()) read.Fail(LoadPlacementList(f, Info(kind).listPrefix, m.List(kind)));
   };
 
-  read.Real("General", "MaintainanceFactor", "1.0", m.MaintainanceFactor);
+  read.Real("General", "MaintainanceFactor", "1.0", m.MaintainanceFactor,
+            [](float v) { return MaintenanceFactorRefusal(v); });
   read.CalcPoints("General", "xCalcs", m.xCalcs);
   read.CalcPoints("General", "yCalcs", m.yCalcs);
   read.Coded8("General", "OutDoorType", m.OutDoorType, m.OutDoorType);
@@ -209,20 +249,43 @@ Status ReadProject(ProjectModel& m, const ProfileFile& f, const ProjectReadHooks
   read.Text("Project", "Name", "Untitled", m.Name);
   read.Text("Project", "Model", "", m.Model);
   if (read.ok()) {
-    // Every Misc line takes a line of the file; a larger count names only missing keys and would
-    // just fill memory with empty lines.
+    // Every Misc line takes a key of the section; a larger count names only missing keys and
+    // would just fill memory with empty lines.
     const int stored = f.ReadInteger("Project", "MiscCount", 0);
-    const size_t count = std::min(static_cast<size_t>(std::max(stored, 0)), f.LineCount());
+    const size_t count = std::min(static_cast<size_t>(std::max(stored, 0)), f.KeyCount("Project"));
     m.Misc.clear();
     for (size_t i = 1; i <= count; ++i)
       m.Misc.push_back(f.ReadString("Project", "Misc" + std::to_string(i), ""));
   }
 
   ReadPrintAndReflectances(read, m);
+  // The settings file shares these keys but not the rule: only a project is refused for them.
+  const struct {
+    const char* key;
+    const char* defaultText;
+    float value;
+  } reflectances[] = {{"Ceiling", "0.8", m.CeilingReflectance},
+                      {"Floor", "0.2", m.FloorReflectance},
+                      {"Walls", "0.5", m.WallsReflectance}};
+  for (const auto& r : reflectances)
+    if (const auto why = ReflectanceRefusal(r.value))
+      read.Refuse("Reflectances", r.key, r.defaultText, *why);
+
   read.Real("Indoor", "RoomLength", "6.0", m.RoomLength);
   read.Real("Indoor", "RoomWidth", "4.0", m.RoomWidth);
   read.Real("Indoor", "CeilingHeight", "2.7", m.CeilingHeight);
   read.Real("Indoor", "WorkPlaneHeight", "0.7", m.WorkPlaneHeight);
+  if (read.ok()) {
+    static constexpr const char* kRoomKeys[4][2] = {{"RoomLength", "6.0"},
+                                                    {"RoomWidth", "4.0"},
+                                                    {"CeilingHeight", "2.7"},
+                                                    {"WorkPlaneHeight", "0.7"}};
+    int bad = -1;
+    const Status room =
+        CheckRoomEntry({m.RoomLength, m.RoomWidth, m.CeilingHeight, m.WorkPlaneHeight}, &bad);
+    if (!room && bad >= 0 && bad < 4)
+      read.Refuse("Indoor", kRoomKeys[bad][0], kRoomKeys[bad][1], room.message.text);
+  }
 
   for (int n = 1; n <= PhotometrySlots::kCount && read.ok(); ++n)
     read.Fail(ReadPhotometrySlot(m, f, n, hooks));
@@ -250,6 +313,8 @@ Status ReadProject(ProjectModel& m, const ProfileFile& f, const ProjectReadHooks
 
   read.Real("Custom", "Width", "30.0", m.Custom.Width);
   read.Real("Custom", "Length", "20.0", m.Custom.Length);
+  CheckStoredArea(read, "Custom", "Length", "20.0", m.Custom.Length, "Width", "30.0",
+                  m.Custom.Width);
   list(CalcKind::CustomArea);
 
   RoadwaySettings& r = m.RoadWay;
@@ -268,14 +333,33 @@ Status ReadProject(ProjectModel& m, const ProfileFile& f, const ProjectReadHooks
   list(CalcKind::BuildingExterior);
   read.Real("Building", "Width", "20.0", m.Building.Width);
   read.Real("Building", "Height", "30.0", m.Building.Height);
+  CheckStoredArea(read, "Building", "Height", "30.0", m.Building.Height, "Width", "20.0",
+                  m.Building.Width);
   read.Bool("Building", "TopView", true, m.Building.TopView);
   read.Bool("Building", "SideView", true, m.Building.SideView);
   return read.status();
 }
 
+bool HoldsAProject(const ProfileFile& file) {
+  for (const char* section : {"General", "Project", "Print", "Reflectances", "Indoor",
+                              "QuickLayout", "OutDoor", "Custom", "RoadWay", "Building"})
+    if (file.HasSection(section)) return true;
+  for (int n = 1; n <= PhotometrySlots::kCount; ++n)
+    if (file.HasSection(SlotSection(n))) return true;
+  for (const CalcKind kind : kProjectListOrder)
+    if (file.HasSection(PlacementSection(Info(kind).listPrefix, 1))) return true;
+  return false;
+}
+
+std::string NotAProjectMessage(std::string_view path) {
+  return std::string(path) + " is not a Veltaro project file";
+}
+
 Status ReadProjectFile(ProjectModel& model, const ProjectReadHooks& hooks) {
-  Result<ProfileFile> file = ProfileFile::Load(model.ProjectFileName);
+  Result<ProfileFile> file = ProfileFile::LoadExisting(model.ProjectFileName);
   if (!file) return Status::Fail(file.message());
+  if (!HoldsAProject(file.value()))
+    return Status::Fail(Message::Error(NotAProjectMessage(model.ProjectFileName)));
   // Read into a copy, so that a file that stops half-way leaves the open project whole.
   ProjectModel staged = model;
   Status status = ReadProject(staged, file.value(), hooks);

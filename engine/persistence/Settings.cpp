@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "engine/persistence/AtomicFileWrite.h"
 #include "engine/persistence/KeyReader.h"
 #include "engine/persistence/ProfileFile.h"
 
@@ -96,7 +95,12 @@ Status ReadSettings(ProjectModel& m, SettingsRecord& record, const std::string& 
                     const std::string& defaultIESFolder) {
   Result<ProfileFile> loaded = ProfileFile::Load(path);
   if (!loaded) return Status::Fail(loaded.message());
-  KeyReader read(loaded.value());
+  return ReadSettingsFrom(loaded.value(), m, record, defaultIESFolder);
+}
+
+Status ReadSettingsFrom(const ProfileFile& file, ProjectModel& m, SettingsRecord& record,
+                        const std::string& defaultIESFolder) {
+  KeyReader read(file);
 
   ReadPreferences(read, m, defaultIESFolder);
 
@@ -127,10 +131,13 @@ Status WriteSettings(const ProjectModel& m, const SettingsRecord& record, const 
   const fs::path folder = fs::path(path).parent_path();
   if (!folder.empty()) fs::create_directories(folder, ec);
 
-  Result<ProfileFile> loaded = ProfileFile::Load(path);
-  if (!loaded) return Status::Fail(Message::Error(UnableToWriteMessage(path)));
-  ProfileFile& f = loaded.value();
+  Result<ProfileFile> loaded = ProfileFile::LoadToRewrite(path);
+  if (!loaded) return Status::Fail(loaded.message());
+  WriteSettingsInto(loaded.value(), m, record);
+  return loaded->Save(path);
+}
 
+void WriteSettingsInto(ProfileFile& f, const ProjectModel& m, const SettingsRecord& record) {
   WritePreferences(m, f);
 
   f.WriteInteger("DeskTop", "Top", record.Top);
@@ -142,7 +149,6 @@ Status WriteSettings(const ProjectModel& m, const SettingsRecord& record, const 
   for (size_t k = 0; k < record.History.size(); ++k)
     if (!record.History[k].empty())
       f.WriteString("History", std::to_string(k + 1), record.History[k]);
-  return f.Save(path);
 }
 
 }  // namespace veltaro

@@ -47,6 +47,11 @@ Status ReadSettings(ProjectModel& model, SettingsRecord& record, const std::stri
 Status WriteSettings(const ProjectModel& model, const SettingsRecord& record,
                      const std::string& path);
 
+// The same over a profile in memory.
+Status ReadSettingsFrom(const ProfileFile& file, ProjectModel& model, SettingsRecord& record,
+                        const std::string& defaultIESFolder);
+void WriteSettingsInto(ProfileFile& file, const ProjectModel& model, const SettingsRecord& record);
+
 // The preferences of the settings file that live in the model, in their sections and keys: the
 // working folder, the default room, the grid, the display and print options, the reflectances
 // and the building editor's views.

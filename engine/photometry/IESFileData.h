@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/TextLines.h"
+
 namespace veltaro {
 
 // One photometric file in memory. The tables are sized to the file: current LED files tabulate
@@ -13,8 +15,8 @@ struct IESFileData {
   static constexpr int kMaxVertAngles = 1801;
   static constexpr int kMaxHorzAngles = 3601;
 
-  std::string FileName;                  // full path; empty: the slot holds no file
-  std::vector<std::string> HeaderLines;  // every line before the TILT= line
+  std::string FileName;   // full path; empty: the slot holds no file
+  TextLines HeaderLines;  // every line before the TILT= line
   int NumLamps = 1;
   float LumensPerLamp = 1000.0f;
   float UserLumens = 1000.0f;

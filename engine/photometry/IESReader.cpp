@@ -4,12 +4,11 @@
 #include <cfloat>
 #include <cmath>
 #include <cstddef>
-#include <filesystem>
-#include <fstream>
+#include <cstdio>
 #include <string_view>
-#include <system_error>
 #include <utility>
 
+#include "engine/persistence/FileText.h"
 #include "engine/photometry/IESReaderDetail.h"
 #include "engine/photometry/IESTokenizer.h"
 #include "engine/photometry/LuminaireFlux.h"
@@ -19,12 +18,23 @@ namespace veltaro {
 namespace {
 
 constexpr const char* kBadFileText = "Bad IES File";
-// Far beyond the largest table the counts allow (1801 x 3601 intensities); a larger "file" (or
-// a device such as /dev/zero) is refused instead of being read without end.
+// Far beyond the largest table the counts allow (1801 x 3601 intensities): a larger file is
+// refused before it is read.
 constexpr size_t kMaxFileBytes = size_t{256} << 20;
 
 Status BadFile() {
   return Status::Fail(Message::Error(kBadFileText));
+}
+
+// A file refused for a reason the reader can name: "Bad IES File: <reason>".
+Status BadFile(const std::string& reason) {
+  return Status::Fail(Message::Error(std::string(kBadFileText) + ": " + reason));
+}
+
+std::string NumberText(double x) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", x);
+  return text;
 }
 
 std::string_view Trim(std::string_view s) {
@@ -85,11 +95,12 @@ struct HeaderScan {
 };
 
 // Collects the header lines up to the TILT line. The fast reader keeps every line, the slow
-// reader only the non-empty ones.
-HeaderScan ScanHeader(std::string_view text, bool keepEmptyLines,
-                      std::vector<std::string>& header) {
+// reader only the non-empty ones. The lines are counted first, so that the list is allocated
+// once at its size.
+HeaderScan ScanHeader(std::string_view text, bool keepEmptyLines, TextLines& header) {
   HeaderScan scan;
   header.clear();
+  size_t count = 0, characters = 0;
   ies::LineCursor lines(text, 0);
   while (!lines.AtEnd()) {
     const std::string_view line = lines.NextLine();
@@ -98,9 +109,21 @@ HeaderScan ScanHeader(std::string_view text, bool keepEmptyLines,
       scan.foundTilt = true;
       scan.tilt = std::string(Trim(line.substr(after)));
       scan.dataStart = lines.Position();
-      return scan;
+      break;
     }
-    if (keepEmptyLines || !line.empty()) header.emplace_back(line);
+    if (keepEmptyLines || !line.empty()) {
+      ++count;
+      characters += line.size();
+    }
+  }
+  header.reserve(count, characters);
+  ies::LineCursor again(text, 0);
+  for (size_t kept = 0; kept < count;) {
+    const std::string_view line = again.NextLine();
+    if (keepEmptyLines || !line.empty()) {
+      header.push_back(line);
+      ++kept;
+    }
   }
   return scan;
 }
@@ -135,6 +158,12 @@ class FastSource {
   // that one splits exponents (1e39 would read as 1 and 39) and could misread it silently.
   void Reject() { rejected_ = true; }
   bool Rejected() const { return rejected_; }
+  // Numbers no luminaire can have (a negative intensity): final for both readers, with the reason.
+  void Refuse(std::string reason) {
+    rejected_ = true;
+    reason_ = std::move(reason);
+  }
+  const std::string& Reason() const { return reason_; }
 
  private:
   bool Check(ies::ReadOutcome outcome) {
@@ -144,6 +173,7 @@ class FastSource {
 
   ies::FastNumberReader reader_;
   bool rejected_ = false;
+  std::string reason_;
 };
 
 class SlowSource {
@@ -158,14 +188,24 @@ class SlowSource {
     v = static_cast<int>(std::nearbyint(x));
     return true;
   }
-  bool Real(double& v) { return tokens_.Next(v) == ies::ReadOutcome::Ok; }
+  bool Real(double& v) {
+    const ies::ReadOutcome outcome = tokens_.Next(v);
+    if (outcome == ies::ReadOutcome::Word)
+      Refuse("the text \"" + std::string(tokens_.Word().substr(0, 40)) + "\" among the numbers");
+    return outcome == ies::ReadOutcome::Ok;
+  }
   // Line structure does not matter to the slow reader.
   bool EndGroup() { return true; }
   void EndLast() {}
   void Reject() {}  // every failure of the slow reader is final anyway
+  void Refuse(std::string reason) {
+    if (reason_.empty()) reason_ = std::move(reason);
+  }
+  const std::string& Reason() const { return reason_; }
 
  private:
   ies::SlowTokenizer tokens_;
+  std::string reason_;
 };
 
 template <class Source>
@@ -214,6 +254,11 @@ bool ReadNumericBlock(Source& src, IESFileData& d, bool tiltInclude, size_t text
       !ReadFloat(src, d.Width) || !ReadFloat(src, d.Length) || !ReadFloat(src, d.Height) ||
       !src.EndGroup())
     return false;
+  // A negative multiplier turns every intensity over: light that takes light away.
+  if (d.CandelaMultiplier < 0.0f) {
+    src.Refuse("negative candela multiplier " + NumberText(d.CandelaMultiplier));
+    return false;
+  }
   // Refused before any table is filled, so that no count can make the reader allocate or loop
   // beyond the capacity.
   if (d.NumVertAngles < 1 || d.NumVertAngles > IESFileData::kMaxVertAngles || d.NumHorzAngles < 1 ||
@@ -250,6 +295,10 @@ bool ReadNumericBlock(Source& src, IESFileData& d, bool tiltInclude, size_t text
     for (size_t v = 0; v < nv; ++v) {
       double c = 0.0;
       if (!src.Real(c)) return false;
+      if (c < 0.0) {
+        src.Refuse("negative intensity " + NumberText(c) + " cd");
+        return false;
+      }
       double value = c * multiplier;
       if constexpr (Source::kRoundCandela) value = std::nearbyint(value);  // halves to even
       float f = 0.0f;
@@ -270,14 +319,16 @@ bool ReadNumericBlock(Source& src, IESFileData& d, bool tiltInclude, size_t text
 
 enum class FastOutcome { Read, GiveUp, Bad };
 
-// The fast reader. GiveUp: the slow reader runs from the start.
-FastOutcome FastRead(IESFileData& d, std::string_view text) {
+// The fast reader. GiveUp: the slow reader runs from the start. Bad: `reason` says why, when
+// the reader can name it.
+FastOutcome FastRead(IESFileData& d, std::string_view text, std::string& reason) {
   const HeaderScan scan = ScanHeader(text, true, d.HeaderLines);
   if (!scan.foundTilt) return FastOutcome::GiveUp;  // the slow reader reports it
   d.Tilt = scan.tilt;
   FastSource src(text, scan.dataStart);
   if (ReadNumericBlock(src, d, UpperCase(scan.tilt) == "INCLUDE", text.size()))
     return FastOutcome::Read;
+  reason = src.Reason();
   return src.Rejected() ? FastOutcome::Bad : FastOutcome::GiveUp;
 }
 
@@ -286,9 +337,10 @@ Status SlowRead(IESFileData& d, std::string_view text) {
   if (!scan.foundTilt) return BadFile();
   d.Tilt = scan.tilt;
   SlowSource src(text, scan.dataStart);
-  // Running out of numbers, a number beyond the range of a real and counts beyond the capacity
-  // all end here.
-  if (!ReadNumericBlock(src, d, UpperCase(scan.tilt) == "INCLUDE", text.size())) return BadFile();
+  // Running out of numbers, a number beyond the range of a real, counts beyond the capacity,
+  // a word among the numbers and impossible values all end here.
+  if (!ReadNumericBlock(src, d, UpperCase(scan.tilt) == "INCLUDE", text.size()))
+    return src.Reason().empty() ? BadFile() : BadFile(src.Reason());
   return Status::Ok();
 }
 
@@ -443,11 +495,12 @@ Status ReadIESTextTraced(IESFileData& slot, const std::string& text, const std::
   IESFileData d;
   d.LumenScale = slot.LumenScale;
   Status status = Status::Ok();
-  const FastOutcome fast = FastRead(d, body);
+  std::string reason;
+  const FastOutcome fast = FastRead(d, body, reason);
   if (fast == FastOutcome::Read) {
     path = ReaderPath::Fast;
   } else if (fast == FastOutcome::Bad) {
-    status = BadFile();
+    status = reason.empty() ? BadFile() : BadFile(reason);
   } else {
     // The fast reader gave up (a number it cannot convert, data that a skipped line end would
     // throw away, or the end of the text): the slow reader starts again from the beginning.
@@ -478,38 +531,15 @@ Status ReadIESText(IESFileData& slot, const std::string& text, const std::string
 }
 
 Status ReadIESFile(IESFileData& slot, const std::string& path) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  const fs::file_status st = fs::status(path, ec);
-  if (!fs::exists(st)) {
-    ResetSlot(slot);
+  const FileText read = ReadFileText(path, kMaxFileBytes);
+  if (read.trouble == FileTrouble::None) return ReadIESText(slot, read.text, path);
+  ResetSlot(slot);
+  if (read.trouble == FileTrouble::Missing)
     return Status::Fail(Message::Error("Unable to find IES file " + path));
-  }
-  // Only regular files (or links to them): a directory cannot be read, and a pipe or a device
-  // could block or never end.
-  std::ifstream in;
-  if (fs::is_regular_file(st)) in.open(path, std::ios::binary);
-  if (!in.is_open()) {
-    ResetSlot(slot);
-    return Status::Fail(Message::Error("Unable to open IES file " + path));
-  }
-  std::string text;
-  char buffer[1 << 16];
-  while (in) {
-    in.read(buffer, sizeof buffer);
-    const std::streamsize got = in.gcount();
-    if (got <= 0) break;
-    text.append(buffer, static_cast<size_t>(got));
-    if (text.size() > kMaxFileBytes) {
-      ResetSlot(slot);
-      return BadFile();
-    }
-  }
-  if (in.bad()) {
-    ResetSlot(slot);
-    return Status::Fail(Message::Error("Unable to read IES file " + path));
-  }
-  return ReadIESText(slot, text, path);
+  const std::string cause = FileTroubleCause(read, kMaxFileBytes);
+  if (read.trouble == FileTrouble::Unreadable)
+    return Status::Fail(Message::Error("Unable to read IES file " + path + ": " + cause));
+  return Status::Fail(Message::Error("Unable to open IES file " + path + ": " + cause));
 }
 
 }  // namespace veltaro

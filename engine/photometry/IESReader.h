@@ -11,7 +11,9 @@ namespace veltaro {
 // when that fails, then the completion of the tables (symmetry code, 360 degree extension, Type B
 // mirroring). Sets FileName to `path` and UserLumens to the file's lumens per lamp; LumenScale is
 // left to the caller. On failure returns the message to show (an empty text for the silent
-// failures) and leaves the slot without a file.
+// failures) and leaves the slot without a file: "Bad IES File" for a file that cannot be read as
+// photometry, "Bad IES File: <reason>" where the reader can say what is wrong (a negative
+// intensity or candela multiplier, a word among the numbers).
 Status ReadIESFile(IESFileData& slot, const std::string& path);
 
 // The same over text already in memory (for tests and fuzzing); `name` goes into FileName.

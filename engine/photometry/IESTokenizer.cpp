@@ -23,6 +23,10 @@ bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
+bool IsLetter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
 bool IsSlowTokenChar(char c) {
   return IsDigit(c) || c == '+' || c == '-' || c == '.';
 }
@@ -144,7 +148,23 @@ void FastNumberReader::DiscardRestOfLine() {
 }
 
 ReadOutcome SlowTokenizer::Next(double& value) {
-  while (pos_ < text_.size() && !IsSlowTokenChar(text_[pos_])) ++pos_;
+  while (pos_ < text_.size() && !IsSlowTokenChar(text_[pos_])) {
+    if (IsLetter(text_[pos_])) {
+      const size_t start = pos_;
+      while (pos_ < text_.size() && IsLetter(text_[pos_])) ++pos_;
+      // The "E" of 1.5E+03 or 2e5, between a number and its exponent's sign or digits.
+      const bool exponent = pos_ - start == 1 && (text_[start] == 'E' || text_[start] == 'e') &&
+                            start > 0 && (IsDigit(text_[start - 1]) || text_[start - 1] == '.') &&
+                            pos_ < text_.size() && IsSlowTokenChar(text_[pos_]) &&
+                            text_[pos_] != '.';
+      if (!exponent) {
+        word_ = text_.substr(start, pos_ - start);
+        return ReadOutcome::Word;
+      }
+      continue;
+    }
+    ++pos_;
+  }
   if (pos_ >= text_.size()) return ReadOutcome::EndOfText;
   const size_t start = pos_;
   bool hasDigit = false;

@@ -27,6 +27,7 @@ enum class ReadOutcome {
   EndOfText,
   BadNumber,   // not a number of the expected form
   OutOfRange,  // a well-formed number beyond the range of a double (1e400)
+  Word,        // letters where a number belongs ("nan", "inf", stray text)
 };
 
 // The number reader of the fast reader: whitespace-separated tokens, each of which must be a
@@ -58,19 +59,24 @@ class FastNumberReader {
 };
 
 // The tokenizer of the slow reader: skips to the next "+", "-", "." or digit and
-// collects such characters; everything else, letters, commas and an exponent's "E" included,
-// separates numbers (so 1.5E+03 gives 1.5 and 3). A lone "-" (and any token without digits)
-// gives 0, a token that passes IsNumericText its value, anything else (1.2.3, 5-3) gives 1.
+// collects such characters; everything else, commas and an exponent's "E" included, separates
+// numbers (so 1.5E+03 gives 1.5 and 3). A lone "-" (and any token without digits) gives 0, a
+// token that passes IsNumericText its value, anything else (1.2.3, 5-3) gives 1. Letters other
+// than an exponent's are a word, which no numeric block holds: skipping it would shift every
+// later number.
 class SlowTokenizer {
  public:
   SlowTokenizer(std::string_view text, size_t pos) : text_(text), pos_(pos) {}
 
-  // EndOfText when no token is left; OutOfRange for a numeric token beyond the double range.
+  // EndOfText when no token is left; OutOfRange for a numeric token beyond the double range;
+  // Word for letters met before the next token, which Word() then gives.
   ReadOutcome Next(double& value);
+  std::string_view Word() const { return word_; }
 
  private:
   std::string_view text_;
   size_t pos_;
+  std::string_view word_;
 };
 
 // Converts a plain decimal or exponent text (an optional sign first) with the C locale:

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "engine/photometry/IESFileData.h"
 
 namespace veltaro {
@@ -10,5 +13,10 @@ float LumenScaleOf(float userLumens, float lumensPerLamp);
 
 // Sets the lumens per lamp to calculate with, and the LumenScale that goes with them.
 void SetUserLumens(IESFileData& slot, float userLumens);
+
+// Why `slot` cannot be calculated with `userLumens` lumens per lamp: the lumen scale, or the
+// largest intensity of the file times it, lies beyond single precision (the illuminance would be
+// infinite). Nothing when it can.
+std::optional<std::string> LumensBeyondRange(const IESFileData& slot, float userLumens);
 
 }  // namespace veltaro

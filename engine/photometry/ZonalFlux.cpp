@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "engine/photometry/PlaneWeight.h"
 #include "engine/photometry/PointIlluminance.h"
 
 namespace veltaro {
@@ -30,25 +31,9 @@ bool HasAngleAbove90(const IESFileData& slot) {
   return false;
 }
 
-// Weight of horizontal plane h in the mean over the whole circle, by symmetry code: planes on a
-// symmetry axis stand for fewer planes of the full circle than those between them.
-double PlaneWeight(int symmetry, double h) {
-  switch (symmetry) {
-    case 2:
-      return (h <= 0.0 || h >= 90.0) ? 2.0 : 4.0;
-    case 3:
-      return (h <= 90.0 || h >= 270.0) ? 1.0 : 2.0;
-    case 4:
-      return (h <= 0.0 || h >= 180.0) ? 1.0 : 2.0;
-    default:
-      return h < 360.0 ? 1.0 : 0.0;  // 360 repeats 0
-  }
-}
-
 // Mean intensity over the horizontal planes at vertical index v, times 2 pi.
 double MeanTimesTwoPi(const IESFileData& slot, int v) {
   const int nV = slot.NumVertAngles;
-  if (slot.Symmetry == 1) return slot.Candela[static_cast<std::size_t>(v)] * 2.0 * kPi;
   double sum = 0.0;
   double weights = 0.0;
   for (int h = 0; h < slot.NumHorzAngles; ++h) {
@@ -84,7 +69,8 @@ void ComputeTotals(ZonalQuantities& zq) {
 
 }  // namespace
 
-void ComputeRoomQuantities(const ProjectModel& model, int slot, ZonalQuantities& zq) {
+void ComputeRoomQuantities(const ProjectModel& model, int slot, int luminaires,
+                           ZonalQuantities& zq) {
   zq.ZoneSlot = slot;
   const double length = model.RoomLength;
   const double width = model.RoomWidth;
@@ -93,12 +79,18 @@ void ComputeRoomQuantities(const ProjectModel& model, int slot, ZonalQuantities&
   zq.RoomArea = length * width;
   zq.SlotLampFlux = 0.0;
   if (slot < 1 || slot > PhotometrySlots::kCount) return;
-  // Only the indoor slots have luminaire counts; any other slot has none in the room.
-  const int count = slot < static_cast<int>(model.Counts.Count.size()) ? model.Counts[slot] : 0;
   const IESFileData& data = model.Slots[slot];
-  zq.SlotLampFlux = static_cast<double>(data.NumLamps) * count *
+  zq.SlotLampFlux = static_cast<double>(data.NumLamps) * luminaires *
                     static_cast<double>(data.LumensPerLamp) * static_cast<double>(data.LumenScale) *
                     static_cast<double>(model.MaintainanceFactor);
+}
+
+int TypeCountOf(const ProjectModel& model, int slot) {
+  return slot >= 1 && slot < static_cast<int>(model.Counts.Count.size()) ? model.Counts[slot] : 0;
+}
+
+void ComputeRoomQuantities(const ProjectModel& model, int slot, ZonalQuantities& zq) {
+  ComputeRoomQuantities(model, slot, TypeCountOf(model, slot), zq);
 }
 
 bool ComputeZonalFlux(const IESFileData& slot, ZonalQuantities& zq) {

@@ -19,8 +19,13 @@ struct ZonalQuantities {
   int ZoneSlot = 0;
 };
 
-// Room cavity ratio, lamp flux of all luminaires of `slot` and room area. Slots without a
-// luminaire count in TypeCounts (any but 1 to 5) have no lamp flux in the room.
+// Room cavity ratio, lamp flux of `luminaires` luminaires of `slot` and room area.
+void ComputeRoomQuantities(const ProjectModel& model, int slot, int luminaires,
+                           ZonalQuantities& zq);
+// The luminaires of `slot` in TypeCounts. Slots without a count (any but 1 to 5) have none in the
+// room; slot 5 holds one, the quick layout's estimate being per luminaire.
+int TypeCountOf(const ProjectModel& model, int slot);
+// ComputeRoomQuantities with TypeCountOf(slot) luminaires.
 void ComputeRoomQuantities(const ProjectModel& model, int slot, ZonalQuantities& zq);
 
 // Zonal lumens, total and the down/up fractions. False when the vertical angles do not conform

@@ -86,8 +86,9 @@ class OpenFromOutsideTest : public QObject {
                              << QStringLiteral("Project: New Project[*]") << QString();
     const QString folder = dir_.filePath(QStringLiteral("Folder.KRV"));
     QDir().mkpath(folder);
-    QTest::newRow("unreadable") << folder << QStringLiteral("Unable to read %1").arg(folder)
-                                << QStringLiteral("Project: New Project[*]") << QString();
+    QTest::newRow("unreadable")
+        << folder << QStringLiteral("Unable to read %1: it is a directory").arg(folder)
+        << QStringLiteral("Project: New Project[*]") << QString();
   }
 
   void projectGivenAtStart() {

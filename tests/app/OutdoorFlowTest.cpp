@@ -16,6 +16,7 @@
 #include "app/outdoor/CustomAreaDialog.h"
 #include "app/outdoor/OutdoorPlacementEditor.h"
 #include "app/outdoor/OutdoorTypeDialog.h"
+#include "app/outdoor/RoadwayDialog.h"
 #include "app/outdoor/RunOutdoorDialogs.h"
 #include "app/outdoor/SportsFieldDialog.h"
 #include "app/outdoor/WhichCourtBox.h"
@@ -72,6 +73,15 @@ ModalScript::Handler ChooseType(OutdoorType type) {
     if (!dialog) return ModalScript::Close(w);
     ClickRadio(Find<QRadioButton>(dialog, QStringLiteral("rOutDoorType%1").arg(Code(type))));
     Later(Find<QPushButton>(dialog, "btnOK"));
+  };
+}
+
+// Presses a button of the roadway dialog.
+ModalScript::Handler PressInRoadway(const char* button) {
+  return [button](QWidget* w) {
+    auto* dialog = qobject_cast<RoadwayDialog*>(w);
+    if (!dialog) return ModalScript::Close(w);
+    Later(Find<QPushButton>(dialog, button));
   };
 }
 
@@ -390,7 +400,7 @@ void OutdoorFlowTest::roadwayRunsItsSettings() {
   model.RoadWay.Arrangement = RoadwayArrangement::Stagger;
   QVERIFY(ReadIESFile(model.Slots[26], outdoor_test::kTypeC.toStdString()));
   ModalScript script;
-  script.Then(ChooseType(OutdoorType::Roadway));
+  script.Then(ChooseType(OutdoorType::Roadway)).Then(PressInRoadway("btnOK"));
   window.RunOutdoorCalculation();
   QVERIFY2(script.Done(), qPrintable(script.Report()));
   const auto result = window.LatestResult();
@@ -401,11 +411,14 @@ void OutdoorFlowTest::roadwayRunsItsSettings() {
   const QString cli = CompareWithCli(model, *result, "roadway");
   QVERIFY2(cli.isEmpty(), qPrintable(cli));
 
-  // Without its file the roadway says so and nothing runs.
+  // Without its file the roadway dialog says so and stays; aborted, nothing runs.
   model.Slots[26] = IESFileData();
   QString shown;
   ModalScript refused;
-  refused.Then(ChooseType(OutdoorType::Roadway)).ThenMessage(&shown);
+  refused.Then(ChooseType(OutdoorType::Roadway))
+      .Then(PressInRoadway("btnOK"))
+      .ThenMessage(&shown)
+      .Then(PressInRoadway("btnAbort"));
   window.RunOutdoorCalculation();
   QVERIFY2(refused.Done(), qPrintable(refused.Report()));
   QVERIFY(shown.contains("Please select an IES File for the Luminaire Type"));

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <ostream>
@@ -86,7 +88,7 @@ const ErrorCase kErrors[] = {
      {},
      {"--kind", "custom"},
      3,
-     "does not exist!",
+     "is a directory",
      true,
      [](const TempFolder& f, std::string& project) { project = f.path().string(); }},
     {"project damaged",
@@ -94,16 +96,69 @@ const ErrorCase kErrors[] = {
      {"--kind", "custom"},
      3,
      "'ten' is not a valid floating point value"},
-    {"custom area without width",
-     {{"[Custom]\nWidth=40", "[Custom]\nWidth=0"}},
+    // An area whose dialog was never confirmed is stored as 0 x 0 and refused only when used.
+    {"custom area never set",
+     {{"[Custom]\nWidth=40\nLength=25", "[Custom]\nWidth=0\nLength=0"}},
      {"--kind", "custom"},
      1,
-     "Custom Horizontal Area Calcs: Please make width greater than zero"},
-    {"wall without height",
-     {{"Width=30\nHeight=15", "Width=0\nHeight=-5"}},
+     "Custom Horizontal Area Calcs: Please make length greater than zero"},
+    {"wall never set",
+     {{"Width=30\nHeight=15", "Width=0\nHeight=0"}},
      {"--kind", "building"},
      1,
      "Building Exterior Calcs: Please make length greater than zero"},
+    // Sides the dialogs refuse are refused when the project is read, whatever the kind.
+    {"custom area without width",
+     {{"[Custom]\nWidth=40", "[Custom]\nWidth=0"}},
+     {"--kind", "point-by-point"},
+     3,
+     "[Custom] Width=0 cannot be used: Please make width greater than zero"},
+    {"wall of negative height",
+     {{"Width=30\nHeight=15", "Width=0\nHeight=-5"}},
+     {"--kind", "building"},
+     3,
+     "[Building] Height=-5 cannot be used: Please make length greater than zero"},
+    // Values no dialog takes, and what they would do to the light.
+    {"maintenance factor above 1",
+     {{"MaintainanceFactor=0.8", "MaintainanceFactor=1e38"}},
+     {"--kind", "point-by-point"},
+     3,
+     "[General] MaintainanceFactor=1e38 cannot be used: Can't have Maintainance Factor > 1!"},
+    {"reflectance above 1",
+     {{"Ceiling=0.7", "Ceiling=5"}},
+     {"--kind", "point-by-point"},
+     3,
+     "[Reflectances] Ceiling=5 cannot be used: Can't have reflectance > 1!"},
+    {"room of almost no area",
+     {{"RoomLength=10\nRoomWidth=8", "RoomLength=1e-30\nRoomWidth=1e-30"}},
+     {"--kind", "point-by-point"},
+     1,
+     "Indoor Point-by-point Calcs: The illuminance is too large to be calculated at some points."},
+    {"project of random bytes",
+     {},
+     {"--kind", "custom"},
+     3,
+     "noise.KRV is not a Veltaro project file",
+     true,
+     [](const TempFolder& f, std::string& project) {
+       std::string noise(100000, '\0');
+       unsigned state = 7;
+       for (char& c : noise) c = static_cast<char>((state = state * 1103515245u + 12345u) >> 16);
+       project = f / "noise.KRV";
+       WriteText(project, noise);
+     }},
+    {"IES file with a negative intensity",
+     {},
+     {"--kind", "point-by-point"},
+     4,
+     "VX-D1.IES for Indoor Point-by-point Calcs (slot 1) cannot be read: Bad IES File: negative "
+     "intensity -800 cd",
+     true,
+     [](const TempFolder& f, std::string&) {
+       WriteText(f / "VX-D1.IES",
+                 "IESNA:LM-63-2002\nTILT=NONE\n1 2001 1 3 1 1 2 0 0 0\n1 1 30\n0 45 90\n0\n"
+                 "1000 -800 0\n");
+     }},
     {"IES file missing",
      {},
      {"--kind", "tennis"},
@@ -114,7 +169,7 @@ const ErrorCase kErrors[] = {
      {},
      {"--kind", "football"},
      4,
-     "VX-F3.IES for Sports - Football cannot be read: Bad IES File",
+     "VX-F3.IES for Sports - Football (slot 22) cannot be read: Bad IES File",
      true,
      [](const TempFolder& f, std::string&) { WriteText(f / "VX-F3.IES", "no photometry here\n"); }},
     {"type without a file",
@@ -209,6 +264,27 @@ INSTANTIATE_TEST_SUITE_P(Table, CalcErrors, ::testing::ValuesIn(kErrors),
                              if (ch == ' ' || ch == '\'') ch = '_';
                            return name;
                          });
+
+// The figures of the standard output: "Max: 321.8 lx" and so on.
+double Figure(const std::string& out, const std::string& name) {
+  const size_t at = out.find("\n" + name + ": ");
+  return at == std::string::npos ? NAN : std::strtod(out.c_str() + at + name.size() + 3, nullptr);
+}
+
+TEST(CalcStatistics, HugeLumensGiveAFiniteAverageBetweenMinAndMax) {
+  if (std::string(VELTARO_CLI_PATH).empty()) GTEST_SKIP() << "veltaro-cli is not built";
+  TempFolder folder;
+  const std::string project = CopyExample(folder, {{"UserLumens=2001", "UserLumens=1e38"}});
+  const CliRun run = RunCli(folder, {"calc", project, "--kind", "point-by-point"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const double max = Figure(run.out, "Max");
+  const double min = Figure(run.out, "Min");
+  const double average = Figure(run.out, "Average");
+  EXPECT_TRUE(std::isfinite(average)) << run.out;
+  EXPECT_GT(min, 1e35) << run.out;
+  EXPECT_LE(min, average);
+  EXPECT_LE(average, max);
+}
 
 TEST(CalcWrite, FailsWithItsOwnStatusWhenAFileCannotBeWritten) {
   if (std::string(VELTARO_CLI_PATH).empty()) GTEST_SKIP() << "veltaro-cli is not built";

@@ -173,6 +173,26 @@ TEST_F(IESCli, SaysWhenAFileHasNoZonalLumens) {
   std::filesystem::remove(path);
 }
 
+TEST_F(IESCli, JsonGivesTheLumensOfAbsolutePhotometryFromTheZones) {
+  // -1 lumens per lamp, 2 lamps, a uniform 1000 cd tabulated every 45 degrees: 4 pi x 1000 lm in
+  // all, half of it per lamp.
+  const std::filesystem::path path =
+      std::filesystem::path(::testing::TempDir()) / "veltaro_cli_absolute.ies";
+  {
+    std::ofstream out(path);
+    out << "IESNA:LM-63-2002\nTILT=NONE\n2 -1 1 5 1 1 2 0 0 0\n1 1 10\n"
+           "0 45 90 135 180\n0\n1000 1000 1000 1000 1000\n";
+  }
+  const CliRun run = RunCli(folder_, {"ies", "--json", path.string()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const size_t at = run.out.find("\"LumensPerLamp\":");
+  ASSERT_NE(at, std::string::npos) << run.out;
+  EXPECT_NEAR(std::strtod(run.out.c_str() + at + 16, nullptr), 2.0 * 3.14159265358979 * 1000.0,
+              0.01);
+  EXPECT_NE(run.out.find("\"LumensFromIntensities\":true"), std::string::npos);
+  std::filesystem::remove(path);
+}
+
 TEST_F(IESCli, BadFileGivesTheMessageAndAFailingStatus) {
   CliRun run = RunCli(folder_, {"ies", DataFile("no_tilt.ies")});
   EXPECT_EQ(run.status, 1);

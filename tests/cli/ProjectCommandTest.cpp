@@ -111,7 +111,7 @@ TEST_F(ProjectCommand, ASaveThatFailsSaysWhere) {
   const std::string out = folder / "plain" + "/out.KRV";
   const CliRun run = RunCli(folder, {"project", folder / "in.KRV", "--save", out});
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, "Unable to write to " + out + "\n");
+  EXPECT_EQ(run.err, "Unable to write to " + out + ": Not a directory\n");
 }
 
 }  // namespace

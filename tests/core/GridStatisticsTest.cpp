@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "engine/core/GridStatistics.h"
@@ -38,6 +39,54 @@ TEST(ComputeGridStatistics, MaxStartsAtZeroAndMinAtTheFirstValue) {
   const GridStatistics s = ComputeGridStatistics(*grid, 10, 10);
   EXPECT_EQ(s.Max, 0.0f);
   EXPECT_EQ(s.Min, -5.0f);
+}
+
+TEST(ComputeGridStatistics, TheAverageLiesWithinMinAndMax) {
+  const struct {
+    float value;
+    int points;
+  } cases[] = {
+      {0.1f, 500},    // 250 000 equal values: a single-precision sum drifts away from them
+      {3.0e38f, 10},  // each value a float, their sum not
+      {-7.3f, 333},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    auto grid = std::make_unique<LuxGrid>();
+    for (int j = 0; j < c.points; ++j)
+      for (int i = 0; i < c.points; ++i) grid->At(j, i) = c.value;
+    const GridStatistics s = ComputeGridStatistics(*grid, c.points, c.points);
+    EXPECT_EQ(s.Min, c.value);
+    EXPECT_EQ(s.Average, c.value);
+  }
+  // Unequal values: the mean of 1 and 3 million over a large grid.
+  auto grid = std::make_unique<LuxGrid>();
+  for (int j = 0; j < 500; ++j)
+    for (int i = 0; i < 500; ++i) grid->At(j, i) = (i + j) % 2 ? 3.0e6f : 1.0f;
+  const GridStatistics s = ComputeGridStatistics(*grid, 500, 500);
+  EXPECT_EQ(s.Average, 1500000.5f);
+}
+
+TEST(GridStatistics, RatiosBeyondSinglePrecisionAreUndefined) {
+  GridStatistics s;
+  s.Max = 1.0e4f;
+  s.Average = 10.0f;
+  s.Min = 1.0e-36f;
+  EXPECT_FALSE(s.RatiosDefined());
+  s.Min = 1.0e-30f;
+  EXPECT_TRUE(s.RatiosDefined());
+  EXPECT_TRUE(std::isfinite(s.MaxOverMin()));
+}
+
+TEST(GridValuesFinite, LooksAtTheMeaningfulPartOnly) {
+  auto grid = std::make_unique<LuxGrid>();
+  EXPECT_TRUE(GridValuesFinite(*grid, 20, 30));
+  grid->At(29, 20) = INFINITY;  // just outside
+  EXPECT_TRUE(GridValuesFinite(*grid, 20, 30));
+  for (const float bad : {INFINITY, -INFINITY, NAN}) {
+    grid->At(29, 19) = bad;
+    EXPECT_FALSE(GridValuesFinite(*grid, 20, 30));
+  }
 }
 
 }  // namespace

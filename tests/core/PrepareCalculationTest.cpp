@@ -55,6 +55,12 @@ TEST(PrepareCalculation, RefusesWithTheReasonTheCommandLineActsOn) {
          m.RoadWay.Spacing = 0.0f;
        },
        Refusal::Other, "Spacing must be greater than zero!"},
+      {"a roadway without length", CalcKind::Roadway,
+       [](ProjectModel& m) {
+         GiveFile(m, kRoadwaySlot);
+         m.RoadWay.RoadLength = 0.0f;
+       },
+       Refusal::Other, "Roadway Length must be greater than zero!"},
   };
   for (const Case& c : cases) {
     auto model = NewModel(10, 10);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 #include "engine/core/GridStatistics.h"
@@ -178,6 +179,45 @@ TEST(RunIndoorSequence, QuickLayoutUsesSlotFiveAndFillsTheGauge) {
   EXPECT_LT(r->Statistics.Average, 1000.0f);
 }
 
+TEST(RunIndoorSequence, QuickLayoutGridEqualsThePointByPointGridOfTheSameLuminaires) {
+  // The quick layout's four troffers in a 6 m x 4 m room, and the same four placed one by one:
+  // the reflected light counts every luminaire either way.
+  auto model = std::make_unique<ProjectModel>();
+  model->xCalcs = 30;
+  model->yCalcs = 45;
+  model->Slots[5] = test::AsymmetricLuminaire(1.2f, 0.3f);
+  model->Slots[1] = model->Slots[5];
+  QuickLayoutState s;
+  s.Count = 4;
+  s = QuickArrange(s, QuickDirection::CountGiven, model->RoomWidth, model->RoomLength);
+  const PlacementList quick =
+      QuickLayoutPlacements(s, model->RoomWidth, model->RoomLength, model->CeilingHeight);
+  ASSERT_EQ(quick.Count, 4);
+  model->List(CalcKind::IndoorQuick) = quick;
+  std::vector<LuminairePlacement> same;
+  for (int k = 0; k < quick.Count; ++k) {
+    same.push_back(quick[k]);
+    same.back().Type = 1;
+  }
+  test::SetList(*model, CalcKind::IndoorPointByPoint, same);
+  ASSERT_EQ(model->Counts[5], 1);  // the quick layout's estimate stays per luminaire
+
+  NoProgress progress;
+  for (const bool directOnly : {true, false}) {
+    SCOPED_TRACE(directOnly);
+    model->DirectCalcsOnly = directOnly;
+    const auto fromQuick = RunIndoorSequence(*model, true, progress);
+    const auto fromPoints = RunIndoorSequence(*model, false, progress);
+    ASSERT_TRUE(fromQuick.ok());
+    ASSERT_TRUE(fromPoints.ok());
+    for (int j = 0; j < 45; ++j)
+      ASSERT_EQ(std::memcmp(fromQuick->Grid->Row(j), fromPoints->Grid->Row(j), 30 * sizeof(float)),
+                0)
+          << "row " << j;
+    EXPECT_EQ(fromQuick->Statistics.Average, fromPoints->Statistics.Average);
+  }
+}
+
 TEST(RunIndoorSequence, RefusalsAndCancel) {
   auto model = OfficeRoom(0);
   NoProgress progress;
@@ -199,6 +239,59 @@ TEST(RunIndoorSequence, RefusalsAndCancel) {
     // A cancel during the grid stops there.
     if (after < 100) {
       EXPECT_TRUE(cancelling.PercentsOf("Calculating Inter-Reflections").empty()) << after;
+    }
+  }
+}
+
+TEST(RunIndoorSequence, IlluminanceBeyondSinglePrecisionIsRefusedNotReturned) {
+  const struct {
+    const char* title;
+    std::function<void(ProjectModel&)> edit;
+    bool refused;
+  } cases[] = {
+      // Right above a grid point: I / h^2 with h = 1e-20 m.
+      {"a luminaire a hair above the work plane",
+       [](ProjectModel& m) {
+         m.RoomWidth = 10.0f;
+         m.RoomLength = 10.0f;
+         m.WorkPlaneHeight = 0.0f;
+         LuminairePlacement& p = m.List(CalcKind::IndoorPointByPoint)[0];
+         p.x = 2.25f;
+         p.y = 0.75f;
+         p.MountingHeight = 1e-20f;
+         p.Type = 3;  // a point source, not split
+       },
+       true},
+      // All the lamp flux of the room onto 1e-60 square metres.
+      {"a room of almost no area",
+       [](ProjectModel& m) {
+         m.RoomLength = 1e-30f;
+         m.RoomWidth = 1e-30f;
+       },
+       true},
+      {"the same room, direct light only",
+       [](ProjectModel& m) {
+         m.RoomLength = 1e-30f;
+         m.RoomWidth = 1e-30f;
+         m.DirectCalcsOnly = true;
+       },
+       false},
+  };
+  NoProgress progress;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    auto model = OfficeRoom(4);
+    model->xCalcs = 20;
+    model->yCalcs = 20;
+    c.edit(*model);
+    const auto r = RunIndoorSequence(*model, false, progress);
+    if (c.refused) {
+      ASSERT_FALSE(r.ok());
+      EXPECT_EQ(r.message().text, IlluminanceBeyondRangeMessage().text);
+    } else {
+      ASSERT_TRUE(r.ok());
+      EXPECT_TRUE(GridValuesFinite(*r->Grid, 20, 20));
+      EXPECT_TRUE(std::isfinite(r->Statistics.Average));
     }
   }
 }

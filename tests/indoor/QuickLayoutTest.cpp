@@ -6,6 +6,7 @@
 #include <memory>
 #include <numbers>
 
+#include "engine/core/GridStatistics.h"
 #include "engine/core/TextRoutines.h"
 #include "engine/indoor/InterReflections.h"
 #include "tests/indoor/IndoorTestSupport.h"
@@ -162,6 +163,17 @@ TEST(QuickEstimate, DirectCalcsOnlyRaisesTheCountForTheSameLux) {
   a.QuickLux = b.QuickLux = 20.0 * withReflections;
   EXPECT_GT(QuickArrange(b, QuickDirection::LuxGiven, 4, 6).Count,
             QuickArrange(a, QuickDirection::LuxGiven, 4, 6).Count);
+}
+
+TEST(QuickEstimate, AnEstimateBeyondTheRangeOfANumberIsRefused) {
+  for (const bool directOnly : {true, false}) {
+    auto model = FlatRoom();
+    model->DirectCalcsOnly = directOnly;
+    model->Slots[5].LumenScale = INFINITY;  // lumens over a file's 1e-38 lumens per lamp
+    const Result<double> r = QuickEstimate(*model, 5);
+    ASSERT_FALSE(r.ok()) << directOnly;
+    EXPECT_EQ(r.message().text, IlluminanceBeyondRangeMessage().text);
+  }
 }
 
 TEST(QuickEstimate, NonConformingFileCannotBeUsed) {

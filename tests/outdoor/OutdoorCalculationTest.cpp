@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GridStatistics.h"
 #include "engine/outdoor/BuildingWall.h"
 #include "engine/outdoor/HorizontalGrid.h"
 #include "engine/outdoor/RoadwayGrid.h"
@@ -103,6 +104,13 @@ TEST(RunOutdoorSequence, RefusalsCarryTheirTexts) {
   EXPECT_FALSE(RunOutdoorSequence(*model, custom, progress).ok());
   EXPECT_EQ(RunOutdoorSequence(*model, {CalcKind::IndoorQuick, nullptr}, progress).message().text,
             "This is not an outdoor calculation.");
+
+  // Right above a grid point at 1e-20 m: I / h^2 is beyond single precision.
+  model->List(CalcKind::CustomArea).Count = 2;
+  test::Append(model->List(CalcKind::CustomArea), Lum(5, 5, 1e-20f, 0, 0, 27));
+  r = RunOutdoorSequence(*model, custom, progress);
+  ASSERT_FALSE(r.ok());
+  EXPECT_EQ(r.message().text, IlluminanceBeyondRangeMessage().text);
 }
 
 TEST(RunOutdoorSequence, CancelledRunsReportSo) {

@@ -86,7 +86,10 @@ TEST(ReadPhotometrySlot, AFileThatFailsToReadLeavesTheSlotEmptyAndTheReadGoingOn
   ProjectModel m;
   ASSERT_TRUE(OpenProject(m, folder / "p.KRV", hooks).ok);
   EXPECT_FALSE(m.Slots[1].HasFile());
-  EXPECT_EQ(shown, std::vector<std::string>{"Bad IES File"});
+  // The reader's words, with the file and the slot.
+  EXPECT_EQ(shown, std::vector<std::string>{"IES file " + kFixtures +
+                                            "/BROKEN.IES for Indoor Point-by-point Calcs (slot 1) "
+                                            "cannot be read: Bad IES File"});
   EXPECT_EQ(m.Slots[2].FileName, kFixtures + "/LUM3000.IES");
   EXPECT_EQ(m.Slots[2].LumenScale, 1.0f);
 }

@@ -74,13 +74,35 @@ TEST(ProfileFile, AValueCannotBreakIntoNewLines) {
   EXPECT_EQ(back.ReadInteger("General", "xCalcs", 0), 100);
 }
 
+std::string Repeated(std::string_view text, size_t times) {
+  std::string out;
+  for (size_t i = 0; i < times; ++i) out += text;
+  return out;
+}
+
+// Characters, not bytes: a letter of several bytes counts once and is never split; a byte that
+// is no UTF-8 (Latin-1 text) counts once too.
 TEST(ProfileFile, ReadsTextsUpTo1023Characters) {
-  ProfileFile file;
-  file.WriteString("Project", "Misc1", std::string(1500, 'x'));
-  EXPECT_EQ(file.ReadString("Project", "Misc1", ""), std::string(1023, 'x'));
-  // A cut never splits a character: 1022 x and a two-byte letter keep only the x.
-  file.WriteString("Project", "Misc2", std::string(1022, 'x') + "\xC3\xA9");
-  EXPECT_EQ(file.ReadString("Project", "Misc2", ""), std::string(1022, 'x'));
+  const std::string e = "\xC3\xA9";         // é
+  const std::string euro = "\xE2\x82\xAC";  // €
+  const struct {
+    std::string stored;
+    std::string read;
+  } cases[] = {
+      {std::string(1500, 'x'), std::string(1023, 'x')},
+      {Repeated(e, 700), Repeated(e, 700)},
+      {Repeated(e, 1500), Repeated(e, 1023)},
+      {std::string(1022, 'x') + e + "y", std::string(1022, 'x') + e},
+      {std::string(1022, 'x') + euro, std::string(1022, 'x') + euro},
+      {std::string(1023, 'x') + euro, std::string(1023, 'x')},
+      {std::string(1500, '\xE9'), std::string(1023, '\xE9')},
+  };
+  for (const auto& c : cases) {
+    ProfileFile file;
+    file.WriteString("Project", "Misc1", c.stored);
+    EXPECT_EQ(file.ReadString("Project", "Misc1", ""), c.read) << c.stored.size();
+    EXPECT_EQ(ProfileFile::Parse(file.Text()).ReadString("Project", "Misc1", ""), c.read);
+  }
 }
 
 TEST(ProfileFile, IntegersAndBooleansFallBackToTheirDefaults) {
@@ -116,7 +138,7 @@ TEST(ProfileFile, LoadsAMissingFileAsEmptyAndRefusesAFolder) {
 
   const Result<ProfileFile> dir = ProfileFile::Load(folder.path().string());
   ASSERT_FALSE(dir.ok());
-  EXPECT_EQ(dir.message().text, "Unable to read " + folder.path().string());
+  EXPECT_EQ(dir.message().text, "Unable to read " + folder.path().string() + ": it is a directory");
 }
 
 TEST(ProfileFile, SavesAndLoadsTheSameText) {

@@ -3,7 +3,9 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/persistence/OpenProject.h"
@@ -124,8 +126,8 @@ TEST(ReadProject, PlacementTypeAndCountFollowTheIntegerRules) {
   const struct {
     const char* count;
     int expected;
-  } counts[] = {{"5", 5},       {"100", 100}, {"101", 100}, {"300", 44},
-                {"0x1FF", 100}, {"-1", 100},  {"abc", 0}};
+  } counts[] = {{"5", 5},     {"100", 100},   {"101", 100}, {"256", 100},
+                {"300", 100}, {"0x1FF", 100}, {"-1", 0},    {"abc", 0}};
   for (const auto& c : counts) {
     ProjectModel m;
     FakeIESReader reader;
@@ -178,6 +180,169 @@ TEST(ReadProject, ARealThatIsNoNumberStopsTheRead) {
   EXPECT_EQ(s.message.text, "'six' is not a valid floating point value");
   EXPECT_EQ(m.MaintainanceFactor, 0.5f);  // read before the bad key
   EXPECT_EQ(m.RoomWidth, 9.5f);           // after it: not read
+}
+
+// A small project with one photometric file, A.IES beside it.
+std::string UsableProject(const TempFolder& folder) {
+  return "[General]\nMaintainanceFactor=0.8\nNumPointLums=1\n"
+         "[Project]\nName=Opened\n"
+         "[Reflectances]\nCeiling=0.7\nFloor=0.2\nWalls=0.5\n"
+         "[Indoor]\nRoomLength=6\nRoomWidth=4\nCeilingHeight=2.7\nWorkPlaneHeight=0.8\n"
+         "[Luminaire1]\nFileName=" +
+         folder / "A.IES" +
+         "\nUserLumens=3000\n"
+         "[PointLums1]\nx=2\ny=3\nType=1\nMountingHeight=2.7\n"
+         "[Custom]\nWidth=40\nLength=25\n"
+         "[Building]\nWidth=30\nHeight=15\n";
+}
+
+// 1 lamp of `lumens` lumens, intensities `candela` at 0, 45 and 90 degrees.
+std::string IesFile(const std::string& lumens, const std::string& candela = "1000 800 0") {
+  return "IESNA:LM-63-2002\nTILT=NONE\n1 " + lumens + " 1 3 1 1 2 0 0 0\n1 1 30\n0 45 90\n0\n" +
+         candela + "\n";
+}
+
+TEST(OpenProject, ValuesThatCannotBeUsedAreRefusedAndTheOpenProjectStays) {
+  const struct {
+    const char* from;  // replaced in UsableProject
+    const char* to;
+    std::string ies;  // A.IES
+    const char* message;
+  } cases[] = {
+      {"MaintainanceFactor=0.8", "MaintainanceFactor=1e38", IesFile("3000"),
+       "[General] MaintainanceFactor=1e38 cannot be used: Can't have Maintainance Factor > 1!"},
+      {"MaintainanceFactor=0.8", "MaintainanceFactor=-1", IesFile("3000"),
+       "[General] MaintainanceFactor=-1 cannot be used: Can't have Maintainance Factor <= 0!"},
+      {"MaintainanceFactor=0.8", "MaintainanceFactor=0", IesFile("3000"),
+       "[General] MaintainanceFactor=0 cannot be used: Can't have Maintainance Factor <= 0!"},
+      {"Ceiling=0.7", "Ceiling=5", IesFile("3000"),
+       "[Reflectances] Ceiling=5 cannot be used: Can't have reflectance > 1!"},
+      {"Walls=0.5", "Walls=-0.1", IesFile("3000"),
+       "[Reflectances] Walls=-0.1 cannot be used: Can't have reflectance < 0!"},
+      {"RoomLength=6", "RoomLength=0", IesFile("3000"),
+       "[Indoor] RoomLength=0 cannot be used: The Length must be greater than 0."},
+      {"RoomWidth=4", "RoomWidth=-4", IesFile("3000"),
+       "[Indoor] RoomWidth=-4 cannot be used: The Width must be greater than 0."},
+      {"WorkPlaneHeight=0.8", "WorkPlaneHeight=2.7", IesFile("3000"),
+       "[Indoor] WorkPlaneHeight=2.7 cannot be used: The Workplane Height must be below the "
+       "Ceiling Height."},
+      // The key is missing: its default stands against the ceiling the file gives.
+      {"CeilingHeight=2.7\nWorkPlaneHeight=0.8", "CeilingHeight=0.5", IesFile("3000"),
+       "[Indoor] WorkPlaneHeight=0.7 cannot be used: The Workplane Height must be below the "
+       "Ceiling Height."},
+      {"Width=40", "Width=-40", IesFile("3000"),
+       "[Custom] Width=-40 cannot be used: Please make width greater than zero"},
+      {"Width=40\nLength=25", "Width=40\nLength=0", IesFile("3000"),
+       "[Custom] Length=0 cannot be used: Please make length greater than zero"},
+      {"Height=15", "Height=-1", IesFile("3000"),
+       "[Building] Height=-1 cannot be used: Please make length greater than zero"},
+      // 3000 / 1e-38 is beyond single precision as a lumen scale.
+      {"", "", IesFile("1e-38"),
+       "[Luminaire1] UserLumens=3000 cannot be used: the lumen scale over the file's 1e-38 lumens "
+       "per lamp is beyond the range of the calculation."},
+      // A scale of 3e35 is a float, but not 1e6 cd times it.
+      {"UserLumens=3000", "UserLumens=3e38", IesFile("1000", "1000000 1000 0"),
+       "[Luminaire1] UserLumens=3e38 cannot be used: the file's intensities of up to 1e+06 cd "
+       "times the lumen scale 3e+35 are beyond the range of the calculation."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    TempFolder folder;
+    WriteText(folder / "A.IES", c.ies);
+    std::string text = UsableProject(folder);
+    if (*c.from) {
+      const size_t at = text.find(c.from);
+      ASSERT_NE(at, std::string::npos);
+      text.replace(at, std::strlen(c.from), c.to);
+    }
+    WriteText(folder / "refused.KRV", text);
+
+    ProjectModel m;
+    FillEveryValue(m, folder);
+    m.ProjectFileName = "/projects/current.KRV";
+    m.PathToIESFiles = "/projects/";
+    const ProjectModel before = m;
+    const Status s = OpenProject(m, folder / "refused.KRV");
+    ASSERT_FALSE(s.ok);
+    EXPECT_EQ(s.message.text, c.message);
+    ExpectSameStoredValues(m, before);
+    EXPECT_EQ(m.ProjectFileName, before.ProjectFileName);
+    EXPECT_EQ(m.PathToIESFiles, before.PathToIESFiles);
+  }
+}
+
+TEST(OpenProject, ValuesAtTheEdgeOfTheirRangesAndAnAreaNeverSetOpen) {
+  TempFolder folder;
+  WriteText(folder / "A.IES", IesFile("3000"));
+  std::string text = UsableProject(folder);
+  for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{
+           {"MaintainanceFactor=0.8", "MaintainanceFactor=1"},
+           {"Ceiling=0.7", "Ceiling=1"},
+           {"Floor=0.2", "Floor=0"},
+           {"WorkPlaneHeight=0.8", "WorkPlaneHeight=0"},
+           {"[Custom]\nWidth=40\nLength=25", "[Custom]\nWidth=0\nLength=0"},
+           {"UserLumens=3000", "UserLumens=-1"},
+       })
+    text.replace(text.find(from), from.size(), to);
+  WriteText(folder / "edge.KRV", text);
+  ProjectModel m;
+  const Status s = OpenProject(m, folder / "edge.KRV");
+  ASSERT_TRUE(s.ok) << s.message.text;
+  EXPECT_EQ(m.Name, "Opened");
+  EXPECT_EQ(m.MaintainanceFactor, 1.0f);
+  EXPECT_EQ(m.CeilingReflectance, 1.0f);
+  EXPECT_EQ(m.Custom.Width, 0.0f);
+  // Absolute-photometry projects store -1: the file's own lumens.
+  EXPECT_EQ(m.Slots[1].UserLumens, 3000.0f);
+  EXPECT_EQ(m.Slots[1].LumenScale, 1.0f);
+}
+
+TEST(OpenProject, AProjectSavedFromTheStartValuesOpensAgain) {
+  // The custom area and the wall are 0 x 0 until their dialog is confirmed.
+  TempFolder folder;
+  ProjectModel fresh;
+  fresh.ProjectFileName = folder / "fresh.KRV";
+  ASSERT_TRUE(WriteProjectFile(fresh).ok);
+  ProjectModel opened;
+  const Status s = OpenProject(opened, fresh.ProjectFileName);
+  ASSERT_TRUE(s.ok) << s.message.text;
+  EXPECT_EQ(opened.Custom.Width, 0.0f);
+  EXPECT_EQ(opened.Building.Height, 0.0f);
+}
+
+TEST(OpenProject, AFileWithNoneOfTheProjectsSectionsIsNoProject) {
+  TempFolder folder;
+  std::string noise(100000, '\0');
+  unsigned state = 12345;
+  for (char& c : noise) {
+    state = state * 1103515245u + 12345u;
+    c = static_cast<char>(state >> 16);
+  }
+  const struct {
+    const char* name;
+    std::string text;
+  } cases[] = {
+      {"noise.KRV", noise},
+      {"empty.KRV", ""},
+      {"notes.KRV", "[Shopping]\nMilk=2\n"},
+      {"settings.ini", "[DeskTop]\nTop=0\n[History]\n1=x.KRV\n"},
+  };
+  for (const auto& c : cases) {
+    WriteText(folder / c.name, c.text);
+    ProjectModel m;
+    m.Name = "Current";
+    const Status s = OpenProject(m, folder / c.name);
+    ASSERT_FALSE(s.ok) << c.name;
+    EXPECT_EQ(s.message.text, folder / c.name + " is not a Veltaro project file");
+    EXPECT_EQ(m.Name, "Current");
+    m.ProjectFileName = folder / c.name;
+    EXPECT_FALSE(ReadProjectFile(m).ok) << c.name;
+  }
+  // One section of a project is enough: the rest takes its defaults.
+  WriteText(folder / "bare.KRV", "[Luminaire7]\n");
+  ProjectModel m;
+  ASSERT_TRUE(OpenProject(m, folder / "bare.KRV").ok);
+  EXPECT_EQ(m.Name, "Untitled");
 }
 
 TEST(CountLuminairesPerType, CountsPointByPointTypesOneToFour) {
@@ -335,7 +500,7 @@ TEST(ProjectFile, ASaveThatFailsLeavesTheOldFileUnchanged) {
   std::signal(SIGXFSZ, previousHandler);
 
   ASSERT_FALSE(s.ok);
-  EXPECT_EQ(s.message.text, "Unable to write to " + m.ProjectFileName);
+  EXPECT_EQ(s.message.text, "Unable to write to " + m.ProjectFileName + ": File too large");
   EXPECT_EQ(ReadText(m.ProjectFileName), old);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
                           std::filesystem::directory_iterator()),
@@ -347,11 +512,12 @@ TEST(ProjectFile, ASaveIntoAReadOnlyFolderLeavesTheOldFileUnchanged) {
   ProjectModel m;
   m.ProjectFileName = folder / "old.KRV";
   WriteText(m.ProjectFileName, "[Project]\nName=Old\n");
+  ::chmod(m.ProjectFileName.c_str(), 0666);  // the folder, not the file, is in the way
   ::chmod(folder.path().c_str(), 0555);
   const auto failure = testing::RunWhereFilePermissionsApply([&]() -> std::string {
     const Status s = WriteProjectFile(m);
     if (s.ok) return "the save into a read-only folder reported success";
-    if (s.message.text != "Unable to write to " + m.ProjectFileName) {
+    if (s.message.text != "Unable to write to " + m.ProjectFileName + ": Permission denied") {
       return "message: " + s.message.text;
     }
     return {};
@@ -369,7 +535,7 @@ TEST(ProjectFile, ASaveWhereNoFileCanBeMadeSaysSo) {
   m.ProjectFileName = folder / "plain" + "/p.KRV";
   const Status s = WriteProjectFile(m);
   ASSERT_FALSE(s.ok);
-  EXPECT_EQ(s.message.text, "Unable to write to " + m.ProjectFileName);
+  EXPECT_EQ(s.message.text, "Unable to write to " + m.ProjectFileName + ": Not a directory");
 }
 
 }  // namespace

@@ -93,9 +93,14 @@ TEST(IESCorpus, EveryFileReadsOrIsRejectedAndItsCountsAgreeWithTheManifest) {
       ++rejected;
       continue;
     }
-    // Everything else reads, the files MALFORMED on purpose included: the stray text line of
-    // mdl_test_file_format_error.ies is skipped by the slow reader, whose tokenizer passes over
-    // letters, so the file reads as its well-formed twin mdl_test.ies.
+    if (name == "mdl_test_file_format_error.ies") {
+      // Made to be refused: a line of text stands where the numbers begin.
+      EXPECT_EQ(status.message.text, "Bad IES File: the text \"file\" among the numbers");
+      EXPECT_FALSE(slot.HasFile());
+      ++rejected;
+      continue;
+    }
+    // Everything else reads.
     ASSERT_TRUE(status.ok) << status.message.text;
     ++read;
     EXPECT_TRUE(slot.HasFile());
@@ -149,7 +154,7 @@ TEST(IESCorpus, EveryFileReadsOrIsRejectedAndItsCountsAgreeWithTheManifest) {
     EXPECT_GE(slot.NumLamps, 1);
   }
   EXPECT_EQ(read + rejected, static_cast<int>(rows.size()));
-  EXPECT_EQ(rejected, 2);
+  EXPECT_EQ(rejected, 3);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -737,13 +738,65 @@ TEST(IESReader, SlowTokenizerGivesZeroForADashAndOneForGarbage) {
   EXPECT_EQ(r.slot.CandelaAt(0, 2), 1.0f);
 }
 
-TEST(IESReader, StrayTextAfterTheTiltLineIsSkippedByTheSlowReader) {
+TEST(IESReader, ImpossibleValuesAndWordsAmongTheNumbersAreBadWithTheReason) {
+  const auto word = [](const char* from, const char* to) {
+    return [=](std::string& text) { text.replace(text.find(from), std::strlen(from), to); };
+  };
+  const struct {
+    const char* title;
+    std::function<void(IesText&)> file;
+    std::function<void(std::string&)> text;
+    const char* message;
+  } cases[] = {
+      {"negative intensity",
+       [](IesText& f) { f.candela = [](size_t, size_t v) { return v == 3 ? -5.0 : 100.0; }; },
+       nullptr, "Bad IES File: negative intensity -5 cd"},
+      {"negative multiplier", [](IesText& f) { f.multiplier = "-1"; }, nullptr,
+       "Bad IES File: negative candela multiplier -1"},
+      {"nan among the intensities", nullptr, word("\n1000 990", "\n1000 nan 990"),
+       "Bad IES File: the text \"nan\" among the numbers"},
+      {"inf for an angle", nullptr, word("\n0 5 10", "\n0 inf 10"),
+       "Bad IES File: the text \"inf\" among the numbers"},
+      {"a line of text where the numbers begin",
+       [](IesText& f) { f.tiltData = "file format error\n"; }, nullptr,
+       "Bad IES File: the text \"file\" among the numbers"},
+      {"a word in the tilt data",
+       [](IesText& f) {
+         f.tiltLine = "TILT=INCLUDE";
+         f.tiltData = "1\n2\n0 90\n1.0 none\n";
+       },
+       nullptr, "Bad IES File: the text \"none\" among the numbers"},
+  };
+  for (const auto& c : cases) {
+    // Through the fast reader, and through the slow one (commas between the numbers).
+    for (const char* sep : {" ", ","}) {
+      SCOPED_TRACE(std::string(c.title) + ", separated by '" + sep + "'");
+      IesText f;
+      f.sep = sep;
+      if (c.file) c.file(f);
+      std::string text = f.Text();
+      if (c.text) {
+        if (f.sep == ",") continue;  // the edits name space-separated numbers
+        c.text(text);
+      }
+      const ReadResult r = Read(text);
+      EXPECT_FALSE(r.status.ok);
+      EXPECT_EQ(r.status.message.text, c.message);
+      EXPECT_FALSE(r.slot.HasFile());
+    }
+  }
+  // Text after the last intensity is no part of the numbers; an exponent's E is no word.
   IesText f;
-  f.tiltData = "file format error\n";
-  const ReadResult r = Read(f.Text());
-  ASSERT_TRUE(r.status.ok);
+  f.trailer = "END of the photometry\n";
+  f.candela = [](size_t, size_t) { return 1.5e3; };
+  f.lamps = "1.0";  // the slow reader, which splits 1.5E+03 into 1.5 and 3
+  std::string text = f.Text();
+  const size_t row = text.find("\n1500 1500");
+  text.replace(row, 10, "\n1.5E+03 1500");
+  const ReadResult r = Read(text);
+  ASSERT_TRUE(r.status.ok) << r.status.message.text;
   EXPECT_EQ(r.path, ReaderPath::Slow);
-  EXPECT_EQ(r.slot.NumVertAngles, 19);
+  EXPECT_EQ(r.slot.CandelaAt(0, 0), 1.5f);
 }
 
 // --- Versions -------------------------------------------------------------------------------
@@ -925,7 +978,7 @@ TEST(IESReadFile, MissingFileAndDirectoryAreNamed) {
   const std::string dir = std::string(VELTARO_TEST_DATA_DIR) + "/ies";
   s = ReadIESFile(slot, dir);
   EXPECT_FALSE(s.ok);
-  EXPECT_EQ(s.message.text, "Unable to open IES file " + dir);
+  EXPECT_EQ(s.message.text, "Unable to open IES file " + dir + ": it is a directory");
   EXPECT_FALSE(slot.HasFile());
 
   // A named pipe exists but is no file to read (opening it would block).
@@ -936,7 +989,8 @@ TEST(IESReadFile, MissingFileAndDirectoryAreNamed) {
   s = ReadIESFile(slot, fifo.string());
   std::filesystem::remove(fifo);
   EXPECT_FALSE(s.ok);
-  EXPECT_EQ(s.message.text, "Unable to open IES file " + fifo.string());
+  EXPECT_EQ(s.message.text,
+            "Unable to open IES file " + fifo.string() + ": it is not a regular file");
 }
 
 TEST(IESReadFile, UnreadableFileIsNamed) {
@@ -948,7 +1002,7 @@ TEST(IESReadFile, UnreadableFileIsNamed) {
     IESFileData slot;
     const Status s = ReadIESFile(slot, p.string());
     if (s.ok) return "an unreadable file was read";
-    if (s.message.text != "Unable to open IES file " + p.string()) {
+    if (s.message.text != "Unable to open IES file " + p.string() + ": Permission denied") {
       return "message: " + s.message.text;
     }
     return {};

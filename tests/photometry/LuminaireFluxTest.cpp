@@ -9,6 +9,7 @@
 
 #include "engine/photometry/IESFileData.h"
 #include "engine/photometry/IESReader.h"
+#include "engine/photometry/ZonalFlux.h"
 
 namespace veltaro {
 namespace {
@@ -38,30 +39,49 @@ IESFileData Table(int photometricType, std::vector<float> vert, std::vector<floa
   return d;
 }
 
-// The trapezoidal rule on I sin(gamma) is second order: at 5 degree steps it misses a uniform
-// source by h^2 / 12 = 0.06 % and a Lambertian one by h^2 / 3 = 0.25 %.
+// Type C and Type A: each zone's mean intensity over its exact solid angle is the trapezoidal
+// rule in cos(gamma), exact for an intensity linear in cos(gamma) (uniform, Lambertian) however
+// coarse the steps; what is left is the rounding of single-precision intensities and angles.
+constexpr double kRounding = 1e-6;
+
 void ExpectFlux(const IESFileData& d, double expected, double relative = 0.003) {
   EXPECT_NEAR(IntegratedLuminaireFlux(d), expected, relative * expected);
 }
 
-TEST(IntegratedLuminaireFlux, UniformSourceGivesFourPiI) {
+TEST(IntegratedLuminaireFlux, UniformSourceGivesFourPiIAtAnyStep) {
   const auto uniform = [](double, double) { return 250.0; };
   const double expected = 4.0 * kPi * 250.0;
-  ExpectFlux(Table(1, Steps(0, 180, 5), {0}, uniform), expected, 0.001);
-  // Every symmetry code weights its planes so that a uniform table gives the same.
-  ExpectFlux(Table(1, Steps(0, 180, 5), Steps(0, 90, 22.5), uniform), expected);
-  ExpectFlux(Table(1, Steps(0, 180, 5), Steps(90, 270, 15), uniform), expected);
-  ExpectFlux(Table(1, Steps(0, 180, 5), Steps(0, 180, 10), uniform), expected);
-  ExpectFlux(Table(1, Steps(0, 180, 5), Steps(0, 337.5, 22.5), uniform), expected);
-  ExpectFlux(Table(1, Steps(0, 180, 5), Steps(0, 360, 30), uniform), expected);
-  // Half-degree steps: much closer still.
-  ExpectFlux(Table(1, Steps(0, 180, 0.5), {0}, uniform), expected, 2e-5);
+  for (const double step : {45.0, 22.5, 5.0, 0.5}) {
+    SCOPED_TRACE(step);
+    const std::vector<float> vert = Steps(0, 180, step);
+    ExpectFlux(Table(1, vert, {0}, uniform), expected, kRounding);
+    // Every symmetry code weights its planes so that a uniform table gives the same.
+    ExpectFlux(Table(1, vert, Steps(0, 90, 22.5), uniform), expected, kRounding);
+    ExpectFlux(Table(1, vert, Steps(90, 270, 15), uniform), expected, kRounding);
+    ExpectFlux(Table(1, vert, Steps(0, 180, 10), uniform), expected, kRounding);
+    ExpectFlux(Table(1, vert, Steps(0, 337.5, 22.5), uniform), expected, kRounding);
+    ExpectFlux(Table(1, vert, Steps(0, 360, 30), uniform), expected, kRounding);
+  }
 }
 
 TEST(IntegratedLuminaireFlux, LambertianSourceGivesPiI0) {
   const auto lambert = [](double, double g) { return g <= 90.0 ? 1000.0 * std::cos(g * kRad) : 0; };
-  ExpectFlux(Table(1, Steps(0, 90, 5), {0}, lambert), 1000.0 * kPi);
-  ExpectFlux(Table(1, Steps(0, 180, 5), Steps(0, 90, 30), lambert), 1000.0 * kPi);
+  ExpectFlux(Table(1, Steps(0, 90, 5), {0}, lambert), 1000.0 * kPi, kRounding);
+  ExpectFlux(Table(1, Steps(0, 90, 30), {0}, lambert), 1000.0 * kPi, kRounding);
+  ExpectFlux(Table(1, Steps(0, 180, 5), Steps(0, 90, 30), lambert), 1000.0 * kPi, kRounding);
+}
+
+TEST(IntegratedLuminaireFlux, AgreesWithTheZonalFluxOfARotationallySymmetricTable) {
+  // The single plane stands for the whole turn whatever angle it is written at.
+  for (const float plane : {0.0f, 90.0f, 360.0f}) {
+    SCOPED_TRACE(plane);
+    const IESFileData d = Table(1, Steps(0, 180, 5), {plane}, [](double, double) { return 80.0; });
+    ASSERT_EQ(d.Symmetry, 1);
+    ZonalQuantities zq;
+    ASSERT_TRUE(ComputeZonalFlux(d, zq));
+    EXPECT_NEAR(IntegratedLuminaireFlux(d), zq.TotalFlux, kRounding * zq.TotalFlux);
+    EXPECT_NEAR(zq.TotalFlux, 4.0 * kPi * 80.0, kRounding * 4.0 * kPi * 80.0);
+  }
 }
 
 TEST(IntegratedLuminaireFlux, SymmetryWeightsFollowTheZonalComputation) {
@@ -105,12 +125,30 @@ TEST(IntegratedLuminaireFlux, TypeBUniformSphereGivesFourPiI) {
   ExpectFlux(Table(2, Steps(-180, 180, 5), Steps(-90, 90, 5), uniform), 4.0 * kPi * 50.0);
 }
 
-TEST(IntegratedLuminaireFlux, TypeAHalfTablesCountTwice) {
-  // Type A is not mirrored by the completion; its half lists count for both sides.
-  const IESFileData half = Table(3, Steps(0, 90, 5), Steps(0, 90, 5), TypeBLambert);
-  ASSERT_EQ(half.NumVertAngles, 19);
-  ExpectFlux(half, 800.0 * kPi);
-  ExpectFlux(Table(3, Steps(-90, 90, 5), Steps(-90, 90, 5), TypeBLambert), 800.0 * kPi);
+TEST(IntegratedLuminaireFlux, TypeAIsIntegratedAsThePointFormulaReadsIt) {
+  // The point formula reads a Type A table as Type C (vertical angle from nadir), so its flux is
+  // that of the same table read as Type C. The table of a symmetric headlight with quadrant planes.
+  const std::vector<float> angles = Steps(0, 90, 22.5);
+  const double rows[5][5] = {{15000, 12000, 8000, 4000, 1000},
+                             {14000, 11000, 7500, 3500, 900},
+                             {10000, 8000, 5000, 2500, 600},
+                             {6000, 5000, 3000, 1500, 400},
+                             {2000, 1500, 1000, 500, 150}};
+  const auto intensity = [&](double h, double v) {
+    return rows[static_cast<int>(h / 22.5)][static_cast<int>(v / 22.5)];
+  };
+  const IESFileData typeA = Table(3, angles, angles, intensity);
+  const IESFileData typeC = Table(1, angles, angles, intensity);
+  ASSERT_EQ(typeA.Symmetry, 2);
+  EXPECT_EQ(IntegratedLuminaireFlux(typeA), IntegratedLuminaireFlux(typeC));
+  // The zone sum by hand: planes weighted 2, 4, 4, 4, 2; each interval's mean intensity times
+  // 2 pi (cos g0 - cos g1).
+  EXPECT_NEAR(IntegratedLuminaireFlux(typeA), 24035.115, 0.01);
+  // A uniform Type A table tabulated from -90 emits only its lower hemisphere, as the point
+  // formula sees it (no direction lies at a negative angle from nadir).
+  const IESFileData lower =
+      Table(3, Steps(-90, 90, 15), Steps(0, 90, 30), [](double, double) { return 100.0; });
+  ExpectFlux(lower, 2.0 * kPi * 100.0, kRounding);
 }
 
 TEST(IntegratedLuminaireFlux, DegenerateTablesGiveZero) {

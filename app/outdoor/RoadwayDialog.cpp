@@ -1,0 +1,322 @@
+#include "app/outdoor/RoadwayDialog.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QEvent>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "app/editors/CanvasView.h"
+#include "app/help/HelpViewer.h"
+#include "app/widgets/FieldConversion.h"
+#include "app/widgets/IesFileChooser.h"
+#include "app/widgets/MessageBoxes.h"
+#include "engine/core/DecimalText.h"
+#include "engine/editors/RoadwayCommit.h"
+#include "engine/outdoor/RoadwayLayout.h"
+#include "engine/outdoor/RoadwayPlan.h"
+#include "engine/persistence/MissingIESFile.h"
+#include "engine/photometry/IESReader.h"
+
+namespace veltaro::app {
+
+namespace {
+
+constexpr int kSidePanelWidth = 300;
+constexpr int kRoadwayHelp = 10;
+
+QString FromStd(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString ShownFileName(const std::string& path) {
+  return QString::fromStdString(StoredFileNamePart(path)).toLower();
+}
+
+// The seven dimension fields in the order of the panel, with their labels and units.
+struct FieldRow {
+  RoadwayField field;
+  const char* name;
+  const char* label;
+  const char* unit;
+};
+constexpr FieldRow kFieldRows[] = {
+    {RoadwayField::MountHeight, "eMountHeight", "Mounting Height", "m"},
+    {RoadwayField::ArmLength, "eArmLength", "Arm Length", "m"},
+    {RoadwayField::Tilt, "eTilt", "Luminaire Tilt", "\u00b0"},
+    {RoadwayField::Spacing, "eSpacing", "Spacing", "m"},
+    {RoadwayField::LaneWidth, "eLaneWidth", "Lane Width", "m"},
+    {RoadwayField::RoadLength, "eRoadLength", "Roadway Length", "m"},
+    {RoadwayField::Distance, "eDistance", "Distance to First Lum.", "m"},
+};
+
+}  // namespace
+
+RoadwayDialog::RoadwayDialog(ProjectModel& model, IesFileChooser chooseIesFile, QWidget* parent)
+    : QDialog(parent), model_(model), chooseIesFile_(std::move(chooseIesFile)) {
+  setObjectName(QStringLiteral("frmRoadway"));
+  setWindowTitle(QStringLiteral("Roadway"));
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(BuildSidePanel());
+  plan_ = new CanvasView(this);
+  plan_->setObjectName(QStringLiteral("Plan"));
+  plan_->setFocusPolicy(Qt::NoFocus);
+  plan_->SetPainter([this](Canvas& canvas) {
+    const QColor window = palette().color(QPalette::Window);
+    DrawRoadwayPlan(
+        canvas, shown_,
+        Rgb(static_cast<std::uint8_t>(window.red()), static_cast<std::uint8_t>(window.green()),
+            static_cast<std::uint8_t>(window.blue())));
+  });
+  // A click redraws the plan, as painting and resizing do.
+  connect(plan_, &CanvasView::Pressed, plan_, [this] { plan_->update(); });
+  layout->addWidget(plan_, 1);
+
+  resize(1280, 800);
+  setWindowState(Qt::WindowMaximized);
+  LoadFromModel();
+  select_->setFocus();
+}
+
+QWidget* RoadwayDialog::BuildSidePanel() {
+  auto* side = new QWidget(this);
+  side->setObjectName(QStringLiteral("SidePanel"));
+  side->setFixedWidth(kSidePanelWidth);
+  auto* column = new QVBoxLayout(side);
+
+  auto* luminaire = new QGroupBox(QStringLiteral("Luminaire"), side);
+  auto* lumGrid = new QGridLayout(luminaire);
+  iesFileName_ = new QLineEdit(luminaire);
+  iesFileName_->setObjectName(QStringLiteral("IESFileName"));
+  iesFileName_->setReadOnly(true);
+  iesFileName_->setFocusPolicy(Qt::NoFocus);
+  select_ = new QPushButton(QStringLiteral("Select"), luminaire);
+  select_->setObjectName(QStringLiteral("btnSelect"));
+  auto* lumens = new QLineEdit(luminaire);
+  lumens->setObjectName(QStringLiteral("Lumens"));
+  lumens->setMaximumWidth(90);
+  fields_[static_cast<size_t>(RoadwayField::Lumens)] = lumens;
+  lumGrid->addWidget(iesFileName_, 0, 0, 1, 3);
+  lumGrid->addWidget(select_, 1, 1, 1, 2, Qt::AlignRight);
+  lumGrid->addWidget(new QLabel(QStringLiteral("Lumens / lamp:"), luminaire), 2, 0);
+  lumGrid->addWidget(lumens, 2, 1);
+  lumGrid->addWidget(new QLabel(QStringLiteral("lm"), luminaire), 2, 2);
+  lumGrid->setColumnStretch(2, 1);
+  column->addWidget(luminaire);
+
+  // The items run down the first column, then the second.
+  auto* rArrange = new QGroupBox(QStringLiteral("Arrangement"), side);
+  rArrange->setObjectName(QStringLiteral("rArrange"));
+  auto* arrangeGrid = new QGridLayout(rArrange);
+  arrangement_ = new QButtonGroup(rArrange);
+  const int rows = (static_cast<int>(kRoadwayArrangementNames.size()) + 1) / 2;
+  for (int code = 0; code < static_cast<int>(kRoadwayArrangementNames.size()); ++code) {
+    auto* item =
+        new QRadioButton(FromStd(kRoadwayArrangementNames[static_cast<size_t>(code)]), rArrange);
+    arrangement_->addButton(item, code);
+    arrangeGrid->addWidget(item, code % rows, code / rows);
+  }
+  column->addWidget(rArrange);
+
+  auto* dimensions = new QGridLayout;
+  for (int row = 0; row < static_cast<int>(std::size(kFieldRows)); ++row) {
+    const FieldRow& r = kFieldRows[row];
+    auto* edit = new QLineEdit(side);
+    edit->setObjectName(QString::fromLatin1(r.name));
+    edit->setMaximumWidth(90);
+    fields_[static_cast<size_t>(r.field)] = edit;
+    dimensions->addWidget(new QLabel(QString::fromLatin1(r.label), side), row, 0);
+    dimensions->addWidget(edit, row, 1);
+    dimensions->addWidget(new QLabel(QString::fromUtf8(r.unit), side), row, 2);
+  }
+  dimensions->setColumnStretch(2, 1);
+  column->addLayout(dimensions);
+
+  auto* extents = new QGroupBox(QStringLiteral("Arrangement Extents"), side);
+  auto* extentGrid = new QGridLayout(extents);
+  chLeft_ = new QCheckBox(QStringLiteral("Luminaire array continues"), extents);
+  chLeft_->setObjectName(QStringLiteral("chLeft"));
+  chRight_ = new QCheckBox(QStringLiteral("Luminaire array continues"), extents);
+  chRight_->setObjectName(QStringLiteral("chRight"));
+  beyondLeft_ = new QLabel(QStringLiteral("beyond left"), extents);
+  beyondLeft_->setObjectName(QStringLiteral("lblBeyondLeft"));
+  beyondRight_ = new QLabel(QStringLiteral("beyond right"), extents);
+  beyondRight_->setObjectName(QStringLiteral("lblBeyondRight"));
+  for (QLabel* label : {beyondLeft_, beyondRight_}) {
+    // Under the check box's text, and a click on it counts as a click on the box.
+    label->setIndent(chLeft_->sizeHint().height() + 2);
+    label->setCursor(Qt::PointingHandCursor);
+    label->installEventFilter(this);
+  }
+  extentGrid->addWidget(chLeft_, 0, 0);
+  extentGrid->addWidget(beyondLeft_, 1, 0);
+  extentGrid->addWidget(chRight_, 2, 0);
+  extentGrid->addWidget(beyondRight_, 3, 0);
+  column->addWidget(extents);
+  column->addStretch();
+
+  auto* buttons = new QHBoxLayout;
+  auto* help = new QPushButton(QStringLiteral("Help"), side);
+  help->setObjectName(QStringLiteral("btnHelp"));
+  auto* ok = new QPushButton(QStringLiteral("OK"), side);
+  ok->setObjectName(QStringLiteral("btnOK"));
+  auto* abort = new QPushButton(QStringLiteral("Abort"), side);
+  abort->setObjectName(QStringLiteral("btnAbort"));
+  // The fields take effect as they are typed, so Enter has nothing to confirm; Esc aborts.
+  for (QPushButton* b : {select_, help, ok, abort}) b->setAutoDefault(false);
+  for (QPushButton* b : {help, ok, abort}) buttons->addWidget(b);
+  column->addLayout(buttons);
+
+  for (size_t i = 0; i < fields_.size(); ++i) {
+    const auto field = static_cast<RoadwayField>(i);
+    fields_[i]->installEventFilter(this);
+    connect(fields_[i], &QLineEdit::textChanged, this, [this, field] { ApplyFieldText(field); });
+  }
+  connect(select_, &QPushButton::clicked, this, &RoadwayDialog::SelectIesFile);
+  connect(arrangement_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+    if (checked && !filling_) RedrawPlan();
+  });
+  connect(help, &QPushButton::clicked, this, [this] { ShowHelp(this, kRoadwayHelp); });
+  connect(ok, &QPushButton::clicked, this, &RoadwayDialog::AcceptIfValid);
+  connect(abort, &QPushButton::clicked, this, &QDialog::reject);
+  return side;
+}
+
+void RoadwayDialog::LoadFromModel() {
+  filling_ = true;
+  const IESFileData& slot = model_.Slots[kRoadwaySlot];
+  if (slot.HasFile()) {
+    iesFileName_->setText(ShownFileName(slot.FileName));
+    SetFieldText(RoadwayField::Lumens, QString::fromStdString(FormatPlainNumber(slot.UserLumens)));
+  }
+  const RoadwaySettings& road = model_.RoadWay;
+  if (QAbstractButton* item = arrangement_->button(Code(road.Arrangement))) item->setChecked(true);
+  for (const FieldRow& r : kFieldRows) {
+    SetFieldText(r.field, QString::fromStdString(RoadwayFieldText(road, r.field)));
+    taken_[static_cast<size_t>(r.field)] = Field(r.field)->text();
+  }
+  chLeft_->setChecked(road.BeyondLeft);
+  chRight_->setChecked(road.BeyondRight);
+  filling_ = false;
+  RedrawPlan();
+}
+
+RoadwayArrangement RoadwayDialog::chosenArrangement() const {
+  const int code = arrangement_->checkedId();
+  // A code no item names (from a hand-edited project) stays until an item is chosen.
+  return code < 0 ? model_.RoadWay.Arrangement : FromCode<RoadwayArrangement>(code);
+}
+
+bool RoadwayDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn) {
+    for (size_t i = 0; i < fields_.size(); ++i)
+      if (watched == fields_[i]) remembered_[i] = fields_[i]->text();
+  }
+  if (event->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    if (watched == beyondLeft_) chLeft_->toggle();
+    if (watched == beyondRight_) chRight_->toggle();
+    if (watched == beyondLeft_ || watched == beyondRight_) return true;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void RoadwayDialog::SetFieldText(RoadwayField field, const QString& text) {
+  QLineEdit* edit = Field(field);
+  const QSignalBlocker block(edit);
+  edit->setText(text);
+  remembered_[static_cast<size_t>(field)] = text;
+}
+
+void RoadwayDialog::ApplyFieldText(RoadwayField field) {
+  if (filling_) return;
+  const size_t i = static_cast<size_t>(field);
+  const QString text = Field(field)->text();
+  const RoadwayFieldChange change =
+      ApplyRoadwayFieldText(model_.RoadWay, field, text.toStdString());
+  if (change.remember) remembered_[i] = text;
+  if (change.taken) taken_[i] = text;
+  if (change.restore) {
+    if (change.message) ShowMessage(this, *change.message);
+    SetFieldText(field, remembered_[i]);
+  }
+  if (change.redraw) RedrawPlan();
+}
+
+void RoadwayDialog::RedrawPlan() {
+  shown_ = model_.RoadWay;
+  shown_.Arrangement = chosenArrangement();
+  plan_->update();
+}
+
+void RoadwayDialog::SelectIesFile() {
+  const QString path =
+      ChooseIesFile(chooseIesFile_, this, QStringLiteral("Select IES File for Luminaire"),
+                    QString::fromStdString(model_.PathToIESFiles));
+  if (path.isEmpty()) return;
+  IESFileData& slot = model_.Slots[kRoadwaySlot];
+  const Status read = ReadIESFile(slot, path.toStdString());
+  model_.PathToIESFiles = QFileInfo(path).absolutePath().toStdString();
+  if (!read) {
+    // The slot holds no file now; leaving the name on screen would promise one.
+    iesFileName_->clear();
+    SetFieldText(RoadwayField::Lumens, QString());
+    ShowMessage(this, read.message.text.empty() ? Message::Error("Bad IES File") : read.message);
+    return;
+  }
+  iesFileName_->setText(QFileInfo(path).fileName().toLower());
+  SetFieldText(RoadwayField::Lumens, QString::fromStdString(FormatPlainNumber(slot.LumensPerLamp)));
+}
+
+void RoadwayDialog::FocusField(RoadwayField field) {
+  Field(field)->setFocus();
+  Field(field)->selectAll();
+}
+
+void RoadwayDialog::AcceptIfValid() {
+  if (!model_.Slots[kRoadwaySlot].HasFile()) {
+    ShowMessage(this, Message::Error(std::string(kNoRoadwayFile)));
+    return;
+  }
+  RoadwaySettings entered = model_.RoadWay;
+  entered.Arrangement = chosenArrangement();
+  entered.BeyondLeft = chLeft_->isChecked();
+  entered.BeyondRight = chRight_->isChecked();
+  // What a field shows is what is calculated: a text its filter left untaken (a spacing of 0, a
+  // number still being typed, an emptied field) is read here.
+  for (const FieldRow& r : kFieldRows) {
+    const QString text = Field(r.field)->text();
+    if (text == taken_[static_cast<size_t>(r.field)]) continue;
+    const std::optional<double> value = ConvertFieldText(this, text);
+    if (!value) {
+      FocusField(r.field);
+      return;
+    }
+    *RoadwaySettingOf(entered, r.field) = static_cast<float>(*value);
+  }
+  std::string lumens = Field(RoadwayField::Lumens)->text().toStdString();
+  std::optional<RoadwayField> bad;
+  const Status committed = CommitRoadway(model_, entered, lumens, &bad);
+  if (QString::fromStdString(lumens) != Field(RoadwayField::Lumens)->text())
+    SetFieldText(RoadwayField::Lumens, QString::fromStdString(lumens));
+  if (!committed) {
+    ShowMessage(this, committed.message);
+    if (bad) FocusField(*bad);
+    return;
+  }
+  accept();
+}
+
+}  // namespace veltaro::app

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include <array>
+
+#include "app/widgets/IesFileChooser.h"
+#include "engine/core/ProjectModel.h"
+#include "engine/editors/RoadwayFieldRules.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace veltaro::app {
+
+class CanvasView;
+
+// The roadway: one luminaire type in the roadway slot, the arrangement of its poles, the road and
+// pole dimensions, and the plan of the poles as they will be generated. The fields take effect as
+// they are typed and stay when the dialog is aborted (rejected); OK (accepted) generates
+// RoadWayLums and sets the road as the calculation area.
+class RoadwayDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  RoadwayDialog(ProjectModel& model, IesFileChooser chooseIesFile, QWidget* parent = nullptr);
+
+  CanvasView* plan() const { return plan_; }
+  // The road the plan shows: the project's, with the arrangement chosen in the dialog.
+  const RoadwaySettings& shownRoad() const { return shown_; }
+  RoadwayArrangement chosenArrangement() const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QWidget* BuildSidePanel();
+  void LoadFromModel();
+  void SelectIesFile();
+  void ApplyFieldText(RoadwayField field);
+  void AcceptIfValid();
+  void RedrawPlan();
+  QLineEdit* Field(RoadwayField field) const { return fields_[static_cast<size_t>(field)]; }
+  // Shows a text without running the field's filter.
+  void SetFieldText(RoadwayField field, const QString& text);
+  void FocusField(RoadwayField field);
+
+  ProjectModel& model_;
+  IesFileChooser chooseIesFile_;
+  QLineEdit* iesFileName_ = nullptr;
+  QPushButton* select_ = nullptr;
+  std::array<QLineEdit*, kRoadwayFieldCount> fields_{};
+  // Per field: the text a refused change puts back, and the text whose value the model holds (a
+  // field still showing it stands for the exact value, not for its rounded figures).
+  std::array<QString, kRoadwayFieldCount> remembered_;
+  std::array<QString, kRoadwayFieldCount> taken_;
+  QButtonGroup* arrangement_ = nullptr;
+  QCheckBox* chLeft_ = nullptr;
+  QCheckBox* chRight_ = nullptr;
+  QLabel* beyondLeft_ = nullptr;
+  QLabel* beyondRight_ = nullptr;
+  CanvasView* plan_ = nullptr;
+  RoadwaySettings shown_;
+  bool filling_ = false;  // the dialog is showing the model's values
+};
+
+}  // namespace veltaro::app
