@@ -22,6 +22,7 @@
 #include "app/outdoor/CustomAreaDialog.h"
 #include "app/outdoor/OutdoorPlacementEditor.h"
 #include "app/outdoor/OutdoorTypeDialog.h"
+#include "app/outdoor/RoadwayDialog.h"
 #include "app/outdoor/SportsFieldDialog.h"
 #include "app/outdoor/WhichCourtBox.h"
 #include "app/printing/PrintDetailsDialog.h"
@@ -160,6 +161,8 @@ inline std::vector<Entry> Windows() {
          return Own(k, new app::BuildingExteriorEditor(m));
        },
        13},
+      {"roadway", [](ProjectModel& m, Keep& k) { return Own(k, new app::RoadwayDialog(m, {})); },
+       10},
       {"print details",
        [](ProjectModel& m, Keep& k) {
          return Own(k, new app::PrintDetailsDialog(m, Printer(), nullptr));

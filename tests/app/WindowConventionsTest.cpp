@@ -142,6 +142,11 @@ class WindowConventionsTest : public QObject {
                                "xPosNew",    "yPosNew",      "chTopView",  "chSideView",
                                "btnRefresh", "btnZoomIn",    "btnZoomOut", "btnHelp",
                                "btnOK",      "btnAbort"};
+    QTest::newRow("roadway") << "roadway"
+                             << QStringList{"btnSelect", "Lumens",   "eMountHeight", "eArmLength",
+                                            "eTilt",     "eSpacing", "eLaneWidth",   "eRoadLength",
+                                            "eDistance", "chLeft",   "chRight",      "btnHelp",
+                                            "btnOK",     "btnAbort"};
     QTest::newRow("custom area") << "custom area"
                                  << QStringList{"eLength", "eWidth", "btnOK", "btnAbort",
                                                 "btnHelp"};
