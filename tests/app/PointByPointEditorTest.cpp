@@ -194,7 +194,8 @@ void EditorPutLumsTest::selectReadsTheFileAtOnce() {
   }
   choose = [&](QWidget*, const QString&, const QString&) { return broken; };
   ModalScript poller;
-  poller.ThenBox(QStringLiteral("Bad IES File"));
+  // Which file, and why.
+  poller.ThenBox(QStringLiteral("Bad IES File: not_ies.ies: it has no TILT= line"));
   QTest::mouseClick(Find<QPushButton>(editor.get(), "btnSelect2"), Qt::LeftButton);
   QVERIFY2(poller.Done(), qPrintable(poller.Report()));
   QVERIFY(!model->Slots[2].HasFile());
