@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 #include "app/widgets/AppIcon.h"
 #include "app/widgets/WindowConventions.h"
 
@@ -16,8 +18,9 @@ namespace veltaro::app {
 namespace {
 
 // Iso-lux contours around a bright spot.
-QPixmap ContourPicture() {
-  QPixmap pixmap(64, 64);
+QPixmap ContourPicture(double ratio) {
+  QPixmap pixmap(static_cast<int>(std::ceil(64 * ratio)), static_cast<int>(std::ceil(64 * ratio)));
+  pixmap.setDevicePixelRatio(ratio);
   pixmap.fill(Qt::white);
   QPainter p(&pixmap);
   p.setRenderHint(QPainter::Antialiasing);
@@ -43,7 +46,9 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
 
   auto* picture = new QLabel(this);
   picture->setObjectName(QStringLiteral("ProgramIcon"));
-  picture->setPixmap(LampPicture(96));
+  // At the density of the screen it opens on, so that the pictures are as sharp as the text.
+  const double ratio = devicePixelRatioF();
+  picture->setPixmap(LampPicture(96, ratio));
 
   auto* product = new QLabel(QStringLiteral("Veltaro"), this);
   product->setObjectName(QStringLiteral("ProductName"));
@@ -70,7 +75,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   panel->setFrameShape(QFrame::StyledPanel);
   panel->setFrameShadow(QFrame::Sunken);
   auto* panelPicture = new QLabel(panel);
-  panelPicture->setPixmap(ContourPicture());
+  panelPicture->setPixmap(ContourPicture(ratio));
   auto* maker = new QLabel(QStringLiteral("Made by the Veltaro developers.\n"
                                           "Illuminance by the point-by-point method,\n"
                                           "inter-reflections by the zonal cavity method.\n"
