@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/help/HelpTopics.h"
+#include "app/widgets/WindowConventions.h"
 
 namespace veltaro::app {
 
@@ -24,6 +25,7 @@ HelpViewer::HelpViewer(QWidget* parent) : QDialog(parent), browser_(new QTextBro
   layout->addWidget(browser_);
   layout->addWidget(buttons);
   resize(520, 560);
+  DeclareWindow(this, 0);
 }
 
 void HelpViewer::ShowTopic(int context) {

@@ -45,6 +45,8 @@ RoomDialog::RoomDialog(ProjectModel& model, QWidget* parent) : QDialog(parent), 
     row->addWidget(new QLabel(QStringLiteral("m"), this));
     row->addStretch();
     form->addRow(QString::fromLatin1(fields[i].label), row);
+    // A row of a field and its unit gives the label no buddy of its own.
+    if (auto* label = qobject_cast<QLabel*>(form->labelForField(row))) label->setBuddy(edit);
     fields_[i] = edit;
     shown_[i] = edit->text();
   }

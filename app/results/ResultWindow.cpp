@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -215,7 +216,16 @@ ResultWindow* OpenResultWindow(QMdiArea* area, std::shared_ptr<const Calculation
   QMdiSubWindow* sub = area->addSubWindow(draw);
   sub->setAttribute(Qt::WA_DeleteOnClose);
   sub->setWindowTitle(caption);
-  sub->setGeometry(left, top, width, height);
+  // Within the workspace on a small screen or at a large scale factor; the picture is drawn for
+  // whatever size the window gets.
+  QRect placed(left, top, width, height);
+  const QSize room = area->viewport()->size();
+  if (room.width() > 0 && room.height() > 0) {
+    placed.setSize(placed.size().boundedTo(room));
+    placed.moveLeft(std::max(0, std::min(left, room.width() - placed.width())));
+    placed.moveTop(std::max(0, std::min(top, room.height() - placed.height())));
+  }
+  sub->setGeometry(placed);
   sub->show();
   area->setActiveSubWindow(sub);
   // Let the layout give the image its final size before anything is drawn on it.

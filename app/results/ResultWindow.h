@@ -86,7 +86,7 @@ class ResultWindow : public QWidget {
 
 // Creates a result window with the caption calcCaption + suffix, numbered " (n)" when windows of
 // that caption are open already, placed at (left, top) in the workspace with the given outer
-// size, and shows it.
+// size (less where the workspace is smaller), and shows it.
 ResultWindow* OpenResultWindow(QMdiArea* area, std::shared_ptr<const CalculationResult> result,
                                const QString& captionSuffix, int left, int top, int width,
                                int height);

@@ -67,6 +67,17 @@ class ResultWindowTest : public QObject {
     QVERIFY(oddEdge);
   }
 
+  void aSmallWorkspaceHoldsTheWholeWindow() {
+    // 1400 x 900 pixels at a scale factor of 2 leave a workspace smaller than a result window.
+    QMdiArea area;
+    area.resize(520, 300);
+    area.show();
+    QCoreApplication::processEvents();
+    ResultWindow* w = ShowIsoLux(&area, Spot(), false, false, nullptr);
+    QVERIFY(QRect(QPoint(0, 0), area.viewport()->size()).contains(w->SubWindow()->geometry()));
+    QVERIFY(Fits(w));
+  }
+
   void aResizedOrMaximisedWindowIsDrawnAgain_data() {
     QTest::addColumn<int>("kind");  // 0 iso-lux, 1 3D lux web, 2 tabulation
     QTest::newRow("iso-lux") << 0;

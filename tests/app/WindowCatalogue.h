@@ -15,6 +15,7 @@
 #include "app/editors/LuminaireArrayDialog.h"
 #include "app/editors/LuminaireTypeDialog.h"
 #include "app/editors/PointByPointEditor.h"
+#include "app/help/HelpViewer.h"
 #include "app/indoor/QuickLayoutDialog.h"
 #include "app/indoor/RoomDialog.h"
 #include "app/mainwindow/MainWindow.h"
@@ -168,6 +169,14 @@ inline std::vector<Entry> Windows() {
          return Own(k, new app::PrintDetailsDialog(m, Printer(), nullptr));
        },
        16},
+      {"help viewer",
+       [](ProjectModel&, Keep& k) {
+         auto* viewer = new app::HelpViewer;
+         viewer->setAttribute(Qt::WA_DeleteOnClose, false);
+         viewer->ShowTopic(6);
+         return Own(k, viewer);
+       },
+       0},
       {"main window", [](ProjectModel&, Keep& k) { return Own(k, new app::MainWindow); }, 1},
   };
 }
