@@ -15,7 +15,9 @@ void PrintUsage(bool toError) {
       "Usage: veltaro-cli COMMAND [OPTIONS]\n"
       "\n"
       "Commands:\n"
-      "  ies FILE [--json]          show what the reader makes of an IES photometric file\n"
+      "  ies FILE [--json]          show what the reader makes of a photometric file (IES, .ldt)\n"
+      "  convert IN OUT             write a photometric file in the format OUT's extension names:\n"
+      "                             .ies (LM-63-2002) or .ldt (EULUMDAT)\n"
       "  project FILE [--save OUT]  show a project file; write it again with --save\n"
       "  calc FILE --kind KIND [OPTIONS]\n"
       "                             run one calculation of a project file and print its\n"
@@ -64,6 +66,7 @@ int main(int argc, char* argv[]) {
   if (command == "ies") return RunIesCommand(args);
   if (command == "project") return RunProjectCommand(args);
   if (command == "calc") return RunCalcCommand(args);
+  if (command == "convert") return RunConvertCommand(args);
   if (command == "report") return RunReportCommand(args);
   std::fprintf(stderr, "veltaro-cli: unknown command '%s'\n\n", command.c_str());
   PrintUsage(true);

@@ -26,7 +26,7 @@
 #include "engine/persistence/ProfileFile.h"
 #include "engine/persistence/ProjectFile.h"
 #include "engine/persistence/ProjectReadHooks.h"
-#include "engine/photometry/IESReader.h"
+#include "engine/photometry/PhotometricFile.h"
 
 namespace {
 
@@ -85,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return std::string("fuzz.ies");
   };
   hooks.readIES = [&iesText](veltaro::IESFileData& slot, const std::string& path) {
-    return veltaro::ReadIESText(slot, iesText, path);
+    return veltaro::ReadPhotometricText(slot, iesText, path);
   };
   hooks.show = [](const veltaro::Message&) {};
 

@@ -1,19 +1,20 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang under AddressSanitizer and UndefinedBehaviorSanitizer
 # and fuzzes each for about a minute: the IES reader (seeded from tests/data/ies and the shared
-# corpus when present), the project reader (seeded from examples/), the settings reader (seeded
-# from fuzz/seeds/settings) and the calculation, project and photometric values through every
-# kind (seeded from the example project with each of its IES files). Exits non-zero when a
-# fuzzer finds a crash, a broken invariant, a leak or a timeout; the input that caused it is left
-# in build-fuzz/artifacts/<target>/.
-#   fuzz/run.sh [SECONDS PER TARGET] [TARGET...]     targets: ies project settings calculation
+# corpus when present), the EULUMDAT reader with both photometric writers (seeded from
+# fuzz/seeds/eulumdat and the shared corpus when present), the project reader (seeded from
+# examples/), the settings reader (seeded from fuzz/seeds/settings) and the calculation, project
+# and photometric values through every kind (seeded from the example project with each of its IES
+# files). Exits non-zero when a fuzzer finds a crash, a broken invariant, a leak or a timeout; the
+# input that caused it is left in build-fuzz/artifacts/<target>/.
+#   fuzz/run.sh [SECONDS PER TARGET] [TARGET...]  targets: ies eulumdat project settings calculation
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 SECONDS_TO_RUN="${1:-60}"
 shift || true
 TARGETS=("$@")
-[ ${#TARGETS[@]} -eq 0 ] && TARGETS=(ies project settings calculation)
+[ ${#TARGETS[@]} -eq 0 ] && TARGETS=(ies eulumdat project settings calculation)
 BUILD=build-fuzz
 
 # A build folder configured with another compiler cannot be switched to clang in place.
@@ -55,6 +56,11 @@ for target in "${TARGETS[@]}"; do
       seeds=(tests/data/ies)
       [ -d ../shared/ies-corpus ] && seeds+=(../shared/ies-corpus)
       fuzz ies fuzz/ies.dict 65536 "${seeds[@]}"
+      ;;
+    eulumdat)
+      seeds=(fuzz/seeds/eulumdat)
+      [ -d ../shared/ldt-corpus ] && seeds+=(../shared/ldt-corpus)
+      fuzz eulumdat fuzz/ldt.dict 65536 "${seeds[@]}"
       ;;
     project) fuzz project fuzz/profile.dict 32768 examples ;;
     settings) fuzz settings fuzz/profile.dict 16384 fuzz/seeds/settings ;;

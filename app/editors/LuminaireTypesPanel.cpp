@@ -17,7 +17,7 @@
 #include "app/widgets/MessageBoxes.h"
 #include "engine/core/DecimalText.h"
 #include "engine/core/TextRoutines.h"
-#include "engine/photometry/IESReader.h"
+#include "engine/photometry/PhotometricFile.h"
 
 namespace veltaro::app {
 
@@ -147,11 +147,12 @@ void LuminaireTypesPanel::SelectIesFile(int k) {
                                      QString::fromStdString(model_.PathToIESFiles));
   if (path.isEmpty()) return;
   IESFileData& slot = model_.Slots[firstSlot_ + k - 1];
-  const Status read = ReadIESFile(slot, path.toStdString());
+  const Status read = ReadPhotometricFile(slot, path.toStdString());
   model_.PathToIESFiles = QFileInfo(path).absolutePath().toStdString();
   if (!read) {
     // The slot holds no file now; leaving the name on screen would promise one.
     t.fileName->clear();
+    t.fileName->setToolTip(QString());
     t.lumens->clear();
     if (selectOnlyWithFile_) {
       if (selected_ == k) ToggleSelectedType(k);
@@ -164,6 +165,7 @@ void LuminaireTypesPanel::SelectIesFile(int k) {
   }
   ShowFile(k);
   t.lumens->setText(QString::fromStdString(FormatPlainNumber(slot.LumensPerLamp)));
+  ShowChosenFileNotes(window(), slot, t.fileName);
   SelectType(k);
   Q_EMIT FileChanged(k);
 }

@@ -20,7 +20,7 @@
 #include "app/widgets/WindowConventions.h"
 #include "engine/core/DecimalText.h"
 #include "engine/core/TextRoutines.h"
-#include "engine/photometry/IESReader.h"
+#include "engine/photometry/PhotometricFile.h"
 #include "engine/photometry/UserLumens.h"
 
 namespace veltaro::app {
@@ -200,6 +200,7 @@ void QuickLayoutDialog::DropFile() {
   const bool was = setting_;
   setting_ = true;
   iesFileName_->clear();
+  iesFileName_->setToolTip(QString());
   lumens_->clear();
   setting_ = was;
 }
@@ -240,7 +241,7 @@ void QuickLayoutDialog::SelectIesFile() {
                     QString::fromStdString(model_.PathToIESFiles));
   if (path.isEmpty()) return;
   IESFileData& slot = model_.Slots[kQuickSlot];
-  const Status read = ReadIESFile(slot, path.toStdString());
+  const Status read = ReadPhotometricFile(slot, path.toStdString());
   model_.PathToIESFiles = QFileInfo(path).absolutePath().toStdString();
   if (!read) {
     DropFile();
@@ -255,6 +256,7 @@ void QuickLayoutDialog::SelectIesFile() {
     return;
   }
   SetFieldText(iesFileName_, QFileInfo(path).fileName().toLower());
+  ShowChosenFileNotes(this, slot, iesFileName_);
   // Through the change handler: the count follows for the lux level shown.
   lumens_->setText(QString::fromStdString(FormatPlainNumber(slot.LumensPerLamp)));
   Redraw();

@@ -28,7 +28,7 @@
 #include "engine/outdoor/RoadwayLayout.h"
 #include "engine/outdoor/RoadwayPlan.h"
 #include "engine/persistence/MissingIESFile.h"
-#include "engine/photometry/IESReader.h"
+#include "engine/photometry/PhotometricFile.h"
 
 namespace veltaro::app {
 
@@ -276,17 +276,19 @@ void RoadwayDialog::SelectIesFile() {
                     QString::fromStdString(model_.PathToIESFiles));
   if (path.isEmpty()) return;
   IESFileData& slot = model_.Slots[kRoadwaySlot];
-  const Status read = ReadIESFile(slot, path.toStdString());
+  const Status read = ReadPhotometricFile(slot, path.toStdString());
   model_.PathToIESFiles = QFileInfo(path).absolutePath().toStdString();
   if (!read) {
     // The slot holds no file now; leaving the name on screen would promise one.
     iesFileName_->clear();
+    iesFileName_->setToolTip(QString());
     SetFieldText(RoadwayField::Lumens, QString());
     ShowMessage(this, read.message.text.empty() ? Message::Error("Bad IES File") : read.message);
     return;
   }
   iesFileName_->setText(QFileInfo(path).fileName().toLower());
   SetFieldText(RoadwayField::Lumens, QString::fromStdString(FormatPlainNumber(slot.LumensPerLamp)));
+  ShowChosenFileNotes(this, slot, iesFileName_);
 }
 
 void RoadwayDialog::FocusField(RoadwayField field) {

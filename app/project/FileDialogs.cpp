@@ -4,6 +4,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include "app/widgets/IesFileChooser.h"
+
 namespace veltaro::app {
 
 namespace {
@@ -46,7 +48,7 @@ QString AskProjectToSave(QWidget* parent, const QString& folder, const QString& 
 
 QString AskIesFile(QWidget* parent, const QString& title, const QString& folder,
                    const QString& proposedName) {
-  QFileDialog dialog(parent, title, ExistingFolder(folder), kIesFilter);
+  QFileDialog dialog(parent, title, ExistingFolder(folder), kPhotometricFileFilter);
   dialog.setObjectName(QStringLiteral("OpenDialog"));
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);

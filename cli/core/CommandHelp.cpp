@@ -11,14 +11,26 @@ namespace {
 constexpr std::string_view kIesHelp =
     "Usage: veltaro-cli ies FILE [--json]\n"
     "\n"
-    "Shows what the reader makes of an IES photometric file: its format, the values of\n"
-    "its header, the photometric type, the angles, the peak intensity and the zonal flux.\n"
+    "Shows what the reader makes of a photometric file, IES or EULUMDAT (.ldt) whatever\n"
+    "its name: its format, the values of its header, the photometric type, the angles, the\n"
+    "peak intensity and the zonal flux; for a EULUMDAT file its own header too.\n"
     "\n"
     "Options:\n"
     "  --json    all of it, the intensities too, as one JSON object\n"
     "\n"
     "Exit status: 0 done, 1 the file cannot be read (the message says why), 2 bad command\n"
     "line.\n";
+
+constexpr std::string_view kConvertHelp =
+    "Usage: veltaro-cli convert IN OUT\n"
+    "\n"
+    "Writes the photometric file IN (IES or EULUMDAT, whatever its name) in the format the\n"
+    "extension of OUT names: .ies for an LM-63-2002 IES file, .ldt for a EULUMDAT file. The\n"
+    "symmetry of the table is kept, and the header fields that the other format has are\n"
+    "carried over. Type A and Type B photometry has no EULUMDAT form.\n"
+    "\n"
+    "Exit status: 0 done, 1 the file cannot be written in that format (the message says\n"
+    "why), 2 bad command line, 4 IN is missing or cannot be read, 7 OUT cannot be written.\n";
 
 constexpr std::string_view kProjectHelp =
     "Usage: veltaro-cli project FILE [--save OUT]\n"
@@ -86,6 +98,7 @@ std::string_view CalcExitStatusHelp() {
 
 std::optional<std::string_view> CommandHelp(std::string_view command) {
   if (command == "ies") return kIesHelp;
+  if (command == "convert") return kConvertHelp;
   if (command == "project") return kProjectHelp;
   if (command == "calc") return CalcHelp();
   if (command == "report") return ReportHelp();

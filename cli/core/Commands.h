@@ -13,6 +13,7 @@ inline constexpr std::string_view kStandardOutputName = "-";
 int RunIesCommand(const std::vector<std::string>& args);
 int RunProjectCommand(const std::vector<std::string>& args);
 int RunCalcCommand(const std::vector<std::string>& args);
+int RunConvertCommand(const std::vector<std::string>& args);
 
 void PrintUsage(bool toError);
 

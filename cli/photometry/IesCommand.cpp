@@ -1,4 +1,4 @@
-// veltaro-cli ies FILE [--json]: what the reader makes of an IES file.
+// veltaro-cli ies FILE [--json]: what the reader makes of a photometric file, IES or EULUMDAT.
 
 #include <cmath>
 #include <cstdio>
@@ -8,8 +8,10 @@
 
 #include "cli/core/Commands.h"
 #include "cli/core/JsonText.h"
+#include "engine/photometry/EulumdatHeader.h"
 #include "engine/photometry/IESFileData.h"
-#include "engine/photometry/IESReader.h"
+#include "engine/photometry/PhotometricFile.h"
+#include "engine/photometry/ShortestFloatText.h"
 #include "engine/photometry/ZonalFlux.h"
 
 namespace veltaro::cli {
@@ -96,6 +98,70 @@ void AppendZonalFluxFigures(const IESFileData& slot, bool json, std::string& out
   out += '\n';
 }
 
+bool IsEulumdat(const IESFileData& d) {
+  return d.Format == "EULUMDAT";
+}
+
+const char* IsymName(int isym) {
+  switch (isym) {
+    case 1:
+      return "symmetric about the vertical axis";
+    case 2:
+      return "symmetric to the C0-C180 plane";
+    case 3:
+      return "symmetric to the C90-C270 plane";
+    case 4:
+      return "symmetric to the C0-C180 and C90-C270 planes";
+    default:
+      return "no symmetry";
+  }
+}
+
+// Header figures as the file wrote them, without the noise of single precision.
+std::string Figures(float x) {
+  return ShortestFloatText(x);
+}
+
+template <class Line>
+void AppendEulumdatText(const EulumdatHeader& h, const Line& line) {
+  line("Company:", h.Company);
+  line("Luminaire name:", h.LuminaireName);
+  line("Luminaire number:", h.LuminaireNumber);
+  line("Report number:", h.ReportNumber);
+  line("File name in file:", h.FileName);
+  line("Date/user:", h.DateUser);
+  line("Ityp:", std::to_string(h.Ityp));
+  line("Isym:", std::to_string(h.Isym) + " (" + IsymName(h.Isym) + ")");
+  line("C-planes:", "Mc " + std::to_string(h.Mc) + ", Dc " + Figures(h.Dc));
+  line("Gamma angles:", "Ng " + std::to_string(h.Ng) + ", Dg " + Figures(h.Dg));
+  line("Luminaire (mm):", "length " + Figures(h.LuminaireLength) + ", width " +
+                              Figures(h.LuminaireWidth) + ", height " + Figures(h.LuminaireHeight));
+  line("Luminous area (mm):",
+       "length " + Figures(h.LuminousLength) + ", width " + Figures(h.LuminousWidth) +
+           ", heights C0 " + Figures(h.LuminousHeights[0]) + ", C90 " +
+           Figures(h.LuminousHeights[1]) + ", C180 " + Figures(h.LuminousHeights[2]) + ", C270 " +
+           Figures(h.LuminousHeights[3]));
+  line("Light output ratio:", Figures(h.LightOutputRatio) + " %");
+  line("Downward flux fraction:", Figures(h.DownwardFluxFraction) + " %");
+  line("Conversion factor:", Figures(h.ConversionFactor));
+  line("Tilt in measurement:", Figures(h.TiltDuringMeasurement));
+  for (size_t k = 0; k < h.LampSets.size(); ++k) {
+    const EulumdatLampSet& set = h.LampSets[k];
+    std::string lamps =
+        std::to_string(set.NumLamps) + (set.NumLamps < 0 ? " (absolute photometry)" : "") + " x " +
+        set.LampType + ", " + Figures(set.TotalFlux) + " lm, " + Figures(set.Watts) +
+        " W, colour " + set.ColourTemperature + ", rendering " + set.ColourRendering;
+    if (k > 0) lamps += " (alternative equipment)";
+    line("Lamp set " + std::to_string(k + 1) + ":", lamps);
+  }
+  std::string ratios;
+  for (size_t k = 0; k < h.DirectRatios.size(); ++k) {
+    if (k) ratios += ' ';
+    ratios += Figures(h.DirectRatios[k]);
+  }
+  line("Direct ratios:", ratios);
+}
+
 std::string TextReport(const IESFileData& d) {
   std::string out;
   const auto line = [&out](const std::string& label, const std::string& value) {
@@ -118,7 +184,9 @@ std::string TextReport(const IESFileData& d) {
   line("Lumens per lamp:",
        Real(d.LumensPerLamp) + (d.LumensFromIntensities ? " (integrated from the intensities; "
                                                           "the file gives absolute photometry)"
-                                                        : ""));
+                                : d.Eulumdat.AbsolutePhotometry()
+                                    ? " (the luminaire's flux; the file gives absolute photometry)"
+                                    : ""));
   line("Candela multiplier:", Real(d.CandelaMultiplier));
   line("Ballast factor:", Real(d.BallastFactor));
   line("Ballast-lamp factor:", Real(d.FutureUseFactor));
@@ -136,6 +204,75 @@ std::string TextReport(const IESFileData& d) {
   for (float c : d.Candela) maxCandela = std::fmax(maxCandela, c);
   line("Peak intensity (cd):", Real(maxCandela));
   AppendZonalFluxFigures(d, false, out);
+  if (d.Format == "EULUMDAT") AppendEulumdatText(d.Eulumdat, line);
+  if (!d.Warning.empty()) line("Warning:", d.Warning);
+  return out;
+}
+
+// The header of a EULUMDAT file, its own texts and numbers as the file gives them.
+std::string JsonEulumdat(const EulumdatHeader& h) {
+  std::string out = "{";
+  const auto key = [&out](const char* name) {
+    if (out.size() > 1) out += ',';
+    out += '"';
+    out += name;
+    out += "\":";
+  };
+  const auto text = [&](const char* name, const std::string& value) {
+    key(name);
+    out += JsonString(value);
+  };
+  const auto number = [&](const char* name, float value) {
+    key(name);
+    out += JsonNumber(value);
+  };
+  const auto whole = [&](const char* name, int value) {
+    key(name);
+    out += std::to_string(value);
+  };
+  text("Company", h.Company);
+  whole("Ityp", h.Ityp);
+  whole("Isym", h.Isym);
+  whole("Mc", h.Mc);
+  number("Dc", h.Dc);
+  whole("Ng", h.Ng);
+  number("Dg", h.Dg);
+  text("ReportNumber", h.ReportNumber);
+  text("LuminaireName", h.LuminaireName);
+  text("LuminaireNumber", h.LuminaireNumber);
+  text("FileName", h.FileName);
+  text("DateUser", h.DateUser);
+  number("LuminaireLength", h.LuminaireLength);
+  number("LuminaireWidth", h.LuminaireWidth);
+  number("LuminaireHeight", h.LuminaireHeight);
+  number("LuminousLength", h.LuminousLength);
+  number("LuminousWidth", h.LuminousWidth);
+  key("LuminousHeights");
+  out += JsonReals(h.LuminousHeights.data(), h.LuminousHeights.size());
+  number("DownwardFluxFraction", h.DownwardFluxFraction);
+  number("LightOutputRatio", h.LightOutputRatio);
+  number("ConversionFactor", h.ConversionFactor);
+  number("TiltDuringMeasurement", h.TiltDuringMeasurement);
+  key("AbsolutePhotometry");
+  out += h.AbsolutePhotometry() ? "true" : "false";
+  key("LampSets");
+  out += '[';
+  for (size_t k = 0; k < h.LampSets.size(); ++k) {
+    const EulumdatLampSet& set = h.LampSets[k];
+    if (k) out += ',';
+    out += "{\"NumLamps\":" + std::to_string(set.NumLamps) +
+           ",\"LampType\":" + JsonString(set.LampType) +
+           ",\"TotalFlux\":" + JsonNumber(set.TotalFlux) +
+           ",\"ColourTemperature\":" + JsonString(set.ColourTemperature) +
+           ",\"ColourRendering\":" + JsonString(set.ColourRendering) +
+           ",\"Watts\":" + JsonNumber(set.Watts) + "}";
+  }
+  out += ']';
+  key("DirectRatios");
+  out += JsonReals(h.DirectRatios.data(), h.DirectRatios.size());
+  key("CAngles");
+  out += JsonReals(h.CAngles.data(), h.CAngles.size());
+  out += '}';
   return out;
 }
 
@@ -217,6 +354,14 @@ std::string JsonReport(const IESFileData& d) {
   key("TiltFactors");
   out += JsonReals(d.TiltFactors.data(), d.TiltFactors.size());
   AppendZonalFluxFigures(d, true, out);
+  key("format");
+  out += IsEulumdat(d) ? "\"EULUMDAT\"" : "\"IES\"";
+  key("Warning");
+  out += JsonString(d.Warning);
+  if (IsEulumdat(d)) {
+    key("Eulumdat");
+    out += JsonEulumdat(d.Eulumdat);
+  }
   out += "}\n";
   return out;
 }
@@ -243,7 +388,7 @@ int RunIesCommand(const std::vector<std::string>& args) {
   }
 
   IESFileData slot;
-  const Status status = ReadIESFile(slot, path);
+  const Status status = ReadPhotometricFile(slot, path);
   if (!status) {
     if (json) {
       std::string error = "{\"error\":" + JsonString(status.message.text);

@@ -63,7 +63,7 @@ Status OpenProjectUnattended(ProjectModel& model, const std::string& path,
     return std::nullopt;
   };
   hooks.readIES = [&trouble](IESFileData& slot, const std::string& file) {
-    Status read = ReadIESFile(slot, file);
+    Status read = ReadPhotometricFile(slot, file);
     if (!read) trouble.unreadable.emplace_back(file, read.message);
     return read;
   };

@@ -7,14 +7,17 @@
 
 #include "engine/core/Message.h"
 #include "engine/photometry/IESFileData.h"
-#include "engine/photometry/IESReader.h"
+#include "engine/photometry/PhotometricFile.h"
 
 namespace veltaro {
 
 inline constexpr std::string_view kProjectFileFilter =
     "Korvo Files (*.KRV)|*.KRV|All Files (*.*)|*.*";
 inline constexpr std::string_view kProjectFileExtension = ".KRV";
-inline constexpr std::string_view kIESFileFilter = "IES Files (*.IES)|*.IES|All Files (*.*)|*.*";
+inline constexpr std::string_view kIESFileFilter =
+    "Photometric files (*.ies *.IES *.ldt *.LDT)|*.ies;*.IES;*.ldt;*.LDT|"
+    "IES files (*.ies *.IES)|*.ies;*.IES|EULUMDAT files (*.ldt *.LDT)|*.ldt;*.LDT|"
+    "All Files (*.*)|*.*";
 inline constexpr std::string_view kLocateFileTitle = "Please locate file";
 
 // A project names an IES file that is neither where it was nor in the working folder: the user is
@@ -36,7 +39,7 @@ using IESReadFunction = std::function<Status(IESFileData&, const std::string&)>;
 
 // What reading a project needs from outside the engine.
 struct ProjectReadHooks {
-  IESReadFunction readIES = ReadIESFile;
+  IESReadFunction readIES = ReadPhotometricFile;
   // Without it nobody can be asked, as if every request were given up.
   LocateFileFunction locate;
   // Messages that do not stop the read (an IES file that fails to read); shown as they come.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/TextLines.h"
+#include "engine/photometry/EulumdatHeader.h"
 
 namespace veltaro {
 
@@ -49,6 +50,12 @@ struct IESFileData {
   int TiltLampGeometry = 0;  // 1 vertical base up or down, 2 horizontal, 3 horizontal tilted
   std::vector<float> TiltAngles;
   std::vector<float> TiltFactors;
+
+  // A EULUMDAT file's header; empty for an IES file. Format is "EULUMDAT" for such a file.
+  EulumdatHeader Eulumdat;
+  // What the user should be told about a file that reads (its stated light output ratio
+  // contradicts its table); empty when there is nothing to tell.
+  std::string Warning;
 
   bool HasFile() const { return !FileName.empty(); }
   float CandelaAt(int h, int v) const {

@@ -149,8 +149,9 @@ bool ToFloat(double d, float& f) {
 // for the slow reader it means the file is bad.
 class FastSource {
  public:
-  static constexpr bool kRoundCandela = true;
-  FastSource(std::string_view text, size_t pos) : reader_(text, pos) {}
+  FastSource(std::string_view text, size_t pos, bool roundCandela)
+      : reader_(text, pos), roundCandela_(roundCandela) {}
+  bool RoundsCandela() const { return roundCandela_; }
 
   // The end of the text before the numeric block is complete is a give-up as well, never a
   // string of zeros: the slow reader then runs out of numbers too and says "Bad IES File".
@@ -182,14 +183,15 @@ class FastSource {
   }
 
   ies::FastNumberReader reader_;
+  bool roundCandela_;
   bool rejected_ = false;
   std::string reason_;
 };
 
 class SlowSource {
  public:
-  static constexpr bool kRoundCandela = false;
   SlowSource(std::string_view text, size_t pos) : tokens_(text, pos) {}
+  bool RoundsCandela() const { return false; }
 
   // Counts are rounded to the nearest integer, halves to even. Running out of numbers fails.
   bool Count(int& v) {
@@ -318,7 +320,7 @@ bool ReadNumericBlock(Source& src, IESFileData& d, bool tiltInclude, size_t text
         return false;
       }
       double value = c * multiplier;
-      if constexpr (Source::kRoundCandela) value = std::nearbyint(value);  // halves to even
+      if (src.RoundsCandela()) value = std::nearbyint(value);  // halves to even
       float f = 0.0f;
       if (!ToFloat(value, f)) {
         src.Refuse("the intensity " + NumberText(value) + " cd is beyond single precision");
@@ -339,11 +341,12 @@ enum class FastOutcome { Read, GiveUp, Bad };
 
 // The fast reader. GiveUp: the slow reader runs from the start. Bad: `reason` says why, when
 // the reader can name it.
-FastOutcome FastRead(IESFileData& d, std::string_view text, std::string& reason) {
+FastOutcome FastRead(IESFileData& d, std::string_view text, bool roundCandela,
+                     std::string& reason) {
   const HeaderScan scan = ScanHeader(text, true, d.HeaderLines);
   if (!scan.foundTilt) return FastOutcome::GiveUp;  // the slow reader reports it
   d.Tilt = scan.tilt;
-  FastSource src(text, scan.dataStart);
+  FastSource src(text, scan.dataStart, roundCandela);
   if (ReadNumericBlock(src, d, UpperCase(scan.tilt) == "INCLUDE", text.size()))
     return FastOutcome::Read;
   reason = src.Reason();
@@ -505,10 +508,12 @@ Status CompleteIESTables(IESFileData& d) {
   return Status::Ok();
 }
 
-namespace ies {
+namespace {
 
-Status ReadIESTextTraced(IESFileData& slot, const std::string& text, const std::string& name,
-                         ReaderPath& path) {
+Status ReadText(IESFileData& slot, const std::string& text, const std::string& name,
+                ies::ReaderPath& path, bool roundCandela) {
+  using ies::LineCursor;
+  using ies::ReaderPath;
   path = ReaderPath::None;
   std::string_view body = text;
   if (body.substr(0, 3) == "\xEF\xBB\xBF") body.remove_prefix(3);  // UTF-8 byte-order mark
@@ -517,7 +522,7 @@ Status ReadIESTextTraced(IESFileData& slot, const std::string& text, const std::
   d.LumenScale = slot.LumenScale;
   Status status = Status::Ok();
   std::string reason;
-  const FastOutcome fast = FastRead(d, body, reason);
+  const FastOutcome fast = FastRead(d, body, roundCandela, reason);
   if (fast == FastOutcome::Read) {
     path = ReaderPath::Fast;
   } else if (fast == FastOutcome::Bad) {
@@ -547,16 +552,12 @@ Status ReadIESTextTraced(IESFileData& slot, const std::string& text, const std::
   return Status::Ok();
 }
 
-}  // namespace ies
-
-Status ReadIESText(IESFileData& slot, const std::string& text, const std::string& name) {
-  ies::ReaderPath path;
-  return ies::ReadIESTextTraced(slot, text, name, path);
-}
-
-Status ReadIESFile(IESFileData& slot, const std::string& path) {
+Status ReadFile(IESFileData& slot, const std::string& path, bool roundCandela) {
   const FileText read = ReadFileText(path, kMaxFileBytes);
-  if (read.trouble == FileTrouble::None) return ReadIESText(slot, read.text, path);
+  if (read.trouble == FileTrouble::None) {
+    ies::ReaderPath readerPath;
+    return ReadText(slot, read.text, path, readerPath, roundCandela);
+  }
   ResetSlot(slot);
   if (read.trouble == FileTrouble::Missing)
     return Status::Fail(Message::Error("Unable to find IES file " + path));
@@ -565,6 +566,35 @@ Status ReadIESFile(IESFileData& slot, const std::string& path) {
   if (read.trouble == FileTrouble::Unreadable)
     return Status::Fail(Message::Error("Unable to read IES file " + path).WithDetail(cause));
   return Status::Fail(Message::Error("Unable to open IES file " + path).WithDetail(cause));
+}
+
+}  // namespace
+
+namespace ies {
+
+Status ReadIESTextTraced(IESFileData& slot, const std::string& text, const std::string& name,
+                         ReaderPath& path) {
+  return ReadText(slot, text, name, path, true);
+}
+
+}  // namespace ies
+
+Status ReadIESText(IESFileData& slot, const std::string& text, const std::string& name) {
+  ies::ReaderPath path;
+  return ReadText(slot, text, name, path, true);
+}
+
+Status ReadIESTextAsPrinted(IESFileData& slot, const std::string& text, const std::string& name) {
+  ies::ReaderPath path;
+  return ReadText(slot, text, name, path, false);
+}
+
+Status ReadIESFile(IESFileData& slot, const std::string& path) {
+  return ReadFile(slot, path, true);
+}
+
+Status ReadIESFileAsPrinted(IESFileData& slot, const std::string& path) {
+  return ReadFile(slot, path, false);
 }
 
 }  // namespace veltaro

@@ -19,6 +19,12 @@ Status ReadIESFile(IESFileData& slot, const std::string& path);
 // The same over text already in memory (for tests and fuzzing); `name` goes into FileName.
 Status ReadIESText(IESFileData& slot, const std::string& text, const std::string& name);
 
+// The same as ReadIESFile and ReadIESText, but every intensity is kept as the file prints it
+// (times the multiplier) where the fast reader would round it to whole candelas: for conversions,
+// which must not lose figures that the calculations do without.
+Status ReadIESFileAsPrinted(IESFileData& slot, const std::string& path);
+Status ReadIESTextAsPrinted(IESFileData& slot, const std::string& text, const std::string& name);
+
 // Recomputes the symmetry code and completes the tables of a slot whose angles and intensities
 // are filled in; exposed for tests that build tables directly.
 Status CompleteIESTables(IESFileData& slot);

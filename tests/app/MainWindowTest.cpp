@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -22,6 +23,7 @@
 #include "engine/persistence/ProjectFile.h"
 #include "engine/persistence/Settings.h"
 #include "tests/app/ModalScript.h"
+#include "tests/support/EulumdatText.h"
 
 using veltaro::CalculationResult;
 using veltaro::ProjectModel;
@@ -439,6 +441,57 @@ class MainWindowTest : public QObject {
     QCOMPARE(window.Model().PathToIESFiles, QFileInfo(fixture).absolutePath().toStdString() + "/");
     // The file chosen by hand is not in the project file yet.
     QVERIFY(window.IsModified());
+  }
+
+  // The prompt for a missing file offers both formats, together and apart, and a project keeps
+  // an .ldt file as it keeps an IES file.
+  void missingEulumdatFileIsLocatedThroughTheFileDialog() {
+    const QString ldt = dir_.filePath(QStringLiteral("Moved/Panel_600.ldt"));
+    QVERIFY(QDir().mkpath(QFileInfo(ldt).absolutePath()));
+    {
+      QFile f(ldt);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write(QByteArray::fromStdString(veltaro::test::LdtText(veltaro::test::LdtContent{})));
+    }
+    const QString project = WriteProject(QStringLiteral("LostLdt.KRV"), "LostLdt");
+    {
+      auto file = veltaro::ProfileFile::Load(project.toStdString());
+      QVERIFY(file.ok());
+      file->WriteString("Luminaire3", "FileName", "C:\\Lighting\\LDT\\Panel_600.ldt");
+      QVERIFY(file->Save(project.toStdString()).ok);
+    }
+    MainWindow window(WithSettings());
+    window.show();
+    QString message;
+    QStringList filters;
+    ModalScript poller;
+    poller.ThenMessage(&message).Then([&](QWidget* dialog) {
+      if (auto* files = qobject_cast<QFileDialog*>(dialog)) filters = files->nameFilters();
+      ChooseFile(dialog, ldt);
+    });
+    QVERIFY(window.OpenProject(project));
+    QVERIFY(!poller.GaveUp());
+    QCOMPARE(message, QStringLiteral("File Panel_600.ldt for Indoor Point-by-point Calcs not "
+                                     "found.  Please locate this file or select an "
+                                     "alternative."));
+    QCOMPARE(filters, QStringList({QStringLiteral("Photometric files (*.ies *.IES *.ldt *.LDT)"),
+                                   QStringLiteral("IES files (*.ies *.IES)"),
+                                   QStringLiteral("EULUMDAT files (*.ldt *.LDT)"),
+                                   QStringLiteral("All Files (*)")}));
+    const veltaro::IESFileData& slot = window.Model().Slots[3];
+    QCOMPARE(slot.FileName, ldt.toStdString());
+    QCOMPARE(slot.Format, std::string("EULUMDAT"));
+
+    // Saved and opened again, the project finds the file where it now is.
+    const std::string saved = dir_.filePath(QStringLiteral("Found.KRV")).toStdString();
+    veltaro::ProjectModel copy = window.Model();
+    copy.ProjectFileName = saved;
+    QVERIFY(veltaro::WriteProjectFile(copy).ok);
+    auto file = veltaro::ProfileFile::Load(saved);
+    QVERIFY(file.ok());
+    QCOMPARE(file->ReadString("Luminaire3", "FileName", ""), ldt.toStdString());
+    QVERIFY(window.OpenProject(QString::fromStdString(saved)));
+    QCOMPARE(window.Model().Slots[3].Format, std::string("EULUMDAT"));
   }
 
   void closingWritesTheSettings() {

@@ -28,6 +28,7 @@
 #include "engine/photometry/IESReader.h"
 
 #include "tests/app/ModalScript.h"
+#include "tests/support/EulumdatText.h"
 
 using namespace veltaro;
 using namespace veltaro::app;
@@ -62,6 +63,7 @@ class EditorPutLumsTest : public QObject {
   void cleanup();
   void opensWithTheModelsPlacementsAndFiles();
   void selectReadsTheFileAtOnce();
+  void selectReadsEulumdatFilesAndTellsWhatTheySay();
   void selectedBoxesActAsOneChoice();
   void clicksPlaceInsideThePlanEdgesIncluded();
   void cellsClampByRewritingTheirText();
@@ -201,6 +203,79 @@ void EditorPutLumsTest::selectReadsTheFileAtOnce() {
   QVERIFY(!model->Slots[2].HasFile());
   QVERIFY(Find<QLineEdit>(editor.get(), "IESFileName2")->text().isEmpty());
   QVERIFY(Find<QLineEdit>(editor.get(), "Lumens2")->text().isEmpty());
+}
+
+void EditorPutLumsTest::selectReadsEulumdatFilesAndTellsWhatTheySay() {
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  test::LdtContent ldt;
+  ldt.company = "Leuchten AG";
+  ldt.name = "Pendel P-60";
+  ldt.number = "P60-840";
+  ldt.isym = 1;
+  ldt.mc = 1;
+  ldt.ng = 181;
+  ldt.dg = 1.0;
+  ldt.sets = {{2, "LED 840", 6400.0, "4000", "80", 48.0}};
+  // A uniform 400 cd/klm: 4 pi x 400 x 6.4 = 32170 lm of the 6400 lm, which no ratio can be.
+  ldt.value = [](int, int) { return 400.0; };
+  const QString path = dir.filePath(QStringLiteral("Pendel_P60.LDT"));
+  {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray::fromStdString(test::LdtText(ldt)));
+  }
+  choose = [&](QWidget*, const QString&, const QString&) { return path; };
+  auto editor = OpenEditor();
+  QTest::mouseClick(Find<QPushButton>(editor.get(), "btnSelect3"), Qt::LeftButton);
+  const IESFileData& slot = model->Slots[3];
+  QVERIFY(slot.HasFile());
+  QCOMPARE(QString::fromStdString(slot.Format), QStringLiteral("EULUMDAT"));
+  QCOMPARE(Find<QLineEdit>(editor.get(), "IESFileName3")->text(), QStringLiteral("pendel_p60.ldt"));
+  // Lumens per lamp: the first lamp set's flux over its lamps.
+  QCOMPARE(Find<QLineEdit>(editor.get(), "Lumens3")->text(), QStringLiteral("3200"));
+  const QString tip = Find<QLineEdit>(editor.get(), "IESFileName3")->toolTip();
+  QVERIFY2(tip.contains(QStringLiteral("Manufacturer: Leuchten AG")), qPrintable(tip));
+  QVERIFY2(tip.contains(QStringLiteral("Luminaire: Pendel P-60")), qPrintable(tip));
+  QVERIFY2(tip.contains(QStringLiteral("Lamp set 1: 2 x LED 840, 6400 lm")), qPrintable(tip));
+
+  // A stated light output ratio the table contradicts is shown as it is read; the file is used.
+  ldt.lorl = 80.0;
+  const QString stated = dir.filePath(QStringLiteral("stated.ldt"));
+  {
+    QFile f(stated);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray::fromStdString(test::LdtText(ldt)));
+  }
+  choose = [&](QWidget*, const QString&, const QString&) { return stated; };
+  QString shown;
+  ModalScript poller;
+  poller.ThenMessage(&shown);
+  QTest::mouseClick(Find<QPushButton>(editor.get(), "btnSelect3"), Qt::LeftButton);
+  QVERIFY2(poller.Done(), qPrintable(poller.Report()));
+  QVERIFY2(shown.startsWith(QStringLiteral("The light output ratio that ") + stated +
+                            QStringLiteral(" states (80.0 %) disagrees")),
+           qPrintable(shown));
+  QVERIFY(model->Slots[3].HasFile());
+  QCOMPARE(Find<QLineEdit>(editor.get(), "IESFileName3")->text(), QStringLiteral("stated.ldt"));
+
+  // A broken one says what is wrong with it, and the type has no file and no description.
+  ldt.isym = 7;
+  const QString broken = dir.filePath(QStringLiteral("broken.ldt"));
+  {
+    QFile f(broken);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray::fromStdString(test::LdtText(ldt)));
+  }
+  choose = [&](QWidget*, const QString&, const QString&) { return broken; };
+  ModalScript refused;
+  refused.ThenBox(
+      QStringLiteral("Bad EULUMDAT File ") + broken +
+      QStringLiteral(": line 3 gives the symmetry indicator Isym 7; it must be 0 to 4."));
+  QTest::mouseClick(Find<QPushButton>(editor.get(), "btnSelect3"), Qt::LeftButton);
+  QVERIFY2(refused.Done(), qPrintable(refused.Report()));
+  QVERIFY(!model->Slots[3].HasFile());
+  QVERIFY(Find<QLineEdit>(editor.get(), "IESFileName3")->toolTip().isEmpty());
 }
 
 void EditorPutLumsTest::selectedBoxesActAsOneChoice() {

@@ -70,6 +70,12 @@ INSTANTIATE_TEST_SUITE_P(
         HelpCase{"help calc", {"help", "calc"}, 0, "Usage: veltaro-cli calc FILE", kCalcParts, ""},
         HelpCase{
             "ies", {"ies", "--help"}, 0, "Usage: veltaro-cli ies FILE [--json]", {"--json"}, ""},
+        HelpCase{"convert",
+                 {"convert", "a.ldt", "b.ies", "--help"},
+                 0,
+                 "Usage: veltaro-cli convert IN OUT",
+                 {".ies for an LM-63-2002", ".ldt for a EULUMDAT"},
+                 ""},
         HelpCase{"project",
                  {"project", "-h", ExampleProject()},
                  0,

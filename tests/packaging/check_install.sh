@@ -152,9 +152,9 @@ while IFS='|' read -r line expected; do
   [[ $line == *" " ]] && words+=("")
   expect_equal "completing '$line'" "$expected" "$(complete_line "${words[@]}")"
 done <<'EOF'
-veltaro-cli |--help --version calc help ies project 
-veltaro-cli c|calc 
-veltaro-cli help |calc ies project 
+veltaro-cli |--help --version calc convert help ies project report 
+veltaro-cli c|calc convert 
+veltaro-cli help |calc convert ies project report 
 veltaro-cli calc --k|--kind 
 veltaro-cli calc Example.KRV --kind te|tennis 
 veltaro-cli calc Example.KRV --kind = foot|football football-track 
@@ -163,6 +163,10 @@ veltaro-cli calc |Example.KRV lower.krv sub
 veltaro-cli calc Example.KRV --csv |grid.csv sub 
 veltaro-cli ies |Lamp.IES VX-D1.IES lower.ies sub 
 veltaro-cli ies --|--help --json 
+veltaro-cli convert |Lamp.IES VX-D1.IES lower.ies sub 
+veltaro-cli convert VX-D1.IES --|--help 
+veltaro-cli report Example.KRV --pages tennis,foo|tennis,football tennis,football-track 
+veltaro-cli report Example.KRV --diagrams |isolux luxweb tabulation 
 veltaro-cli project Example.KRV --save |Example.KRV lower.krv sub 
 EOF
 

@@ -10,6 +10,7 @@
 #include "engine/persistence/ProjectFile.h"
 #include "tests/persistence/ProjectTestSupport.h"
 #include "tests/persistence/TempFolder.h"
+#include "tests/support/EulumdatText.h"
 
 namespace veltaro {
 namespace {
@@ -143,6 +144,26 @@ TEST(LocateMissingIESFile, FindsFilesBesideTheProjectWithoutAPrompt) {
   const std::string text = ReadText(folder / "p.KRV");
   EXPECT_NE(text.find("FileName=" + folder / "LUM1.IES" + "\n"), std::string::npos) << text;
   EXPECT_EQ(text.find("C:\\Lighting"), std::string::npos) << text;
+}
+
+// EULUMDAT files are found as IES files are, and the project's reader reads them by their content.
+TEST(LocateMissingIESFile, FindsEulumdatFilesTheSameWay) {
+  TempFolder folder;
+  WriteText(folder / "PANEL.LDT", test::LdtText(test::LdtContent{}));
+  WriteText(folder / "renamed.ies", test::LdtText(test::LdtContent{}));
+  WriteText(folder / "p.KRV", SlotLines(1, "C:\\Lighting\\LDT\\panel.ldt", "500") +
+                                  SlotLines(2, "/elsewhere/renamed.ies", "1000"));
+  ProjectModel m;
+  ASSERT_TRUE(OpenProject(m, folder / "p.KRV", {}).ok);
+  for (int slot : {1, 2}) {
+    EXPECT_EQ(m.Slots[slot].Format, "EULUMDAT") << slot;
+    EXPECT_EQ(m.Slots[slot].LumensPerLamp, 1000.0f) << slot;
+  }
+  EXPECT_EQ(m.Slots[1].FileName, folder / "PANEL.LDT");
+  EXPECT_EQ(m.Slots[1].LumenScale, 0.5f);
+  ASSERT_TRUE(WriteProjectFile(m).ok);
+  EXPECT_NE(ReadText(folder / "p.KRV").find("FileName=" + folder / "PANEL.LDT" + "\n"),
+            std::string::npos);
 }
 
 TEST(LocateMissingIESFile, AsksOnceForAFileTwoSlotsShare) {
