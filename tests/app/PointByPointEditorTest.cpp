@@ -270,8 +270,8 @@ void EditorPutLumsTest::selectReadsEulumdatFilesAndTellsWhatTheySay() {
   choose = [&](QWidget*, const QString&, const QString&) { return broken; };
   ModalScript refused;
   refused.ThenBox(
-      QStringLiteral("Bad EULUMDAT File ") + broken +
-      QStringLiteral(": line 3 gives the symmetry indicator Isym 7; it must be 0 to 4."));
+      QStringLiteral("Bad EULUMDAT File: ") + QFileInfo(broken).fileName() +
+      QStringLiteral(": line 3 gives the symmetry indicator Isym 7; it must be 0 to 4"));
   QTest::mouseClick(Find<QPushButton>(editor.get(), "btnSelect3"), Qt::LeftButton);
   QVERIFY2(refused.Done(), qPrintable(refused.Report()));
   QVERIFY(!model->Slots[3].HasFile());
