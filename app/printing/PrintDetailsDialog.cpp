@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include "app/help/HelpKey.h"
+#include "app/mainwindow/MainWindow.h"
 #include "app/printing/PrintRun.h"
 #include "app/project/ProjectDescriptionDialog.h"
 #include "app/widgets/AccessKeys.h"
@@ -355,7 +356,11 @@ bool PrintDetailsDialog::ConfirmDescription() {
   ProjectDescriptionDialog description(
       model_,
       [mainWindow](const QString& caption) {
-        if (mainWindow) mainWindow->setWindowTitle(caption);
+        // The program's own window keeps its mark of unsaved changes in its caption.
+        if (auto* main = qobject_cast<MainWindow*>(mainWindow))
+          main->UpdateCaption();
+        else if (mainWindow)
+          mainWindow->setWindowTitle(caption);
       },
       this);
   description.RelabelCancelForPrint();
