@@ -15,6 +15,7 @@
 #include "engine/diagrams/IsoLuxDiagram.h"
 #include "engine/diagrams/LuxWeb.h"
 #include "engine/diagrams/Tabulation.h"
+#include "tests/support/ResultFixture.h"
 
 namespace veltaro {
 namespace {
@@ -104,31 +105,8 @@ class RasterCanvas : public NullCanvas {
 
 // A 100 x 60 m area under a few overlapping pools of light, sampled at 500 x 500 points.
 const CalculationResult& LargeResult() {
-  static const CalculationResult result = [] {
-    auto grid = std::make_shared<LuxGrid>();
-    const double pools[][2] = {{20, 15}, {50, 40}, {80, 20}, {35, 50}, {70, 55}};
-    for (int j = 0; j < 500; ++j) {
-      for (int i = 0; i < 500; ++i) {
-        const double x = i * 100.0 / 499;
-        const double y = j * 60.0 / 499;
-        double e = 2.0;
-        for (const auto& p : pools) {
-          const double d2 = (x - p[0]) * (x - p[0]) + (y - p[1]) * (y - p[1]);
-          e += 300.0 / std::pow(1.0 + d2 / 150.0, 1.5);
-        }
-        grid->At(j, i) = static_cast<float>(e);
-      }
-    }
-    CalculationResult r;
-    r.CalcCaption = "Custom Horizontal Area (Outdoor)";
-    r.GridWidth = 100.0f;
-    r.GridHeight = 60.0f;
-    r.xCalcs = 500;
-    r.yCalcs = 500;
-    r.Statistics = ComputeGridStatistics(*grid, 500, 500);
-    r.Grid = std::move(grid);
-    return r;
-  }();
+  static const CalculationResult result = testing::PoolsOfLight(
+      100.0f, 60.0f, {{20, 15}, {50, 40}, {80, 20}, {35, 50}, {70, 55}}, 150.0);
   return result;
 }
 

@@ -16,6 +16,7 @@
 #include "engine/indoor/IndoorGrid.h"
 #include "engine/indoor/InterReflections.h"
 #include "engine/photometry/PointIlluminance.h"
+#include "tests/support/IndoorFixtures.h"
 
 namespace veltaro {
 namespace {
@@ -29,28 +30,19 @@ constexpr double kEvaluations = double(kPoints) * kPoints * kLuminaires * kSourc
 // with a little upward light, and a 0.6 m x 0.6 m opening: above 0.2 x (3.0 - 0.8) = 0.44 m in
 // both directions, so every luminaire splits into four sources.
 IESFileData SyntheticLuminaire() {
-  IESFileData s;
+  const double rad = std::numbers::pi / 180.0;
+  IESFileData s = test::MakeTypeC(
+      test::Steps(0, 180, 1), test::Steps(0, 360, 5), 0,
+      [rad](double v, double h) {
+        const double down = v < 90 ? 1200.0 * std::pow(std::cos(v * rad), 1.2) : 0.0;
+        const double up = v > 90 ? 80.0 * std::sin((v - 90) * rad) : 0.0;
+        return (down + up) * (1.0 + 0.25 * std::cos(2.0 * h * rad));
+      },
+      0.6f, 0.6f);
   s.FileName = "synthetic.ies";
   s.NumLamps = 2;
   s.LumensPerLamp = 3000.0f;
   s.UserLumens = 3000.0f;
-  s.LumenScale = 1.0f;
-  s.NumVertAngles = 181;
-  s.NumHorzAngles = 73;
-  s.Symmetry = 0;
-  s.Length = 0.6f;
-  s.Width = 0.6f;
-  s.IsMetres = true;
-  for (int v = 0; v < 181; ++v) s.VertAngles.push_back(static_cast<float>(v));
-  for (int h = 0; h < 73; ++h) s.HorzAngles.push_back(static_cast<float>(5 * h));
-  const double rad = std::numbers::pi / 180.0;
-  for (int h = 0; h < 73; ++h)
-    for (int v = 0; v < 181; ++v) {
-      const double c = 5.0 * h * rad;
-      const double down = v < 90 ? 1200.0 * std::pow(std::cos(v * rad), 1.2) : 0.0;
-      const double up = v > 90 ? 80.0 * std::sin((v - 90) * rad) : 0.0;
-      s.Candela.push_back(static_cast<float>((down + up) * (1.0 + 0.25 * std::cos(2.0 * c))));
-    }
   return s;
 }
 
@@ -197,37 +189,6 @@ float LiteralPoint(const IESFileData& s, const LuminairePlacement& p, double X, 
 
 // `rows` rows of the grid the literal way: every point looks up its luminaires' slots, works out
 // the split and evaluates each source from scratch.
-template <class PointFn>
-void LiteralRows(const ProjectModel& m, int rows, LuxGrid& grid, PointFn&& point) {
-  const PlacementList& list = m.List(CalcKind::IndoorPointByPoint);
-  const double dx = double(m.RoomWidth) / kPoints;
-  const double dy = double(m.RoomLength) / kPoints;
-  for (int j = 0; j < rows; ++j) {
-    const double y = 0.5 * dy + j * dy;
-    for (int i = 0; i < kPoints; ++i) {
-      const double x = 0.5 * dx + i * dx;
-      grid.At(j, i) = 0.0f;
-      for (int k = 0; k < list.Count; ++k) {
-        const LuminairePlacement& p = list[k];
-        const IESFileData& s = m.Slots[p.Type];
-        const double d = 0.2 * (double(m.CeilingHeight) - m.WorkPlaneHeight);
-        const double X = x - p.x, Y = p.y - y, P = s.Length / 4.0, Q = s.Width / 4.0;
-        auto E = [&](double a, double b) -> double { return point(s, p, a, b); };
-        double c;
-        if (s.Length > d && s.Width > d)
-          c = 0.25 * (E(X - P, Y - Q) + E(X - P, Y + Q) + E(X + P, Y - Q) + E(X + P, Y + Q));
-        else if (s.Width > d)
-          c = 0.5 * (E(X - P, Y) + E(X + P, Y));
-        else if (s.Length > d)
-          c = 0.5 * (E(X, Y - Q) + E(X, Y + Q));
-        else
-          c = E(X, Y);
-        grid.At(j, i) = static_cast<float>(grid.At(j, i) + c);
-      }
-    }
-  }
-}
-
 constexpr int kLiteralRows = 10;  // a full literal grid would take minutes
 
 // The literal forms and the fast grid over the same first rows, one after the other in each
@@ -237,6 +198,7 @@ void BM_LiteralBaseline(benchmark::State& state) {
   const ProjectModel& m = *model;
   auto grid = std::make_unique<LuxGrid>();
   NoProgress progress;
+  const PlacementList& list = m.List(CalcKind::IndoorPointByPoint);
   // 10 rows of the same 0.04 m cells as the full grid's first 10 rows.
   const IndoorGridArea firstRows{20.0, 20.0 * kLiteralRows / kPoints, kPoints, kLiteralRows};
   const auto linearScans = [&](const IESFileData& s, const LuminairePlacement& p, double X,
@@ -251,9 +213,9 @@ void BM_LiteralBaseline(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
   for (auto _ : state) {
     auto t0 = Clock::now();
-    LiteralRows(m, kLiteralRows, *grid, linearScans);
+    test::LiteralIndoorRows(m, list, kLuminaires, firstRows, kLiteralRows, *grid, linearScans);
     auto t1 = Clock::now();
-    LiteralRows(m, kLiteralRows, *grid, shared);
+    test::LiteralIndoorRows(m, list, kLuminaires, firstRows, kLiteralRows, *grid, shared);
     auto t2 = Clock::now();
     CalculateIndoorGrid(m, m.List(CalcKind::IndoorPointByPoint), kLuminaires, firstRows, *grid,
                         progress, 1);

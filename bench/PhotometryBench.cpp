@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/photometry/PointEvaluator.h"
 #include "engine/photometry/PointIlluminance.h"
 
 namespace veltaro {

@@ -20,6 +20,7 @@
 #include "engine/printing/DiagramPage.h"
 #include "engine/printing/PrintReport.h"
 #include "render/PdfPageOutput.h"
+#include "tests/support/ResultFixture.h"
 
 namespace veltaro {
 namespace {
@@ -45,29 +46,9 @@ double PeakMegabytes() {
 // area gives the iso-lux page its largest box.
 const CalculationResult& LargeResult() {
   static const CalculationResult result = [] {
-    auto grid = std::make_shared<LuxGrid>();
-    const double pools[][2] = {{12, 15}, {30, 40}, {48, 20}, {21, 50}, {42, 55}};
-    for (int j = 0; j < 500; ++j) {
-      for (int i = 0; i < 500; ++i) {
-        const double x = i * 60.0 / 499;
-        const double y = j * 60.0 / 499;
-        double e = 2.0;
-        for (const auto& p : pools) {
-          const double d2 = (x - p[0]) * (x - p[0]) + (y - p[1]) * (y - p[1]);
-          e += 300.0 / std::pow(1.0 + d2 / 60.0, 1.5);
-        }
-        grid->At(j, i) = static_cast<float>(e);
-      }
-    }
-    CalculationResult r;
+    CalculationResult r = testing::PoolsOfLight(
+        60.0f, 60.0f, {{12, 15}, {30, 40}, {48, 20}, {21, 50}, {42, 55}}, 60.0);
     r.Kind = CalcKind::CustomArea;
-    r.CalcCaption = "Custom Horizontal Area (Outdoor)";
-    r.GridWidth = 60.0f;
-    r.GridHeight = 60.0f;
-    r.xCalcs = 500;
-    r.yCalcs = 500;
-    r.Statistics = ComputeGridStatistics(*grid, 500, 500);
-    r.Grid = std::move(grid);
     return r;
   }();
   return result;

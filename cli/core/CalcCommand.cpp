@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/core/ArgumentScanner.h"
 #include "cli/core/CalcKindNames.h"
 #include "cli/core/CalcOptions.h"
 #include "cli/core/Commands.h"
@@ -117,15 +118,7 @@ int RunCalcCommand(const std::vector<std::string>& args) {
 
   if (const std::vector<std::string> items = CourtQuestion(*model, kind); !items.empty()) {
     if (!options.court || *options.court >= static_cast<int>(items.size())) {
-      std::string text = options.court ? "--court " + std::to_string(*options.court) +
-                                             " is not one of the answers to \"Which Court?\" for " +
-                                             label + ":"
-                                       : label +
-                                             " is calculated to the court boundary area only and "
-                                             "asks \"Which Court?\"; answer with --court K:";
-      for (size_t k = 0; k < items.size(); ++k)
-        text += "\n  --court " + std::to_string(k) + "   " + items[k];
-      Fail(text);
+      Fail(CourtNotAnswered(label, options.court, items).text);
       return kExitUsage;
     }
   }

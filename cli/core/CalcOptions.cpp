@@ -1,22 +1,13 @@
 #include "cli/core/CalcOptions.h"
 
-#include <charconv>
 #include <string_view>
 
+#include "cli/core/ArgumentScanner.h"
 #include "cli/core/CalcKindNames.h"
 
 namespace veltaro::cli {
 
 namespace {
-
-std::optional<int> WholeNumber(std::string_view text, int low, int high) {
-  int value = 0;
-  const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (text.empty() || ec != std::errc() || ptr != end || value < low || value > high)
-    return std::nullopt;
-  return value;
-}
 
 std::optional<DiagramKind> DiagramFromName(std::string_view name) {
   if (name == "isolux") return DiagramKind::IsoLux;
@@ -43,50 +34,29 @@ Result<CalcOptions> ParseCalcOptions(const std::vector<std::string>& args) {
   std::optional<DiagramKind> diagram;
   std::optional<std::string> size;
 
-  bool optionsEnded = false;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    // "--" ends the options, so that a project whose name starts with "-" can be named.
-    if (!optionsEnded && arg == "--") {
-      optionsEnded = true;
-      continue;
-    }
-    if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
-      if (haveProject) return Bad("more than one project file: '" + arg + "'");
-      options.project = arg;
+  ArgumentScanner scanner(
+      args, {"--cba", "--no-cba", "--direct-only"},
+      {"--kind", "--court", "--threads", "--csv", "--json", "--png", "--diagram", "--size"});
+  while (true) {
+    Result<std::optional<Argument>> next = scanner.Next();
+    if (!next) return next.message();
+    if (!next.value()) break;
+    const Argument& a = *next.value();
+    if (a.kind == Argument::Kind::Operand) {
+      if (haveProject) return Bad("more than one project file: '" + a.name + "'");
+      options.project = a.name;
       haveProject = true;
       continue;
     }
-
-    std::string option = arg;
-    std::optional<std::string> inlineValue;
-    if (const size_t eq = arg.find('='); eq != std::string::npos && arg.starts_with("--")) {
-      option = arg.substr(0, eq);
-      inlineValue = arg.substr(eq + 1);
-    }
-
-    if (option == "--cba" || option == "--no-cba" || option == "--direct-only") {
-      if (inlineValue) return Bad("option " + option + " takes no value");
-      if (option == "--direct-only")
+    if (a.kind == Argument::Kind::Flag) {
+      if (a.name == "--direct-only")
         options.directOnly = true;
       else
-        options.cba = option == "--cba";
+        options.cba = a.name == "--cba";
       continue;
     }
-
-    const bool takesValue = option == "--kind" || option == "--court" || option == "--threads" ||
-                            option == "--csv" || option == "--json" || option == "--png" ||
-                            option == "--diagram" || option == "--size";
-    if (!takesValue) return Bad("unknown option '" + arg + "'");
-    std::string value;
-    if (inlineValue) {
-      value = *inlineValue;
-    } else if (i + 1 < args.size()) {
-      value = args[++i];
-    } else {
-      return Bad("option " + option + " needs a value");
-    }
-
+    const std::string& option = a.name;
+    const std::string& value = a.value;
     if (option == "--kind") {
       kind = KindFromName(value);
       if (!kind) return Bad("unknown kind '" + value + "'; KIND is one of " + KindNameList());

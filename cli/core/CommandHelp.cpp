@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "cli/printing/ReportCommand.h"
+#include "cli/printing/ReportOptions.h"
 
 namespace veltaro::cli {
 

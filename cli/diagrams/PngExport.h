@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "cli/core/CalcOptions.h"
@@ -11,23 +10,13 @@
 
 namespace veltaro::cli {
 
-// Draws result diagrams into PNG images with the drawing code of the result windows. Text needs
-// Qt's font machinery, so a renderer runs a Qt application for its lifetime, without a display
-// unless QT_QPA_PLATFORM says otherwise.
+// Draws result diagrams into PNG images with the drawing code of the result windows, which lives
+// in the drawing module (DrawingModule) with the Qt it needs.
 class PngRenderer {
  public:
-  PngRenderer();
-  ~PngRenderer();
-  PngRenderer(const PngRenderer&) = delete;
-  PngRenderer& operator=(const PngRenderer&) = delete;
-
   // The encoded PNG file of width x height pixels, or why there is none.
   Result<std::string> Render(const CalculationResult& result, DiagramKind diagram, int width,
                              int height, const IsoLuxOptions& isoLux, ProgressSink* progress);
-
- private:
-  struct Application;
-  std::unique_ptr<Application> application_;
 };
 
 }  // namespace veltaro::cli

@@ -2,6 +2,7 @@
 // recalculated from the project, written as one PDF file only when every page is done.
 
 #include "cli/printing/ReportCommand.h"
+#include "cli/core/ArgumentScanner.h"
 
 #include <QGuiApplication>
 #include <QString>
@@ -121,47 +122,10 @@ ReportSelection SelectionOf(const ReportOptions& options, const ProjectModel& mo
 Result<int> CourtAnswer(const std::optional<int>& court, CalcKind kind,
                         const std::vector<std::string>& items) {
   if (court && *court < static_cast<int>(items.size())) return *court;
-  const std::string label(Info(kind).label);
-  std::string text = court ? "--court " + std::to_string(*court) +
-                                 " is not one of the answers to \"Which Court?\" for " + label + ":"
-                           : label +
-                                 " is calculated to the court boundary area only and asks "
-                                 "\"Which Court?\"; answer with --court K:";
-  for (size_t k = 0; k < items.size(); ++k)
-    text += "\n  --court " + std::to_string(k) + "   " + items[k];
-  return Message::Error(std::move(text)).Because(Refusal::CourtNotChosen);
+  return CourtNotAnswered(std::string(Info(kind).label), court, items);
 }
-
-constexpr std::string_view kReportHelp =
-    "Usage: veltaro-cli report FILE --pdf OUT.pdf [OPTIONS]\n"
-    "\n"
-    "Prints the report of a project file, as the print dialog does, into one PDF file:\n"
-    "each chosen calculation is calculated afresh from its own luminaires and area, and\n"
-    "each chosen diagram of it is a page with the project's header, in the report's own\n"
-    "order (quick layout, point-by-point, the sports fields, roadway, custom area,\n"
-    "building). The pages are A4 at 1200 dots per inch.\n"
-    "\n"
-    "Options:\n"
-    "  --pdf FILE         the PDF file to write; - is standard output\n"
-    "  --pages KIND,...   the calculations to print (default: every one that has\n"
-    "                     luminaires); KIND as for calc: point-by-point, quick, tennis,\n"
-    "                     volleyball, basketball, football, football-track, roadway, custom,\n"
-    "                     building\n"
-    "  --diagrams D,...   luxweb, isolux and/or tabulation (default: as the project's print\n"
-    "                     options say)\n"
-    "  --cba, --no-cba    sports fields: calculate to the court boundary area only, or over\n"
-    "                     the whole field (default: as the project says)\n"
-    "  --court K          answer every \"Which Court?\" question with item K, 0 for the\n"
-    "                     first (top) one\n"
-    "The file is written only when every page is done.\n"
-    "\n"
-    "Exit status: as for calc; 1 also when a page cannot be drawn.\n";
 
 }  // namespace
-
-std::string_view ReportHelp() {
-  return kReportHelp;
-}
 
 int RunReportCommand(const std::vector<std::string>& args) {
   Result<ReportOptions> parsed = ParseReportOptions(args);

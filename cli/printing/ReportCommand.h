@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace veltaro::cli {
@@ -9,8 +8,5 @@ namespace veltaro::cli {
 // veltaro-cli report PROJECT --pdf OUT.pdf [...]: the printed report of a saved project as one PDF
 // file, a page per print job; returns the exit status (those of calc).
 int RunReportCommand(const std::vector<std::string>& args);
-
-// The text of `veltaro-cli report --help`.
-std::string_view ReportHelp();
 
 }  // namespace veltaro::cli

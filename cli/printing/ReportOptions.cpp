@@ -1,8 +1,8 @@
 #include "cli/printing/ReportOptions.h"
 
-#include <charconv>
 #include <string_view>
 
+#include "cli/core/ArgumentScanner.h"
 #include "cli/core/CalcKindNames.h"
 
 namespace veltaro::cli {
@@ -13,70 +13,30 @@ Message Bad(std::string text) {
   return Message::Error(std::move(text));
 }
 
-std::vector<std::string> SplitList(const std::string& list) {
-  std::vector<std::string> items;
-  size_t start = 0;
-  while (true) {
-    const size_t comma = list.find(',', start);
-    items.push_back(
-        list.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-    if (comma == std::string::npos) return items;
-    start = comma + 1;
-  }
-}
-
-std::optional<int> WholeNumber(std::string_view text, int low, int high) {
-  int value = 0;
-  const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (text.empty() || ec != std::errc() || ptr != end || value < low || value > high)
-    return std::nullopt;
-  return value;
-}
-
 }  // namespace
 
 Result<ReportOptions> ParseReportOptions(const std::vector<std::string>& args) {
   ReportOptions options;
   bool haveProject = false;
-  bool optionsEnded = false;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    // "--" ends the options, so that a project whose name starts with "-" can be named.
-    if (!optionsEnded && arg == "--") {
-      optionsEnded = true;
-      continue;
-    }
-    if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
-      if (haveProject) return Bad("more than one project file: '" + arg + "'");
-      options.project = arg;
+  ArgumentScanner scanner(args, {"--cba", "--no-cba"},
+                          {"--pdf", "--pages", "--diagrams", "--court"});
+  while (true) {
+    Result<std::optional<Argument>> next = scanner.Next();
+    if (!next) return next.message();
+    if (!next.value()) break;
+    const Argument& a = *next.value();
+    if (a.kind == Argument::Kind::Operand) {
+      if (haveProject) return Bad("more than one project file: '" + a.name + "'");
+      options.project = a.name;
       haveProject = true;
       continue;
     }
-
-    std::string option = arg;
-    std::optional<std::string> inlineValue;
-    if (const size_t eq = arg.find('='); eq != std::string::npos && arg.starts_with("--")) {
-      option = arg.substr(0, eq);
-      inlineValue = arg.substr(eq + 1);
-    }
-    if (option == "--cba" || option == "--no-cba") {
-      if (inlineValue) return Bad("option " + option + " takes no value");
-      options.cba = option == "--cba";
+    if (a.kind == Argument::Kind::Flag) {
+      options.cba = a.name == "--cba";
       continue;
     }
-    const bool takesValue =
-        option == "--pdf" || option == "--pages" || option == "--diagrams" || option == "--court";
-    if (!takesValue) return Bad("unknown option '" + arg + "'");
-    std::string value;
-    if (inlineValue) {
-      value = *inlineValue;
-    } else if (i + 1 < args.size()) {
-      value = args[++i];
-    } else {
-      return Bad("option " + option + " needs a value");
-    }
-
+    const std::string& option = a.name;
+    const std::string& value = a.value;
     if (option == "--pdf") {
       if (value.empty()) return Bad("option --pdf needs a file name");
       options.pdf = value;
@@ -110,6 +70,39 @@ Result<ReportOptions> ParseReportOptions(const std::vector<std::string>& args) {
   if (!haveProject || options.project.empty()) return Bad("no project file given");
   if (options.pdf.empty()) return Bad("--pdf FILE is missing: the report goes to a PDF file");
   return options;
+}
+
+namespace {
+
+constexpr std::string_view kReportHelp =
+    "Usage: veltaro-cli report FILE --pdf OUT.pdf [OPTIONS]\n"
+    "\n"
+    "Prints the report of a project file, as the print dialog does, into one PDF file:\n"
+    "each chosen calculation is calculated afresh from its own luminaires and area, and\n"
+    "each chosen diagram of it is a page with the project's header, in the report's own\n"
+    "order (quick layout, point-by-point, the sports fields, roadway, custom area,\n"
+    "building). The pages are A4 at 1200 dots per inch.\n"
+    "\n"
+    "Options:\n"
+    "  --pdf FILE         the PDF file to write; - is standard output\n"
+    "  --pages KIND,...   the calculations to print (default: every one that has\n"
+    "                     luminaires); KIND as for calc: point-by-point, quick, tennis,\n"
+    "                     volleyball, basketball, football, football-track, roadway, custom,\n"
+    "                     building\n"
+    "  --diagrams D,...   luxweb, isolux and/or tabulation (default: as the project's print\n"
+    "                     options say)\n"
+    "  --cba, --no-cba    sports fields: calculate to the court boundary area only, or over\n"
+    "                     the whole field (default: as the project says)\n"
+    "  --court K          answer every \"Which Court?\" question with item K, 0 for the\n"
+    "                     first (top) one\n"
+    "The file is written only when every page is done.\n"
+    "\n"
+    "Exit status: as for calc; 1 also when a page cannot be drawn.\n";
+
+}  // namespace
+
+std::string_view ReportHelp() {
+  return kReportHelp;
 }
 
 }  // namespace veltaro::cli

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/CalcKind.h"
@@ -30,5 +31,8 @@ struct ReportOptions {
 // with them. Options take their value as the next argument or after "="; lists are separated by
 // commas.
 Result<ReportOptions> ParseReportOptions(const std::vector<std::string>& args);
+
+// The text of `veltaro-cli report --help`; it needs no Qt, so that asking for it loads none.
+std::string_view ReportHelp();
 
 }  // namespace veltaro::cli

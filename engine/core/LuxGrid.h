@@ -2,22 +2,48 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <new>
 #include <vector>
 
 namespace veltaro {
 
-// 501 x 501 single-precision illuminances, row 0 at the top of the drawn plan.
+// 501 x 501 single-precision illuminances, row 0 at the top of the drawn plan, all 0 at the start.
+// The values come from calloc, whose large blocks are fresh zero pages: a small calculation then
+// touches only the part of the megabyte it fills, which matters for a command line's start-up.
 class LuxGrid {
  public:
   static constexpr int kSize = 501;
-  LuxGrid() : values_(static_cast<size_t>(kSize) * kSize, 0.0f) {}
-  float* Row(int j) { return values_.data() + static_cast<size_t>(j) * kSize; }
-  const float* Row(int j) const { return values_.data() + static_cast<size_t>(j) * kSize; }
+  static constexpr size_t kCount = static_cast<size_t>(kSize) * kSize;
+  LuxGrid() : values_(Allocate()) {}
+  LuxGrid(const LuxGrid& other) : values_(Allocate()) {
+    std::memcpy(values_.get(), other.values_.get(), kCount * sizeof(float));
+  }
+  LuxGrid& operator=(const LuxGrid& other) {
+    if (this != &other) std::memcpy(values_.get(), other.values_.get(), kCount * sizeof(float));
+    return *this;
+  }
+  LuxGrid(LuxGrid&&) = delete;
+  LuxGrid& operator=(LuxGrid&&) = delete;
+
+  float* Row(int j) { return values_.get() + static_cast<size_t>(j) * kSize; }
+  const float* Row(int j) const { return values_.get() + static_cast<size_t>(j) * kSize; }
   float& At(int j, int i) { return Row(j)[i]; }
   float At(int j, int i) const { return Row(j)[i]; }
 
  private:
-  std::vector<float> values_;
+  struct Free {
+    void operator()(float* p) const { std::free(p); }
+  };
+  static std::unique_ptr<float[], Free> Allocate() {
+    auto* p = static_cast<float*>(std::calloc(kCount, sizeof(float)));
+    if (p == nullptr) throw std::bad_alloc();
+    return std::unique_ptr<float[], Free>(p);
+  }
+
+  std::unique_ptr<float[], Free> values_;
 };
 
 struct GridStatistics {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/ParallelRows.h"
-#include "engine/photometry/PointIlluminance.h"
+#include "engine/photometry/PointEvaluator.h"
 
 namespace veltaro {
 
@@ -75,13 +75,6 @@ void AddRow(const PreparedLuminaire& lum, const double* xs, double y, int xCalcs
 
 }  // namespace
 
-bool SlotIsUsable(const IESFileData& slot) {
-  const auto nv = static_cast<size_t>(std::max(slot.NumVertAngles, 0));
-  const auto nh = static_cast<size_t>(std::max(slot.NumHorzAngles, 0));
-  return slot.HasFile() && nv >= 1 && nh >= 1 && slot.VertAngles.size() >= nv &&
-         slot.HorzAngles.size() >= nh && slot.Candela.size() >= nv * nh;
-}
-
 IndoorSplit SplitLuminaire(const IESFileData& slot, const LuminairePlacement& lum,
                            double ceilingHeight, double workPlaneHeight) {
   const double d = 0.2 * (ceilingHeight - workPlaneHeight);
@@ -141,14 +134,19 @@ bool CalculateIndoorGrid(const ProjectModel& model, const PlacementList& list, i
   const double dy = area.Height / yCalcs;
   std::vector<double> xs(static_cast<size_t>(xCalcs));
   for (int i = 0; i < xCalcs; ++i) xs[static_cast<size_t>(i)] = 0.5 * dx + i * dx;
+  // The row builds up on the thread's own stack and reaches the grid once, as outdoors.
   auto rowFn = [&](int j) {
     RowScratch scratch;
-    float* row = grid.Row(j);
+    float row[LuxGrid::kSize];
     std::fill(row, row + xCalcs, 0.0f);
     const double y = 0.5 * dy + j * dy;
     for (const PreparedLuminaire& lum : prepared) AddRow(lum, xs.data(), y, xCalcs, row, scratch);
+    std::copy(row, row + xCalcs, grid.Row(j));
   };
-  return ParallelRows(yCalcs, rowFn, progress, "Calculating Luxes", threads);
+  double sources = 0.0;
+  for (const PreparedLuminaire& lum : prepared) sources += lum.split.Sources;
+  return ParallelRows(yCalcs, rowFn, progress, "Calculating Luxes", threads, 0, 100,
+                      sources * xCalcs);
 }
 
 }  // namespace veltaro

@@ -2,6 +2,7 @@
 
 #include "engine/core/Progress.h"
 #include "engine/core/ProjectModel.h"
+#include "engine/photometry/AngleTable.h"  // SlotIsUsable
 
 namespace veltaro {
 
@@ -27,10 +28,6 @@ struct IndoorSplit {
 // plane `workPlaneHeight`.
 IndoorSplit SplitLuminaire(const IESFileData& slot, const LuminairePlacement& lum,
                            double ceilingHeight, double workPlaneHeight);
-
-// Whether a slot holds a file with tables that can be evaluated at all; luminaires of any other
-// slot contribute nothing.
-bool SlotIsUsable(const IESFileData& slot);
 
 // Fills rows 0..yCalcs-1, columns 0..xCalcs-1 of `grid` with the direct illuminance of the first
 // `count` placements of `list` on the work plane of the room of `model` (slots, heights,

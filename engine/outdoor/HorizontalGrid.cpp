@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/photometry/PointEvaluator.h"
+
 namespace veltaro {
 
 namespace {

@@ -7,7 +7,8 @@
 #include "engine/core/ParallelRows.h"
 #include "engine/core/Progress.h"
 #include "engine/core/ProjectModel.h"
-#include "engine/photometry/PointIlluminance.h"
+#include "engine/photometry/AngleTable.h"
+#include "engine/photometry/Conventions.h"
 
 namespace veltaro {
 
@@ -42,12 +43,7 @@ inline int ClampPlacementCount(int n) {
 inline const IESFileData* UsableSlot(const PhotometrySlots& slots, int type) {
   if (type < 1 || type > PhotometrySlots::kCount) return nullptr;
   const IESFileData& slot = slots[type];
-  if (!slot.HasFile() || slot.NumVertAngles < 1 || slot.NumHorzAngles < 1) return nullptr;
-  const auto nv = static_cast<size_t>(slot.NumVertAngles);
-  const auto nh = static_cast<size_t>(slot.NumHorzAngles);
-  if (slot.VertAngles.size() < nv || slot.HorzAngles.size() < nh || slot.Candela.size() < nv * nh)
-    return nullptr;
-  return &slot;
+  return SlotIsUsable(slot) ? &slot : nullptr;
 }
 
 // The calculation points of a horizontal area: the centres of an nx x ny division, xs from left
@@ -73,7 +69,9 @@ inline GridPoints GroundGridPoints(const OutdoorArea& area, int nx, int ny) {
 // upwards) goes to grid row ny - 1 - r, so that row 0 is the top of the drawn plan. Every cell adds
 // the luminaires in list order in single precision, whichever thread runs its row; the row is
 // swept once per luminaire (luminaire(xs, nx, y, out) fills out[i] with its light at (xs[i], y)),
-// which keeps that luminaire's constants and branches steady.
+// which keeps that luminaire's constants and branches steady. The sums build up on the thread's
+// own stack and reach the grid once: the ends of neighbouring rows share cache lines, which
+// threads working on them would otherwise pass back and forth at every luminaire.
 template <class Luminaire>
 bool FillOutdoorRows(const Luminaire* luminaires, int count, const double* xs, int nx,
                      const double* ys, int ny, LuxGrid& grid, ProgressSink& progress, int threads) {
@@ -81,15 +79,16 @@ bool FillOutdoorRows(const Luminaire* luminaires, int count, const double* xs, i
       ny,
       [&](int r) {
         float contribution[LuxGrid::kSize];
-        float* row = grid.Row(ny - 1 - r);
+        float sum[LuxGrid::kSize];
         const double y = ys[r];
-        std::fill(row, row + nx, 0.0f);
+        std::fill(sum, sum + nx, 0.0f);
         for (int j = 0; j < count; ++j) {
           luminaires[j](xs, nx, y, contribution);
-          for (int i = 0; i < nx; ++i) row[i] += contribution[i];
+          for (int i = 0; i < nx; ++i) sum[i] += contribution[i];
         }
+        std::copy(sum, sum + nx, grid.Row(ny - 1 - r));
       },
-      progress, kCalculatingLuxes, threads);
+      progress, kCalculatingLuxes, threads, 0, 100, static_cast<double>(nx) * count);
 }
 
 }  // namespace veltaro

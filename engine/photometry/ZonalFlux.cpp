@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "engine/photometry/AngleTable.h"
 #include "engine/photometry/PlaneWeight.h"
 #include "engine/photometry/PointIlluminance.h"
 
@@ -43,13 +44,6 @@ double MeanTimesTwoPi(const IESFileData& slot, int v) {
     weights += w;
   }
   return weights > 0.0 ? sum * 2.0 * kPi / weights : 0.0;
-}
-
-bool TablesUsable(const IESFileData& slot) {
-  const auto nV = static_cast<std::size_t>(slot.NumVertAngles > 0 ? slot.NumVertAngles : 0);
-  const auto nH = static_cast<std::size_t>(slot.NumHorzAngles > 0 ? slot.NumHorzAngles : 0);
-  return nV >= 1 && nH >= 1 && slot.VertAngles.size() >= nV && slot.HorzAngles.size() >= nH &&
-         slot.Candela.size() >= nV * nH;
 }
 
 void ComputeTotals(ZonalQuantities& zq) {

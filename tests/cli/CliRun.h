@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/persistence/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace veltaro::testing {
 

@@ -7,7 +7,7 @@
 
 #include "engine/persistence/OpenProject.h"
 #include "tests/cli/CliRun.h"
-#include "tests/persistence/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace veltaro {
 namespace {

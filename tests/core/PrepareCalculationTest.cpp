@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/outdoor/RoadwayLayout.h"
-#include "tests/outdoor/OutdoorFixtures.h"
+#include "tests/support/OutdoorFixtures.h"
 
 namespace veltaro {
 namespace {

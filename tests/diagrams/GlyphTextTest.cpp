@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/diagrams/RecordingCanvas.h"
+#include "tests/support/RecordingCanvas.h"
 
 namespace veltaro {
 namespace {

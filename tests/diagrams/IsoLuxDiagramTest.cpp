@@ -9,8 +9,8 @@
 #include "engine/diagrams/PixelRounding.h"
 #include "engine/diagrams/PlotRect.h"
 #include "engine/diagrams/SubPointValue.h"
-#include "tests/diagrams/RecordingCanvas.h"
-#include "tests/diagrams/ResultFixture.h"
+#include "tests/support/RecordingCanvas.h"
+#include "tests/support/ResultFixture.h"
 
 namespace veltaro {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "tests/diagrams/RecordingCanvas.h"
-#include "tests/diagrams/ResultFixture.h"
+#include "tests/support/RecordingCanvas.h"
+#include "tests/support/ResultFixture.h"
 
 namespace veltaro {
 namespace {

@@ -8,8 +8,8 @@
 
 #include "engine/diagrams/GridInterpolation.h"
 #include "engine/diagrams/GridView.h"
-#include "tests/diagrams/RecordingCanvas.h"
-#include "tests/diagrams/ResultFixture.h"
+#include "tests/support/RecordingCanvas.h"
+#include "tests/support/ResultFixture.h"
 
 namespace veltaro {
 namespace {

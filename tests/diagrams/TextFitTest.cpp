@@ -10,8 +10,8 @@
 #include "engine/diagrams/IsoLuxDiagram.h"
 #include "engine/diagrams/LuxWeb.h"
 #include "engine/diagrams/Tabulation.h"
-#include "tests/diagrams/RecordingCanvas.h"
-#include "tests/diagrams/ResultFixture.h"
+#include "tests/support/RecordingCanvas.h"
+#include "tests/support/ResultFixture.h"
 
 namespace veltaro {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "tests/diagrams/RecordingCanvas.h"
+#include "tests/support/RecordingCanvas.h"
 
 namespace veltaro {
 namespace {

@@ -11,8 +11,8 @@
 #include "engine/photometry/EulumdatReader.h"
 #include "engine/photometry/IESReader.h"
 #include "engine/photometry/IESWriter.h"
-#include "tests/indoor/IndoorTestSupport.h"
 #include "tests/support/EulumdatText.h"
+#include "tests/support/IndoorFixtures.h"
 
 namespace veltaro {
 namespace {

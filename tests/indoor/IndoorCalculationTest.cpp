@@ -12,7 +12,7 @@
 #include "engine/indoor/IndoorGrid.h"
 #include "engine/indoor/InterReflections.h"
 #include "engine/indoor/QuickLayout.h"
-#include "tests/indoor/IndoorTestSupport.h"
+#include "tests/support/IndoorFixtures.h"
 
 namespace veltaro {
 namespace {

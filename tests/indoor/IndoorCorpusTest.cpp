@@ -8,7 +8,7 @@
 #include "engine/indoor/IndoorCalculation.h"
 #include "engine/indoor/IndoorGrid.h"
 #include "engine/photometry/IESReader.h"
-#include "tests/indoor/IndoorTestSupport.h"
+#include "tests/support/IndoorFixtures.h"
 
 namespace veltaro {
 namespace {

@@ -6,7 +6,7 @@
 #include <memory>
 #include <ostream>
 
-#include "tests/indoor/IndoorTestSupport.h"
+#include "tests/support/IndoorFixtures.h"
 
 namespace veltaro {
 namespace {

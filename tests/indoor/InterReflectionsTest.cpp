@@ -6,7 +6,7 @@
 #include <cstring>
 #include <memory>
 
-#include "tests/indoor/IndoorTestSupport.h"
+#include "tests/support/IndoorFixtures.h"
 
 namespace veltaro {
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/core/GridStatistics.h"
 #include "engine/core/TextRoutines.h"
 #include "engine/indoor/InterReflections.h"
-#include "tests/indoor/IndoorTestSupport.h"
+#include "tests/support/IndoorFixtures.h"
 
 namespace veltaro {
 namespace {

@@ -4,7 +4,9 @@
 
 #include <cmath>
 
-#include "tests/outdoor/OutdoorFixtures.h"
+#include "engine/outdoor/WallEvaluator.h"
+#include "engine/outdoor/WallPointIlluminance.h"
+#include "tests/support/OutdoorFixtures.h"
 
 namespace veltaro {
 namespace {

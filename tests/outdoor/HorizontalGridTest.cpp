@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "tests/outdoor/OutdoorFixtures.h"
+#include "tests/support/OutdoorFixtures.h"
 
 namespace veltaro {
 namespace {

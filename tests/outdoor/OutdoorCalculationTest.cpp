@@ -11,7 +11,7 @@
 #include "engine/outdoor/RoadwayGrid.h"
 #include "engine/outdoor/RoadwayLayout.h"
 #include "engine/outdoor/SportsFields.h"
-#include "tests/outdoor/OutdoorFixtures.h"
+#include "tests/support/OutdoorFixtures.h"
 
 namespace veltaro {
 namespace {

@@ -4,8 +4,11 @@
 
 #include <cmath>
 
+#include "engine/outdoor/RoadwayEvaluator.h"
 #include "engine/outdoor/RoadwayLayout.h"
-#include "tests/outdoor/OutdoorFixtures.h"
+#include "engine/outdoor/RoadwayPointIlluminance.h"
+#include "engine/photometry/PointIlluminance.h"
+#include "tests/support/OutdoorFixtures.h"
 
 namespace veltaro {
 namespace {

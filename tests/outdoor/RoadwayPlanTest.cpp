@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/outdoor/RoadwayLayout.h"
-#include "tests/diagrams/RecordingCanvas.h"
+#include "tests/support/RecordingCanvas.h"
 
 namespace veltaro {
 namespace {

@@ -1,6 +1,6 @@
 // The roadway and wall grids evaluate a luminaire over a whole row with vector kernels; every
-// point must agree with the literal routines, and the two vector widths with each other bit for
-// bit.
+// point must agree with the literal routines, and with the evaluator's single point and every
+// vector width with each other bit for bit.
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,12 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/outdoor/BuildingWall.h"
-#include "engine/outdoor/RoadwayGrid.h"
-#include "engine/photometry/PointIlluminance.h"
-#include "tests/outdoor/OutdoorFixtures.h"
+#include "engine/outdoor/RoadwayEvaluator.h"
+#include "engine/outdoor/RoadwayPointIlluminance.h"
+#include "engine/outdoor/WallEvaluator.h"
+#include "engine/outdoor/WallPointIlluminance.h"
+#include "tests/photometry/LaneWidths.h"
+#include "tests/support/OutdoorFixtures.h"
 
 namespace veltaro {
 namespace {
@@ -40,18 +42,6 @@ std::vector<IESFileData> Tables() {
 // Row lengths that leave partial lanes and partial blocks.
 constexpr int kRowLengths[] = {1, 3, 7, 69, 130};
 
-// Runs `row` on both vector widths, checks they agree bit for bit, and gives the row.
-template <class Row>
-std::vector<float> BothWidths(int count, Row row) {
-  std::vector<float> narrow(static_cast<size_t>(count)), wide(static_cast<size_t>(count));
-  AllowWideRows(false);
-  row(narrow.data());
-  AllowWideRows(true);
-  row(wide.data());
-  EXPECT_EQ(std::memcmp(narrow.data(), wide.data(), sizeof(float) * narrow.size()), 0);
-  return wide;
-}
-
 TEST(RoadwayEvaluator, RowsMatchTheLiteralRoutine) {
   const std::vector<IESFileData> tables = Tables();
   int lit = 0;
@@ -68,12 +58,13 @@ TEST(RoadwayEvaluator, RowsMatchTheLiteralRoutine) {
             for (int i = 0; i < count; ++i)
               xs[static_cast<size_t>(i)] = 3.0 + (i - count / 2) * 0.5;
             for (double dy : {-11.0, -2.0, 0.0, 3.5, 20.0}) {
-              const std::vector<float> row = BothWidths(count, [&](float* out) {
+              const std::vector<float> row = test::AtEveryLaneWidth(count, [&](float* out) {
                 evaluator.EvaluateRow(xs.data(), count, -3.0, dy, out);
               });
               for (int i = 0; i < count; ++i) {
-                const float expected = RoadwayPointIlluminance(
-                    tables[t], lum, xs[static_cast<size_t>(i)] - 3.0, dy, options);
+                const double dx = xs[static_cast<size_t>(i)] - 3.0;
+                ASSERT_EQ(row[static_cast<size_t>(i)], evaluator.Evaluate(dx, dy));
+                const float expected = RoadwayPointIlluminance(tables[t], lum, dx, dy, options);
                 ASSERT_NEAR(row[static_cast<size_t>(i)], expected, 1e-5 * expected)
                     << "table " << t << ", orientation " << orientation << ", tilt " << tilt
                     << ", CIE " << cie << ", at " << xs[static_cast<size_t>(i)] << ", " << dy;
@@ -101,11 +92,12 @@ TEST(WallEvaluator, RowsMatchTheLiteralRoutine) {
             for (int i = 0; i < count; ++i)
               us[static_cast<size_t>(i)] = 6.0 + (i - count / 2) * 0.25;
             for (double v : {0.0, 1.0, 4.5, 17.0}) {
-              const std::vector<float> row = BothWidths(
+              const std::vector<float> row = test::AtEveryLaneWidth(
                   count, [&](float* out) { evaluator.EvaluateRow(us.data(), count, v, out); });
               for (int i = 0; i < count; ++i) {
-                const float expected =
-                    WallPointIlluminance(tables[t], lum, us[static_cast<size_t>(i)], v, options);
+                const double u = us[static_cast<size_t>(i)];
+                ASSERT_EQ(row[static_cast<size_t>(i)], evaluator.Evaluate(u, v));
+                const float expected = WallPointIlluminance(tables[t], lum, u, v, options);
                 ASSERT_NEAR(row[static_cast<size_t>(i)], expected, 1e-5 * expected)
                     << "table " << t << ", orientation " << orientation << ", tilt " << tilt
                     << ", CIE " << cie << ", at " << us[static_cast<size_t>(i)] << ", " << v;

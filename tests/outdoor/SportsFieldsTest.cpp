@@ -7,7 +7,7 @@
 
 #include "engine/outdoor/CourtBoundaryArea.h"
 #include "engine/outdoor/OutdoorCalculationArea.h"
-#include "tests/outdoor/OutdoorFixtures.h"
+#include "tests/support/OutdoorFixtures.h"
 
 namespace veltaro {
 namespace {

@@ -34,7 +34,7 @@ if ! DESTDIR=$root cmake --install "$build" --prefix /usr >"$work/install.log" 2
 fi
 
 # Exactly these files: a stray one (a test program, a static library) is a fault too.
-expected=(bin/veltaro bin/veltaro-cli
+expected=(bin/veltaro bin/veltaro-cli lib/veltaro/veltaro-drawing.so
           share/applications/veltaro.desktop
           share/bash-completion/completions/veltaro-cli
           share/doc/veltaro/README.md
@@ -62,6 +62,12 @@ help=$("${headless[@]}" "$usr/bin/veltaro" --help) || fail "veltaro --help exits
 "$usr/bin/veltaro-cli" calc "$usr/share/veltaro/examples/Example.KRV" --kind point-by-point \
   >"$work/calc.txt" 2>&1 || fail "calc on the installed example: $(cat "$work/calc.txt")"
 grep -q '^Max: ' "$work/calc.txt" || fail "calc on the installed example printed no statistics"
+# A PNG is drawn by the drawing module installed for the command line.
+"$usr/bin/veltaro-cli" calc "$usr/share/veltaro/examples/Example.KRV" --kind point-by-point \
+  --png "$work/calc.png" --diagram isolux >"$work/png.txt" 2>&1 ||
+  fail "calc --png on the installed example: $(cat "$work/png.txt")"
+[[ $(od -An -tx1 -N8 "$work/calc.png" 2>/dev/null | tr -d ' \n') == 89504e470d0a1a0a ]] ||
+  fail "calc --png on the installed example wrote no PNG"
 
 # The menu entry: valid, and naming what was installed.
 desktop=$usr/share/applications/veltaro.desktop

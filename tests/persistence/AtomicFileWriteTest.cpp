@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/persistence/AtomicFileWrite.h"
-#include "tests/persistence/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/WithoutRoot.h"
 
 namespace veltaro {

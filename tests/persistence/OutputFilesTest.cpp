@@ -22,8 +22,8 @@
 
 #include "engine/persistence/AtomicFileWrite.h"
 #include "engine/persistence/OutputFiles.h"
-#include "tests/persistence/TempFolder.h"
 #include "tests/support/SmallDisk.h"
+#include "tests/support/TempFolder.h"
 
 namespace veltaro {
 namespace {

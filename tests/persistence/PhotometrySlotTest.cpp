@@ -9,8 +9,8 @@
 #include "engine/persistence/ProfileFile.h"
 #include "engine/persistence/ProjectFile.h"
 #include "tests/persistence/ProjectTestSupport.h"
-#include "tests/persistence/TempFolder.h"
 #include "tests/support/EulumdatText.h"
+#include "tests/support/TempFolder.h"
 
 namespace veltaro {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/persistence/ProfileFile.h"
-#include "tests/persistence/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace veltaro {
 namespace {

@@ -12,7 +12,7 @@
 #include "engine/persistence/ProfileFile.h"
 #include "engine/persistence/ProjectFile.h"
 #include "tests/persistence/ProjectTestSupport.h"
-#include "tests/persistence/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/WithoutRoot.h"
 
 namespace veltaro {

@@ -7,7 +7,7 @@
 
 #include "engine/core/ProjectModel.h"
 #include "engine/persistence/ProjectReadHooks.h"
-#include "tests/persistence/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace veltaro::testing {
 

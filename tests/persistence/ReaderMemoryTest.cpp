@@ -8,8 +8,8 @@
 #include "engine/persistence/OpenProject.h"
 #include "engine/persistence/ProfileFile.h"
 #include "engine/photometry/IESReader.h"
-#include "tests/persistence/TempFolder.h"
 #include "tests/support/HeapMeter.h"
+#include "tests/support/TempFolder.h"
 
 namespace veltaro {
 namespace {

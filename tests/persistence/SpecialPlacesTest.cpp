@@ -20,7 +20,7 @@
 #include "engine/persistence/ProjectFile.h"
 #include "engine/persistence/Settings.h"
 #include "engine/photometry/IESReader.h"
-#include "tests/persistence/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/WithoutRoot.h"
 
 namespace veltaro {

@@ -11,8 +11,8 @@
 #include "engine/photometry/IESReader.h"
 #include "engine/photometry/LuminaireFlux.h"
 #include "engine/photometry/PointIlluminance.h"
-#include "tests/persistence/TempFolder.h"
 #include "tests/support/EulumdatText.h"
+#include "tests/support/TempFolder.h"
 
 namespace veltaro {
 namespace {

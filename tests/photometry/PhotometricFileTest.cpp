@@ -5,8 +5,8 @@
 #include "engine/photometry/IESFileData.h"
 #include "engine/photometry/PhotometricFile.h"
 #include "engine/photometry/PhotometricFormat.h"
-#include "tests/persistence/TempFolder.h"
 #include "tests/support/EulumdatText.h"
+#include "tests/support/TempFolder.h"
 
 namespace veltaro {
 namespace {

@@ -9,14 +9,15 @@
 #include <thread>
 #include <vector>
 
-#include "tests/photometry/PhotometryTables.h"
+#include "engine/photometry/PointEvaluator.h"
+#include "tests/photometry/LaneWidths.h"
+#include "tests/support/PhotometryTables.h"
 
 namespace veltaro {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kRad = kPi / 180.0;
-constexpr double kDeg = 180.0 / kPi;
+constexpr double kRad = units::kRadiansPerDegree;
+constexpr double kDeg = units::kDegreesPerRadian;
 
 using Plane = PointEvaluator::Plane;
 
@@ -464,7 +465,7 @@ TEST(PointEvaluator, AgreesWithTheLiteralFormEverywhere) {
 }
 
 // The row method over every table shape, orientation, convention, tilt and plane: each point is
-// what Evaluate gives bit for bit, on either vector width, and within 1e-5 of the literal form.
+// what Evaluate gives bit for bit, on every vector width, and within 1e-5 of the literal form.
 // The rows cross a block boundary, end on an odd point and pass below the luminaire and along
 // the diagonals.
 TEST(PointEvaluator, RowsAgreeWithSinglePointsAndTheLiteralForm) {
@@ -482,16 +483,13 @@ TEST(PointEvaluator, RowsAgreeWithSinglePointsAndTheLiteralForm) {
             const LuminairePlacement lum = Placement(4.0f, orientation, tilt);
             const IlluminanceOptions options{0.85, cie};
             const PointEvaluator evaluator(shape.slot, lum, plane, 0.8, options);
-            std::vector<float> row(xs.size()), narrow(xs.size());
             int lit = 0;
             for (const double Y : {-7.0, -2.2, 0.0, 3.4}) {
               for (const double shift : {0.0, 0.6}) {
-                AllowWideRows(false);
-                evaluator.EvaluateRow(xs.data(), static_cast<int>(xs.size()), shift, Y,
-                                      narrow.data());
-                AllowWideRows(true);
-                evaluator.EvaluateRow(xs.data(), static_cast<int>(xs.size()), shift, Y, row.data());
-                ASSERT_EQ(row, narrow) << "at Y " << Y;
+                const int count = static_cast<int>(xs.size());
+                const std::vector<float> row = test::AtEveryLaneWidth(count, [&](float* out) {
+                  evaluator.EvaluateRow(xs.data(), count, shift, Y, out);
+                });
                 for (size_t k = 0; k < xs.size(); ++k) {
                   const double X = xs[k] + shift;
                   const double literal =

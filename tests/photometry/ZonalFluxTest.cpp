@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/photometry/PhotometryTables.h"
+#include "tests/support/PhotometryTables.h"
 
 namespace veltaro {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/diagrams/ResultFixture.h"
+#include "tests/support/ResultFixture.h"
 
 namespace veltaro {
 namespace {

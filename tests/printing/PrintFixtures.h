@@ -11,7 +11,7 @@
 #include "engine/persistence/OpenProjectUnattended.h"
 #include "engine/printing/PageOutput.h"
 #include "engine/printing/ReportProgress.h"
-#include "tests/diagrams/RecordingCanvas.h"
+#include "tests/support/RecordingCanvas.h"
 
 namespace veltaro::testing {
 

@@ -7,8 +7,8 @@
 #include "engine/printing/DiagramPages.h"
 #include "engine/printing/PrintedLuxWeb.h"
 #include "engine/printing/PrintedTabulation.h"
-#include "tests/diagrams/ResultFixture.h"
 #include "tests/printing/PrintFixtures.h"
+#include "tests/support/ResultFixture.h"
 
 namespace veltaro {
 namespace {

@@ -9,8 +9,8 @@
 
 #include "engine/printing/DiagramPages.h"
 #include "engine/printing/PrintBandColours.h"
-#include "tests/diagrams/ResultFixture.h"
 #include "tests/printing/PrintFixtures.h"
+#include "tests/support/ResultFixture.h"
 
 namespace veltaro {
 namespace {

@@ -137,15 +137,16 @@ class RecordingProgress final : public ProgressSink {
   std::mutex mutex_;
 };
 
-// The direct grid the plain way: every point, every luminaire in list order, the literal point
-// illuminance of each part source, the split decided per point.
-inline void LiteralIndoorGrid(const ProjectModel& model, const PlacementList& list, int count,
-                              const IndoorGridArea& area, LuxGrid& grid) {
-  const IlluminanceOptions options{model.MaintainanceFactor, model.CIEOrient};
+// The direct grid the plain way over the first `rows` rows (all of them when negative): every
+// point, every luminaire in list order, `point` at each part source of the engine's split (whose
+// sources the split test checks against offsets worked out by hand), no precomputation.
+template <class PointFn>
+void LiteralIndoorRows(const ProjectModel& model, const PlacementList& list, int count,
+                       const IndoorGridArea& area, int rows, LuxGrid& grid, PointFn&& point) {
   const double dx = area.Width / area.xCalcs;
   const double dy = area.Height / area.yCalcs;
-  const double d = 0.2 * (static_cast<double>(model.CeilingHeight) - model.WorkPlaneHeight);
-  for (int j = 0; j < area.yCalcs; ++j) {
+  const int last = rows < 0 ? area.yCalcs : std::min(rows, area.yCalcs);
+  for (int j = 0; j < last; ++j) {
     const double y = 0.5 * dy + j * dy;
     for (int i = 0; i < area.xCalcs; ++i) {
       const double x = 0.5 * dx + i * dx;
@@ -153,27 +154,33 @@ inline void LiteralIndoorGrid(const ProjectModel& model, const PlacementList& li
       for (int k = 0; k < count; ++k) {
         const LuminairePlacement& p = list[k];
         const IESFileData& s = model.Slots[p.Type];
+        const IndoorSplit split = SplitLuminaire(s, p, model.CeilingHeight, model.WorkPlaneHeight);
         const double X = x - p.x;
         const double Y = p.y - y;
-        const double P = s.Length / 4.0;
-        const double Q = s.Width / 4.0;
-        auto E = [&](double a, double b) -> double {
-          return IndoorPointIlluminance(s, p, a, b, model.WorkPlaneHeight, options);
-        };
-        double c;
-        if (s.Length > d && s.Width > d)
-          c = 0.25 * (E(X - P, Y - Q) + E(X - P, Y + Q) + E(X + P, Y - Q) + E(X + P, Y + Q));
-        else if (s.Width > d)
-          c = 0.5 * (E(X - P, Y) + E(X + P, Y));
-        else if (s.Length > d)
-          c = 0.5 * (E(X, Y - Q) + E(X, Y + Q));
+        auto E = [&](double a, double b) -> double { return point(s, p, a, b); };
+        double c = 0.0;
+        if (split.Sources == 4)
+          c = E(X - split.dX, Y - split.dY) + E(X - split.dX, Y + split.dY) +
+              E(X + split.dX, Y - split.dY) + E(X + split.dX, Y + split.dY);
+        else if (split.Sources == 2)
+          c = E(X - split.dX, Y - split.dY) + E(X + split.dX, Y + split.dY);
         else
           c = E(X, Y);
-        cell = static_cast<float>(cell + c);
+        cell = static_cast<float>(cell + split.Weight * c);
       }
       grid.At(j, i) = cell;
     }
   }
+}
+
+// The same with the plain point formula of the engine, over the whole area.
+inline void LiteralIndoorGrid(const ProjectModel& model, const PlacementList& list, int count,
+                              const IndoorGridArea& area, LuxGrid& grid) {
+  const IlluminanceOptions options{model.MaintainanceFactor, model.CIEOrient};
+  LiteralIndoorRows(model, list, count, area, -1, grid,
+                    [&](const IESFileData& s, const LuminairePlacement& p, double X, double Y) {
+                      return IndoorPointIlluminance(s, p, X, Y, model.WorkPlaneHeight, options);
+                    });
 }
 
 // Largest relative difference over the used part of two grids (relative to the larger grid's

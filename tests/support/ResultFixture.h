@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cmath>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/core/CalculationResult.h"
 #include "engine/core/GridStatistics.h"
@@ -29,6 +32,24 @@ inline CalculationResult MakeResult(int nx, int ny, float lx, float ly,
 
 inline CalculationResult MakeUniformResult(int nx, int ny, float lx, float ly, float value) {
   return MakeResult(nx, ny, lx, ly, [value](int, int) { return value; });
+}
+
+// A 500 x 500 point result over lx by ly metres under overlapping pools of light centred at
+// `pools` (metres), each falling off over about `spread` metres: a large, smooth grid with many
+// contours, for the diagrams' and the report's benchmarks.
+inline CalculationResult PoolsOfLight(float lx, float ly,
+                                      const std::vector<std::pair<double, double>>& pools,
+                                      double spread) {
+  return MakeResult(500, 500, lx, ly, [&](int j, int i) {
+    const double x = i * double(lx) / 499;
+    const double y = j * double(ly) / 499;
+    double e = 2.0;
+    for (const auto& [px, py] : pools) {
+      const double d2 = (x - px) * (x - px) + (y - py) * (y - py);
+      e += 300.0 / std::pow(1.0 + d2 / spread, 1.5);
+    }
+    return static_cast<float>(e);
+  });
 }
 
 }  // namespace veltaro::testing

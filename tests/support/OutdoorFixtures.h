@@ -8,7 +8,7 @@
 #include <numbers>
 
 #include "engine/core/ProjectModel.h"
-#include "tests/photometry/PhotometryTables.h"
+#include "tests/support/PhotometryTables.h"
 
 namespace veltaro::test {
 

@@ -1,4 +1,4 @@
-#include "tests/diagrams/RecordingCanvas.h"
+#include "tests/support/RecordingCanvas.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,0 +1,56 @@
+#pragma once
+
+// What veltaro-cli and its drawing module pass each other. The module holds everything of the
+// command line that needs Qt (the PNG diagrams of calc and the PDF of report), so that the other
+// commands neither load nor initialise it; the two are built together from these declarations
+// and refuse each other when their versions differ.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/CalculationResult.h"
+#include "engine/core/Message.h"
+#include "engine/core/Progress.h"
+#include "engine/diagrams/DiagramKind.h"
+#include "engine/diagrams/IsoLuxDiagram.h"
+
+namespace veltaro::cli {
+
+inline constexpr const char* kDrawingModuleFile = "veltaro-drawing.so";
+
+struct PngRequest {
+  const CalculationResult* result = nullptr;
+  DiagramKind diagram = DiagramKind::IsoLux;
+  int width = 0;
+  int height = 0;
+  IsoLuxOptions isoLux;
+  ProgressSink* progress = nullptr;  // may be null
+};
+
+struct PngAnswer {
+  std::string png;  // the encoded file, when drawn
+  Message failure;  // why there is none, otherwise
+};
+
+// The module's entry points, looked up by the names below.
+struct DrawingEntries {
+  // The version the module was built as: veltaro-cli uses only a module of its own version.
+  const char* (*version)() = nullptr;
+  // Draws the request; false, with the answer's failure set, when there is no picture.
+  bool (*png)(const PngRequest& request, PngAnswer& answer) = nullptr;
+  // veltaro-cli report with its arguments; the exit status.
+  int (*report)(const std::vector<std::string>& args) = nullptr;
+};
+
+inline constexpr const char* kDrawingVersionSymbol = "veltaro_drawing_version";
+inline constexpr const char* kDrawingPngSymbol = "veltaro_drawing_png";
+inline constexpr const char* kDrawingReportSymbol = "veltaro_drawing_report";
+
+// The loaded module's entries, loading it on the first call (it then stays loaded: Qt does not
+// expect to be unloaded); null, with `failure` saying why, when there is none. The module lies
+// beside veltaro-cli in the build folder and under lib/veltaro of an installation, found
+// relative to the program so that any prefix works.
+const DrawingEntries* DrawingModule(std::string& failure);
+
+}  // namespace veltaro::cli

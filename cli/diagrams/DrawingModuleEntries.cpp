@@ -1,0 +1,85 @@
+// The drawing module of veltaro-cli: the result windows' drawing code for PNG files and the
+// report command, with the Qt they need. Only these entry points are exported.
+
+#include <QGuiApplication>
+#include <QString>
+#include <QtGlobal>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "cli/diagrams/DrawingModule.h"
+#include "cli/printing/ReportCommand.h"
+#include "render/RenderDiagram.h"
+
+namespace veltaro::cli {
+namespace {
+
+// Qt's chatter is not for the user of a batch tool: debug and information lines go, and so does
+// the note that there is no runtime folder, which only a desktop session has. Anything else
+// still reaches standard error.
+void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& text) {
+  if (type == QtDebugMsg || type == QtInfoMsg) return;
+  if (text.startsWith(QStringLiteral("QStandardPaths: XDG_RUNTIME_DIR not set"))) return;
+  std::fprintf(stderr, "veltaro-cli calc: %s\n", text.toLocal8Bit().constData());
+}
+
+bool RenderPng(const PngRequest& request, PngAnswer& answer) {
+  // A batch tool must run without a display; a platform set by the user still wins.
+  if (std::getenv("QT_QPA_PLATFORM") == nullptr) ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  qInstallMessageHandler(QuietQtMessages);
+  // QGuiApplication keeps a reference to the count and the arguments for its whole life.
+  int argc = 1;
+  char name[12] = "veltaro-cli";
+  char* argv[2] = {name, nullptr};
+  std::unique_ptr<QGuiApplication> app;
+  if (QGuiApplication::instance() == nullptr) app = std::make_unique<QGuiApplication>(argc, argv);
+
+  if (ProgressSink* progress = request.progress) {
+    switch (request.diagram) {
+      case DiagramKind::IsoLux:
+        progress->Report("Plotting Iso-Lux", 0);
+        break;
+      case DiagramKind::LuxWeb:
+        progress->Report("Plotting 3D Lux Web", 0);
+        break;
+      case DiagramKind::Tabulation:
+        progress->Report("Plotting Illuminance Grid", 0);
+        break;
+    }
+  }
+  render::RenderOptions options;
+  options.isoLux = request.isoLux;
+  Result<QImage> picture =
+      render::RenderDiagram(*request.result, request.diagram, QSize(request.width, request.height),
+                            options, request.progress);
+  if (!picture) {
+    answer.failure = picture.message();
+    return false;
+  }
+  Result<std::string> png = render::EncodePng(picture.value());
+  if (!png) {
+    answer.failure = png.message();
+    return false;
+  }
+  answer.png = std::move(png.value());
+  return true;
+}
+
+}  // namespace
+}  // namespace veltaro::cli
+
+extern "C" {
+__attribute__((visibility("default"))) const char* veltaro_drawing_version() {
+  return VELTARO_VERSION;
+}
+__attribute__((visibility("default"))) bool veltaro_drawing_png(
+    const veltaro::cli::PngRequest& request, veltaro::cli::PngAnswer& answer) {
+  return veltaro::cli::RenderPng(request, answer);
+}
+__attribute__((visibility("default"))) int veltaro_drawing_report(
+    const std::vector<std::string>& args) {
+  return veltaro::cli::RunReportCommand(args);
+}
+}
