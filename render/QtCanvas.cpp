@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace veltaro::render {
 
@@ -40,13 +41,19 @@ QPolygon ToPolygon(std::span<const Point> points) {
 
 }  // namespace
 
+struct QtCanvas::GlyphLink {
+  const QImage* bitmap = nullptr;  // null once the bitmap is gone
+  QRect read;                      // the bitmap's device pixels last read; empty once written
+};
+
 QtCanvas::QtCanvas(QImage& image, bool aliasedText)
     : image_(&image),
       ownPainter_(std::make_unique<QPainter>(&image)),
       painter_(ownPainter_.get()),
-      width_(image.width()),
-      height_(image.height()),
-      aliasedText_(aliasedText) {
+      width_(static_cast<int>(std::lround(image.width() / image.devicePixelRatio()))),
+      height_(static_cast<int>(std::lround(image.height() / image.devicePixelRatio()))),
+      aliasedText_(aliasedText),
+      dpr_(image.devicePixelRatio()) {
   painter_->setRenderHint(QPainter::Antialiasing, false);
   painter_->setRenderHint(QPainter::TextAntialiasing, !aliasedText_);
   SetFont(font_);
@@ -125,6 +132,20 @@ void QtCanvas::Polyline(std::span<const Point> points) {
   position_ = points.back();
 }
 
+int QtCanvas::DeviceX(int x) const {
+  if (dpr_ == 1.0) return x;
+  return std::clamp(static_cast<int>(std::lround(x * dpr_)), 0, image_->width());
+}
+
+int QtCanvas::DeviceY(int y) const {
+  if (dpr_ == 1.0) return y;
+  return std::clamp(static_cast<int>(std::lround(y * dpr_)), 0, image_->height());
+}
+
+QRect QtCanvas::DeviceBlock(int x, int y) const {
+  return QRect(QPoint(DeviceX(x), DeviceY(y)), QPoint(DeviceX(x + 1) - 1, DeviceY(y + 1) - 1));
+}
+
 void QtCanvas::FillBox(int left, int top, int right, int bottom, Rgb colour, PenMode mode) {
   left = std::max(left, 0);
   top = std::max(top, 0);
@@ -133,10 +154,13 @@ void QtCanvas::FillBox(int left, int top, int right, int bottom, Rgb colour, Pen
   if (right <= left || bottom <= top) return;
   if (image_ && mode == PenMode::Copy) {
     // The iso-lux fill paints millions of small cells; write them straight into the picture.
+    // Neighbouring boxes share the rounded device edge, so they tile at any ratio as well.
     const QRgb value = qRgb(colour.r, colour.g, colour.b);
-    for (int y = top; y < bottom; ++y) {
+    const int deviceLeft = DeviceX(left);
+    const int deviceRight = DeviceX(right);
+    for (int y = DeviceY(top), end = DeviceY(bottom); y < end; ++y) {
       auto* line = reinterpret_cast<QRgb*>(image_->scanLine(y));
-      std::fill(line + left, line + right, value);
+      std::fill(line + deviceLeft, line + deviceRight, value);
     }
     return;
   }
@@ -280,18 +304,39 @@ int QtCanvas::TextHeight(std::string_view) const {
 
 Rgb QtCanvas::GetPixel(int x, int y) const {
   if (!image_ || x < 0 || y < 0 || x >= width_ || y >= height_) return colours::kWhite;
-  const QRgb value = reinterpret_cast<const QRgb*>(image_->constScanLine(y))[x];
+  const QRect block = DeviceBlock(x, y);
+  if (block.isEmpty()) return colours::kWhite;
+  if (glyphLink_ && glyphLink_->bitmap == image_) glyphLink_->read = block;
+  // A block with black in it reads black: a glyph's edge may cover only part of it.
+  QRgb value = image_->pixel(block.topLeft());
+  for (int dy = block.top(); dy <= block.bottom(); ++dy)
+    for (int dx = block.left(); dx <= block.right(); ++dx)
+      if ((image_->pixel(dx, dy) & 0xFFFFFF) == 0) value = qRgb(0, 0, 0);
   return {static_cast<std::uint8_t>(qRed(value)), static_cast<std::uint8_t>(qGreen(value)),
           static_cast<std::uint8_t>(qBlue(value))};
 }
 
 void QtCanvas::SetPixel(int x, int y, Rgb colour) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-  if (image_) {
-    reinterpret_cast<QRgb*>(image_->scanLine(y))[x] = qRgb(colour.r, colour.g, colour.b);
+  if (!image_) {
+    FillBox(x, y, x + 1, y + 1, colour, PenMode::Copy);
     return;
   }
-  FillBox(x, y, x + 1, y + 1, colour, PenMode::Copy);
+  const QRgb value = qRgb(colour.r, colour.g, colour.b);
+  const QRect block = DeviceBlock(x, y);
+  // The pixel just read from this canvas's bitmap: its block's own pattern, not the whole block.
+  GlyphLink* link = glyphLink_.get();
+  if (link && link->bitmap && link->bitmap != image_ && !link->read.isEmpty() &&
+      link->read.size() == block.size()) {
+    const QRect read = std::exchange(link->read, QRect());
+    for (int dy = 0; dy < block.height(); ++dy)
+      for (int dx = 0; dx < block.width(); ++dx)
+        if ((link->bitmap->pixel(read.left() + dx, read.top() + dy) & 0xFFFFFF) == 0)
+          image_->setPixel(block.left() + dx, block.top() + dy, value);
+    return;
+  }
+  for (int dy = block.top(); dy <= block.bottom(); ++dy)
+    for (int dx = block.left(); dx <= block.right(); ++dx) image_->setPixel(dx, dy, value);
 }
 
 namespace {
@@ -299,8 +344,12 @@ namespace {
 // A canvas that owns the picture it paints on.
 class BitmapCanvas final : public Canvas {
  public:
-  BitmapCanvas(int width, int height, const QPaintDevice* like)
-      : image_(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32) {
+  BitmapCanvas(int width, int height, const QPaintDevice* like, double dpr,
+               std::shared_ptr<QtCanvas::GlyphLink> link)
+      : image_(static_cast<int>(std::ceil(std::max(width, 1) * dpr)),
+               static_cast<int>(std::ceil(std::max(height, 1) * dpr)), QImage::Format_RGB32),
+        link_(std::move(link)) {
+    image_.setDevicePixelRatio(dpr);
     image_.fill(Qt::white);
     if (like) {
       // Same resolution as the target, so that fonts measure alike.
@@ -309,7 +358,15 @@ class BitmapCanvas final : public Canvas {
     }
     // Off-screen bitmaps serve glyph masks, whose pixels must be the font colour or untouched.
     canvas_.emplace(image_, true);
+    link_->bitmap = &image_;
+    canvas_->AttachGlyphLink(link_);
   }
+  ~BitmapCanvas() override {
+    link_->bitmap = nullptr;
+    link_->read = QRect();
+  }
+  BitmapCanvas(const BitmapCanvas&) = delete;
+  BitmapCanvas& operator=(const BitmapCanvas&) = delete;
   int Width() const override { return canvas_->Width(); }
   int Height() const override { return canvas_->Height(); }
   void SetPen(const Pen& p) override { canvas_->SetPen(p); }
@@ -342,6 +399,7 @@ class BitmapCanvas final : public Canvas {
 
  private:
   QImage image_;
+  std::shared_ptr<QtCanvas::GlyphLink> link_;
   std::optional<QtCanvas> canvas_;
 };
 
@@ -349,7 +407,13 @@ class BitmapCanvas final : public Canvas {
 
 std::unique_ptr<Canvas> QtCanvas::CreateBitmap(int width, int height) const {
   if (width <= 0 || height <= 0) return nullptr;
-  return std::make_unique<BitmapCanvas>(width, height, painter_->device());
+  // A new link each time: a pixel read from an older bitmap must not reach this one's writes.
+  glyphLink_ = std::make_shared<GlyphLink>();
+  return std::make_unique<BitmapCanvas>(width, height, painter_->device(), dpr_, glyphLink_);
+}
+
+void QtCanvas::AttachGlyphLink(std::shared_ptr<GlyphLink> link) {
+  glyphLink_ = std::move(link);
 }
 
 }  // namespace veltaro::render

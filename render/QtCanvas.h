@@ -14,6 +14,12 @@ namespace veltaro::render {
 
 // The drawing canvas over QPainter: a window's picture or a PNG file (a QImage, which also
 // answers GetPixel), or any other paint device such as a printer page.
+//
+// On an image with a device pixel ratio (a picture for a high-density screen) the canvas works
+// in the image's logical pixels, as the diagrams' layouts do, and draws at the image's own
+// resolution: one canvas pixel is a block of device pixels. A glyph copied pixel by pixel from a
+// bitmap of this canvas (read with GetPixel, then written with SetPixel) keeps the shape its
+// block has in the bitmap, so glyph text is as sharp as the rest.
 class QtCanvas final : public Canvas {
  public:
   // Paints on the image, which must outlive the canvas. The image should be Format_RGB32.
@@ -62,10 +68,19 @@ class QtCanvas final : public Canvas {
   // pixelHeight pixels high.
   static QFont ResolveFont(const Font& font);
 
+  // What a bitmap of this canvas shares with it: the block of device pixels last read from it.
+  struct GlyphLink;
+  void AttachGlyphLink(std::shared_ptr<GlyphLink> link);
+
  private:
   int PenWidth() const { return pen_.width < 1 ? 1 : pen_.width; }
   void PreparePen(bool forFill);
   void FillBox(int left, int top, int right, int bottom, Rgb colour, PenMode mode);
+  // A canvas coordinate as a device pixel of the image.
+  int DeviceX(int x) const;
+  int DeviceY(int y) const;
+  // The device pixels of canvas pixel (x, y), clipped to the image.
+  QRect DeviceBlock(int x, int y) const;
   void FillWithBrush(const QPainterPath& path);
   void FillWithPen(const QPainterPath& path);
   const QFontMetrics& Metrics() const;
@@ -82,6 +97,8 @@ class QtCanvas final : public Canvas {
   TextBackground background_ = TextBackground::Opaque;
   Point position_;
   bool aliasedText_ = false;
+  double dpr_ = 1.0;
+  mutable std::shared_ptr<GlyphLink> glyphLink_;  // on a bitmap and on the canvas that made it
   QFont qfont_;
   mutable std::optional<QFontMetrics> metrics_;
 };

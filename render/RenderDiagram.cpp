@@ -3,6 +3,8 @@
 #include <QBuffer>
 #include <QByteArray>
 
+#include <cmath>
+
 #include "engine/diagrams/LuxWeb.h"
 #include "engine/diagrams/Tabulation.h"
 #include "render/QtCanvas.h"
@@ -11,10 +13,15 @@ namespace veltaro::render {
 
 Result<QImage> RenderDiagram(const CalculationResult& result, DiagramKind kind, QSize size,
                              const RenderOptions& options, ProgressSink* progress) {
-  QImage picture(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+  const QSize logical = size.expandedTo(QSize(1, 1));
+  const double dpr = options.devicePixelRatio > 0.0 ? options.devicePixelRatio : 1.0;
+  const QSize device(static_cast<int>(std::ceil(logical.width() * dpr)),
+                     static_cast<int>(std::ceil(logical.height() * dpr)));
+  QImage picture(device, QImage::Format_RGB32);
   if (picture.isNull())
-    return Message::Error("an image of " + std::to_string(size.width()) + " x " +
-                          std::to_string(size.height()) + " pixels does not fit in memory");
+    return Message::Error("an image of " + std::to_string(device.width()) + " x " +
+                          std::to_string(device.height()) + " pixels does not fit in memory");
+  picture.setDevicePixelRatio(dpr);
   picture.fill(Qt::white);
   bool drawn = false;
   {
@@ -27,7 +34,7 @@ Result<QImage> RenderDiagram(const CalculationResult& result, DiagramKind kind, 
         drawn = DrawIsoLux(canvas, result, options.isoLux, progress);
         break;
       case DiagramKind::Tabulation: {
-        const QSize layout = options.layoutSize.isEmpty() ? picture.size() : options.layoutSize;
+        const QSize layout = options.layoutSize.isEmpty() ? logical : options.layoutSize;
         drawn = DrawTabulation(canvas, result, layout.width(), layout.height(), progress);
         break;
       }

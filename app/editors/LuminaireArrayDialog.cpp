@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "app/widgets/MessageBoxes.h"
+#include "app/widgets/WindowConventions.h"
 #include "engine/core/DecimalText.h"
 #include "engine/core/TextRoutines.h"
 
@@ -103,6 +104,14 @@ LuminaireArrayDialog::LuminaireArrayDialog(double roomWidth, double roomLength, 
   connect(ok, &QPushButton::clicked, this, &LuminaireArrayDialog::AcceptIfValid);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   setMinimumWidth(340);
+  // Down the form as it reads: each count with its spacing.
+  setTabOrder(xNum_, xSp_);
+  setTabOrder(xSp_, yNum_);
+  setTabOrder(yNum_, ySp_);
+  setTabOrder(ySp_, chCenter_);
+  setTabOrder(chCenter_, ok);
+  setTabOrder(ok, cancel);
+  DeclareWindow(this, 0);
 }
 
 void LuminaireArrayDialog::setStart(double x, double y) {

@@ -8,6 +8,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "app/widgets/WindowConventions.h"
+
 namespace veltaro::app {
 
 LuminaireTypeDialog::LuminaireTypeDialog(QWidget* parent) : QDialog(parent) {
@@ -21,6 +23,8 @@ LuminaireTypeDialog::LuminaireTypeDialog(QWidget* parent) : QDialog(parent) {
   typesLayout_ = new QVBoxLayout(types_);
   group_ = new QButtonGroup(this);
   layout->addWidget(types_);
+  // The usual four items are made here, ahead of the buttons, so that Tab reaches them first.
+  for (int i = 0; i < 4; ++i) AddItem(i);
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
@@ -35,19 +39,24 @@ LuminaireTypeDialog::LuminaireTypeDialog(QWidget* parent) : QDialog(parent) {
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   setMinimumWidth(320);
+  DeclareWindow(this, 0);
+}
+
+void LuminaireTypeDialog::AddItem(int i) {
+  auto* radio = new QRadioButton(types_);
+  radio->setObjectName(QStringLiteral("Type%1").arg(i + 1));
+  group_->addButton(radio, i);
+  typesLayout_->addWidget(radio);
 }
 
 void LuminaireTypeDialog::setItems(const QStringList& items) {
-  for (QAbstractButton* b : group_->buttons()) {
-    group_->removeButton(b);
-    delete b;
+  while (group_->buttons().size() > items.size()) {
+    QAbstractButton* last = group_->button(static_cast<int>(group_->buttons().size()) - 1);
+    group_->removeButton(last);
+    delete last;
   }
-  for (int i = 0; i < items.size(); ++i) {
-    auto* radio = new QRadioButton(items[i], types_);
-    radio->setObjectName(QStringLiteral("Type%1").arg(i + 1));
-    group_->addButton(radio, i);
-    typesLayout_->addWidget(radio);
-  }
+  for (int i = static_cast<int>(group_->buttons().size()); i < items.size(); ++i) AddItem(i);
+  for (int i = 0; i < items.size(); ++i) group_->button(i)->setText(items[i]);
 }
 
 void LuminaireTypeDialog::setItemIndex(int index) {

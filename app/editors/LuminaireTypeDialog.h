@@ -22,6 +22,8 @@ class LuminaireTypeDialog : public QDialog {
   int itemIndex() const;
 
  private:
+  void AddItem(int i);
+
   QGroupBox* types_;
   QVBoxLayout* typesLayout_;
   QButtonGroup* group_;

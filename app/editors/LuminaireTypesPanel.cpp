@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include "app/widgets/AccessKeys.h"
 #include "app/widgets/MessageBoxes.h"
 #include "engine/core/DecimalText.h"
 #include "engine/core/TextRoutines.h"
@@ -41,12 +42,14 @@ LuminaireTypesPanel::LuminaireTypesPanel(ProjectModel& model, int firstSlot,
       chooseIesFile_(std::move(chooseIesFile)),
       selectOnlyWithFile_(selectOnlyWithFile) {
   setObjectName(QStringLiteral("TopPanel"));
-  auto* row = new QHBoxLayout(this);
+  auto* row = new QGridLayout(this);
   row->setContentsMargins(6, 4, 6, 4);
   for (int k = 1; k <= 4; ++k) {
     TypeBox& t = Box(k);
-    auto* group = new QGroupBox(QStringLiteral("Luminaire %1").arg(k), this);
+    // One key per box, its number: the four boxes repeat the same controls.
+    auto* group = new QGroupBox(QStringLiteral("Luminaire &%1").arg(k), this);
     group->setObjectName(QStringLiteral("Luminaire%1").arg(k));
+    LeaveWithoutAccessKeys(group);
     auto* grid = new QGridLayout(group);
     t.fileName = new QLineEdit(group);
     t.fileName->setObjectName(QStringLiteral("IESFileName%1").arg(k));
@@ -78,12 +81,34 @@ LuminaireTypesPanel::LuminaireTypesPanel(ProjectModel& model, int firstSlot,
     grid->addWidget(new QLabel(QStringLiteral("lm"), group), 1, 2);
     grid->addWidget(t.shape, 1, 3, Qt::AlignCenter);
     grid->addWidget(t.selected, 1, 4);
-    row->addWidget(group, 1);
+    groups_[static_cast<size_t>(k - 1)] = group;
     connect(t.select, &QPushButton::clicked, this, [this, k] { SelectIesFile(k); });
     connect(t.lumens, &QLineEdit::textChanged, this, [this, k] { FilterLumensText(k); });
     connect(t.selected, &QCheckBox::clicked, this, [this, k] { ToggleSelectedType(k); });
   }
-  setFixedHeight(sizeHint().height());
+  ArrangeBoxes(4);
+  fourAcross_ = layout()->minimumSize().width();
+  ArrangeBoxes(2);
+  // Narrower than four across is allowed: the boxes then stand two by two.
+  setMinimumWidth(layout()->minimumSize().width());
+  ArrangeBoxes(4);
+}
+
+void LuminaireTypesPanel::ArrangeBoxes(int columns) {
+  if (columns == columns_) return;
+  columns_ = columns;
+  auto* grid = static_cast<QGridLayout*>(layout());
+  for (QWidget* group : groups_) grid->removeWidget(group);
+  for (int i = 0; i < 4; ++i)
+    grid->addWidget(groups_[static_cast<size_t>(i)], i / columns, i % columns);
+  for (int c = 0; c < 4; ++c) grid->setColumnStretch(c, c < columns ? 1 : 0);
+  grid->activate();
+  setFixedHeight(grid->sizeHint().height());
+}
+
+void LuminaireTypesPanel::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  ArrangeBoxes(width() >= fourAcross_ ? 4 : 2);
 }
 
 void LuminaireTypesPanel::LoadFromSlots() {

@@ -57,6 +57,9 @@ class LuminaireTypesPanel : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Four boxes side by side where they fit, two by two where the window is narrower (a small
+  // screen, a large scale factor), so that the editor never grows past the screen.
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   struct TypeBox {
@@ -81,7 +84,12 @@ class LuminaireTypesPanel : public QWidget {
   int firstSlot_;
   IesFileChooser chooseIesFile_;
   bool selectOnlyWithFile_;
+  void ArrangeBoxes(int columns);
+
   std::array<TypeBox, 4> boxes_;
+  std::array<QWidget*, 4> groups_{};
+  int columns_ = 0;
+  int fourAcross_ = 0;  // the width four boxes side by side need
   int selected_ = 0;
   bool choosing_ = false;  // the boxes are being set by the panel itself
 };

@@ -10,6 +10,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "app/widgets/AccessKeys.h"
+
 namespace veltaro::app {
 
 namespace {
@@ -44,9 +46,18 @@ PlacementTable::PlacementTable(std::vector<Column> columns, QWidget* parent)
   scrolly_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   rowsArea_ = new QWidget;
   rowsArea_->setObjectName(QStringLiteral("Rows"));
+  // Each row has the same buttons; keys for them could only clash.
+  LeaveWithoutAccessKeys(rowsArea_);
   rowsArea_->setFixedSize(RowsWidth(), 4);
   scrolly_->setWidget(rowsArea_);
+  // The cells are the Tab stops; the box itself need not be one.
+  scrolly_->setFocusPolicy(Qt::NoFocus);
   column->addWidget(scrolly_, 1);
+  // Where the first row goes in the Tab order: Qt moves a widget only after one that takes the
+  // focus, and a hidden one is never visited.
+  tabAnchor_ = new QWidget(this);
+  tabAnchor_->setFocusPolicy(Qt::TabFocus);
+  tabAnchor_->hide();
 }
 
 int PlacementTable::RowsWidth() const {
@@ -102,6 +113,17 @@ void PlacementTable::AddRow() {
     w->installEventFilter(this);
     w->show();
     row.cells.push_back(w);
+  }
+  // Made after the buttons below the table, the cells would follow them on Tab: they go after
+  // the row above (the first after the scrolling box), before the entry row.
+  QWidget* previous = tabAnchor_;
+  for (auto it = rows_.rbegin(); it != rows_.rend() && previous == tabAnchor_; ++it)
+    for (QWidget* w : it->cells)
+      if (w->focusPolicy() & Qt::TabFocus) previous = w;
+  for (QWidget* w : row.cells) {
+    if (!(w->focusPolicy() & Qt::TabFocus)) continue;
+    setTabOrder(previous, w);
+    previous = w;
   }
   rows_.push_back(std::move(row));
   rowsArea_->setFixedHeight(RowTop(n + 1));
@@ -168,6 +190,48 @@ void PlacementTable::ScrollToTop() {
   scrolly_->verticalScrollBar()->setValue(0);
 }
 
+void PlacementTable::AddEntryRow(int xColumn, int yColumn) {
+  if (entryRow_) return;
+  entryRow_ = new QWidget(this);
+  entryRow_->setObjectName(QStringLiteral("EntryRow"));
+  entryRow_->setFixedSize(RowsWidth(), kCellHeight + 4);
+  auto* mark = new QLabel(QStringLiteral("+"), entryRow_);
+  mark->setAlignment(Qt::AlignCenter);
+  mark->setGeometry(2, 2, 22, kCellHeight);
+  const QString hint = QStringLiteral("Type x and y and press Return to add a luminaire");
+  mark->setToolTip(hint);
+  const int columns[2] = {xColumn, yColumn};
+  for (int i = 0; i < 2; ++i) {
+    const Column& c = columns_[static_cast<size_t>(columns[i])];
+    auto* e = new QLineEdit(entryRow_);
+    e->setObjectName(c.prefix + QStringLiteral("New"));
+    e->setGeometry(c.left, 2, c.width, kCellHeight);
+    e->setToolTip(hint);
+    connect(e, &QLineEdit::returnPressed, this, [this, i] { TypedInEntry(i); });
+    entry_[i] = e;
+  }
+  if (auto* column = qobject_cast<QVBoxLayout*>(layout())) column->addWidget(entryRow_);
+  setTabOrder(entry_[0], entry_[1]);
+}
+
+QLineEdit* PlacementTable::EntryEdit(int cell) const {
+  return cell == 0 || cell == 1 ? entry_[cell] : nullptr;
+}
+
+void PlacementTable::ClearEntry() {
+  for (QLineEdit* e : entry_)
+    if (e) e->clear();
+  if (entry_[0]) entry_[0]->setFocus();
+}
+
+void PlacementTable::TypedInEntry(int cell) {
+  if (cell == 0 && entry_[1]->text().isEmpty()) {
+    entry_[1]->setFocus();
+    return;
+  }
+  Q_EMIT EntryTyped(entry_[0]->text(), entry_[1]->text());
+}
+
 void PlacementTable::ClearSelection() {
   selection_.Clear();
   ShowSelection();
@@ -191,6 +255,8 @@ bool PlacementTable::eventFilter(QObject* watched, QEvent* event) {
   const int column = watched->property("column").toInt();
   if (!HasRow(n) || Cell(n, column) != watched) return QWidget::eventFilter(watched, event);
   const CellKind kind = columns_[static_cast<size_t>(column)].kind;
+  // Tab may reach a row scrolled out of sight.
+  if (event->type() == QEvent::FocusIn) scrolly_->ensureWidgetVisible(Cell(n, column), 0, 4);
   if (event->type() == QEvent::FocusIn && kind == CellKind::Edit) {
     // Coming back from a message box or another window is not entering the cell.
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();

@@ -58,6 +58,13 @@ class PlacementTable : public QWidget {
   void ScrollToEnd();
   void ScrollToTop();
 
+  // A row under the table to type a new placement into, with cells under the columns of x and y
+  // (named by their prefix and "New": "xPosNew"). Return in a cell with both filled asks for the
+  // placement; with only x filled it goes on to y.
+  void AddEntryRow(int xColumn, int yColumn);
+  QLineEdit* EntryEdit(int cell) const;  // 0: x, 1: y
+  void ClearEntry();
+
   // Rows picked by clicking their numbers (Ctrl and Shift as in lists), for Delete.
   void SetRowsSelectable(bool selectable) { selectable_ = selectable; }
   const RowSelection& Selection() const { return selection_; }
@@ -69,6 +76,7 @@ class PlacementTable : public QWidget {
   void Entered(int n, int column);   // the cell got the keyboard focus
   void LabelClicked(int n, int column);
   void ButtonClicked(int n, int column);
+  void EntryTyped(const QString& x, const QString& y);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -80,8 +88,13 @@ class PlacementTable : public QWidget {
   QWidget* Cell(int n, int column) const;
   void ShowSelection();
 
+  void TypedInEntry(int cell);
+
   std::vector<Column> columns_;
   std::vector<Row> rows_;
+  QWidget* tabAnchor_ = nullptr;
+  QWidget* entryRow_ = nullptr;
+  QLineEdit* entry_[2] = {nullptr, nullptr};
   QScrollArea* scrolly_ = nullptr;
   QWidget* rowsArea_ = nullptr;
   bool selectable_ = false;

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -11,12 +12,15 @@
 #include "app/editors/LuminaireTypeDialog.h"
 #include "app/editors/PlacementTable.h"
 #include "app/editors/PlanView.h"
-#include "app/help/HelpViewer.h"
+#include "app/help/HelpKey.h"
 #include "app/widgets/MessageBoxes.h"
+#include "app/widgets/ScreenFit.h"
+#include "app/widgets/WindowConventions.h"
 #include "engine/core/TextRoutines.h"
 #include "engine/editors/LuminaireArray.h"
 #include "engine/editors/PlacementListEdit.h"
 #include "engine/editors/PointByPointCommit.h"
+#include "engine/editors/TypedPlacement.h"
 
 namespace veltaro::app {
 
@@ -68,8 +72,9 @@ PointByPointEditor::PointByPointEditor(ProjectModel& model, IesFileChooser choos
   connect(types_, &LuminaireTypesPanel::FileChanged, this, &PointByPointEditor::Redraw);
   connect(types_, &LuminaireTypesPanel::ColoursChanged, this, &PointByPointEditor::Redraw);
 
-  resize(1280, 800);
+  resize(FittedToScreen(this, QSize(1280, 800)));
   setWindowState(Qt::WindowMaximized);
+  DeclareWindow(this, 6);
   LoadFromModel();
 }
 
@@ -88,6 +93,8 @@ QWidget* PointByPointEditor::BuildSidePanel() {
   });
   connect(table_, &PlacementTable::ButtonClicked, this,
           [this](int n, int c) { c == kArray ? CreateArray(n) : DeletePlacement(n); });
+  table_->AddEntryRow(kX, kY);
+  connect(table_, &PlacementTable::EntryTyped, this, &PointByPointEditor::PlaceTypedLuminaire);
 
   chDirect_ = new QCheckBox(QStringLiteral("Direct Calcs Only"), panel);
   chDirect_->setObjectName(QStringLiteral("chDirect"));
@@ -114,7 +121,7 @@ QWidget* PointByPointEditor::BuildSidePanel() {
     buttons->addWidget(b);
   }
   column->addLayout(buttons);
-  connect(help, &QPushButton::clicked, this, [this] { ShowHelp(this, 6); });
+  OpenHelpOnClick(help);
   connect(ok, &QPushButton::clicked, this, &PointByPointEditor::AcceptIfValid);
   connect(abort, &QPushButton::clicked, this, &QDialog::reject);
   return panel;
@@ -141,8 +148,9 @@ void PointByPointEditor::ApplyCellEdit(int n, int column) {
   switch (e.action) {
     case PlacementCellEdit::Action::Ignore:
       return;
-    case PlacementCellEdit::Action::Reject:
     case PlacementCellEdit::Action::Restore:
+      // The kept value goes back before the box, so that what the cell shows is what counts.
+      RefreshRow(n);
       ShowError(this, QString::fromStdString(e.message));
       return;
     case PlacementCellEdit::Action::Accept:
@@ -239,6 +247,35 @@ void PointByPointEditor::PlaceLuminaireAt(Qt::MouseButton button, QPoint pos) {
       table_->ScrollToEnd();
     }
   }
+  Redraw();
+}
+
+void PointByPointEditor::PlaceTypedLuminaire(const QString& x, const QString& y) {
+  const PlacementCellLimits limits{model_.RoomWidth, model_.RoomLength, model_.CeilingHeight};
+  const TypedPlacement typed =
+      TypedIndoorPlacement(x.toStdString(), y.toStdString(), limits,
+                           static_cast<std::uint8_t>(types_->SelectedType()), list_.Count);
+  switch (typed.outcome) {
+    case TypedPlacement::Outcome::Wait:
+      return;
+    case TypedPlacement::Outcome::Refused:
+      if (typed.message.empty()) {
+        QApplication::beep();
+        return;
+      }
+      ShowError(this, QString::fromStdString(typed.message));
+      if (QLineEdit* cell = table_->EntryEdit(typed.cell)) {
+        cell->setFocus();
+        cell->selectAll();
+      }
+      return;
+    case TypedPlacement::Outcome::Placed:
+      break;
+  }
+  if (!AppendPlacement(list_, typed.placement)) return;
+  AddRow();
+  table_->ScrollToEnd();
+  table_->ClearEntry();
   Redraw();
 }
 

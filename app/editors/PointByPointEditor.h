@@ -41,6 +41,7 @@ class PointByPointEditor : public QDialog {
   void DeletePlacement(int n);
   void AcceptIfValid();
   void PlaceLuminaireAt(Qt::MouseButton button, QPoint pos);
+  void PlaceTypedLuminaire(const QString& x, const QString& y);
   void ShowPointerPosition(QPoint pos);
 
   bool HasRow(int n) const;

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/help/HelpTopics.h"
+#include "app/widgets/WindowConventions.h"
 
 namespace veltaro::app {
 
@@ -24,6 +25,7 @@ HelpViewer::HelpViewer(QWidget* parent) : QDialog(parent), browser_(new QTextBro
   layout->addWidget(browser_);
   layout->addWidget(buttons);
   resize(520, 560);
+  DeclareWindow(this, 0);
 }
 
 void HelpViewer::ShowTopic(int context) {
@@ -34,9 +36,11 @@ void HelpViewer::ShowTopic(int context) {
 
 HelpViewer* ShowHelp(QWidget* caller, int context) {
   QWidget* owner = caller ? caller->window() : nullptr;
-  // One viewer per window: asking again shows the new topic in the same viewer.
-  HelpViewer* viewer =
-      owner ? owner->findChild<HelpViewer*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+  // One viewer per window: asking again shows the new topic in the same viewer, and asking from
+  // within a viewer turns that one.
+  HelpViewer* viewer = qobject_cast<HelpViewer*>(owner);
+  if (!viewer && owner)
+    viewer = owner->findChild<HelpViewer*>(QString(), Qt::FindDirectChildrenOnly);
   if (!viewer) viewer = new HelpViewer(owner);
   viewer->ShowTopic(context);
   viewer->show();

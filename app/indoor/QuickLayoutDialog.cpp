@@ -13,9 +13,11 @@
 #include <QVBoxLayout>
 
 #include "app/editors/PlanView.h"
-#include "app/help/HelpViewer.h"
+#include "app/help/HelpKey.h"
 #include "app/widgets/IesFileChooser.h"
 #include "app/widgets/MessageBoxes.h"
+#include "app/widgets/ScreenFit.h"
+#include "app/widgets/WindowConventions.h"
 #include "engine/core/DecimalText.h"
 #include "engine/core/TextRoutines.h"
 #include "engine/photometry/PhotometricFile.h"
@@ -78,10 +80,14 @@ QuickLayoutDialog::QuickLayoutDialog(ProjectModel& model, IesFileChooser chooseI
   mountingHeight_ = Field(lumGroupBox, "MountingHeight");
   grid->addWidget(iesFileName_, 0, 0, 1, 3);
   grid->addWidget(select, 1, 1, 1, 2, Qt::AlignRight);
-  grid->addWidget(new QLabel(QStringLiteral("Lumens / lamp:"), lumGroupBox), 2, 0);
+  auto* lumensLabel = new QLabel(QStringLiteral("Lumens / lamp:"), lumGroupBox);
+  lumensLabel->setBuddy(lumens_);
+  grid->addWidget(lumensLabel, 2, 0);
   grid->addWidget(lumens_, 2, 1);
   grid->addWidget(new QLabel(QStringLiteral("lm"), lumGroupBox), 2, 2);
-  grid->addWidget(new QLabel(QStringLiteral("Mounting Height:"), lumGroupBox), 3, 0);
+  auto* heightLabel = new QLabel(QStringLiteral("Mounting Height:"), lumGroupBox);
+  heightLabel->setBuddy(mountingHeight_);
+  grid->addWidget(heightLabel, 3, 0);
   grid->addWidget(mountingHeight_, 3, 1);
   grid->addWidget(new QLabel(QStringLiteral("m"), lumGroupBox), 3, 2);
   grid->setColumnStretch(2, 1);
@@ -143,9 +149,10 @@ QuickLayoutDialog::QuickLayoutDialog(ProjectModel& model, IesFileChooser chooseI
   connect(chDirect_, &QCheckBox::clicked, this, &QuickLayoutDialog::ApplyDirectCalcsOnly);
   connect(ok, &QPushButton::clicked, this, &QuickLayoutDialog::AcceptIfValid);
   connect(abort, &QPushButton::clicked, this, &QDialog::reject);
-  connect(help, &QPushButton::clicked, this, [this] { ShowHelp(this, 5); });
+  OpenHelpOnClick(help);
+  DeclareWindow(this, 5);
 
-  resize(1100, 750);
+  resize(FittedToScreen(this, QSize(1100, 750)));
   setWindowState(Qt::WindowMaximized);
   LoadFromModel();
 }

@@ -7,8 +7,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/help/HelpViewer.h"
+#include "app/help/HelpKey.h"
 #include "app/widgets/MessageBoxes.h"
+#include "app/widgets/WindowConventions.h"
 #include "engine/core/TextRoutines.h"
 #include "engine/editors/RoomEntry.h"
 
@@ -44,6 +45,8 @@ RoomDialog::RoomDialog(ProjectModel& model, QWidget* parent) : QDialog(parent), 
     row->addWidget(new QLabel(QStringLiteral("m"), this));
     row->addStretch();
     form->addRow(QString::fromLatin1(fields[i].label), row);
+    // A row of a field and its unit gives the label no buddy of its own.
+    if (auto* label = qobject_cast<QLabel*>(form->labelForField(row))) label->setBuddy(edit);
     fields_[i] = edit;
     shown_[i] = edit->text();
   }
@@ -69,7 +72,8 @@ RoomDialog::RoomDialog(ProjectModel& model, QWidget* parent) : QDialog(parent), 
   connect(quick, &QPushButton::clicked, this, [this] { Choose(true); });
   connect(point, &QPushButton::clicked, this, [this] { Choose(false); });
   connect(abort, &QPushButton::clicked, this, &QDialog::reject);
-  connect(help, &QPushButton::clicked, this, [this] { ShowHelp(this, 4); });
+  OpenHelpOnClick(help);
+  DeclareWindow(this, 4);
   fields_[0]->setFocus();
 }
 

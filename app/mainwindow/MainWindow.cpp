@@ -3,16 +3,20 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSessionManager>
 #include <QShortcut>
 #include <QTimer>
 
 #include <utility>
 
+#include "app/help/HelpKey.h"
 #include "app/mainwindow/CalculationDialogs.h"
+#include "app/progress/ProgressWindow.h"
 #include "app/project/ProjectDescriptionDialog.h"
 #include "app/results/ResultWindow.h"
 #include "app/settings/ConfigureDialog.h"
@@ -20,6 +24,8 @@
 #include "app/startup/IndoorOutdoorBox.h"
 #include "app/startup/NewProjectBox.h"
 #include "app/widgets/MessageBoxes.h"
+#include "app/widgets/ScreenFit.h"
+#include "engine/persistence/ProjectSnapshot.h"
 
 namespace veltaro::app {
 
@@ -46,7 +52,7 @@ MainWindow::MainWindow(Options options, QWidget* parent)
   workspace_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   workspace_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setCentralWidget(workspace_);
-  resize(1024, 720);
+  resize(FittedToScreen(this, QSize(1024, 720)));
 
   startTimer_ = new QTimer(this);
   startTimer_->setObjectName(QStringLiteral("Timer1"));
@@ -60,6 +66,7 @@ MainWindow::MainWindow(Options options, QWidget* parent)
   ReadSettingsAtStart();
   model_->Name = "New Project";
   model_->Model.clear();
+  MarkSaved();
   UpdateCaption();
   for (int k = 0; k < 4; ++k)
     history_[static_cast<size_t>(k)]->setShortcut(QKeySequence(Qt::CTRL | (Qt::Key_1 + k)));
@@ -68,9 +75,18 @@ MainWindow::MainWindow(Options options, QWidget* parent)
   workspace_->viewport()->installEventFilter(this);
   RefreshWindowMenu();
   setAcceptDrops(true);
+  // The first topic introduces the program and leads to all the others.
+  SetHelpContext(this, 1);
+
+  // Whatever a command changed shows in the caption once it is over.
+  connect(menuBar(), &QMenuBar::triggered, this, &MainWindow::RefreshModifiedMark,
+          Qt::QueuedConnection);
+  connect(qApp, &QGuiApplication::commitDataRequest, this, &MainWindow::CommitSessionData);
+  shutDownHook_ = AddShutDownHook([this] { WriteRecovery(); });
 }
 
 MainWindow::~MainWindow() {
+  RemoveShutDownHook(shutDownHook_);
   if (!settingsWritten_) WriteSettingsAtEnd();
   // The workspace outlives this part of the object while QWidget tears the children down; its
   // closing sub-windows must not call back into a half-destroyed main window.
@@ -83,6 +99,9 @@ void MainWindow::CreateMenus() {
 
   projectMenu_ = bar->addMenu(QStringLiteral("Pr&oject"));
   projectMenu_->setObjectName(QStringLiteral("Project1"));
+  connect(
+      AddAction(projectMenu_, "New1", QStringLiteral("&New"), QKeySequence(Qt::CTRL | Qt::Key_N)),
+      &QAction::triggered, this, &MainWindow::NewProject);
   connect(AddAction(projectMenu_, "Description1", QStringLiteral("&Description"),
                     QKeySequence(Qt::CTRL | Qt::Key_D)),
           &QAction::triggered, this, &MainWindow::EditDescription);
@@ -103,7 +122,8 @@ void MainWindow::CreateMenus() {
 
   connect(AddAction(bar, "IndoorCalc1", QStringLiteral("&Indoor Calculation")), &QAction::triggered,
           this, &MainWindow::RunIndoorCalculation);
-  connect(AddAction(bar, "OutdoorCalc1", QStringLiteral("&Outdoor Calculation")),
+  // "Pr&oject" has the O.
+  connect(AddAction(bar, "OutdoorCalc1", QStringLiteral("O&utdoor Calculation")),
           &QAction::triggered, this, &MainWindow::RunOutdoorCalculation);
   print_ = AddAction(bar, "Print1", QStringLiteral("&Print"), QKeySequence(Qt::CTRL | Qt::Key_P));
   connect(print_, &QAction::triggered, this, &MainWindow::PrintReport);
@@ -195,7 +215,22 @@ void MainWindow::RefreshWindowMenu() {
 }
 
 void MainWindow::UpdateCaption() {
-  setWindowTitle(QStringLiteral("Project: ") + QString::fromStdString(model_->Name));
+  // "[*]" is where the desktop shows the mark of unsaved changes.
+  setWindowTitle(QStringLiteral("Project: ") + QString::fromStdString(model_->Name) +
+                 QStringLiteral("[*]"));
+  RefreshModifiedMark();
+}
+
+void MainWindow::RefreshModifiedMark() {
+  setWindowModified(IsModified());
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  // A dialog that edited the project has closed, or a calculation has ended.
+  if ((event->type() == QEvent::ActivationChange && isActiveWindow()) ||
+      (event->type() == QEvent::EnabledChange && isEnabled()))
+    RefreshModifiedMark();
+  QMainWindow::changeEvent(event);
 }
 
 std::array<std::string, 4> MainWindow::HistoryCaptions() const {
@@ -252,6 +287,7 @@ void MainWindow::Start() {
 
 void MainWindow::FirstTick() {
   startTimer_->stop();
+  if (OfferRecoveredProject()) return;
   if (!options_.projectAtStart.isEmpty() && OpenProject(std::exchange(options_.projectAtStart, {})))
     return;
   NewProjectBox::Hooks hooks;
@@ -282,7 +318,7 @@ void MainWindow::ShowInOutBox() {
 
 void MainWindow::EditDescription() {
   ProjectDescriptionDialog dialog(
-      *model_, [this](const QString& caption) { setWindowTitle(caption); }, this);
+      *model_, [this](const QString&) { UpdateCaption(); }, this);
   dialog.exec();
 }
 
@@ -327,6 +363,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 void MainWindow::closeEvent(QCloseEvent* event) {
   if (busy_) {
     // A calculation is running; Shut Down on the progress indicator is the way out.
+    event->ignore();
+    return;
+  }
+  const bool answered = settledSnapshot_ && *settledSnapshot_ == ProjectSnapshot(*model_);
+  if (!answered && !SettleUnsavedChanges()) {
     event->ignore();
     return;
   }

@@ -18,6 +18,7 @@
 class QAction;
 class QMdiArea;
 class QMenu;
+class QSessionManager;
 class QTimer;
 
 namespace veltaro::app {
@@ -67,8 +68,21 @@ class MainWindow : public QMainWindow {
   // The latest completed calculation, or null before the first.
   std::shared_ptr<const CalculationResult> LatestResult() const { return latest_; }
 
-  // "Project: " + the project's name.
+  // "Project: " + the project's name, marked while the project has unsaved changes.
   void UpdateCaption();
+
+  // Whether the project differs from the file it was read from or last written to (for a project
+  // never saved: from the new project it started as).
+  bool IsModified() const;
+  // Asked before the project is replaced or the program ends, when there are unsaved changes:
+  // "Save changes to ...?". True when the way is clear (saved, or the changes discarded); false
+  // when the user keeps the project as it is (Cancel, or a save that did not happen).
+  bool SettleUnsavedChanges();
+  // The end of the desktop session: the question when the session lets the program ask, and
+  // otherwise the recovery file, which the next start offers. False when the user cancels.
+  bool SettleBeforeSessionEnds(bool mayAsk);
+  // Where unsaved work goes when the program is shut down at once; empty without a settings file.
+  std::string RecoveryPath() const;
 
   // The four history entries of the Project menu, "&1: path" or empty, newest first.
   std::array<std::string, 4> HistoryCaptions() const;
@@ -78,6 +92,7 @@ class MainWindow : public QMainWindow {
   void FileMenuUpdate();
 
   // The menu commands.
+  void NewProject();
   void EditDescription();
   void SaveProject();
   // A path given (a file dropped on the window) stands for the file dialog's answer.
@@ -104,6 +119,7 @@ class MainWindow : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
@@ -117,6 +133,17 @@ class MainWindow : public QMainWindow {
   void ReadSettingsAtStart();
   void WriteSettingsAtEnd();
   void SyncPlotChecks();
+  // The project is now what its file holds (or a new project): no unsaved changes.
+  void MarkSaved();
+  void RefreshModifiedMark();
+  // Writes the project to its file without asking where; the file dialog for one never saved.
+  bool SaveBeforeReplacing();
+  void CommitSessionData(QSessionManager& manager);
+  // Unsaved work written where the next start finds it; nothing when there is none.
+  void WriteRecovery();
+  // At start-up, after an earlier run was shut down with unsaved work: offers it; true when it
+  // was opened.
+  bool OfferRecoveredProject();
   // What follows opening a project: the caption, the plot check marks and the history; or the
   // failure's box.
   bool AfterOpen(const Status& status);
@@ -143,6 +170,11 @@ class MainWindow : public QMainWindow {
   std::optional<Message> startupMessage_;
   bool busy_ = false;
   bool settingsWritten_ = false;
+  // What the project file would hold for the project as it was last read or written.
+  std::string savedSnapshot_;
+  // The project as it stood when the user answered the question at the end of the session.
+  std::optional<std::string> settledSnapshot_;
+  int shutDownHook_ = 0;
 };
 
 }  // namespace veltaro::app

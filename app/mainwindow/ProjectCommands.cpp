@@ -1,5 +1,6 @@
-// The main window's side of the project and settings files: Save, Load, the four history
-// entries, the missing-file prompt, and the settings read at start and written at the end.
+// The main window's side of the project and settings files: New, Save, Load, the four history
+// entries, the missing-file prompt, unsaved changes and their recovery, and the settings read at
+// start and written at the end.
 
 #include <QAction>
 #include <QApplication>
@@ -8,19 +9,26 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
 #include <QScreen>
+#include <QSessionManager>
 #include <QTimer>
 #include <QUrl>
 
 #include "app/mainwindow/MainWindow.h"
 #include "app/project/FileDialogs.h"
+#include "app/project/SaveChangesQuestion.h"
 #include "app/settings/SettingsLocation.h"
 #include "app/widgets/MessageBoxes.h"
 #include "engine/persistence/History.h"
+#include "engine/persistence/NewProject.h"
 #include "engine/persistence/OpenProject.h"
 #include "engine/persistence/ProjectFile.h"
+#include "engine/persistence/ProjectSnapshot.h"
 #include "engine/persistence/ProposedProjectName.h"
+#include "engine/persistence/RecoveryFile.h"
 #include "engine/persistence/Settings.h"
 
 namespace veltaro::app {
@@ -50,6 +58,27 @@ QRect OnScreen(const QRect& wanted) {
   QRect placed(QPoint(0, 0), wanted.size().boundedTo(primary->availableGeometry().size()));
   placed.moveCenter(primary->availableGeometry().center());
   return placed;
+}
+
+ProjectReadHooks ReadHooks(QWidget* parent) {
+  ProjectReadHooks hooks;
+  hooks.show = [parent](const Message& message) {
+    QApplication::restoreOverrideCursor();
+    ShowMessage(parent, message);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  };
+  hooks.locate = [parent](const LocateFileRequest& request) -> std::optional<std::string> {
+    QApplication::restoreOverrideCursor();
+    ShowMessage(parent, request.message);
+    const QString chosen = AskIesFile(
+        parent,
+        QString::fromUtf8(kLocateFileTitle.data(), static_cast<qsizetype>(kLocateFileTitle.size())),
+        QString::fromStdString(request.initialFolder), QString::fromStdString(request.fileName));
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (chosen.isEmpty()) return std::nullopt;
+    return chosen.toStdString();
+  };
+  return hooks;
 }
 
 }  // namespace
@@ -130,46 +159,147 @@ void MainWindow::SaveProject() {
     ShowMessage(this, status.message);
     return;
   }
+  MarkSaved();
   FileMenuUpdate();
 }
 
+bool MainWindow::IsModified() const {
+  return ProjectSnapshot(*model_) != savedSnapshot_;
+}
+
+void MainWindow::MarkSaved() {
+  savedSnapshot_ = ProjectSnapshot(*model_);
+  settledSnapshot_.reset();
+  RefreshModifiedMark();
+}
+
+bool MainWindow::SaveBeforeReplacing() {
+  if (model_->ProjectFileName.empty()) {
+    SaveProject();
+    return !IsModified();
+  }
+  Status status;
+  {
+    WaitCursor wait;
+    status = WriteProjectFile(*model_);
+  }
+  if (!status) {
+    ShowMessage(this, status.message);
+    return false;
+  }
+  MarkSaved();
+  FileMenuUpdate();
+  return true;
+}
+
+bool MainWindow::SettleUnsavedChanges() {
+  if (!IsModified()) return true;
+  switch (AskToSaveChanges(this, QString::fromStdString(model_->Name),
+                           QString::fromStdString(model_->ProjectFileName))) {
+    case SaveChangesAnswer::Save:
+      return SaveBeforeReplacing();
+    case SaveChangesAnswer::Discard:
+      return true;
+    case SaveChangesAnswer::Cancel:
+      break;
+  }
+  return false;
+}
+
+void MainWindow::NewProject() {
+  if (!SettleUnsavedChanges()) return;
+  StartNewProject(*model_);
+  MarkSaved();
+  UpdateCaption();
+  SyncPlotChecks();
+}
+
 void MainWindow::LoadProject(const QString& chosen) {
+  if (!SettleUnsavedChanges()) return;
   const QString path = chosen.isEmpty()
                            ? AskProjectToOpen(this, QString::fromStdString(model_->PathToIESFiles))
                            : chosen;
   if (!path.isEmpty()) OpenProject(path);
 }
 
-namespace {
-
-ProjectReadHooks ReadHooks(QWidget* parent) {
-  ProjectReadHooks hooks;
-  hooks.show = [parent](const Message& message) {
-    QApplication::restoreOverrideCursor();
-    ShowMessage(parent, message);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-  };
-  hooks.locate = [parent](const LocateFileRequest& request) -> std::optional<std::string> {
-    QApplication::restoreOverrideCursor();
-    ShowMessage(parent, request.message);
-    const QString chosen = AskIesFile(
-        parent,
-        QString::fromUtf8(kLocateFileTitle.data(), static_cast<qsizetype>(kLocateFileTitle.size())),
-        QString::fromStdString(request.initialFolder), QString::fromStdString(request.fileName));
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    if (chosen.isEmpty()) return std::nullopt;
-    return chosen.toStdString();
-  };
-  return hooks;
+std::string MainWindow::RecoveryPath() const {
+  return options_.settingsPath.empty() ? std::string() : RecoveryFilePath(options_.settingsPath);
 }
 
-}  // namespace
+void MainWindow::WriteRecovery() {
+  const std::string path = RecoveryPath();
+  if (path.empty() || !IsModified()) return;
+  // Nobody is left to tell should this fail; the program is ending either way.
+  (void)WriteRecoveryFile(*model_, path);
+}
+
+bool MainWindow::SettleBeforeSessionEnds(bool mayAsk) {
+  if (!IsModified()) return true;
+  if (!mayAsk) {
+    WriteRecovery();
+    return true;
+  }
+  if (!SettleUnsavedChanges()) return false;
+  // The windows may be closed once the session goes on ending; the answer holds for them.
+  settledSnapshot_ = ProjectSnapshot(*model_);
+  return true;
+}
+
+void MainWindow::CommitSessionData(QSessionManager& manager) {
+  const bool mayAsk = IsModified() && manager.allowsInteraction();
+  const bool go = SettleBeforeSessionEnds(mayAsk);
+  if (mayAsk) manager.release();
+  if (!go) manager.cancel();
+}
+
+bool MainWindow::OfferRecoveredProject() {
+  const std::string path = RecoveryPath();
+  if (path.empty()) return false;
+  const std::optional<RecoveredProject> found = PeekRecoveryFile(path);
+  if (!found) return false;
+  QMessageBox box(this);
+  box.setObjectName(QStringLiteral("RecoveryBox"));
+  box.setIcon(QMessageBox::Question);
+  box.setWindowTitle(QApplication::applicationDisplayName());
+  box.setText(QStringLiteral("Veltaro was shut down while \"%1\" had changes that were not saved.")
+                  .arg(QString::fromStdString(found->name)));
+  box.setInformativeText(QStringLiteral("Open the project as it was then?"));
+  QPushButton* open = box.addButton(QStringLiteral("&Open"), QMessageBox::AcceptRole);
+  open->setObjectName(QStringLiteral("btnOpenRecovered"));
+  QPushButton* discard = box.addButton(QStringLiteral("&Discard"), QMessageBox::DestructiveRole);
+  discard->setObjectName(QStringLiteral("btnDiscardRecovered"));
+  box.setDefaultButton(open);
+  box.setEscapeButton(discard);
+  box.exec();
+  if (box.clickedButton() != open) {
+    QFile::remove(QString::fromStdString(path));
+    return false;
+  }
+  Status status;
+  {
+    WaitCursor wait;
+    status = ReadRecoveryFile(*model_, path, ReadHooks(this));
+  }
+  if (!status) {
+    // Kept, so that nothing of it is lost; it is offered again next time.
+    ShowMessage(this, Message(status.message).WithDetail(path));
+    return false;
+  }
+  QFile::remove(QString::fromStdString(path));
+  // It was not saved: it differs from its file, or is a project that never had one.
+  savedSnapshot_.clear();
+  UpdateCaption();
+  SyncPlotChecks();
+  if (!model_->ProjectFileName.empty()) FileMenuUpdate();
+  return true;
+}
 
 bool MainWindow::AfterOpen(const Status& status) {
   if (!status) {
     ShowMessage(this, status.message);
     return false;
   }
+  settledSnapshot_.reset();
   UpdateCaption();
   SyncPlotChecks();
   FileMenuUpdate();
@@ -183,10 +313,12 @@ bool MainWindow::OpenProject(const QString& path) {
     return false;
   }
   Status status;
+  std::string asRead;
   {
     WaitCursor wait;
-    status = veltaro::OpenProject(*model_, path.toStdString(), ReadHooks(this));
+    status = veltaro::OpenProject(*model_, path.toStdString(), ReadHooks(this), &asRead);
   }
+  if (status) savedSnapshot_ = std::move(asRead);
   return AfterOpen(status);
 }
 
@@ -218,13 +350,16 @@ void MainWindow::dropEvent(QDropEvent* event) {
 }
 
 void MainWindow::OpenRecentProject(int index) {
+  if (!SettleUnsavedChanges()) return;
   const std::string caption = HistoryCaptions()[static_cast<size_t>(index)];
   projectMenu_->menuAction()->setEnabled(false);
   Status status;
+  std::string asRead;
   {
     WaitCursor wait;
-    status = OpenHistoryEntry(*model_, caption, ReadHooks(this));
+    status = OpenHistoryEntry(*model_, caption, ReadHooks(this), &asRead);
   }
+  if (status) savedSnapshot_ = std::move(asRead);
   AfterOpen(status);
   projectMenu_->menuAction()->setEnabled(true);
 }

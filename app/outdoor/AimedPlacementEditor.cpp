@@ -4,9 +4,9 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -14,13 +14,16 @@
 #include "app/editors/LuminaireTypeDialog.h"
 #include "app/editors/LuminaireTypesPanel.h"
 #include "app/editors/PlacementTable.h"
-#include "app/help/HelpViewer.h"
+#include "app/help/HelpKey.h"
 #include "app/widgets/MessageBoxes.h"
+#include "app/widgets/ScreenFit.h"
+#include "app/widgets/WindowConventions.h"
 #include "engine/core/TextRoutines.h"
 #include "engine/diagrams/Canvas.h"
 #include "engine/editors/AimedPlacementCommit.h"
 #include "engine/editors/OutdoorPlanDrawing.h"
 #include "engine/editors/PlacementListEdit.h"
+#include "engine/editors/TypedPlacement.h"
 
 namespace veltaro::app {
 
@@ -111,8 +114,9 @@ AimedPlacementEditor::AimedPlacementEditor(ProjectModel& model, IesFileChooser c
   connect(types_, &LuminaireTypesPanel::ColoursChanged, this, &AimedPlacementEditor::Redraw);
   view_->SetPainter([this](Canvas& canvas) { Paint(canvas); });
 
-  resize(1280, 800);
+  resize(FittedToScreen(this, QSize(1280, 800)));
   setWindowState(Qt::WindowMaximized);
+  DeclareWindow(this, helpContext_);
 }
 
 QWidget* AimedPlacementEditor::BuildSidePanel(const Setup& setup) {
@@ -158,6 +162,8 @@ QWidget* AimedPlacementEditor::BuildSidePanel(const Setup& setup) {
     if (c == eraseColumn_) DeletePlacement(n);
     if (c == aimColumn_) StartReaim(n);
   });
+  table_->AddEntryRow(kX, kY);
+  connect(table_, &PlacementTable::EntryTyped, this, &AimedPlacementEditor::PlaceTypedLuminaire);
 
   options_ = new QVBoxLayout;
   column->addLayout(options_);
@@ -196,15 +202,36 @@ QWidget* AimedPlacementEditor::BuildSidePanel(const Setup& setup) {
     buttons->addWidget(b);
   }
   column->addLayout(buttons);
-  connect(help, &QPushButton::clicked, this, [this] { ShowHelp(this, helpContext_); });
-  connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
-          [this] { ShowHelp(this, helpContext_); });
+  OpenHelpOnClick(help);
   connect(ok, &QPushButton::clicked, this, &AimedPlacementEditor::AcceptIfValid);
   connect(abort, &QPushButton::clicked, this, &AimedPlacementEditor::reject);
   return panel;
 }
 
+namespace {
+
+// The widgets of a layout and of the layouts in it, in their order.
+void CollectWidgets(QLayout* layout, QList<QWidget*>& widgets) {
+  for (int i = 0; i < layout->count(); ++i) {
+    QLayoutItem* item = layout->itemAt(i);
+    if (QWidget* w = item->widget()) widgets << w;
+    if (QLayout* inner = item->layout()) CollectWidgets(inner, widgets);
+  }
+}
+
+}  // namespace
+
 void AimedPlacementEditor::Open() {
+  // The editor's own check boxes were made after the panel's buttons; Tab takes them where they
+  // stand, between the table and the zoom buttons.
+  QList<QWidget*> options;
+  CollectWidgets(options_, options);
+  QWidget* previous = table_->EntryEdit(1);
+  for (QWidget* w : options) {
+    if (!(w->focusPolicy() & Qt::TabFocus)) continue;
+    setTabOrder(previous, w);
+    previous = w;
+  }
   placing_.defaultHeight = AdoptDefaultHeights(list_, rules_, placing_.defaultHeight);
   for (int n = 1; n <= list_.Count; ++n) AddRow();
   table_->ScrollToTop();
@@ -304,7 +331,6 @@ void AimedPlacementEditor::EditCell(int n, int column, bool finished) {
       EvaluateAimedCellEdit(*cell, table_->Text(n, column).toStdString(), rules_, finished);
   switch (e.action) {
     case PlacementCellEdit::Action::Ignore:
-    case PlacementCellEdit::Action::Reject:
       return;
     case PlacementCellEdit::Action::Restore:
       // The text goes back first, so that leaving the cell for the box finds it valid.
@@ -407,6 +433,35 @@ void AimedPlacementEditor::Press(Qt::MouseButton button, QPoint pos) {
       ShowPrompt();
       break;
   }
+  Redraw();
+}
+
+void AimedPlacementEditor::PlaceTypedLuminaire(const QString& x, const QString& y) {
+  if (placing_.Aiming()) return;  // the aiming point of a clicked one comes first
+  const TypedPlacement typed =
+      TypedAimedPlacement(x.toStdString(), y.toStdString(), rules_, placing_.defaultHeight,
+                          static_cast<std::uint8_t>(types_->SelectedSlot()), list_.Count);
+  switch (typed.outcome) {
+    case TypedPlacement::Outcome::Wait:
+      return;
+    case TypedPlacement::Outcome::Refused:
+      if (typed.message.empty()) {
+        QApplication::beep();
+        return;
+      }
+      ShowError(this, QString::fromStdString(typed.message));
+      if (QLineEdit* cell = table_->EntryEdit(typed.cell)) {
+        cell->setFocus();
+        cell->selectAll();
+      }
+      return;
+    case TypedPlacement::Outcome::Placed:
+      break;
+  }
+  if (!AppendPlacement(list_, typed.placement)) return;
+  AddRow();
+  table_->ScrollToEnd();
+  table_->ClearEntry();
   Redraw();
 }
 

@@ -119,6 +119,7 @@ class AimedPlacementEditor : public QDialog {
   void DeletePlacement(int n);
   void DeleteSelectedRows();
   void Press(Qt::MouseButton button, QPoint pos);
+  void PlaceTypedLuminaire(const QString& x, const QString& y);
   void Move(QPoint pos);
   void Zoom(bool in);
   void AcceptIfValid();

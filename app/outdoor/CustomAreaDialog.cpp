@@ -6,12 +6,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "app/help/HelpViewer.h"
+#include "app/help/HelpKey.h"
 #include "app/widgets/MessageBoxes.h"
+#include "app/widgets/WindowConventions.h"
 #include "engine/core/TextRoutines.h"
 #include "engine/editors/AreaEntry.h"
 
@@ -69,9 +69,8 @@ CustomAreaDialog::CustomAreaDialog(ProjectModel& model, float length, float widt
   layout->setSizeConstraint(QLayout::SetFixedSize);
   connect(ok, &QPushButton::clicked, this, &CustomAreaDialog::AcceptIfValid);
   connect(abort, &QPushButton::clicked, this, &QDialog::reject);
-  connect(help, &QPushButton::clicked, this, [this] { ShowHelp(this, helpContext_); });
-  connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
-          [this] { ShowHelp(this, helpContext_); });
+  OpenHelpOnClick(help);
+  DeclareWindow(this, helpContext_);
 
   connect(length_, &QLineEdit::textEdited, this, &CustomAreaDialog::FilterLength);
   // A caret moved without typing is where a refused change puts it back.
@@ -88,6 +87,7 @@ void CustomAreaDialog::RelabelForBuildingWall() {
   heading_->setText(QStringLiteral("Please enter dimensions of Building Exterior Wall:"));
   lengthLabel_->setText(QStringLiteral("Height:"));
   helpContext_ = 12;
+  SetHelpContext(this, helpContext_);
 }
 
 bool CustomAreaDialog::eventFilter(QObject* watched, QEvent* event) {

@@ -6,10 +6,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
-#include "app/help/HelpViewer.h"
+#include "app/help/HelpKey.h"
+#include "app/widgets/WindowConventions.h"
 
 namespace veltaro::app {
 
@@ -55,9 +55,8 @@ OutdoorTypeDialog::OutdoorTypeDialog(ProjectModel& model, QWidget* parent)
   layout->setSizeConstraint(QLayout::SetFixedSize);
   connect(ok, &QPushButton::clicked, this, &OutdoorTypeDialog::StoreChoice);
   connect(abort, &QPushButton::clicked, this, &QDialog::reject);
-  connect(help, &QPushButton::clicked, this, [this] { ShowHelp(this, 7); });
-  connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
-          [this] { ShowHelp(this, 7); });
+  OpenHelpOnClick(help);
+  DeclareWindow(this, 7);
   // Arrow keys move through the choice, Return confirms it.
   current->setFocus();
 }

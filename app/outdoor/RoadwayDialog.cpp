@@ -16,10 +16,13 @@
 #include <QVBoxLayout>
 
 #include "app/editors/CanvasView.h"
-#include "app/help/HelpViewer.h"
+#include "app/help/HelpKey.h"
 #include "app/widgets/FieldConversion.h"
+#include "app/widgets/FitScrollArea.h"
 #include "app/widgets/IesFileChooser.h"
 #include "app/widgets/MessageBoxes.h"
+#include "app/widgets/ScreenFit.h"
+#include "app/widgets/WindowConventions.h"
 #include "engine/core/DecimalText.h"
 #include "engine/editors/RoadwayCommit.h"
 #include "engine/outdoor/RoadwayLayout.h"
@@ -69,7 +72,8 @@ RoadwayDialog::RoadwayDialog(ProjectModel& model, IesFileChooser chooseIesFile, 
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  layout->addWidget(BuildSidePanel());
+  // The panel scrolls where a small screen or a large scale factor leaves too little height.
+  layout->addWidget(new FitScrollArea(BuildSidePanel(), this));
   plan_ = new CanvasView(this);
   plan_->setObjectName(QStringLiteral("Plan"));
   plan_->setFocusPolicy(Qt::NoFocus);
@@ -84,8 +88,9 @@ RoadwayDialog::RoadwayDialog(ProjectModel& model, IesFileChooser chooseIesFile, 
   connect(plan_, &CanvasView::Pressed, plan_, [this] { plan_->update(); });
   layout->addWidget(plan_, 1);
 
-  resize(1280, 800);
+  resize(FittedToScreen(this, QSize(1280, 800)));
   setWindowState(Qt::WindowMaximized);
+  DeclareWindow(this, kRoadwayHelp);
   LoadFromModel();
   select_->setFocus();
 }
@@ -110,7 +115,9 @@ QWidget* RoadwayDialog::BuildSidePanel() {
   fields_[static_cast<size_t>(RoadwayField::Lumens)] = lumens;
   lumGrid->addWidget(iesFileName_, 0, 0, 1, 3);
   lumGrid->addWidget(select_, 1, 1, 1, 2, Qt::AlignRight);
-  lumGrid->addWidget(new QLabel(QStringLiteral("Lumens / lamp:"), luminaire), 2, 0);
+  auto* lumensLabel = new QLabel(QStringLiteral("Lumens / lamp:"), luminaire);
+  lumensLabel->setBuddy(lumens);
+  lumGrid->addWidget(lumensLabel, 2, 0);
   lumGrid->addWidget(lumens, 2, 1);
   lumGrid->addWidget(new QLabel(QStringLiteral("lm"), luminaire), 2, 2);
   lumGrid->setColumnStretch(2, 1);
@@ -137,7 +144,9 @@ QWidget* RoadwayDialog::BuildSidePanel() {
     edit->setObjectName(QString::fromLatin1(r.name));
     edit->setMaximumWidth(90);
     fields_[static_cast<size_t>(r.field)] = edit;
-    dimensions->addWidget(new QLabel(QString::fromLatin1(r.label), side), row, 0);
+    auto* label = new QLabel(QString::fromLatin1(r.label), side);
+    label->setBuddy(edit);
+    dimensions->addWidget(label, row, 0);
     dimensions->addWidget(edit, row, 1);
     dimensions->addWidget(new QLabel(QString::fromUtf8(r.unit), side), row, 2);
   }
@@ -188,7 +197,7 @@ QWidget* RoadwayDialog::BuildSidePanel() {
   connect(arrangement_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
     if (checked && !filling_) RedrawPlan();
   });
-  connect(help, &QPushButton::clicked, this, [this] { ShowHelp(this, kRoadwayHelp); });
+  OpenHelpOnClick(help);
   connect(ok, &QPushButton::clicked, this, &RoadwayDialog::AcceptIfValid);
   connect(abort, &QPushButton::clicked, this, &QDialog::reject);
   return side;

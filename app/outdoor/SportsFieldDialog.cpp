@@ -6,12 +6,13 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "app/help/HelpViewer.h"
+#include "app/help/HelpKey.h"
+#include "app/widgets/AccessKeys.h"
 #include "app/widgets/MessageBoxes.h"
+#include "app/widgets/WindowConventions.h"
 #include "engine/outdoor/OutdoorRunSteps.h"
 
 namespace veltaro::app {
@@ -73,9 +74,8 @@ SportsFieldDialog::SportsFieldDialog(ProjectModel& model, QWidget* parent)
   layout->setSizeConstraint(QLayout::SetFixedSize);
   connect(ok, &QPushButton::clicked, this, &SportsFieldDialog::AcceptIfValid);
   connect(abort, &QPushButton::clicked, this, &QDialog::reject);
-  connect(help, &QPushButton::clicked, this, [this] { ShowHelp(this, 8); });
-  connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
-          [this] { ShowHelp(this, 8); });
+  OpenHelpOnClick(help);
+  DeclareWindow(this, 8);
   connect(sports_, &QButtonGroup::idToggled, this, [this](int id, bool on) {
     if (on) pages_->setCurrentIndex(id);
   });
@@ -91,8 +91,10 @@ QButtonGroup* SportsFieldDialog::CourtGroup(QWidget* page, const char* name, int
                                             int chosen) {
   auto* pageLayout = new QVBoxLayout(page);
   pageLayout->setContentsMargins(0, 0, 0, 0);
-  auto* box = new QGroupBox(QStringLiteral("Number of Courts"), page);
+  // Each sport's page has its own counts, one page at a time: the box's title takes the key.
+  auto* box = new QGroupBox(QStringLiteral("&Number of Courts"), page);
   box->setObjectName(QString::fromLatin1(name));
+  LeaveWithoutAccessKeys(box);
   auto* row = new QHBoxLayout(box);
   auto* group = new QButtonGroup(this);
   for (int n = 1; n <= courts; ++n) {

@@ -10,6 +10,8 @@
 #include <QThread>
 #include <QVBoxLayout>
 
+#include "app/widgets/WindowConventions.h"
+
 namespace veltaro::app {
 
 WhichCourtBox::WhichCourtBox(const std::vector<std::string>& items, QWidget* parent)
@@ -38,6 +40,7 @@ WhichCourtBox::WhichCourtBox(const std::vector<std::string>& items, QWidget* par
   layout->addWidget(box);
   layout->addWidget(ok, 0, Qt::AlignHCenter);
   layout->setSizeConstraint(QLayout::SetFixedSize);
+  DeclareWindow(this, 8);
 }
 
 int WhichCourtBox::Choice() const {

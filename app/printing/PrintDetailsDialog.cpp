@@ -18,14 +18,18 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
-#include <QShortcut>
+#include <QStyle>
 #include <QVBoxLayout>
 
-#include "app/help/HelpViewer.h"
+#include "app/help/HelpKey.h"
+#include "app/mainwindow/MainWindow.h"
 #include "app/printing/PrintRun.h"
 #include "app/project/ProjectDescriptionDialog.h"
+#include "app/widgets/AccessKeys.h"
+#include "app/widgets/FitScrollArea.h"
 #include "app/widgets/MessageBoxes.h"
+#include "app/widgets/ScreenFit.h"
+#include "app/widgets/WindowConventions.h"
 #include "engine/core/ProjectModel.h"
 
 namespace veltaro::app {
@@ -187,8 +191,10 @@ PrintDetailsDialog::PrintDetailsDialog(ProjectModel& model, QPrinter& printer, Q
   isoLuxLayout->addLayout(showLum);
   isoLuxLayout->addWidget(iLumType_);
 
-  auto* pagesBox = new QGroupBox(QStringLiteral("Pages to Print"), this);
+  // Ten pages share too few letters: the box takes the key, Tab goes through them.
+  auto* pagesBox = new QGroupBox(QStringLiteral("Pages to &Print"), this);
   pagesBox->setObjectName(QStringLiteral("PagesToPrint"));
+  LeaveWithoutAccessKeys(pagesBox);
   auto* pagesLayout = new QVBoxLayout(pagesBox);
   auto* indoor = new QLabel(QStringLiteral("Indoor:"), pagesBox);
   indoor->setObjectName(QStringLiteral("Label2"));
@@ -226,18 +232,20 @@ PrintDetailsDialog::PrintDetailsDialog(ProjectModel& model, QPrinter& printer, Q
   connect(prIsoLux_, &QCheckBox::clicked, this, &PrintDetailsDialog::FollowIsoLuxChoice);
   connect(iShowLum_, &QCheckBox::clicked, this, &PrintDetailsDialog::FollowShowLuminaires);
   connect(setup, &QPushButton::clicked, this, &PrintDetailsDialog::SetUpPrinter);
-  connect(help, &QPushButton::clicked, this, [this] { ShowHelp(this, kHelpContext); });
+  OpenHelpOnClick(help);
   connect(savePdf, &QPushButton::clicked, this, &PrintDetailsDialog::SaveAsPdf);
   connect(ok, &QPushButton::clicked, this, &PrintDetailsDialog::PrintToPrinter);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  auto* f1 = new QShortcut(QKeySequence::HelpContents, this);
-  connect(f1, &QShortcut::activated, this, [this] { ShowHelp(this, kHelpContext); });
 
   auto* left = new QVBoxLayout;
   left->addWidget(diagrams);
   left->addWidget(options);
   left->addWidget(isoLuxOptions_);
-  auto* columns = new QHBoxLayout;
+  // The options scroll where a small screen or a large scale factor leaves too little height.
+  auto* content = new QWidget(this);
+  content->setObjectName(QStringLiteral("Options"));
+  auto* columns = new QHBoxLayout(content);
+  columns->setContentsMargins(0, 0, 0, 0);
   columns->addLayout(left);
   columns->addWidget(pagesBox);
   auto* buttons = new QHBoxLayout;
@@ -248,9 +256,9 @@ PrintDetailsDialog::PrintDetailsDialog(ProjectModel& model, QPrinter& printer, Q
   buttons->addWidget(ok);
   buttons->addWidget(cancel);
   auto* layout = new QVBoxLayout(this);
-  layout->addLayout(columns);
+  layout->addWidget(new FitScrollArea(content, this), 1);
   layout->addLayout(buttons);
-  layout->setSizeConstraint(QLayout::SetFixedSize);
+  DeclareWindow(this, kHelpContext);
 
   LoadFromModel();
 }
@@ -348,7 +356,11 @@ bool PrintDetailsDialog::ConfirmDescription() {
   ProjectDescriptionDialog description(
       model_,
       [mainWindow](const QString& caption) {
-        if (mainWindow) mainWindow->setWindowTitle(caption);
+        // The program's own window keeps its mark of unsaved changes in its caption.
+        if (auto* main = qobject_cast<MainWindow*>(mainWindow))
+          main->UpdateCaption();
+        else if (mainWindow)
+          mainWindow->setWindowTitle(caption);
       },
       this);
   description.RelabelCancelForPrint();
@@ -413,9 +425,16 @@ void PrintDetailsDialog::closeEvent(QCloseEvent* event) {
 }
 
 void PrintDetailsDialog::showEvent(QShowEvent* event) {
+  // It keeps its size: the size of all its options, or of the screen when that is smaller, and
+  // then with room for the scroll bar.
+  QSize size = FittedToScreen(this, sizeHint());
+  if (size.height() < sizeHint().height())
+    size = FittedToScreen(
+        this, size + QSize(style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this), 0));
+  setFixedSize(size);
   QDialog::showEvent(event);
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->availableGeometry().center() - rect().center());
+  // Each time it comes up again, where the conventions put it the first time.
+  FitAndCentreOnScreen(this);
 }
 
 }  // namespace veltaro::app

@@ -2,14 +2,14 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
+
+#include "app/widgets/WindowConventions.h"
 
 #include <cstdlib>
 #include <vector>
@@ -18,19 +18,36 @@ namespace veltaro::app {
 
 namespace {
 
-std::vector<void (*)()>& ShutDownHooks() {
-  static std::vector<void (*)()> hooks;
+struct ShutDownHookEntry {
+  int id = 0;
+  std::function<void()> run;
+};
+
+std::vector<ShutDownHookEntry>& ShutDownHooks() {
+  static std::vector<ShutDownHookEntry> hooks;
   return hooks;
 }
 
 }  // namespace
 
 void AddShutDownHook(void (*hook)()) {
-  ShutDownHooks().push_back(hook);
+  AddShutDownHook(std::function<void()>(hook));
+}
+
+int AddShutDownHook(std::function<void()> hook) {
+  static int lastId = 0;
+  ShutDownHooks().push_back({++lastId, std::move(hook)});
+  return lastId;
+}
+
+void RemoveShutDownHook(int id) {
+  std::erase_if(ShutDownHooks(), [id](const ShutDownHookEntry& e) { return e.id == id; });
 }
 
 void ShutDownProgram() {
-  for (auto hook : ShutDownHooks()) hook();
+  // A copy: a hook may take itself out.
+  const std::vector<ShutDownHookEntry> hooks = ShutDownHooks();
+  for (const ShutDownHookEntry& hook : hooks) hook.run();
   // Worker threads may be inside a grid; nothing is to be saved, so leave without unwinding.
   std::_Exit(0);
 }
@@ -86,11 +103,7 @@ ProgressWindow::ProgressWindow(QWidget* parent)
   layout->addWidget(howFar_);
   layout->addLayout(buttons);
   setFixedSize(380, 160);
-
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect area = screen->availableGeometry();
-    move(area.center() - rect().center());
-  }
+  DeclareWindow(this, 0);
 }
 
 void ProgressWindow::SetMessage(const QString& text) {

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -38,8 +40,12 @@ class ProgressWindow : public QWidget {
 };
 
 // Ends the program at once: the hooks registered for it run first (a print job in progress is
-// aborted there), then the process exits without writing anything else.
+// aborted there, unsaved work kept for the next start), then the process exits without writing
+// anything else.
 [[noreturn]] void ShutDownProgram();
 void AddShutDownHook(void (*hook)());
+// A hook for as long as its owner lives: the number given back takes it out again.
+int AddShutDownHook(std::function<void()> hook);
+void RemoveShutDownHook(int id);
 
 }  // namespace veltaro::app

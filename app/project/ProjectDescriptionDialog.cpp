@@ -5,12 +5,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
-#include "app/help/HelpViewer.h"
+#include "app/help/HelpKey.h"
+#include "app/widgets/WindowConventions.h"
 #include "engine/core/ProjectModel.h"
 
 namespace veltaro::app {
@@ -58,9 +58,7 @@ ProjectDescriptionDialog::ProjectDescriptionDialog(ProjectModel& model,
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(clear, &QPushButton::clicked, this, &ProjectDescriptionDialog::ClearFields);
   connect(undo, &QPushButton::clicked, this, &ProjectDescriptionDialog::UndoChanges);
-  connect(help, &QPushButton::clicked, this, [this] { ShowHelp(this, kHelpContext); });
-  auto* f1 = new QShortcut(QKeySequence::HelpContents, this);
-  connect(f1, &QShortcut::activated, this, [this] { ShowHelp(this, kHelpContext); });
+  OpenHelpOnClick(help);
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(clear);
@@ -77,6 +75,13 @@ ProjectDescriptionDialog::ProjectDescriptionDialog(ProjectModel& model,
   help_ = help;
   buttons_ = buttons;
   resize(520, 320);
+  // Along the row of buttons as it reads.
+  setTabOrder(misc_, clear);
+  setTabOrder(clear, undo);
+  setTabOrder(undo, ok);
+  setTabOrder(ok, cancel);
+  setTabOrder(cancel, help);
+  DeclareWindow(this, kHelpContext);
 
   LoadFromModel();
 }
@@ -95,6 +100,9 @@ void ProjectDescriptionDialog::RelabelCancelForPrint() {
   // The dialog's own margin and the row's add up to the cancel button's distance from the edge.
   const int outer = layout()->contentsMargins().right();
   buttons_->setContentsMargins(0, 0, std::max(0, kCancelFromRight - kCancelWidth - outer), 0);
+  // Tab follows the buttons' new order.
+  setTabOrder(help_, ok_);
+  setTabOrder(ok_, cancel_);
 }
 
 void ProjectDescriptionDialog::LoadFromModel() {

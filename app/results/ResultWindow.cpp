@@ -14,9 +14,11 @@
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "app/progress/ProgressSession.h"
 #include "app/widgets/MessageBoxes.h"
 #include "engine/core/GridCsv.h"
 #include "engine/core/ResultCaption.h"
@@ -34,14 +36,27 @@ void ResultImage::SetPicture(QImage picture) {
   update();
 }
 
+bool ResultImage::PictureFits() const {
+  return !picture_.isNull() && picture_.deviceIndependentSize().toSize() == size() &&
+         picture_.devicePixelRatio() == devicePixelRatioF();
+}
+
 void ResultImage::paintEvent(QPaintEvent*) {
   QPainter p(this);
   if (picture_.isNull()) {
     p.fillRect(rect(), Qt::white);
     return;
   }
-  p.setRenderHint(QPainter::SmoothPixmapTransform, picture_.size() != size());
+  const bool fits = PictureFits();
+  p.setRenderHint(QPainter::SmoothPixmapTransform, !fits);
   p.drawImage(rect(), picture_);
+  // Moved to a screen of another density: draw again for it.
+  if (!fits) Q_EMIT SizeChanged();
+}
+
+void ResultImage::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  Q_EMIT SizeChanged();
 }
 
 ResultWindow::ResultWindow(std::shared_ptr<const CalculationResult> result, QWidget* parent)
@@ -55,6 +70,50 @@ ResultWindow::ResultWindow(std::shared_ptr<const CalculationResult> result, QWid
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(image_);
+  // Long enough that dragging a window's edge draws once at the end, not at every step.
+  redraw_.setSingleShot(true);
+  redraw_.setInterval(150);
+  connect(&redraw_, &QTimer::timeout, this, &ResultWindow::RedrawWhenSettled);
+  connect(image_, &ResultImage::SizeChanged, this, [this] {
+    if (kind_) redraw_.start();
+  });
+}
+
+void ResultWindow::SetDiagram(DiagramKind kind, render::RenderOptions options) {
+  kind_ = kind;
+  options_ = std::move(options);
+}
+
+void ResultWindow::DrawDiagram(ProgressSession* session) {
+  if (!kind_ || drawing_) return;
+  drawing_ = true;
+  const QSize size = image_->size().expandedTo(QSize(1, 1));
+  render::RenderOptions options = options_;
+  options.devicePixelRatio = image_->devicePixelRatioF();
+  // The table is laid out on the window's outer size, as it always was.
+  if (*kind_ == DiagramKind::Tabulation)
+    options.layoutSize = SubWindow() ? SubWindow()->size() : this->size();
+  const DiagramKind kind = *kind_;
+  auto paint = [&](ProgressSink* progress) {
+    return render::RenderDiagram(*result_, kind, size, options, progress);
+  };
+  std::optional<veltaro::Result<QImage>> picture;
+  if (session) {
+    picture = session->Run<veltaro::Result<QImage>>(
+        [&](ProgressSink& progress) { return paint(&progress); });
+  } else {
+    picture = paint(nullptr);
+  }
+  if (picture && picture->ok()) image_->SetPicture(std::move(picture->value()));
+  drawing_ = false;
+}
+
+void ResultWindow::RedrawWhenSettled() {
+  if (drawing_) {
+    redraw_.start();
+    return;
+  }
+  if (!image_->PictureFits()) DrawDiagram();
 }
 
 QMdiSubWindow* ResultWindow::SubWindow() const {
@@ -157,7 +216,16 @@ ResultWindow* OpenResultWindow(QMdiArea* area, std::shared_ptr<const Calculation
   QMdiSubWindow* sub = area->addSubWindow(draw);
   sub->setAttribute(Qt::WA_DeleteOnClose);
   sub->setWindowTitle(caption);
-  sub->setGeometry(left, top, width, height);
+  // Within the workspace on a small screen or at a large scale factor; the picture is drawn for
+  // whatever size the window gets.
+  QRect placed(left, top, width, height);
+  const QSize room = area->viewport()->size();
+  if (room.width() > 0 && room.height() > 0) {
+    placed.setSize(placed.size().boundedTo(room));
+    placed.moveLeft(std::max(0, std::min(left, room.width() - placed.width())));
+    placed.moveTop(std::max(0, std::min(top, room.height() - placed.height())));
+  }
+  sub->setGeometry(placed);
   sub->show();
   area->setActiveSubWindow(sub);
   // Let the layout give the image its final size before anything is drawn on it.

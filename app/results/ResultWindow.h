@@ -1,18 +1,25 @@
 #pragma once
 
 #include <QImage>
+#include <QTimer>
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 #include "engine/core/CalculationResult.h"
+#include "engine/diagrams/DiagramKind.h"
+#include "render/RenderDiagram.h"
 
 class QMdiArea;
 class QMdiSubWindow;
 
 namespace veltaro::app {
 
-// The picture of a result window: drawn once, then stretched to whatever size the window takes.
+class ProgressSession;
+
+// The picture of a result window, drawn at the screen's pixel density. While the window is being
+// resized the last picture is stretched; once the size settles the diagram is drawn again.
 class ResultImage : public QWidget {
   Q_OBJECT
 
@@ -20,9 +27,15 @@ class ResultImage : public QWidget {
   explicit ResultImage(QWidget* parent = nullptr);
   const QImage& Picture() const { return picture_; }
   void SetPicture(QImage picture);
+  // Whether the picture was drawn for the size and pixel density the widget has now.
+  bool PictureFits() const;
+
+ Q_SIGNALS:
+  void SizeChanged();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   QImage picture_;
@@ -40,6 +53,13 @@ class ResultWindow : public QWidget {
   const CalculationResult& Result() const { return *result_; }
   QMdiSubWindow* SubWindow() const;
 
+  // The diagram the window shows. It is drawn by DrawDiagram, and again by itself whenever the
+  // window's size or its screen's pixel density has changed and settled.
+  void SetDiagram(DiagramKind kind, render::RenderOptions options);
+  // Draws the diagram at the window's present size and density; with a session, on a worker
+  // thread under its progress indicator.
+  void DrawDiagram(ProgressSession* session = nullptr);
+
   // The three ways out of a result window; each asks where and reports failure in a box.
   void SavePicture();
   void SaveGrid();
@@ -54,14 +74,19 @@ class ResultWindow : public QWidget {
 
  private:
   QString ProposedFileName(const QString& extension) const;
+  void RedrawWhenSettled();
 
   std::shared_ptr<const CalculationResult> result_;
   ResultImage* image_;
+  std::optional<DiagramKind> kind_;
+  render::RenderOptions options_;
+  QTimer redraw_;
+  bool drawing_ = false;
 };
 
 // Creates a result window with the caption calcCaption + suffix, numbered " (n)" when windows of
 // that caption are open already, placed at (left, top) in the workspace with the given outer
-// size, and shows it.
+// size (less where the workspace is smaller), and shows it.
 ResultWindow* OpenResultWindow(QMdiArea* area, std::shared_ptr<const CalculationResult> result,
                                const QString& captionSuffix, int left, int top, int width,
                                int height);

@@ -9,12 +9,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "app/help/HelpViewer.h"
+#include "app/help/HelpKey.h"
 #include "app/widgets/MessageBoxes.h"
+#include "app/widgets/WindowConventions.h"
 #include "engine/core/ProjectModel.h"
 #include "engine/persistence/ConfigurationCheck.h"
 
@@ -68,7 +68,7 @@ ConfigureDialog::ConfigureDialog(ProjectModel& model, QWidget* parent)
   reflLayout->addRow(QStringLiteral("Ceiling"), ceilingReflectance_);
   reflLayout->addRow(QStringLiteral("Floor"), floorReflectance_);
 
-  auto* maintenance = new QGroupBox(QStringLiteral("Maintainance Factor"), this);
+  auto* maintenance = new QGroupBox(QStringLiteral("&Maintainance Factor"), this);
   maintenanceFactor_ = Field("Maint", maintenance);
   auto* maintLayout = new QHBoxLayout(maintenance);
   maintLayout->addWidget(maintenanceFactor_);
@@ -100,9 +100,7 @@ ConfigureDialog::ConfigureDialog(ProjectModel& model, QWidget* parent)
   help->setObjectName(QStringLiteral("btnHelp"));
   connect(ok, &QPushButton::clicked, this, &ConfigureDialog::AcceptIfValid);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  connect(help, &QPushButton::clicked, this, [this] { ShowHelp(this, kHelpContext); });
-  auto* f1 = new QShortcut(QKeySequence::HelpContents, this);
-  connect(f1, &QShortcut::activated, this, [this] { ShowHelp(this, kHelpContext); });
+  OpenHelpOnClick(help);
 
   auto* grid = new QGridLayout;
   grid->addWidget(calculations, 0, 0);
@@ -122,6 +120,7 @@ ConfigureDialog::ConfigureDialog(ProjectModel& model, QWidget* parent)
   layout->addLayout(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
+  DeclareWindow(this, kHelpContext);
   LoadFromModel();
 }
 
@@ -140,11 +139,20 @@ void ConfigureDialog::LoadFromModel() {
 }
 
 void ConfigureDialog::AcceptIfValid() {
+  ConfigurationField failed = ConfigurationField::Wall;
   const Result<ConfigurationValues> checked = CheckConfiguration(
       {wallReflectance_->text().toStdString(), ceilingReflectance_->text().toStdString(),
-       floorReflectance_->text().toStdString(), maintenanceFactor_->text().toStdString()});
+       floorReflectance_->text().toStdString(), maintenanceFactor_->text().toStdString()},
+      &failed);
   if (!checked) {
     ShowMessage(this, checked.message());
+    // The field to correct, ready to be typed over.
+    QLineEdit* field = failed == ConfigurationField::Wall      ? wallReflectance_
+                       : failed == ConfigurationField::Ceiling ? ceilingReflectance_
+                       : failed == ConfigurationField::Floor   ? floorReflectance_
+                                                               : maintenanceFactor_;
+    field->setFocus();
+    field->selectAll();
     return;
   }
   model_.xCalcs = widCalc_->value();

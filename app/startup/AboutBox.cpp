@@ -6,19 +6,21 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
-#include "app/help/HelpViewer.h"
+#include <cmath>
+
 #include "app/widgets/AppIcon.h"
+#include "app/widgets/WindowConventions.h"
 
 namespace veltaro::app {
 
 namespace {
 
 // Iso-lux contours around a bright spot.
-QPixmap ContourPicture() {
-  QPixmap pixmap(64, 64);
+QPixmap ContourPicture(double ratio) {
+  QPixmap pixmap(static_cast<int>(std::ceil(64 * ratio)), static_cast<int>(std::ceil(64 * ratio)));
+  pixmap.setDevicePixelRatio(ratio);
   pixmap.fill(Qt::white);
   QPainter p(&pixmap);
   p.setRenderHint(QPainter::Antialiasing);
@@ -44,7 +46,9 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
 
   auto* picture = new QLabel(this);
   picture->setObjectName(QStringLiteral("ProgramIcon"));
-  picture->setPixmap(LampPicture(96));
+  // At the density of the screen it opens on, so that the pictures are as sharp as the text.
+  const double ratio = devicePixelRatioF();
+  picture->setPixmap(LampPicture(96, ratio));
 
   auto* product = new QLabel(QStringLiteral("Veltaro"), this);
   product->setObjectName(QStringLiteral("ProductName"));
@@ -71,7 +75,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   panel->setFrameShape(QFrame::StyledPanel);
   panel->setFrameShadow(QFrame::Sunken);
   auto* panelPicture = new QLabel(panel);
-  panelPicture->setPixmap(ContourPicture());
+  panelPicture->setPixmap(ContourPicture(ratio));
   auto* maker = new QLabel(QStringLiteral("Made by the Veltaro developers.\n"
                                           "Illuminance by the point-by-point method,\n"
                                           "inter-reflections by the zonal cavity method.\n"
@@ -101,8 +105,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   layout->addLayout(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
-  auto* help = new QShortcut(QKeySequence::HelpContents, this);
-  connect(help, &QShortcut::activated, this, [this] { ShowHelp(this, 1); });
+  DeclareWindow(this, 1);
   ok->setFocus();
 }
 

@@ -3,10 +3,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
-#include "app/help/HelpViewer.h"
+#include "app/help/HelpKey.h"
+#include "app/widgets/WindowConventions.h"
 
 namespace veltaro::app {
 
@@ -26,9 +26,9 @@ IndoorOutdoorBox::IndoorOutdoorBox(const QString& projectName, QWidget* parent) 
   palette.setColor(QPalette::WindowText, QColor(0, 128, 0));
   heading->setPalette(palette);
 
-  auto* indoor = new QPushButton(QStringLiteral("Perform INDOOR Calculations"), this);
+  auto* indoor = new QPushButton(QStringLiteral("Perform &INDOOR Calculations"), this);
   indoor->setObjectName(QStringLiteral("btnIndoor"));
-  auto* outdoor = new QPushButton(QStringLiteral("Perform OUTDOOR Calculations"), this);
+  auto* outdoor = new QPushButton(QStringLiteral("Perform &OUTDOOR Calculations"), this);
   outdoor->setObjectName(QStringLiteral("btnOutdoor"));
   auto* abort = new QPushButton(QStringLiteral("Abort"), this);
   abort->setObjectName(QStringLiteral("btnAbort"));
@@ -52,9 +52,8 @@ IndoorOutdoorBox::IndoorOutdoorBox(const QString& projectName, QWidget* parent) 
   connect(indoor, &QPushButton::clicked, this, &IndoorOutdoorBox::IndoorChosen);
   connect(outdoor, &QPushButton::clicked, this, &IndoorOutdoorBox::OutdoorChosen);
   connect(abort, &QPushButton::clicked, this, &QDialog::reject);
-  connect(help, &QPushButton::clicked, this, [this] { ShowHelp(this, 3); });
-  auto* f1 = new QShortcut(QKeySequence::HelpContents, this);
-  connect(f1, &QShortcut::activated, this, [this] { ShowHelp(this, 3); });
+  OpenHelpOnClick(help);
+  DeclareWindow(this, 3);
 }
 
 }  // namespace veltaro::app

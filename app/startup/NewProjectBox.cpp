@@ -7,12 +7,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
 #include <QVBoxLayout>
 
-#include "app/help/HelpViewer.h"
+#include "app/help/HelpKey.h"
 #include "app/project/FileDialogs.h"
 #include "app/widgets/MessageBoxes.h"
+#include "app/widgets/WindowConventions.h"
 
 namespace veltaro::app {
 
@@ -71,9 +71,16 @@ NewProjectBox::NewProjectBox(Hooks hooks, QWidget* parent)
   connect(create, &QPushButton::clicked, this, &QDialog::accept);
   connect(load, &QPushButton::clicked, this, &NewProjectBox::LoadClicked);
   connect(abort, &QPushButton::clicked, this, &QDialog::reject);
-  connect(help, &QPushButton::clicked, this, [this] { ShowHelp(this, 2); });
-  auto* f1 = new QShortcut(QKeySequence::HelpContents, this);
-  connect(f1, &QShortcut::activated, this, [this] { ShowHelp(this, 2); });
+  OpenHelpOnClick(help);
+  // Down the box as it reads: the history buttons stand between Load and Abort.
+  QWidget* previous = load;
+  for (QPushButton* b : historyButtons_) {
+    setTabOrder(previous, b);
+    previous = b;
+  }
+  setTabOrder(previous, abort);
+  setTabOrder(abort, help);
+  DeclareWindow(this, 2);
 
   FillHistoryButtons();
   create->setFocus();
@@ -98,7 +105,9 @@ void NewProjectBox::FillHistoryButtons() {
     }
     const QString path = caption.mid(4);  // without "&1: "
     button->setToolTip(path);
-    button->setText(QFileInfo(path).fileName());
+    // Numbered as in the Project menu, which gives each its access key.
+    button->setText(QStringLiteral("&%1: ").arg(k + 1) +
+                    QFileInfo(path).fileName().replace(QLatin1Char('&'), QStringLiteral("&&")));
     button->setVisible(true);
     any = true;
   }

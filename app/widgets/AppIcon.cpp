@@ -4,10 +4,15 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <cmath>
+
 namespace veltaro::app {
 
-QPixmap LampPicture(int size) {
-  QPixmap pixmap(size, size);
+QPixmap LampPicture(int size, double devicePixelRatio) {
+  const double ratio = devicePixelRatio > 0.0 ? devicePixelRatio : 1.0;
+  const int pixels = static_cast<int>(std::ceil(size * ratio));
+  QPixmap pixmap(pixels, pixels);
+  pixmap.setDevicePixelRatio(ratio);
   pixmap.fill(Qt::transparent);
   QPainter p(&pixmap);
   p.setRenderHint(QPainter::Antialiasing);
@@ -33,7 +38,7 @@ QPixmap LampPicture(int size) {
 
 QIcon AppIcon() {
   QIcon icon;
-  for (int size : {16, 24, 32, 48, 64}) icon.addPixmap(LampPicture(size));
+  for (int size : {16, 24, 32, 48, 64, 128, 256}) icon.addPixmap(LampPicture(size));
   return icon;
 }
 

@@ -24,6 +24,7 @@ void ShowMessage(QWidget* parent, const Message& message) {
       break;
   }
   box.setText(QString::fromStdString(message.text));
+  if (!message.detail.empty()) box.setInformativeText(QString::fromStdString(message.detail));
   box.setStandardButtons(QMessageBox::Ok);
   box.setDefaultButton(QMessageBox::Ok);
   box.exec();

@@ -82,7 +82,7 @@ struct Export {
 int RunCalcCommand(const std::vector<std::string>& args) {
   Result<CalcOptions> parsed = ParseCalcOptions(args);
   if (!parsed) {
-    Fail(parsed.message().text);
+    Fail(parsed.message().FullText());
     std::fprintf(stderr, "Try 'veltaro-cli help' for the options.\n");
     return kExitUsage;
   }
@@ -94,7 +94,7 @@ int RunCalcCommand(const std::vector<std::string>& args) {
   auto model = std::make_unique<ProjectModel>();
   PhotometryTrouble trouble;
   if (const Status opened = OpenProjectUnattended(*model, options.project, trouble); !opened) {
-    Fail(opened.message.text);
+    Fail(opened.message.FullText());
     return kExitProject;
   }
   // What the dialogs would set before the calculation; the project file does not store
@@ -111,7 +111,7 @@ int RunCalcCommand(const std::vector<std::string>& args) {
         Fail(std::string(lines.substr(0, end)));
       Fail(std::string(lines));
     } else {
-      Fail(label + ": " + prepared.message.text);
+      Fail(label + ": " + prepared.message.FullText());
     }
     return StatusOfRefusal(prepared.message);
   }
@@ -128,7 +128,7 @@ int RunCalcCommand(const std::vector<std::string>& args) {
       RunCalculation(*model, kind, options.court.value_or(0), progress, options.threads);
   if (!outcome) {
     progress.Clear();
-    Fail(label + ": " + outcome.message().text);
+    Fail(label + ": " + outcome.message().FullText());
     return StatusOfRefusal(outcome.message());
   }
   const CalculationResult& result = outcome.value();
@@ -144,13 +144,13 @@ int RunCalcCommand(const std::vector<std::string>& args) {
         renderer.Render(result, options.diagram, options.width, options.height, isoLux, &progress);
     if (!image) {
       progress.Clear();
-      Fail(*options.png + ": " + image.message().text);
+      Fail(*options.png + ": " + image.message().FullText());
       return kExitRefused;
     }
     exports.push_back({*options.png, std::move(image.value())});
   }
   progress.Clear();
-  for (const Message& warning : result.Warnings) Fail(warning.text);
+  for (const Message& warning : result.Warnings) Fail(warning.FullText());
 
   // Every file is complete before the first is replaced; none may be the project or its
   // photometry.
@@ -162,14 +162,14 @@ int RunCalcCommand(const std::vector<std::string>& args) {
                              ? outputs.AddStandardOutput(std::move(file.contents))
                              : outputs.Add(file.path, std::move(file.contents));
     if (!added) {
-      Fail(added.message.text);
+      Fail(added.message.FullText());
       return kExitWrite;
     }
   }
   // Standard output carries an export: the statistics must not mix with it.
   PrintStatistics(outputs.WritesStandardOutput() ? stderr : stdout, *model, result);
   if (const Status written = outputs.Commit(); !written) {
-    Fail(written.message.text);
+    Fail(written.message.FullText());
     return kExitWrite;
   }
   return kExitOk;

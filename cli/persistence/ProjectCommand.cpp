@@ -110,11 +110,13 @@ int RunProjectCommand(const std::vector<std::string>& args) {
                  request.fileName.c_str(), std::string(request.label).c_str(), request.slot);
     return std::nullopt;
   };
-  hooks.show = [](const Message& message) { std::fprintf(stderr, "%s\n", message.text.c_str()); };
+  hooks.show = [](const Message& message) {
+    std::fprintf(stderr, "%s\n", message.FullText().c_str());
+  };
 
   ProjectModel model;
   if (const Status opened = OpenProject(model, input, hooks); !opened) {
-    std::fprintf(stderr, "%s\n", opened.message.text.c_str());
+    std::fprintf(stderr, "%s\n", opened.message.FullText().c_str());
     return 1;
   }
   if (output && (*output == kStandardOutputName || IsStandardOutput(*output))) {
@@ -126,7 +128,7 @@ int RunProjectCommand(const std::vector<std::string>& args) {
     Status saved = outputs.AddStandardOutput(file.Text());
     if (saved) saved = outputs.Commit();
     if (!saved) {
-      std::fprintf(stderr, "%s\n", saved.message.text.c_str());
+      std::fprintf(stderr, "%s\n", saved.message.FullText().c_str());
       return 1;
     }
     return 0;
@@ -139,7 +141,7 @@ int RunProjectCommand(const std::vector<std::string>& args) {
     model.ProjectFileName = ec ? *output : out.lexically_normal().string();
     if (const Status saved = WriteProjectFile(model); !saved) {
       std::fflush(stdout);
-      std::fprintf(stderr, "%s\n", saved.message.text.c_str());
+      std::fprintf(stderr, "%s\n", saved.message.FullText().c_str());
       return 1;
     }
     std::printf("\nSaved to %s\n", model.ProjectFileName.c_str());

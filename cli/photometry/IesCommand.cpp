@@ -331,8 +331,13 @@ int RunIesCommand(const std::vector<std::string>& args) {
   IESFileData slot;
   const Status status = ReadPhotometricFile(slot, path);
   if (!status) {
-    if (json) std::fputs(("{\"error\":" + JsonString(status.message.text) + "}\n").c_str(), stdout);
-    std::fprintf(stderr, "%s\n", status.message.text.c_str());
+    if (json) {
+      std::string error = "{\"error\":" + JsonString(status.message.text);
+      if (!status.message.detail.empty())
+        error += ",\"detail\":" + JsonString(status.message.detail);
+      std::fputs((error + "}\n").c_str(), stdout);
+    }
+    std::fprintf(stderr, "%s\n", status.message.FullText().c_str());
     return 1;
   }
   const std::string report = json ? JsonReport(slot) : TextReport(slot);

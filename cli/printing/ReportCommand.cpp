@@ -140,7 +140,7 @@ int RunReportCommand(const std::vector<std::string>& args) {
   auto model = std::make_unique<ProjectModel>();
   PhotometryTrouble trouble;
   if (const Status opened = OpenProjectUnattended(*model, options.project, trouble); !opened) {
-    Fail(opened.message.text);
+    Fail(opened.message.FullText());
     return kExitProject;
   }
   if (options.cba) model->SportsCalcCBA = *options.cba;
@@ -151,7 +151,7 @@ int RunReportCommand(const std::vector<std::string>& args) {
       Fail(checked.message.text + " No calculation of the project has luminaires.");
       return kExitNoLuminaires;
     }
-    Fail(checked.message.text);
+    Fail(checked.message.FullText());
     return kExitUsage;
   }
   // Every question is answered before anything is calculated.
@@ -176,7 +176,7 @@ int RunReportCommand(const std::vector<std::string>& args) {
   line.Clear();
   for (const Message& warning : run.Warnings) Fail(warning.text);
   if (!run.Outcome) {
-    FailLines(run.Outcome.message.text);
+    FailLines(run.Outcome.message.FullText());
     return StatusOfRefusal(run.Outcome.message);
   }
   Result<std::string> document = pdf.Finish();
@@ -194,7 +194,7 @@ int RunReportCommand(const std::vector<std::string>& args) {
                            ? outputs.AddStandardOutput(std::move(document.value()))
                            : outputs.Add(options.pdf, std::move(document.value()));
   if (Status written = added ? outputs.Commit() : added; !written) {
-    Fail(written.message.text);
+    Fail(written.message.FullText());
     return kExitWrite;
   }
   std::FILE* out = outputs.WritesStandardOutput() ? stderr : stdout;

@@ -28,6 +28,10 @@ struct Message {
   MessageKind kind = MessageKind::Error;
   bool beep = false;
   Refusal reason = Refusal::Other;
+  // What the user needs to act on the text, such as the file concerned and why ("road.ies: the
+  // file ends before its candela table is complete"). Boxes show it under the text, the command
+  // line after it; the text itself stays as it always read.
+  std::string detail{};
 
   static Message Error(std::string text) { return {std::move(text), MessageKind::Error, false}; }
   static Message Info(std::string text) {
@@ -38,6 +42,12 @@ struct Message {
     reason = why;
     return std::move(*this);
   }
+  Message&& WithDetail(std::string d) && {
+    detail = std::move(d);
+    return std::move(*this);
+  }
+  // The text and its detail on one line, as a terminal shows them.
+  std::string FullText() const { return detail.empty() ? text : text + ": " + detail; }
 };
 
 // A value or the message that explains why there is none. Engine entry points return this instead

@@ -22,7 +22,7 @@ PlacementCellEdit EvaluatePlacementCellEdit(PlacementCell cell, std::string_view
   PlacementCellEdit e;
   if (text.empty() || text == "-" || text == "+") return e;
   if (!IsNumericText(text)) {
-    e.action = PlacementCellEdit::Action::Reject;
+    e.action = PlacementCellEdit::Action::Restore;
     e.message = "Real numbers, please!";
     return e;
   }

@@ -18,9 +18,8 @@ struct PlacementCellLimits {
 struct PlacementCellEdit {
   enum class Action {
     Ignore,   // empty, or a number still being typed ("-", "+", "."): nothing happens
-    Reject,   // not a number: show `message`, keep the stored value
     Accept,   // store `value`; when `rewrite` is not empty the cell shows that text instead
-    Restore,  // show `message` when there is one, and put the cell's last valid text back
+    Restore,  // the stored value stays: the cell shows it again, then `message` when there is one
   };
   Action action = Action::Ignore;
   double value = 0.0;

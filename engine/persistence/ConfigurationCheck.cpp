@@ -1,27 +1,45 @@
 #include "engine/persistence/ConfigurationCheck.h"
 
 #include <optional>
+#include <string>
 
 #include "engine/core/DecimalText.h"
 
 namespace veltaro {
 
-Result<ConfigurationValues> CheckConfiguration(const ConfigurationTexts& texts) {
+Result<ConfigurationValues> CheckConfiguration(const ConfigurationTexts& texts,
+                                               ConfigurationField* failed) {
+  auto fail = [failed](ConfigurationField field, Message message) {
+    if (failed) *failed = field;
+    return message;
+  };
   const std::optional<double> wall = ParseDecimalText(texts.wall);
-  if (!wall) return Message::Error("Invalid wall reflectance");
+  if (!wall) return fail(ConfigurationField::Wall, Message::Error("Invalid wall reflectance"));
   const std::optional<double> ceiling = ParseDecimalText(texts.ceiling);
-  if (!ceiling) return Message::Error("Invalid ceiling reflectance");
+  if (!ceiling)
+    return fail(ConfigurationField::Ceiling, Message::Error("Invalid ceiling reflectance"));
   const std::optional<double> floor = ParseDecimalText(texts.floor);
-  if (!floor) return Message::Error("Invalid floor reflectance");
+  if (!floor) return fail(ConfigurationField::Floor, Message::Error("Invalid floor reflectance"));
   const std::optional<double> maintenance = ParseDecimalText(texts.maintenance);
-  if (!maintenance) return Message::Error("Invalid Maintainance Factor");
+  if (!maintenance)
+    return fail(ConfigurationField::Maintenance, Message::Error("Invalid Maintainance Factor"));
 
+  const struct {
+    ConfigurationField field;
+    const char* name;
+    double value;
+    const std::string& text;
+  } reflectances[] = {{ConfigurationField::Wall, "Wall", *wall, texts.wall},
+                      {ConfigurationField::Ceiling, "Ceiling", *ceiling, texts.ceiling},
+                      {ConfigurationField::Floor, "Floor", *floor, texts.floor}};
   // Any reflectance above 1 is reported before any below 0, whichever field holds it.
   for (const bool above : {true, false})
-    for (double r : {*wall, *ceiling, *floor})
-      if (const auto why = ReflectanceRefusal(r); why && (r > 1.0) == above)
-        return Message::Error(*why);
-  if (const auto why = MaintenanceFactorRefusal(*maintenance)) return Message::Error(*why);
+    for (const auto& r : reflectances)
+      if (const auto why = ReflectanceRefusal(r.value); why && (r.value > 1.0) == above)
+        return fail(r.field, Message::Error(*why).WithDetail(std::string(r.name) +
+                                                             " reflectance: " + r.text));
+  if (const auto why = MaintenanceFactorRefusal(*maintenance))
+    return fail(ConfigurationField::Maintenance, Message::Error(*why));
 
   return ConfigurationValues{static_cast<float>(*wall), static_cast<float>(*ceiling),
                              static_cast<float>(*floor), static_cast<float>(*maintenance)};

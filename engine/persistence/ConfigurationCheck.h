@@ -22,10 +22,15 @@ struct ConfigurationValues {
   float maintenance = 0.0f;
 };
 
+enum class ConfigurationField { Wall, Ceiling, Floor, Maintenance };
+
 // The checks of the configuration dialog in the order the user meets them: first whether each
 // field is a number (wall, ceiling, floor, maintenance factor), then the ranges. The first
 // failure is the result; reflectances may be 0 to 1, the maintenance factor above 0 up to 1.
-Result<ConfigurationValues> CheckConfiguration(const ConfigurationTexts& texts);
+// A reflectance out of range keeps its message and names the surface in its detail
+// ("Wall reflectance: 1.2"); `failed` receives the field to correct.
+Result<ConfigurationValues> CheckConfiguration(const ConfigurationTexts& texts,
+                                               ConfigurationField* failed = nullptr);
 
 // The dialog's range of one value, which project files are held to too: its refusal, or nothing.
 std::optional<std::string> ReflectanceRefusal(double reflectance);

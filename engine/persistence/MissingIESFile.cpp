@@ -65,13 +65,20 @@ std::string MissingIESFileMessage(std::string_view fileName, std::string_view la
          " not found.  Please locate this file or select an alternative.";
 }
 
-std::string UnreadableIESFileMessage(std::string_view path, int slot, std::string_view readerText) {
+Message UnreadableIESFile(std::string_view path, int slot, const Message& reader) {
   const std::string where =
       std::string(Info(KindOfSlot(slot)).label) + " (slot " + std::to_string(slot) + ")";
-  if (!path.empty() && readerText.find(path) != std::string_view::npos)
-    return std::string(readerText) + ", for " + where;
-  return "IES file " + std::string(path) + " for " + where + " cannot be read: " +
-         (readerText.empty() ? std::string("Bad IES File") : std::string(readerText));
+  Message m = reader;
+  if (m.text.empty()) m.text = "Bad IES File";
+  // The reader names the file by its name alone; here the whole path stands before it.
+  std::string reason = reader.detail;
+  const std::string name = StoredFileNamePart(path) + ": ";
+  if (reason.rfind(name, 0) == 0) reason.erase(0, name.size());
+  if (!path.empty() && m.text.find(path) != std::string::npos)
+    m.detail = (reason.empty() ? std::string() : reason + ", ") + "for " + where;
+  else
+    m.detail = std::string(path) + " for " + where + (reason.empty() ? "" : ": " + reason);
+  return m;
 }
 
 bool LocateMissingIESFile(ProjectModel& model, int n, const ProjectReadHooks& hooks) {

@@ -15,10 +15,11 @@ std::string StoredFileNamePart(std::string_view path);
 // "File %s for %s not found.  Please locate this file or select an alternative."
 std::string MissingIESFileMessage(std::string_view fileName, std::string_view label);
 
-// The reader's message about the file `path` of slot `slot`, with the file, the kind's label and
-// the slot: "IES file %s for %s (slot %d) cannot be read: Bad IES File". A message that names
-// the file already only gets the label and the slot.
-std::string UnreadableIESFileMessage(std::string_view path, int slot, std::string_view readerText);
+// The reader's message about the file `path` of slot `slot`: its text as the reader gave it
+// ("Bad IES File"), its detail with the file, the kind's label and the slot before the reason
+// ("/p/road.ies for Roadway Calcs (slot 26): the file ends before its candela table is
+// complete"). A text that names the file already gets the reason, then the label and the slot.
+Message UnreadableIESFile(std::string_view path, int slot, const Message& reader);
 
 // Slot n names a file that does not exist. Looks in PathToIESFiles for a file of the same name
 // (the exact name first, then one that differs only in letter case) and re-points the slot there

@@ -19,12 +19,15 @@ namespace veltaro {
 // project file", a value that is no number or cannot be used as ReadProjectFile says. On success
 // the caller puts ProjectFileName at the top of the history (FileMenuUpdate), shows the project's
 // Name in its caption and sets the plot menu's check marks from the flags just read.
-Status OpenProject(ProjectModel& model, const std::string& path,
-                   const ProjectReadHooks& hooks = {});
+// `snapshotAsRead`, when given, receives the project's snapshot as read (ProjectSnapshotAsRead,
+// with the files the user located), to tell later whether the project still is what its file
+// says.
+Status OpenProject(ProjectModel& model, const std::string& path, const ProjectReadHooks& hooks = {},
+                   std::string* snapshotAsRead = nullptr);
 
 // A history entry's action: its caption without the "&1: " numbering names the project. A file
 // that no longer exists fails with "File %s does not exist!" and changes nothing.
 Status OpenHistoryEntry(ProjectModel& model, std::string_view caption,
-                        const ProjectReadHooks& hooks = {});
+                        const ProjectReadHooks& hooks = {}, std::string* snapshotAsRead = nullptr);
 
 }  // namespace veltaro

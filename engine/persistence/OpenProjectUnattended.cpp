@@ -50,7 +50,7 @@ std::string WhyNoPhotometry(int n, const std::string& stored, const PhotometryTr
   const std::string name = Lower(StoredFileNamePart(stored));
   for (const auto& [path, message] : trouble.unreadable) {
     if (Lower(StoredFileNamePart(path)) != name) continue;
-    return UnreadableIESFileMessage(path, n, message.text);
+    return UnreadableIESFile(path, n, message).FullText();
   }
   return "IES file " + stored + " for " + std::string(label) + " cannot be read.";
 }

@@ -31,7 +31,7 @@ constexpr size_t kRandomLength = 6;
 constexpr std::string_view kTemporaryEnd = ".tmp";
 
 Status Refuse(const std::string& path, const std::string& cause) {
-  return Status::Fail(Message::Error(UnableToWriteMessage(path) + ": " + cause));
+  return Status::Fail(Message::Error(UnableToWriteMessage(path)).WithDetail(cause));
 }
 
 // Errno after a failed call, worded by the system.

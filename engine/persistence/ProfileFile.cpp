@@ -277,7 +277,8 @@ Result<ProfileFile> ProfileFile::Load(const std::string& path) {
   const FileText read = ReadFileText(path, kMaxFileBytes);
   if (read.trouble == FileTrouble::Missing) return ProfileFile{};
   if (read.trouble != FileTrouble::None)
-    return Message::Error("Unable to read " + path + ": " + FileTroubleCause(read, kMaxFileBytes));
+    return Message::Error("Unable to read " + path)
+        .WithDetail(FileTroubleCause(read, kMaxFileBytes));
   return Parse(read.text);
 }
 
@@ -286,7 +287,8 @@ Result<ProfileFile> ProfileFile::LoadExisting(const std::string& path) {
   if (read.trouble == FileTrouble::Missing)
     return Message::Error("File " + path + " does not exist!");
   if (read.trouble != FileTrouble::None)
-    return Message::Error("Unable to read " + path + ": " + FileTroubleCause(read, kMaxFileBytes));
+    return Message::Error("Unable to read " + path)
+        .WithDetail(FileTroubleCause(read, kMaxFileBytes));
   return Parse(read.text);
 }
 
@@ -295,8 +297,8 @@ Result<ProfileFile> ProfileFile::LoadToRewrite(const std::string& path) {
   if (read.trouble == FileTrouble::Missing || read.trouble == FileTrouble::Stream)
     return ProfileFile{};
   if (read.trouble != FileTrouble::None)
-    return Message::Error(UnableToWriteMessage(path) + ": " +
-                          FileTroubleCause(read, kMaxFileBytes));
+    return Message::Error(UnableToWriteMessage(path))
+        .WithDetail(FileTroubleCause(read, kMaxFileBytes));
   return Parse(read.text);
 }
 

@@ -202,11 +202,8 @@ Status ReadPhotometrySlot(ProjectModel& model, const ProfileFile& file, int n,
   if (!read) {
     // The reader has its own words for what is wrong; the project goes on without this file.
     slot.FileName.clear();
-    if (hooks.show && !read.message.text.empty()) {
-      Message shown = read.message;
-      shown.text = UnreadableIESFileMessage(path, n, read.message.text);
-      hooks.show(shown);
-    }
+    if (hooks.show && !read.message.text.empty())
+      hooks.show(UnreadableIESFile(path, n, read.message));
     return Status::Ok();
   }
 

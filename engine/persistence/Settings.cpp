@@ -58,17 +58,7 @@ std::string ExecutableFolder() {
   return folder;
 }
 
-Status ReadSettings(ProjectModel& m, SettingsRecord& record, const std::string& path,
-                    const std::string& defaultIESFolder) {
-  Result<ProfileFile> loaded = ProfileFile::Load(path);
-  if (!loaded) return Status::Fail(loaded.message());
-  return ReadSettingsFrom(loaded.value(), m, record, defaultIESFolder);
-}
-
-Status ReadSettingsFrom(const ProfileFile& file, ProjectModel& m, SettingsRecord& record,
-                        const std::string& defaultIESFolder) {
-  KeyReader read(file);
-
+void ReadPreferences(KeyReader& read, ProjectModel& m, const std::string& defaultIESFolder) {
   read.Text("General", "PathToIESFiles", defaultIESFolder, m.PathToIESFiles);
   read.Real("General", "RoomLength", "6.0", m.RoomLength);
   read.Real("General", "RoomWidth", "4.0", m.RoomWidth);
@@ -82,6 +72,37 @@ Status ReadSettingsFrom(const ProfileFile& file, ProjectModel& m, SettingsRecord
   read.Bool("Building", "TopView", true, m.Building.TopView);
   read.Bool("Building", "SideView", true, m.Building.SideView);
   ReadPrintAndReflectances(read, m);
+}
+
+void WritePreferences(const ProjectModel& m, ProfileFile& f) {
+  f.WriteString("General", "PathToIESFiles", m.PathToIESFiles);
+  f.WriteFloat("General", "RoomLength", m.RoomLength);
+  f.WriteFloat("General", "RoomWidth", m.RoomWidth);
+  f.WriteFloat("General", "CeilingHeight", m.CeilingHeight);
+  f.WriteFloat("General", "WorkPlaneHeight", m.WorkPlaneHeight);
+  f.WriteFloat("General", "MaintainanceFactor", m.MaintainanceFactor);
+  f.WriteInteger("General", "xCalcs", m.xCalcs);
+  f.WriteInteger("General", "yCalcs", m.yCalcs);
+  WriteDiagramOptions(m, f);
+
+  f.WriteBool("Building", "TopView", m.Building.TopView);
+  f.WriteBool("Building", "SideView", m.Building.SideView);
+
+  WritePrintAndReflectances(m, f);
+}
+
+Status ReadSettings(ProjectModel& m, SettingsRecord& record, const std::string& path,
+                    const std::string& defaultIESFolder) {
+  Result<ProfileFile> loaded = ProfileFile::Load(path);
+  if (!loaded) return Status::Fail(loaded.message());
+  return ReadSettingsFrom(loaded.value(), m, record, defaultIESFolder);
+}
+
+Status ReadSettingsFrom(const ProfileFile& file, ProjectModel& m, SettingsRecord& record,
+                        const std::string& defaultIESFolder) {
+  KeyReader read(file);
+
+  ReadPreferences(read, m, defaultIESFolder);
 
   read.Integer("DeskTop", "Top", 0, record.Top);
   read.Integer("DeskTop", "Left", 0, record.Left);
@@ -117,20 +138,7 @@ Status WriteSettings(const ProjectModel& m, const SettingsRecord& record, const 
 }
 
 void WriteSettingsInto(ProfileFile& f, const ProjectModel& m, const SettingsRecord& record) {
-  f.WriteString("General", "PathToIESFiles", m.PathToIESFiles);
-  f.WriteFloat("General", "RoomLength", m.RoomLength);
-  f.WriteFloat("General", "RoomWidth", m.RoomWidth);
-  f.WriteFloat("General", "CeilingHeight", m.CeilingHeight);
-  f.WriteFloat("General", "WorkPlaneHeight", m.WorkPlaneHeight);
-  f.WriteFloat("General", "MaintainanceFactor", m.MaintainanceFactor);
-  f.WriteInteger("General", "xCalcs", m.xCalcs);
-  f.WriteInteger("General", "yCalcs", m.yCalcs);
-  WriteDiagramOptions(m, f);
-
-  f.WriteBool("Building", "TopView", m.Building.TopView);
-  f.WriteBool("Building", "SideView", m.Building.SideView);
-
-  WritePrintAndReflectances(m, f);
+  WritePreferences(m, f);
 
   f.WriteInteger("DeskTop", "Top", record.Top);
   f.WriteInteger("DeskTop", "Left", record.Left);

@@ -6,6 +6,7 @@
 #include "engine/core/Message.h"
 #include "engine/core/ProjectModel.h"
 #include "engine/persistence/History.h"
+#include "engine/persistence/KeyReader.h"
 #include "engine/persistence/ProfileFile.h"
 
 namespace veltaro {
@@ -50,5 +51,11 @@ Status WriteSettings(const ProjectModel& model, const SettingsRecord& record,
 Status ReadSettingsFrom(const ProfileFile& file, ProjectModel& model, SettingsRecord& record,
                         const std::string& defaultIESFolder);
 void WriteSettingsInto(ProfileFile& file, const ProjectModel& model, const SettingsRecord& record);
+
+// The preferences of the settings file that live in the model, in their sections and keys: the
+// working folder, the default room, the grid, the display and print options, the reflectances
+// and the building editor's views.
+void WritePreferences(const ProjectModel& model, ProfileFile& file);
+void ReadPreferences(KeyReader& read, ProjectModel& model, const std::string& defaultIESFolder);
 
 }  // namespace veltaro

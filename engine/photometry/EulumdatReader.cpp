@@ -465,11 +465,14 @@ void ResetSlot(IESFileData& slot) {
   slot.LumenScale = scale;
 }
 
+// "Bad EULUMDAT File", and in its detail the file's name and what is wrong with it, as the IES
+// reader says it.
 Status Bad(IESFileData& slot, const std::string& name, const std::string& reason) {
   ResetSlot(slot);
-  const bool ended = !reason.empty() && (reason.back() == '?' || reason.back() == '.');
+  const size_t cut = name.find_last_of("/\\");
+  const std::string file = cut == std::string::npos ? name : name.substr(cut + 1);
   return Status::Fail(
-      Message::Error("Bad EULUMDAT File " + name + ": " + reason + (ended ? "" : ".")));
+      Message::Error("Bad EULUMDAT File").WithDetail(file.empty() ? reason : file + ": " + reason));
 }
 
 }  // namespace
@@ -499,10 +502,11 @@ Status ReadEulumdatFile(IESFileData& slot, const std::string& path) {
   ResetSlot(slot);
   if (read.trouble == FileTrouble::Missing)
     return Status::Fail(Message::Error("Unable to find EULUMDAT file " + path));
+  // The text names the file; the detail says why.
   const std::string cause = FileTroubleCause(read, kMaxFileBytes);
   if (read.trouble == FileTrouble::Unreadable)
-    return Status::Fail(Message::Error("Unable to read EULUMDAT file " + path + ": " + cause));
-  return Status::Fail(Message::Error("Unable to open EULUMDAT file " + path + ": " + cause));
+    return Status::Fail(Message::Error("Unable to read EULUMDAT file " + path).WithDetail(cause));
+  return Status::Fail(Message::Error("Unable to open EULUMDAT file " + path).WithDetail(cause));
 }
 
 }  // namespace veltaro

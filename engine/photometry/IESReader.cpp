@@ -22,13 +22,23 @@ constexpr const char* kBadFileText = "Bad IES File";
 // refused before it is read.
 constexpr size_t kMaxFileBytes = size_t{256} << 20;
 
-Status BadFile() {
-  return Status::Fail(Message::Error(kBadFileText));
+// "Bad IES File", with what is wrong as its detail; the reader adds the file's name to it.
+Status BadFile(const std::string& reason) {
+  return Status::Fail(Message::Error(kBadFileText).WithDetail(reason));
 }
 
-// A file refused for a reason the reader can name: "Bad IES File: <reason>".
-Status BadFile(const std::string& reason) {
-  return Status::Fail(Message::Error(std::string(kBadFileText) + ": " + reason));
+constexpr const char* kEndsEarly = "the file ends before its candela table is complete";
+
+std::string CapacityText(int vertical, int horizontal) {
+  return "it tabulates " + std::to_string(vertical) + " vertical and " +
+         std::to_string(horizontal) + " horizontal angles; a table holds at most " +
+         std::to_string(IESFileData::kMaxVertAngles) + " and " +
+         std::to_string(IESFileData::kMaxHorzAngles);
+}
+
+std::string FileNamePart(std::string_view path) {
+  const size_t cut = path.find_last_of("/\\");
+  return std::string(cut == std::string_view::npos ? path : path.substr(cut + 1));
 }
 
 std::string NumberText(double x) {
@@ -168,7 +178,7 @@ class FastSource {
 
  private:
   bool Check(ies::ReadOutcome outcome) {
-    if (outcome == ies::ReadOutcome::OutOfRange) rejected_ = true;
+    if (outcome == ies::ReadOutcome::OutOfRange) Refuse("a number beyond the range of a real");
     return outcome == ies::ReadOutcome::Ok;
   }
 
@@ -186,7 +196,11 @@ class SlowSource {
   // Counts are rounded to the nearest integer, halves to even. Running out of numbers fails.
   bool Count(int& v) {
     double x = 0.0;
-    if (!Real(x) || !(std::fabs(x) <= 1.0e9)) return false;
+    if (!Real(x)) return false;
+    if (!(std::fabs(x) <= 1.0e9)) {
+      Refuse("a count of " + NumberText(x));
+      return false;
+    }
     v = static_cast<int>(std::nearbyint(x));
     return true;
   }
@@ -194,6 +208,8 @@ class SlowSource {
     const ies::ReadOutcome outcome = tokens_.Next(v);
     if (outcome == ies::ReadOutcome::Word)
       Refuse("the text \"" + std::string(tokens_.Word().substr(0, 40)) + "\" among the numbers");
+    if (outcome == ies::ReadOutcome::EndOfText) Refuse(kEndsEarly);
+    if (outcome == ies::ReadOutcome::OutOfRange) Refuse("a number beyond the range of a real");
     return outcome == ies::ReadOutcome::Ok;
   }
   // Line structure does not matter to the slow reader.
@@ -215,7 +231,7 @@ bool ReadFloat(Source& src, float& f) {
   double d = 0.0;
   if (!src.Real(d)) return false;
   if (ToFloat(d, f)) return true;
-  src.Reject();
+  src.Refuse("the number " + NumberText(d) + " is beyond single precision");
   return false;
 }
 
@@ -239,7 +255,7 @@ bool ReadNumericBlock(Source& src, IESFileData& d, bool tiltInclude, size_t text
     if (!src.Count(d.TiltLampGeometry) || !src.EndGroup()) return false;
     if (!src.Count(pairs)) return false;
     if (pairs < 0) {
-      src.Reject();
+      src.Refuse("a negative number of tilt angles");
       return false;
     }
     if (!src.EndGroup()) return false;
@@ -264,8 +280,10 @@ bool ReadNumericBlock(Source& src, IESFileData& d, bool tiltInclude, size_t text
   // Refused before any table is filled, so that no count can make the reader allocate or loop
   // beyond the capacity.
   if (d.NumVertAngles < 1 || d.NumVertAngles > IESFileData::kMaxVertAngles || d.NumHorzAngles < 1 ||
-      d.NumHorzAngles > IESFileData::kMaxHorzAngles)
+      d.NumHorzAngles > IESFileData::kMaxHorzAngles) {
+    src.Refuse(CapacityText(d.NumVertAngles, d.NumHorzAngles));
     return false;
+  }
   // 0 lamps is stored as 1; so is a negative count, which would turn every lumen figure over.
   if (d.NumLamps < 1) d.NumLamps = 1;
   if (d.LumensPerLamp == 0.0f) d.LumensPerLamp = 1000.0f / static_cast<float>(d.NumLamps);
@@ -305,7 +323,7 @@ bool ReadNumericBlock(Source& src, IESFileData& d, bool tiltInclude, size_t text
       if (src.RoundsCandela()) value = std::nearbyint(value);  // halves to even
       float f = 0.0f;
       if (!ToFloat(value, f)) {
-        src.Reject();
+        src.Refuse("the intensity " + NumberText(value) + " cd is beyond single precision");
         return false;
       }
       d.Candela.push_back(f);
@@ -337,13 +355,13 @@ FastOutcome FastRead(IESFileData& d, std::string_view text, bool roundCandela,
 
 Status SlowRead(IESFileData& d, std::string_view text) {
   const HeaderScan scan = ScanHeader(text, false, d.HeaderLines);
-  if (!scan.foundTilt) return BadFile();
+  if (!scan.foundTilt) return BadFile("it has no TILT= line");
   d.Tilt = scan.tilt;
   SlowSource src(text, scan.dataStart);
   // Running out of numbers, a number beyond the range of a real, counts beyond the capacity,
   // a word among the numbers and impossible values all end here.
   if (!ReadNumericBlock(src, d, UpperCase(scan.tilt) == "INCLUDE", text.size()))
-    return src.Reason().empty() ? BadFile() : BadFile(src.Reason());
+    return BadFile(src.Reason().empty() ? std::string(kEndsEarly) : src.Reason());
   return Status::Ok();
 }
 
@@ -449,16 +467,19 @@ Status CompleteIESTables(IESFileData& d) {
   const int nv = d.NumVertAngles;
   const int nh = d.NumHorzAngles;
   if (nv < 1 || nv > IESFileData::kMaxVertAngles || nh < 1 || nh > IESFileData::kMaxHorzAngles)
-    return BadFile();
+    return BadFile(CapacityText(nv, nh));
   if (d.VertAngles.size() != static_cast<size_t>(nv) ||
       d.HorzAngles.size() != static_cast<size_t>(nh) ||
       d.Candela.size() != static_cast<size_t>(nv) * static_cast<size_t>(nh))
-    return BadFile();
+    return BadFile("its tables do not hold as many values as its counts say");
   // Angles out of order would send the interval searches of the intensity lookup into the wrong
   // cells; a repeated angle gives two intensities for one direction. Neither is a usable table.
-  if (!AllFinite(d.VertAngles) || !AllFinite(d.HorzAngles) || !AllFinite(d.Candela) ||
-      !StrictlyAscending(d.VertAngles) || !StrictlyAscending(d.HorzAngles))
-    return BadFile();
+  if (!AllFinite(d.VertAngles) || !AllFinite(d.HorzAngles) || !AllFinite(d.Candela))
+    return BadFile("a value that is no finite number");
+  if (!StrictlyAscending(d.VertAngles))
+    return BadFile("its vertical angles do not ascend, each once");
+  if (!StrictlyAscending(d.HorzAngles))
+    return BadFile("its horizontal angles do not ascend, each once");
 
   d.Symmetry = SymmetryCode(d.HorzAngles);
 
@@ -466,7 +487,7 @@ Status CompleteIESTables(IESFileData& d) {
   // table that already goes beyond 360 is left as it is: a 360 appended after it would break
   // the ascending order.
   if (!d.IsTypeB && d.Symmetry == 0 && d.HorzAngles.back() < 360.0f) {
-    if (nh + 1 > IESFileData::kMaxHorzAngles) return BadFile();
+    if (nh + 1 > IESFileData::kMaxHorzAngles) return BadFile(CapacityText(nv, nh + 1));
     d.HorzAngles.push_back(360.0f);
     d.Candela.insert(d.Candela.end(), d.Candela.begin(),
                      d.Candela.begin() + static_cast<std::ptrdiff_t>(nv));
@@ -476,11 +497,11 @@ Status CompleteIESTables(IESFileData& d) {
   if (d.IsTypeB) {
     // A list with a single angle 0 mirrors onto itself and is left alone.
     if (nv > 1 && (d.VertAngles.front() == 0.0f || d.VertAngles.back() == 0.0f)) {
-      if (2 * nv - 1 > IESFileData::kMaxVertAngles) return BadFile();
+      if (2 * nv - 1 > IESFileData::kMaxVertAngles) return BadFile(CapacityText(2 * nv - 1, nh));
       MirrorVertical(d);
     }
     if (nh > 1 && (d.HorzAngles.front() == 0.0f || d.HorzAngles.back() == 0.0f)) {
-      if (2 * nh - 1 > IESFileData::kMaxHorzAngles) return BadFile();
+      if (2 * nh - 1 > IESFileData::kMaxHorzAngles) return BadFile(CapacityText(nv, 2 * nh - 1));
       MirrorHorizontal(d);
     }
   }
@@ -505,7 +526,7 @@ Status ReadText(IESFileData& slot, const std::string& text, const std::string& n
   if (fast == FastOutcome::Read) {
     path = ReaderPath::Fast;
   } else if (fast == FastOutcome::Bad) {
-    status = reason.empty() ? BadFile() : BadFile(reason);
+    status = BadFile(reason.empty() ? std::string("a number the file cannot mean") : reason);
   } else {
     // The fast reader gave up (a number it cannot convert, data that a skipped line end would
     // throw away, or the end of the text): the slow reader starts again from the beginning.
@@ -518,6 +539,9 @@ Status ReadText(IESFileData& slot, const std::string& text, const std::string& n
   if (!status) {
     path = ReaderPath::None;
     ResetSlot(slot);
+    // Which file, for a message that does not say it: "road.ies: the file ends before ...".
+    if (!name.empty() && !status.message.detail.empty())
+      status.message.detail = FileNamePart(name) + ": " + status.message.detail;
     return status;
   }
   LineCursor first(body, 0);
@@ -537,10 +561,11 @@ Status ReadFile(IESFileData& slot, const std::string& path, bool roundCandela) {
   ResetSlot(slot);
   if (read.trouble == FileTrouble::Missing)
     return Status::Fail(Message::Error("Unable to find IES file " + path));
+  // The text names the file; the detail says why.
   const std::string cause = FileTroubleCause(read, kMaxFileBytes);
   if (read.trouble == FileTrouble::Unreadable)
-    return Status::Fail(Message::Error("Unable to read IES file " + path + ": " + cause));
-  return Status::Fail(Message::Error("Unable to open IES file " + path + ": " + cause));
+    return Status::Fail(Message::Error("Unable to read IES file " + path).WithDetail(cause));
+  return Status::Fail(Message::Error("Unable to open IES file " + path).WithDetail(cause));
 }
 
 }  // namespace

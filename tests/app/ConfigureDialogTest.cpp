@@ -84,72 +84,100 @@ class ConfigDialogTest : public QObject {
     QTest::addColumn<QString>("f");
     QTest::addColumn<QString>("maint");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("focused");  // the field to correct
+    QTest::addColumn<QString>("detail");   // what the box says under its text
     // Each row is wrong in more than one way where that shows which check comes first.
     QTest::newRow("wall before ceiling") << "abc"
                                          << "x"
                                          << "0.2"
                                          << "1"
-                                         << "Invalid wall reflectance";
+                                         << "Invalid wall reflectance"
+                                         << "w"
+                                         << "";
     QTest::newRow("empty ceiling") << "0.5"
                                    << ""
                                    << "0.2"
                                    << "1"
-                                   << "Invalid ceiling reflectance";
+                                   << "Invalid ceiling reflectance"
+                                   << "c"
+                                   << "";
     QTest::newRow("floor without digit") << "0.5"
                                          << "0.8"
                                          << "-"
                                          << "1"
-                                         << "Invalid floor reflectance";
+                                         << "Invalid floor reflectance"
+                                         << "f"
+                                         << "";
     QTest::newRow("floor with comma") << "0.5"
                                       << "0.8"
                                       << "0,2"
                                       << "1"
-                                      << "Invalid floor reflectance";
+                                      << "Invalid floor reflectance"
+                                      << "f"
+                                      << "";
     QTest::newRow("empty maintenance") << "0.5"
                                        << "0.8"
                                        << "0.2"
                                        << ""
-                                       << "Invalid Maintainance Factor";
+                                       << "Invalid Maintainance Factor"
+                                       << "Maint"
+                                       << "";
     QTest::newRow("number test before range") << "2"
                                               << "0.8"
                                               << "0.2"
                                               << "x"
-                                              << "Invalid Maintainance Factor";
+                                              << "Invalid Maintainance Factor"
+                                              << "Maint"
+                                              << "";
     QTest::newRow("wall above 1") << "1.01"
                                   << "0.8"
                                   << "0.2"
                                   << "1"
-                                  << "Can't have reflectance > 1!";
+                                  << "Can't have reflectance > 1!"
+                                  << "w"
+                                  << "Wall reflectance: 1.01";
     QTest::newRow("above 1 before below 0") << "-0.1"
                                             << "2"
                                             << "0.2"
                                             << "1"
-                                            << "Can't have reflectance > 1!";
+                                            << "Can't have reflectance > 1!"
+                                            << "c"
+                                            << "Ceiling reflectance: 2";
     QTest::newRow("floor above 1 before factor") << "0.5"
                                                  << "0.8"
                                                  << "1.5"
                                                  << "0"
-                                                 << "Can't have reflectance > 1!";
+                                                 << "Can't have reflectance > 1!"
+                                                 << "f"
+                                                 << "Floor reflectance: 1.5";
     QTest::newRow("wall below 0") << "-0.1"
                                   << "0.8"
                                   << "0.2"
                                   << "1"
-                                  << "Can't have reflectance < 0!";
+                                  << "Can't have reflectance < 0!"
+                                  << "w"
+                                  << "Wall reflectance: -0.1";
     QTest::newRow("factor above 1") << "0.5"
                                     << "0.8"
                                     << "0.2"
                                     << "1.2"
-                                    << "Can't have Maintainance Factor > 1!";
+                                    << "Can't have Maintainance Factor > 1!"
+                                    << "Maint"
+                                    << "";
     QTest::newRow("factor 0") << "0.5"
                               << "0.8"
                               << "0.2"
                               << "0"
-                              << "Can't have Maintainance Factor <= 0!";
+                              << "Can't have Maintainance Factor <= 0!"
+                              << "Maint"
+                              << "";
     QTest::newRow("factor negative") << "0.5"
                                      << "0.8"
                                      << "0.2"
                                      << "-0.5"
-                                     << "Can't have Maintainance Factor <= 0!";
+                                     << "Can't have Maintainance Factor <= 0!"
+                                     << "Maint"
+                                     << "";
   }
 
   void refusesInTheOrderOfItsChecks() {
@@ -158,6 +186,8 @@ class ConfigDialogTest : public QObject {
     QFETCH(QString, f);
     QFETCH(QString, maint);
     QFETCH(QString, message);
+    QFETCH(QString, focused);
+    QFETCH(QString, detail);
     auto model = std::make_unique<ProjectModel>();
     const ProjectModel before = *model;
     ConfigureDialog dialog(*model);
@@ -166,12 +196,21 @@ class ConfigDialogTest : public QObject {
     Type(&dialog, w, c, f, maint);
 
     QString shown;
+    QString shownDetail;
     ModalScript poller;
-    poller.ThenMessage(&shown);
+    poller.Then([&](QWidget* w) {
+      if (auto* box = qobject_cast<QMessageBox*>(w)) {
+        shown = box->text();
+        shownDetail = box->informativeText();
+      }
+      ModalScript::Close(w);
+    });
     Child<QPushButton>(&dialog, "btnOK")->click();
 
     QVERIFY(!poller.GaveUp());
     QCOMPARE(shown, message);
+    QCOMPARE(shownDetail, detail);
+    QCOMPARE(dialog.focusWidget(), Child<QLineEdit>(&dialog, focused.toLatin1().constData()));
     QVERIFY(dialog.isVisible());
     QCOMPARE(dialog.result(), 0);
     // The texts stay as typed and nothing reaches the model.

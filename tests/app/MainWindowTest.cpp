@@ -60,6 +60,20 @@ void ChooseFile(QWidget* dialog, const QString& path) {
   static_cast<QDialog*>(files)->accept();
 }
 
+// Presses one of the standard buttons of a question box.
+void Answer(QWidget* w, QMessageBox::StandardButton which) {
+  auto* box = qobject_cast<QMessageBox*>(w);
+  if (!box || !box->button(which)) {
+    qWarning("expected a question, got %s", qPrintable(ModalScript::Describe(w)));
+    ModalScript::Close(w);
+    return;
+  }
+  QPointer<QAbstractButton> button = box->button(which);
+  QTimer::singleShot(0, box, [button] {
+    if (button) button->click();
+  });
+}
+
 std::shared_ptr<const CalculationResult> Result(const std::string& caption) {
   auto result = std::make_shared<CalculationResult>();
   result->CalcCaption = caption;
@@ -173,7 +187,7 @@ class MainWindowTest : public QObject {
     QTest::newRow("indoor") << "IndoorCalc1"
                             << "&Indoor Calculation" << QKeySequence();
     QTest::newRow("outdoor") << "OutdoorCalc1"
-                             << "&Outdoor Calculation" << QKeySequence();
+                             << "O&utdoor Calculation" << QKeySequence();
     QTest::newRow("print") << "Print1"
                            << "&Print" << QKeySequence("Ctrl+P");
     QTest::newRow("configure") << "Configure1"
@@ -198,7 +212,8 @@ class MainWindowTest : public QObject {
 
   void workspaceAndCaptionAtStart() {
     MainWindow window(WithSettings());
-    QCOMPARE(window.windowTitle(), QStringLiteral("Project: New Project"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Project: New Project[*]"));
+    QVERIFY(!window.isWindowModified());
     QCOMPARE(window.Workspace()->background().color(), QColor(0, 128, 128));
     QCOMPARE(window.ProjectMenu()->title(), QStringLiteral("Pr&oject"));
     QCOMPARE(window.WindowMenu()->title(), QStringLiteral("&Window"));
@@ -273,7 +288,7 @@ class MainWindowTest : public QObject {
     QVERIFY(!poller.GaveUp());
     QVERIFY(!historyShown);
     QVERIFY(window.isEnabled());
-    QCOMPARE(window.windowTitle(), QStringLiteral("Project: New Project"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Project: New Project[*]"));
     QVERIFY(window.ResultWindows().isEmpty());
     QCOMPARE(OpenInOutBox(), nullptr);
   }
@@ -334,10 +349,11 @@ class MainWindowTest : public QObject {
     window.Start();
     QTRY_VERIFY(OpenInOutBox() != nullptr);
     QVERIFY(!poller.GaveUp());
-    QCOMPARE(shown, (QStringList{QStringLiteral("Gone.KRV|") + missing,
-                                 QStringLiteral("Harbour.KRV|") + present}));
+    QCOMPARE(shown, (QStringList{QStringLiteral("&1: Gone.KRV|") + missing,
+                                 QStringLiteral("&2: Harbour.KRV|") + present}));
     QCOMPARE(message, QStringLiteral("File no longer exists or File Error!"));
-    QCOMPARE(window.windowTitle(), QStringLiteral("Project: Harbour Lighting"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Project: Harbour Lighting[*]"));
+    QVERIFY(!window.IsModified());
     QCOMPARE(window.Model().ProjectFileName, present.toStdString());
     QVERIFY(!window.Model().IsoLuxPlot);
     QVERIFY(!Named<QAction>(&window, "PlotIsoLux1")->isChecked());
@@ -369,12 +385,14 @@ class MainWindowTest : public QObject {
     window.Model().Name = "Changed";
     {
       ModalScript poller;
-      poller.Then([&](QWidget* dialog) { ChooseFile(dialog, saved); });
+      poller.Then([](QWidget* box) { Answer(box, QMessageBox::Discard); })
+          .Then([&](QWidget* dialog) { ChooseFile(dialog, saved); });
       Named<QAction>(&window, "Load1")->trigger();
       QVERIFY(!poller.GaveUp());
     }
     QCOMPARE(window.Model().Name, std::string("Quay"));
-    QCOMPARE(window.windowTitle(), QStringLiteral("Project: Quay"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Project: Quay[*]"));
+    QVERIFY(!window.IsModified());
     QCOMPARE(window.HistoryCaptionList().at(1), QString());  // the same path stays on top
   }
 
@@ -421,6 +439,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(dialogTitle, QStringLiteral("Please locate file"));
     QCOMPARE(window.Model().Slots[2].FileName, fixture.toStdString());
     QCOMPARE(window.Model().PathToIESFiles, QFileInfo(fixture).absolutePath().toStdString() + "/");
+    // The file chosen by hand is not in the project file yet.
+    QVERIFY(window.IsModified());
   }
 
   // The prompt for a missing file offers both formats, together and apart, and a project keeps
@@ -484,7 +504,11 @@ class MainWindowTest : public QObject {
       framePosition = window.pos();
       QVERIFY(window.OpenProject(project));
       Named<QAction>(&window, "PlotTabulation1")->trigger();
+      // The flag is the project's too: its changes are given up.
+      ModalScript poller;
+      poller.Then([](QWidget* box) { Answer(box, QMessageBox::Discard); });
       QVERIFY(window.close());
+      QVERIFY2(poller.Done(), qPrintable(poller.Report()));
     }
     auto model = std::make_unique<ProjectModel>();
     veltaro::SettingsRecord record;

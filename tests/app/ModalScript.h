@@ -41,17 +41,23 @@ class ModalScript : public QObject {
     handlers_.push_back(std::move(handler));
     return *this;
   }
-  // A message box with exactly this text, answered with OK.
+  // A message box with exactly this text, answered with OK. A box with a detail under its text
+  // reads "text: detail", as the command line prints a message.
   ModalScript& ThenBox(const QString& text) {
     return Then([this, text](QWidget* w) {
       auto* box = qobject_cast<QMessageBox*>(w);
       if (!box) {
         problems_ << QStringLiteral("expected the box \"%1\", got %2").arg(text, Describe(w));
-      } else if (box->text() != text) {
-        problems_ << QStringLiteral("expected the box \"%1\", got \"%2\"").arg(text, box->text());
+      } else if (FullText(box) != text) {
+        problems_ << QStringLiteral("expected the box \"%1\", got \"%2\"").arg(text, FullText(box));
       }
       Close(w);
     });
+  }
+  static QString FullText(const QMessageBox* box) {
+    return box->informativeText().isEmpty()
+               ? box->text()
+               : box->text() + QStringLiteral(": ") + box->informativeText();
   }
   // Records the text of a message box, whatever it says, and presses its OK.
   ModalScript& ThenMessage(QString* text) {

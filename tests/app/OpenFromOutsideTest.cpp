@@ -78,16 +78,17 @@ class OpenFromOutsideTest : public QObject {
 
     const QString example = SourceRoot() + QStringLiteral("/examples/Example.KRV");
     // As a shell passes it, relative to the working folder; its IES files lie beside it.
-    QTest::newRow("the example, relative") << QStringLiteral("examples/Example.KRV") << QString()
-                                           << QStringLiteral("Project: Veltaro Example") << example;
+    QTest::newRow("the example, relative")
+        << QStringLiteral("examples/Example.KRV") << QString()
+        << QStringLiteral("Project: Veltaro Example[*]") << example;
     const QString missing = dir_.filePath(QStringLiteral("Gone.KRV"));
     QTest::newRow("missing") << missing << QStringLiteral("File %1 does not exist!").arg(missing)
-                             << QStringLiteral("Project: New Project") << QString();
+                             << QStringLiteral("Project: New Project[*]") << QString();
     const QString folder = dir_.filePath(QStringLiteral("Folder.KRV"));
     QDir().mkpath(folder);
     QTest::newRow("unreadable")
         << folder << QStringLiteral("Unable to read %1: it is a directory").arg(folder)
-        << QStringLiteral("Project: New Project") << QString();
+        << QStringLiteral("Project: New Project[*]") << QString();
   }
 
   void projectGivenAtStart() {
@@ -117,6 +118,8 @@ class OpenFromOutsideTest : public QObject {
     QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
     QVERIFY2(script.Done(), qPrintable(script.Report()));  // nothing else asked
     QCOMPARE(newProjectBox, !message.isEmpty());
+    // The example's IES files, found beside it without asking, change nothing the user did.
+    QVERIFY(!window.IsModified());
     QVERIFY(!AnyVisible(veltaro::app::IndoorOutdoorBox::staticMetaObject));
     QCOMPARE(QString::fromStdString(window.Model().ProjectFileName), projectFile);
     QCOMPARE(window.HistoryCaptionList().at(0),
@@ -134,15 +137,15 @@ class OpenFromOutsideTest : public QObject {
     QFile notes(dir_.filePath(QStringLiteral("notes.txt")));
     QVERIFY(notes.open(QIODevice::WriteOnly));
     const QUrl text = QUrl::fromLocalFile(notes.fileName());
-    const QString untouched = QStringLiteral("Project: New Project");
+    const QString untouched = QStringLiteral("Project: New Project[*]");
     const QString quay = QStringLiteral("&1: ") + upper.toLocalFile();
     const QString pier = QStringLiteral("&1: ") + lower.toLocalFile();
-    QTest::newRow("project") << QList<QUrl>{upper} << true << QStringLiteral("Project: Quay")
+    QTest::newRow("project") << QList<QUrl>{upper} << true << QStringLiteral("Project: Quay[*]")
                              << quay;
     QTest::newRow("lower-case extension")
-        << QList<QUrl>{lower} << true << QStringLiteral("Project: Pier") << pier;
+        << QList<QUrl>{lower} << true << QStringLiteral("Project: Pier[*]") << pier;
     QTest::newRow("the first project among others")
-        << QList<QUrl>{text, lower, upper} << true << QStringLiteral("Project: Pier") << pier;
+        << QList<QUrl>{text, lower, upper} << true << QStringLiteral("Project: Pier[*]") << pier;
     QTest::newRow("no project") << QList<QUrl>{text} << false << untouched << QString();
     QTest::newRow("not a local file")
         << QList<QUrl>{QUrl(QStringLiteral("https://example.org/Quay.KRV"))} << false << untouched

@@ -176,7 +176,8 @@ class OutdoorDialogsTest : public QObject {
     dialog.show();
     QCOMPARE(Find<QLabel>(&dialog, "Label1")->text(),
              QStringLiteral("Please enter dimensions of Building Exterior Wall:"));
-    QCOMPARE(Find<QLabel>(&dialog, "Label2")->text(), QStringLiteral("Height:"));
+    QCOMPARE(QString(Find<QLabel>(&dialog, "Label2")->text()).remove(QLatin1Char('&')),
+             QStringLiteral("Height:"));
     QCOMPARE(HelpTopicOpenedBy(dialog), 12);
     // The height stands in the length field, with the length's message.
     ModalScript poller;

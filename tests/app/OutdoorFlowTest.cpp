@@ -304,7 +304,7 @@ void OutdoorFlowTest::footballWithTrackToItsBoundaryArea() {
         auto* box = qobject_cast<WhichCourtBox*>(w);
         if (!box) return ModalScript::Close(w);
         const QList<QRadioButton*> items = box->findChildren<QRadioButton*>();
-        for (QRadioButton* r : items) asked << r->text();
+        for (QRadioButton* r : items) asked << QString(r->text()).remove(QLatin1Char('&'));
         if (items.size() == 2) ClickRadio(items[1]);
         Later(Find<QPushButton>(box, "btnOK"));
       });
@@ -337,7 +337,8 @@ void OutdoorFlowTest::facadeThreeFloodlights() {
   ModalScript script;
   script.Then(ChooseType(OutdoorType::BuildingExterior))
       .Then([&](QWidget* w) {
-        check(Find<QLabel>(w, "Label2") && Find<QLabel>(w, "Label2")->text() == "Height:",
+        check(Find<QLabel>(w, "Label2") &&
+                  QString(Find<QLabel>(w, "Label2")->text()).remove(QLatin1Char('&')) == "Height:",
               "the wall's height field");
         EnterArea("12", "30")(w);
       })

@@ -57,6 +57,7 @@ class OutdoorPlacementEditorTest : public QObject {
  private Q_SLOTS:
   void init();
   void twoClicksPlaceAndAim();
+  void aPlacementCanBeTypedIntoTheTable();
   void typeAPhotometryCannotTilt();
   void aimButtonReaims();
   void cellsCheckTheirValues();
@@ -98,6 +99,23 @@ std::unique_ptr<OutdoorPlacementEditor> OutdoorPlacementEditorTest::Open() {
   if (f.left != 187 || f.top != 75 || f.width != 525 || f.height != 350)
     qWarning("area at %d, %d, %d x %d", f.left, f.top, f.width, f.height);
   return editor;
+}
+
+void OutdoorPlacementEditorTest::aPlacementCanBeTypedIntoTheTable() {
+  auto editor = Open();
+  QLineEdit* x = Find<QLineEdit>(editor.get(), "xPosNew");
+  QLineEdit* y = Find<QLineEdit>(editor.get(), "yPosNew");
+  QTest::keyClicks(x, "12.5");
+  QTest::keyClicks(y, "-3");  // outside the area is a place as any, as in the cells
+  QTest::keyClick(y, Qt::Key_Return);
+  const PlacementList& list = model->List(CalcKind::CustomArea);
+  QCOMPARE(int(list.Count), 1);
+  QCOMPARE(list[0].x, 12.5f);
+  QCOMPARE(list[0].y, -3.0f);
+  QCOMPARE(list[0].MountingHeight, editor->Placing().defaultHeight);
+  QCOMPARE(int(list[0].Type), 27);  // the selected type's slot
+  QCOMPARE(Find<QLineEdit>(editor.get(), "xPos1")->text(), QStringLiteral("12.5"));
+  QVERIFY(x->text().isEmpty());
 }
 
 void OutdoorPlacementEditorTest::twoClicksPlaceAndAim() {
@@ -350,7 +368,7 @@ void OutdoorPlacementEditorTest::okRefusesATypeWithoutItsFile() {
     auto* dialog = qobject_cast<LuminaireTypeDialog*>(w);
     if (!dialog) return ModalScript::Close(w);
     for (QRadioButton* r : dialog->findChildren<QRadioButton*>()) {
-      items << r->text();
+      items << QString(r->text()).remove(QLatin1Char('&'));  // without the access keys
       if (r->isChecked()) items << QStringLiteral("(chosen)");
     }
     dialog->setItemIndex(0);
@@ -437,7 +455,8 @@ void OutdoorPlacementEditorTest::courtBoundaryBoxOnlyForSports() {
   auto* cba = Find<QCheckBox>(editor.get(), "chCBA");
   QVERIFY(cba->isVisible());
   QVERIFY(cba->isChecked());
-  QCOMPARE(cba->text(), QStringLiteral("Calculate to Court Boundary Area Only"));
+  QCOMPARE(QString(cba->text()).remove(QLatin1Char('&')),  // without its access key
+           QStringLiteral("Calculate to Court Boundary Area Only"));
   // Basketball's own slots, and its court drawn under the luminaires.
   QVERIFY(!Find<QCheckBox>(editor.get(), "Selected1")->isEnabled());
   QCOMPARE(editor->StatusText(4), QStringLiteral("Select an IES File"));

@@ -68,6 +68,7 @@ class EditorPutLumsTest : public QObject {
   void clicksPlaceInsideThePlanEdgesIncluded();
   void cellsClampByRewritingTheirText();
   void cellsRefuseWhatIsNotANumber();
+  void placementsCanBeTypedIntoTheTable();
   void typeLabelReclassifiesThroughTheTypeDialog();
   void eraseClosesTheGap();
   void hundredIsTheLimit();
@@ -118,8 +119,12 @@ std::unique_ptr<PointByPointEditor> EditorPutLumsTest::OpenEditor() {
   editor->show();
   editor->setWindowState(Qt::WindowNoState);
   QWidget* plan = editor->plan();
-  editor->resize(editor->width() + 610 - plan->width(), editor->height() + 310 - plan->height());
-  QCoreApplication::processEvents();
+  // The four type boxes stand two by two in a narrow window, which changes the height left for
+  // the plan: resize until the plan has its size.
+  for (int attempt = 0; attempt < 3 && (plan->width() != 610 || plan->height() != 310); ++attempt) {
+    editor->resize(editor->width() + 610 - plan->width(), editor->height() + 310 - plan->height());
+    QCoreApplication::processEvents();
+  }
   const PlanFrame& f = editor->plan()->frame();
   // The panels may keep the plan wider than asked; the height alone then sets the scale.
   if (model->RoomWidth == 4.0f && model->RoomLength == 6.0f &&
@@ -191,7 +196,8 @@ void EditorPutLumsTest::selectReadsTheFileAtOnce() {
   }
   choose = [&](QWidget*, const QString&, const QString&) { return broken; };
   ModalScript poller;
-  poller.ThenBox(QStringLiteral("Bad IES File"));
+  // Which file, and why.
+  poller.ThenBox(QStringLiteral("Bad IES File: not_ies.ies: it has no TILT= line"));
   QTest::mouseClick(Find<QPushButton>(editor.get(), "btnSelect2"), Qt::LeftButton);
   QVERIFY2(poller.Done(), qPrintable(poller.Report()));
   QVERIFY(!model->Slots[2].HasFile());
@@ -264,8 +270,8 @@ void EditorPutLumsTest::selectReadsEulumdatFilesAndTellsWhatTheySay() {
   choose = [&](QWidget*, const QString&, const QString&) { return broken; };
   ModalScript refused;
   refused.ThenBox(
-      QStringLiteral("Bad EULUMDAT File ") + broken +
-      QStringLiteral(": line 3 gives the symmetry indicator Isym 7; it must be 0 to 4."));
+      QStringLiteral("Bad EULUMDAT File: ") + QFileInfo(broken).fileName() +
+      QStringLiteral(": line 3 gives the symmetry indicator Isym 7; it must be 0 to 4"));
   QTest::mouseClick(Find<QPushButton>(editor.get(), "btnSelect3"), Qt::LeftButton);
   QVERIFY2(refused.Done(), qPrintable(refused.Report()));
   QVERIFY(!model->Slots[3].HasFile());
@@ -359,11 +365,65 @@ void EditorPutLumsTest::cellsRefuseWhatIsNotANumber() {
   QLineEdit* cell = Find<QLineEdit>(editor.get(), "yPos1");
   cell->clear();
   QTest::keyClicks(cell, "2");
+  QString shownWithTheBox;
   ModalScript poller;
-  poller.ThenBox(QStringLiteral("Real numbers, please!"));
+  poller.Then([&](QWidget* w) {
+    shownWithTheBox = cell->text();  // what the cell says while the box is up
+    auto* box = qobject_cast<QMessageBox*>(w);
+    if (!box || box->text() != QStringLiteral("Real numbers, please!"))
+      qWarning("expected the number box, got %s", qPrintable(ModalScript::Describe(w)));
+    ModalScript::Close(w);
+  });
   QTest::keyClicks(cell, "x");
   QVERIFY2(poller.Done(), qPrintable(poller.Report()));
   QCOMPARE(Points()[0].y, 2.0f);
+  // The kept value, not the refused text.
+  QCOMPARE(shownWithTheBox, QStringLiteral("2.00"));
+  QCOMPARE(cell->text(), QStringLiteral("2.00"));
+}
+
+void EditorPutLumsTest::placementsCanBeTypedIntoTheTable() {
+  Points()[0] = Placement(1.0f, 1.0f, 1);
+  Points().Count = 1;
+  auto editor = OpenEditor();
+  QLineEdit* x = Find<QLineEdit>(editor.get(), "xPosNew");
+  QLineEdit* y = Find<QLineEdit>(editor.get(), "yPosNew");
+  QTest::mouseClick(Find<QCheckBox>(editor.get(), "Selected3"), Qt::LeftButton);
+  // Return in x with y still empty goes on to y; Return there places the luminaire.
+  x->setFocus();
+  QTest::keyClicks(x, "1.5");
+  QTest::keyClick(x, Qt::Key_Return);
+  QCOMPARE(int(Points().Count), 1);
+  QTest::keyClicks(y, "9");  // beyond the wall: at the wall, as in the cells
+  QTest::keyClick(y, Qt::Key_Return);
+  QCOMPARE(int(Points().Count), 2);
+  QCOMPARE(Points()[1].x, 1.5f);
+  QCOMPARE(Points()[1].y, 6.0f);
+  QCOMPARE(Points()[1].MountingHeight, 2.7f);
+  QCOMPARE(int(Points()[1].Type), 3);
+  QCOMPARE(Find<QLineEdit>(editor.get(), "yPos2")->text(), QStringLiteral("6.00"));
+  QCOMPARE(editor->plan()->luminaires().size(), size_t{2});
+  // The row is empty again for the next one.
+  QVERIFY(x->text().isEmpty() && y->text().isEmpty());
+
+  // A position that is no number is refused with its cell to correct, and nothing is placed.
+  QTest::keyClicks(x, "1");
+  QTest::keyClicks(y, "2m");
+  ModalScript poller;
+  poller.ThenBox(QStringLiteral("Real numbers, please!"));
+  QTest::keyClick(y, Qt::Key_Return);
+  QVERIFY2(poller.Done(), qPrintable(poller.Report()));
+  QCOMPARE(int(Points().Count), 2);
+  QCOMPARE(editor->focusWidget(), y);
+
+  // Without a type selected, it says so.
+  QTest::mouseClick(Find<QCheckBox>(editor.get(), "Selected3"), Qt::LeftButton);
+  y->setText(QStringLiteral("2"));
+  ModalScript noType;
+  noType.ThenBox(QStringLiteral("Please select the type of the luminaire first."));
+  QTest::keyClick(y, Qt::Key_Return);
+  QVERIFY2(noType.Done(), qPrintable(noType.Report()));
+  QCOMPARE(int(Points().Count), 2);
 }
 
 void EditorPutLumsTest::typeLabelReclassifiesThroughTheTypeDialog() {
@@ -385,7 +445,8 @@ void EditorPutLumsTest::typeLabelReclassifiesThroughTheTypeDialog() {
   });
   QTest::mouseClick(Find<QLabel>(editor.get(), "Type1"), Qt::LeftButton);
   QVERIFY2(poller.Done(), qPrintable(poller.Report()));
-  QCOMPARE(items, (QStringList{"1 - ", "2 - ", "3 - " + kTroffer.toLower(), "4 - "}));
+  // Each item's number is its access key.
+  QCOMPARE(items, (QStringList{"&1 - ", "&2 - ", "&3 - " + kTroffer.toLower(), "&4 - "}));
   QCOMPARE(preselected, 1);
   QCOMPARE(int(Points()[0].Type), 3);
   QCOMPARE(Find<QLabel>(editor.get(), "Type1")->text(), QStringLiteral("3"));

@@ -283,7 +283,7 @@ class PrintDetailsDialogTest : public QObject {
     script.Then([&](QWidget* w) {
       QCOMPARE(w->windowTitle(), QStringLiteral("Project Description"));
       auto* c = Named<QPushButton>(w, "btnCancel");
-      cancelText = c->text();
+      cancelText = QString(c->text()).remove(QLatin1Char('&'));  // without its access key
       cancel = c->geometry();
       ok = Named<QPushButton>(w, "btnOK")->geometry();
       help = Named<QPushButton>(w, "btnHelp")->geometry();

@@ -67,7 +67,7 @@ void Type(QWidget* dialog, const char* name, const QString& text) {
 QRadioButton* ArrangementItem(QWidget* dialog, RoadwayArrangement arrangement) {
   const QString name = QString::fromLatin1(kRoadwayArrangementNames[Code(arrangement)].data());
   for (QRadioButton* item : Find<QGroupBox>(dialog, "rArrange")->findChildren<QRadioButton*>())
-    if (item->text() == name) return item;
+    if (QString(item->text()).remove(QLatin1Char('&')) == name) return item;  // without its key
   qWarning("no arrangement item %s", qPrintable(name));
   return nullptr;
 }

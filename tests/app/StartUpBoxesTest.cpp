@@ -17,6 +17,7 @@
 
 #include "app/help/HelpTopics.h"
 #include "app/help/HelpViewer.h"
+#include "app/mainwindow/MainWindow.h"
 #include "app/outdoor/WhichCourtBox.h"
 #include "app/progress/ProgressWindow.h"
 #include "app/project/ProjectDescriptionDialog.h"
@@ -26,6 +27,7 @@
 #include "app/startup/NewProjectBox.h"
 #include "app/widgets/FieldConversion.h"
 #include "engine/core/ProjectModel.h"
+#include "engine/persistence/ProjectFile.h"
 #include "engine/persistence/ProposedProjectName.h"
 #include "tests/app/ModalScript.h"
 
@@ -168,6 +170,96 @@ class StartUpBoxesTest : public QObject {
     QVERIFY(WIFEXITED(status));
     QCOMPARE(WEXITSTATUS(status), 0);
     QVERIFY(QFile::exists(QString::fromLocal8Bit(shutDownMarker)));
+  }
+
+  void shutDownKeepsUnsavedWorkForTheNextStart_data() {
+    QTest::addColumn<bool>("open");
+    QTest::newRow("opened") << true;
+    QTest::newRow("discarded") << false;
+  }
+
+  void shutDownKeepsUnsavedWorkForTheNextStart() {
+    QFETCH(bool, open);
+    QTemporaryDir dir;
+    MainWindow::Options options;
+    options.settingsPath = dir.filePath(QStringLiteral("Korvo.Ini")).toStdString();
+    const QString project = dir.filePath(QStringLiteral("Quay.KRV"));
+    {
+      veltaro::ProjectModel saved;
+      saved.Name = "Quay";
+      saved.ProjectFileName = project.toStdString();
+      QVERIFY(veltaro::WriteProjectFile(saved).ok);
+    }
+    const QString recovery = dir.filePath(QStringLiteral("Recovery.KRV"));
+    // The run that is shut down, in a child process, since it ends the process it runs in.
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+      MainWindow window(options);
+      if (!window.OpenProject(project)) _exit(4);
+      window.Model().Name = "Quay, not saved";
+      veltaro::PlacementList& list = window.Model().List(veltaro::CalcKind::IndoorPointByPoint);
+      list.Count = 1;
+      list[0].x = 1.25f;
+      ProgressWindow progress;
+      progress.show();
+      progress.findChild<QAction*>(QStringLiteral("ShutDown"))->trigger();
+      _exit(3);  // not reached when the command works
+    }
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
+    QVERIFY(QFile::exists(recovery));
+
+    // The next start offers it before anything else is asked.
+    MainWindow next(options);
+    QString offered;
+    bool newProjectBox = false;
+    ModalScript script;
+    script
+        .Then([](QWidget* about) {
+          QPointer<QPushButton> ok = about->findChild<QPushButton*>(QStringLiteral("OKButton"));
+          QTimer::singleShot(0, about, [ok] {
+            if (ok) ok->click();
+          });
+        })
+        .Then([&](QWidget* w) {
+          auto* box = qobject_cast<QMessageBox*>(w);
+          if (!box) return ModalScript::Close(w);
+          offered = box->text();
+          QPointer<QPushButton> button = box->findChild<QPushButton*>(
+              open ? QStringLiteral("btnOpenRecovered") : QStringLiteral("btnDiscardRecovered"));
+          QTimer::singleShot(0, box, [button] {
+            if (button) button->click();
+          });
+        });
+    if (!open)
+      script.Then([&](QWidget* w) {
+        newProjectBox = qobject_cast<NewProjectBox*>(w) != nullptr;
+        ModalScript::Close(w);
+      });
+    next.show();
+    next.Start();
+    QTRY_COMPARE(script.Unhandled(), 0);
+    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+    QVERIFY2(script.Done(), qPrintable(script.Report()));
+    QVERIFY(offered.contains(QStringLiteral("\"Quay, not saved\"")));
+    // Offered once, whatever the answer.
+    QVERIFY(!QFile::exists(recovery));
+    if (!open) {
+      QVERIFY(newProjectBox);
+      QCOMPARE(next.Model().Name, std::string("New Project"));
+      return;
+    }
+    // The same project, with its own file, and still not saved there.
+    QCOMPARE(next.Model().Name, std::string("Quay, not saved"));
+    const veltaro::PlacementList& list = next.Model().List(veltaro::CalcKind::IndoorPointByPoint);
+    QCOMPARE(int(list.Count), 1);
+    QCOMPARE(list[0].x, 1.25f);
+    QCOMPARE(next.Model().ProjectFileName, project.toStdString());
+    QVERIFY(next.IsModified());
+    QVERIFY(next.isWindowModified());
   }
 
   void inOutBoxAbortsWithEscape() {

@@ -151,8 +151,7 @@ const ErrorCase kErrors[] = {
      {},
      {"--kind", "point-by-point"},
      4,
-     "VX-D1.IES for Indoor Point-by-point Calcs (slot 1) cannot be read: Bad IES File: negative "
-     "intensity -800 cd",
+     "VX-D1.IES for Indoor Point-by-point Calcs (slot 1): negative intensity -800 cd",
      true,
      [](const TempFolder& f, std::string&) {
        WriteText(f / "VX-D1.IES",
@@ -169,7 +168,7 @@ const ErrorCase kErrors[] = {
      {},
      {"--kind", "football"},
      4,
-     "VX-F3.IES for Sports - Football (slot 22) cannot be read: Bad IES File",
+     "VX-F3.IES for Sports - Football (slot 22): it has no TILT= line",
      true,
      [](const TempFolder& f, std::string&) { WriteText(f / "VX-F3.IES", "no photometry here\n"); }},
     {"type without a file",

@@ -255,8 +255,7 @@ const OutputCase kCases[] = {
        Made(f / "VX-F3.IES", "no photometry here\n");
        return std::vector<std::string>{"project", p};
      },
-     0, "IES file %s/VX-F3.IES for Sports - Tennis (slot 6) cannot be read: Bad IES File\n",
-     nullptr},
+     0, "Bad IES File: %s/VX-F3.IES for Sports - Tennis (slot 6): it has no TILT= line\n", nullptr},
     {"calc whose IES file is a directory",
      [](const TempFolder& f, const std::string& p) {
        fs::remove(f / "VX-F3.IES");

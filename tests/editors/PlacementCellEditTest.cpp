@@ -79,7 +79,7 @@ TEST(PlacementCellEdit, RefusesWhatIsNotANumber) {
        {PlacementCell::X, PlacementCell::Y, PlacementCell::Height, PlacementCell::Rotation}) {
     for (const char* text : {"1a", "1,5", "1e3", "1.2.3", " 1"}) {
       const PlacementCellEdit e = EvaluatePlacementCellEdit(cell, text, limits);
-      EXPECT_EQ(e.action, Action::Reject) << text;
+      EXPECT_EQ(e.action, Action::Restore) << text;
       EXPECT_EQ(e.message, "Real numbers, please!");
     }
   }

@@ -59,7 +59,7 @@ TEST(WriteFileAtomically, FailsWhereNoFileCanBeCreated) {
   const std::string path = notAFolder + "/p.KRV";
   const Status s = WriteFileAtomically(path, "new\n");
   ASSERT_FALSE(s.ok);
-  EXPECT_EQ(s.message.text, "Unable to write to " + path + ": Not a directory");
+  EXPECT_EQ(s.message.FullText(), "Unable to write to " + path + ": Not a directory");
   EXPECT_EQ(ReadText(notAFolder), "x");
 }
 
@@ -92,7 +92,7 @@ TEST(WriteFileAtomically, AWriteFailingHalfWayKeepsTheOldFile) {
   std::signal(SIGXFSZ, previousHandler);
 
   ASSERT_FALSE(s.ok);
-  EXPECT_EQ(s.message.text, "Unable to write to " + path + ": File too large");
+  EXPECT_EQ(s.message.FullText(), "Unable to write to " + path + ": File too large");
   EXPECT_EQ(ReadText(path), old);
   EXPECT_EQ(Names(folder.path()), std::vector<std::string>{"p.KRV"});
 }
@@ -106,8 +106,8 @@ TEST(WriteFileAtomically, AReadOnlyFolderKeepsTheOldFile) {
   const auto failure = testing::RunWhereFilePermissionsApply([&]() -> std::string {
     const Status s = WriteFileAtomically(path, "new\n");
     if (s.ok) return "the write into a read-only folder reported success";
-    if (s.message.text != "Unable to write to " + path + ": Permission denied")
-      return "message: " + s.message.text;
+    if (s.message.FullText() != "Unable to write to " + path + ": Permission denied")
+      return "message: " + s.message.FullText();
     return {};
   });
   ::chmod(folder.path().c_str(), 0755);

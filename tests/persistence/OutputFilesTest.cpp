@@ -179,9 +179,9 @@ TEST_P(WriteInto, ReplacesOnlyWhatItShould) {
   TempFolder folder;
   const std::string path = place.make(folder);
   const Status s = WriteFileAtomically(path, kNew);
-  EXPECT_EQ(s.ok, place.written) << s.message.text;
+  EXPECT_EQ(s.ok, place.written) << s.message.FullText();
   if (!place.written) {
-    EXPECT_EQ(s.message.text, "Unable to write to " + path + ": " + place.refusal);
+    EXPECT_EQ(s.message.FullText(), "Unable to write to " + path + ": " + place.refusal);
   }
   EXPECT_EQ(place.check(folder, path), "");
   EXPECT_EQ(Names(folder.path()), place.names) << "files appeared or vanished";
@@ -277,7 +277,7 @@ TEST(OutputFiles, ReplacesNothingUntilEveryOutputIsComplete) {
     EXPECT_EQ(ReadText(csv), "old grid\n");
     const Status refused = outputs.Add(folder / "no-folder/x.png", "png");
     EXPECT_FALSE(refused.ok);
-    EXPECT_EQ(refused.message.text,
+    EXPECT_EQ(refused.message.FullText(),
               "Unable to write to " + folder / "no-folder/x.png" + ": No such file or directory");
     // Given up without Commit: the temporary file goes, the old file stays.
   }
@@ -303,7 +303,7 @@ TEST(OutputFiles, RefusesAProtectedFileByAnyName) {
     OutputFiles outputs;
     outputs.Protect(project, "the project file");
     const Status s = outputs.Add(name, "grid");
-    EXPECT_EQ(s.message.text, "Unable to write to " + name + ": it is the project file");
+    EXPECT_EQ(s.message.FullText(), "Unable to write to " + name + ": it is the project file");
   }
   EXPECT_EQ(ReadText(project), "[Project]\n");
 }
@@ -321,8 +321,8 @@ TEST(OutputFiles, SaysWhyTheSystemRefused) {
           const std::string path = disk + "/p.KRV";
           const Status s = WriteFileAtomically(path, std::string(1 << 20, 'x'));
           if (s.ok) return "the write reported success";
-          if (s.message.text != "Unable to write to " + path + ": " + c.cause)
-            return "message: " + s.message.text;
+          if (s.message.FullText() != "Unable to write to " + path + ": " + c.cause)
+            return "message: " + s.message.FullText();
           if (ReadText(path) != "old\n") return "the old file changed";
           if (Names(disk) != std::vector<std::string>{"p.KRV"}) return "a temporary file was left";
           return {};

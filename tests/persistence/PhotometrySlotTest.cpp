@@ -83,14 +83,20 @@ TEST(ReadPhotometrySlot, AFileThatFailsToReadLeavesTheSlotEmptyAndTheReadGoingOn
                                   SlotLines(2, kFixtures + "/LUM3000.IES", "3000"));
   std::vector<std::string> shown;
   ProjectReadHooks hooks;
-  hooks.show = [&](const Message& message) { shown.push_back(message.text); };
+  std::vector<std::string> details;
+  hooks.show = [&](const Message& message) {
+    shown.push_back(message.text);
+    details.push_back(message.detail);
+  };
   ProjectModel m;
   ASSERT_TRUE(OpenProject(m, folder / "p.KRV", hooks).ok);
   EXPECT_FALSE(m.Slots[1].HasFile());
-  // The reader's words, with the file and the slot.
-  EXPECT_EQ(shown, std::vector<std::string>{"IES file " + kFixtures +
-                                            "/BROKEN.IES for Indoor Point-by-point Calcs (slot 1) "
-                                            "cannot be read: Bad IES File"});
+  // The reader's words, with the file, the slot and why as the detail.
+  EXPECT_EQ(shown, std::vector<std::string>{"Bad IES File"});
+  EXPECT_EQ(details,
+            std::vector<std::string>{
+                kFixtures + "/BROKEN.IES for Indoor Point-by-point Calcs (slot 1): the file ends "
+                            "before its candela table is complete"});
   EXPECT_EQ(m.Slots[2].FileName, kFixtures + "/LUM3000.IES");
   EXPECT_EQ(m.Slots[2].LumenScale, 1.0f);
 }

@@ -124,10 +124,10 @@ TEST(ProfileFile, RealsThatAreNoNumberCarryTheirText) {
   EXPECT_EQ(file.ReadFloat("S", "missing", "8.0").value(), 8.0f);
   const Result<float> bad = file.ReadFloat("S", "bad", "0");
   ASSERT_FALSE(bad.ok());
-  EXPECT_EQ(bad.message().text, "'2.5 m' is not a valid floating point value");
+  EXPECT_EQ(bad.message().FullText(), "'2.5 m' is not a valid floating point value");
   const Result<float> empty = file.ReadFloat("S", "empty", "0");
   ASSERT_FALSE(empty.ok());
-  EXPECT_EQ(empty.message().text, "'' is not a valid floating point value");
+  EXPECT_EQ(empty.message().FullText(), "'' is not a valid floating point value");
 }
 
 TEST(ProfileFile, LoadsAMissingFileAsEmptyAndRefusesAFolder) {
@@ -138,7 +138,8 @@ TEST(ProfileFile, LoadsAMissingFileAsEmptyAndRefusesAFolder) {
 
   const Result<ProfileFile> dir = ProfileFile::Load(folder.path().string());
   ASSERT_FALSE(dir.ok());
-  EXPECT_EQ(dir.message().text, "Unable to read " + folder.path().string() + ": it is a directory");
+  EXPECT_EQ(dir.message().FullText(),
+            "Unable to read " + folder.path().string() + ": it is a directory");
 }
 
 TEST(ProfileFile, SavesAndLoadsTheSameText) {

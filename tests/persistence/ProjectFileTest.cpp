@@ -177,7 +177,7 @@ TEST(ReadProject, ARealThatIsNoNumberStopsTheRead) {
                    "[Luminaire1]\nFileName=/none\n",
                    reader);
   ASSERT_FALSE(s.ok);
-  EXPECT_EQ(s.message.text, "'six' is not a valid floating point value");
+  EXPECT_EQ(s.message.FullText(), "'six' is not a valid floating point value");
   EXPECT_EQ(m.MaintainanceFactor, 0.5f);  // read before the bad key
   EXPECT_EQ(m.RoomWidth, 9.5f);           // after it: not read
 }
@@ -264,7 +264,7 @@ TEST(OpenProject, ValuesThatCannotBeUsedAreRefusedAndTheOpenProjectStays) {
     const ProjectModel before = m;
     const Status s = OpenProject(m, folder / "refused.KRV");
     ASSERT_FALSE(s.ok);
-    EXPECT_EQ(s.message.text, c.message);
+    EXPECT_EQ(s.message.FullText(), c.message);
     ExpectSameStoredValues(m, before);
     EXPECT_EQ(m.ProjectFileName, before.ProjectFileName);
     EXPECT_EQ(m.PathToIESFiles, before.PathToIESFiles);
@@ -287,7 +287,7 @@ TEST(OpenProject, ValuesAtTheEdgeOfTheirRangesAndAnAreaNeverSetOpen) {
   WriteText(folder / "edge.KRV", text);
   ProjectModel m;
   const Status s = OpenProject(m, folder / "edge.KRV");
-  ASSERT_TRUE(s.ok) << s.message.text;
+  ASSERT_TRUE(s.ok) << s.message.FullText();
   EXPECT_EQ(m.Name, "Opened");
   EXPECT_EQ(m.MaintainanceFactor, 1.0f);
   EXPECT_EQ(m.CeilingReflectance, 1.0f);
@@ -305,7 +305,7 @@ TEST(OpenProject, AProjectSavedFromTheStartValuesOpensAgain) {
   ASSERT_TRUE(WriteProjectFile(fresh).ok);
   ProjectModel opened;
   const Status s = OpenProject(opened, fresh.ProjectFileName);
-  ASSERT_TRUE(s.ok) << s.message.text;
+  ASSERT_TRUE(s.ok) << s.message.FullText();
   EXPECT_EQ(opened.Custom.Width, 0.0f);
   EXPECT_EQ(opened.Building.Height, 0.0f);
 }
@@ -333,7 +333,7 @@ TEST(OpenProject, AFileWithNoneOfTheProjectsSectionsIsNoProject) {
     m.Name = "Current";
     const Status s = OpenProject(m, folder / c.name);
     ASSERT_FALSE(s.ok) << c.name;
-    EXPECT_EQ(s.message.text, folder / c.name + " is not a Veltaro project file");
+    EXPECT_EQ(s.message.FullText(), folder / c.name + " is not a Veltaro project file");
     EXPECT_EQ(m.Name, "Current");
     m.ProjectFileName = folder / c.name;
     EXPECT_FALSE(ReadProjectFile(m).ok) << c.name;
@@ -500,7 +500,7 @@ TEST(ProjectFile, ASaveThatFailsLeavesTheOldFileUnchanged) {
   std::signal(SIGXFSZ, previousHandler);
 
   ASSERT_FALSE(s.ok);
-  EXPECT_EQ(s.message.text, "Unable to write to " + m.ProjectFileName + ": File too large");
+  EXPECT_EQ(s.message.FullText(), "Unable to write to " + m.ProjectFileName + ": File too large");
   EXPECT_EQ(ReadText(m.ProjectFileName), old);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
                           std::filesystem::directory_iterator()),
@@ -517,8 +517,8 @@ TEST(ProjectFile, ASaveIntoAReadOnlyFolderLeavesTheOldFileUnchanged) {
   const auto failure = testing::RunWhereFilePermissionsApply([&]() -> std::string {
     const Status s = WriteProjectFile(m);
     if (s.ok) return "the save into a read-only folder reported success";
-    if (s.message.text != "Unable to write to " + m.ProjectFileName + ": Permission denied") {
-      return "message: " + s.message.text;
+    if (s.message.FullText() != "Unable to write to " + m.ProjectFileName + ": Permission denied") {
+      return "message: " + s.message.FullText();
     }
     return {};
   });
@@ -535,7 +535,7 @@ TEST(ProjectFile, ASaveWhereNoFileCanBeMadeSaysSo) {
   m.ProjectFileName = folder / "plain" + "/p.KRV";
   const Status s = WriteProjectFile(m);
   ASSERT_FALSE(s.ok);
-  EXPECT_EQ(s.message.text, "Unable to write to " + m.ProjectFileName + ": Not a directory");
+  EXPECT_EQ(s.message.FullText(), "Unable to write to " + m.ProjectFileName + ": Not a directory");
 }
 
 }  // namespace

@@ -139,10 +139,10 @@ TEST_P(ReadFrom, SaysWhatIsThere) {
       break;
   }
   if (*c.message == '\0') {
-    EXPECT_TRUE(status.ok) << status.message.text;
+    EXPECT_TRUE(status.ok) << status.message.FullText();
   } else {
     EXPECT_FALSE(status.ok);
-    EXPECT_EQ(status.message.text, WithPath(c.message, path));
+    EXPECT_EQ(status.message.FullText(), WithPath(c.message, path));
   }
 }
 
@@ -189,13 +189,13 @@ TEST(SaveOver, RefusesTheProjectsOwnPhotometryAndFilesTooLargeToKeep) {
   m.Slots[6].FileName = ies;
   m.ProjectFileName = ies;
   Status s = WriteProjectFile(m);
-  EXPECT_EQ(s.message.text, "Unable to write to " + ies +
-                                ": it is the IES file of slot 6 (Sports - Tennis, type 1)");
+  EXPECT_EQ(s.message.FullText(), "Unable to write to " + ies +
+                                      ": it is the IES file of slot 6 (Sports - Tennis, type 1)");
   EXPECT_EQ(ReadText(ies), "IESNA:LM-63-2002\nTILT=NONE\n");
 
   m.ProjectFileName = Sparse(5 << 20)(folder);
   s = WriteProjectFile(m);
-  EXPECT_EQ(s.message.text,
+  EXPECT_EQ(s.message.FullText(),
             "Unable to write to " + m.ProjectFileName + ": it is too large (more than 4 MiB)");
   EXPECT_EQ(fs::file_size(m.ProjectFileName), size_t{5} << 20);
 }
@@ -215,12 +215,12 @@ TEST(SaveOver, FilesOfAnotherUserSayWhatStandsInTheWay) {
   const auto failure = testing::RunWhereFilePermissionsApply([&]() -> std::string {
     ProjectModel m;
     const Status opened = OpenProject(m, secret);
-    if (opened.message.text != "Unable to read " + secret + ": Permission denied")
-      return "open: " + opened.message.text;
+    if (opened.message.FullText() != "Unable to read " + secret + ": Permission denied")
+      return "open: " + opened.message.FullText();
     m.ProjectFileName = shared;
     const Status saved = WriteProjectFile(m);
-    if (saved.message.text != "Unable to write to " + shared + ": it is read-only")
-      return "save: " + saved.message.text;
+    if (saved.message.FullText() != "Unable to write to " + shared + ": it is read-only")
+      return "save: " + saved.message.FullText();
     return {};
   });
   if (!failure) GTEST_SKIP() << "file permissions do not apply here";

@@ -111,8 +111,8 @@ TEST_F(EulumdatCorpus, EveryFileReadsAsItsManifestSaysOrIsRefused) {
     const Status status = ReadEulumdatFile(slot, path);
     if (Contains(row.at("odd"), "BROKEN")) {
       EXPECT_FALSE(status.ok) << "read a broken file";
-      EXPECT_EQ(status.message.text.rfind("Bad EULUMDAT File " + path + ": ", 0), 0u)
-          << status.message.text;
+      EXPECT_EQ(status.message.text, "Bad EULUMDAT File");
+      EXPECT_EQ(status.message.detail.rfind(name + ": ", 0), 0u) << status.message.detail;
       EXPECT_FALSE(slot.HasFile());
       ++refused;
       continue;

@@ -439,9 +439,9 @@ TEST(EulumdatReader, RefusesWhatWouldGiveWrongLightAndSaysWhy) {
     const Status s = Read(slot, c.text(), "/data/broken.ldt");
     ASSERT_FALSE(s.ok);
     EXPECT_EQ(s.message.kind, MessageKind::Error);
-    EXPECT_EQ(s.message.text.rfind("Bad EULUMDAT File /data/broken.ldt: ", 0), 0u)
-        << s.message.text;
-    EXPECT_NE(s.message.text.find(c.reason), std::string::npos) << s.message.text;
+    EXPECT_EQ(s.message.text, "Bad EULUMDAT File");
+    EXPECT_EQ(s.message.detail.rfind("broken.ldt: ", 0), 0u) << s.message.detail;
+    EXPECT_NE(s.message.detail.find(c.reason), std::string::npos) << s.message.detail;
     EXPECT_FALSE(slot.HasFile());
     EXPECT_TRUE(slot.Eulumdat.LampSets.empty());
     EXPECT_EQ(slot.LumenScale, 2.0f);
@@ -475,8 +475,8 @@ TEST(EulumdatReader, FilesOnDiskAreReadAndMissingOnesNamed) {
   EXPECT_EQ(s.message.text, "Unable to find EULUMDAT file " + (folder / "missing.ldt"));
   EXPECT_FALSE(slot.HasFile());
   s = ReadEulumdatFile(slot, folder.path().string());
-  EXPECT_EQ(s.message.text,
-            "Unable to open EULUMDAT file " + folder.path().string() + ": it is a directory");
+  EXPECT_EQ(s.message.text, "Unable to open EULUMDAT file " + folder.path().string());
+  EXPECT_EQ(s.message.detail, "it is a directory");
 }
 
 }  // namespace

@@ -95,7 +95,8 @@ TEST(IESCorpus, EveryFileReadsOrIsRejectedAndItsCountsAgreeWithTheManifest) {
     }
     if (name == "mdl_test_file_format_error.ies") {
       // Made to be refused: a line of text stands where the numbers begin.
-      EXPECT_EQ(status.message.text, "Bad IES File: the text \"file\" among the numbers");
+      EXPECT_EQ(status.message.text, "Bad IES File");
+      EXPECT_EQ(status.message.detail, name + ": the text \"file\" among the numbers");
       EXPECT_FALSE(slot.HasFile());
       ++rejected;
       continue;

@@ -750,22 +750,22 @@ TEST(IESReader, ImpossibleValuesAndWordsAmongTheNumbersAreBadWithTheReason) {
   } cases[] = {
       {"negative intensity",
        [](IesText& f) { f.candela = [](size_t, size_t v) { return v == 3 ? -5.0 : 100.0; }; },
-       nullptr, "Bad IES File: negative intensity -5 cd"},
+       nullptr, "Bad IES File: unit.ies: negative intensity -5 cd"},
       {"negative multiplier", [](IesText& f) { f.multiplier = "-1"; }, nullptr,
-       "Bad IES File: negative candela multiplier -1"},
+       "Bad IES File: unit.ies: negative candela multiplier -1"},
       {"nan among the intensities", nullptr, word("\n1000 990", "\n1000 nan 990"),
-       "Bad IES File: the text \"nan\" among the numbers"},
+       "Bad IES File: unit.ies: the text \"nan\" among the numbers"},
       {"inf for an angle", nullptr, word("\n0 5 10", "\n0 inf 10"),
-       "Bad IES File: the text \"inf\" among the numbers"},
+       "Bad IES File: unit.ies: the text \"inf\" among the numbers"},
       {"a line of text where the numbers begin",
        [](IesText& f) { f.tiltData = "file format error\n"; }, nullptr,
-       "Bad IES File: the text \"file\" among the numbers"},
+       "Bad IES File: unit.ies: the text \"file\" among the numbers"},
       {"a word in the tilt data",
        [](IesText& f) {
          f.tiltLine = "TILT=INCLUDE";
          f.tiltData = "1\n2\n0 90\n1.0 none\n";
        },
-       nullptr, "Bad IES File: the text \"none\" among the numbers"},
+       nullptr, "Bad IES File: unit.ies: the text \"none\" among the numbers"},
   };
   for (const auto& c : cases) {
     // Through the fast reader, and through the slow one (commas between the numbers).
@@ -781,7 +781,9 @@ TEST(IESReader, ImpossibleValuesAndWordsAmongTheNumbersAreBadWithTheReason) {
       }
       const ReadResult r = Read(text);
       EXPECT_FALSE(r.status.ok);
-      EXPECT_EQ(r.status.message.text, c.message);
+      // The reader's text, and in its detail the file and why.
+      EXPECT_EQ(r.status.message.text, "Bad IES File");
+      EXPECT_EQ(r.status.message.FullText(), c.message);
       EXPECT_FALSE(r.slot.HasFile());
     }
   }
@@ -978,7 +980,8 @@ TEST(IESReadFile, MissingFileAndDirectoryAreNamed) {
   const std::string dir = std::string(VELTARO_TEST_DATA_DIR) + "/ies";
   s = ReadIESFile(slot, dir);
   EXPECT_FALSE(s.ok);
-  EXPECT_EQ(s.message.text, "Unable to open IES file " + dir + ": it is a directory");
+  EXPECT_EQ(s.message.text, "Unable to open IES file " + dir);
+  EXPECT_EQ(s.message.detail, "it is a directory");
   EXPECT_FALSE(slot.HasFile());
 
   // A named pipe exists but is no file to read (opening it would block).
@@ -989,8 +992,54 @@ TEST(IESReadFile, MissingFileAndDirectoryAreNamed) {
   s = ReadIESFile(slot, fifo.string());
   std::filesystem::remove(fifo);
   EXPECT_FALSE(s.ok);
-  EXPECT_EQ(s.message.text,
+  EXPECT_EQ(s.message.FullText(),
             "Unable to open IES file " + fifo.string() + ": it is not a regular file");
+}
+
+TEST(IESReadFile, ABadFileSaysWhichAndWhy) {
+  // What the user can act on: the file's name and what is wrong with it, under the reader's text.
+  const struct {
+    const char* title;
+    std::function<std::string()> text;
+    const char* reason;
+  } cases[] = {
+      {"cut short",
+       [] {
+         std::string t = IesText{}.Text();
+         return t.substr(0, t.size() - 12);
+       },
+       "the file ends before its candela table is complete"},
+      {"no TILT line", [] { return std::string("IESNA:LM-63-1995\n[TEST] words only\n"); },
+       "it has no TILT= line"},
+      {"a repeated vertical angle",
+       [] {
+         IesText f;
+         f.vert[2] = f.vert[1];
+         return f.Text();
+       },
+       "its vertical angles do not ascend, each once"},
+      {"more angles than a table holds",
+       [] {
+         IesText f;
+         std::string t = f.Text();
+         const std::string counts = " 19 1 1 2 ";
+         t.replace(t.find(counts), counts.size(), " 5000 1 1 2 ");
+         return t;
+       },
+       "it tabulates 5000 vertical and 1 horizontal angles; a table holds at most 1801 and 3601"},
+  };
+  const std::filesystem::path folder = std::filesystem::path(::testing::TempDir());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    const std::filesystem::path road = folder / "road.ies";
+    std::ofstream(road, std::ios::binary) << c.text();
+    IESFileData slot;
+    const Status s = ReadIESFile(slot, road.string());
+    EXPECT_FALSE(s.ok);
+    EXPECT_EQ(s.message.text, "Bad IES File");
+    EXPECT_EQ(s.message.detail, std::string("road.ies: ") + c.reason);
+    EXPECT_FALSE(slot.HasFile());
+  }
 }
 
 TEST(IESReadFile, UnreadableFileIsNamed) {
@@ -1002,8 +1051,8 @@ TEST(IESReadFile, UnreadableFileIsNamed) {
     IESFileData slot;
     const Status s = ReadIESFile(slot, p.string());
     if (s.ok) return "an unreadable file was read";
-    if (s.message.text != "Unable to open IES file " + p.string() + ": Permission denied") {
-      return "message: " + s.message.text;
+    if (s.message.FullText() != "Unable to open IES file " + p.string() + ": Permission denied") {
+      return "message: " + s.message.FullText();
     }
     return {};
   });

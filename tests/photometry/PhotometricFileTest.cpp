@@ -66,9 +66,9 @@ TEST(PhotometricFile, EveryFileReadsByItsContent) {
     const char* message;
   };
   const Case cases[] = {
-      {"downlight.ies", kIes2002, "LM-63-2002", ""},    {"renamed.ldt", kIes2002, "LM-63-2002", ""},
-      {"luminaire.ldt", Ldt(), "EULUMDAT", ""},         {"renamed.IES", Ldt(), "EULUMDAT", ""},
-      {"empty.ldt", "", nullptr, "Bad EULUMDAT File "}, {"empty.ies", "", nullptr, "Bad IES File"},
+      {"downlight.ies", kIes2002, "LM-63-2002", ""},   {"renamed.ldt", kIes2002, "LM-63-2002", ""},
+      {"luminaire.ldt", Ldt(), "EULUMDAT", ""},        {"renamed.IES", Ldt(), "EULUMDAT", ""},
+      {"empty.ldt", "", nullptr, "Bad EULUMDAT File"}, {"empty.ies", "", nullptr, "Bad IES File"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

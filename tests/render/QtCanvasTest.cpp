@@ -2,8 +2,10 @@
 #include <QtTest>
 
 #include <array>
+#include <cmath>
 #include <memory>
 
+#include "engine/diagrams/GlyphText.h"
 #include "render/QtCanvas.h"
 
 using veltaro::Brush;
@@ -33,6 +35,28 @@ QRect Inked(const QImage& image) {
     for (int x = 0; x < image.width(); ++x)
       if (image.pixel(x, y) != qRgb(255, 255, 255)) box |= QRect(x, y, 1, 1);
   return box;
+}
+
+// A picture for a screen of `ratio` device pixels per pixel, `w` x `h` pixels large.
+QImage Dense(int w, int h, double ratio) {
+  QImage image(static_cast<int>(std::ceil(w * ratio)), static_cast<int>(std::ceil(h * ratio)),
+               QImage::Format_RGB32);
+  image.setDevicePixelRatio(ratio);
+  image.fill(Qt::white);
+  return image;
+}
+
+// Whether some 2 x 2 block of device pixels at an even position is not of one colour: what a
+// picture drawn at twice the resolution has and one merely scaled up has not.
+bool HasMixedBlocks(const QImage& image, QRect area) {
+  for (int y = area.top() & ~1; y + 1 <= area.bottom(); y += 2)
+    for (int x = area.left() & ~1; x + 1 <= area.right(); x += 2) {
+      const QRgb c = image.pixel(x, y);
+      if (image.pixel(x + 1, y) != c || image.pixel(x, y + 1) != c ||
+          image.pixel(x + 1, y + 1) != c)
+        return true;
+    }
+  return false;
 }
 
 int Count(const QImage& image, QRgb colour) {
@@ -233,6 +257,70 @@ class QtCanvasTest : public QObject {
       for (int x = 0; x < 20; ++x) black = black || bitmap->GetPixel(x, y) == colours::kBlack;
     QVERIFY(black);
     QCOMPARE(canvas.CreateBitmap(0, 5), nullptr);
+  }
+
+  void aDensePictureKeepsItsLayoutInPixels() {
+    QImage image = Dense(40, 30, 2.0);
+    {
+      QtCanvas canvas(image);
+      QCOMPARE(canvas.Width(), 40);
+      QCOMPARE(canvas.Height(), 30);
+      canvas.SetBrush({colours::kRed, BrushStyle::Solid});
+      canvas.FillRect(2, 3, 7, 9);
+      canvas.SetPixel(20, 20, colours::kBlue);
+      QCOMPARE(canvas.GetPixel(20, 20), colours::kBlue);
+      QCOMPARE(canvas.GetPixel(19, 20), colours::kWhite);
+    }
+    // Each pixel of the layout is two by two pixels of the picture.
+    QCOMPARE(Inked(image), QRect(QPoint(4, 6), QPoint(41, 41)));
+    QCOMPARE(Count(image, qRgb(255, 0, 0)), 10 * 12);
+    QCOMPARE(Count(image, qRgb(0, 0, 255)), 4);
+    QCOMPARE(image.pixel(41, 41), qRgb(0, 0, 255));
+  }
+
+  void boxesTileAtAFractionalRatio() {
+    QImage image = Dense(10, 4, 1.5);
+    {
+      QtCanvas canvas(image);
+      canvas.SetBrush({colours::kRed, BrushStyle::Solid});
+      canvas.FillRect(0, 0, 3, 2);
+      canvas.SetBrush({colours::kBlue, BrushStyle::Solid});
+      canvas.FillRect(3, 0, 5, 2);
+    }
+    // No white column between the two boxes, and none painted twice.
+    for (int x = 0; x < 8; ++x) QVERIFY2(image.pixel(x, 0) != qRgb(255, 255, 255), "a gap");
+    QCOMPARE(Count(image, qRgb(255, 0, 0)) + Count(image, qRgb(0, 0, 255)), 8 * 3);
+  }
+
+  void linesAndTextAreDrawnAtTheDeviceResolution() {
+    QImage image = Dense(60, 30, 2.0);
+    {
+      QtCanvas canvas(image);
+      canvas.MoveTo(2, 2);
+      canvas.LineTo(40, 20);  // a slope that a doubled picture would draw in 2 x 2 steps
+      Font font;
+      font.pixelHeight = 12;
+      canvas.SetFont(font);
+      canvas.TextOut(2, 16, "Ag");
+    }
+    QVERIFY(HasMixedBlocks(image, QRect(4, 4, 70, 30)));
+    QVERIFY(HasMixedBlocks(image, QRect(4, 32, 30, 24)));
+  }
+
+  void glyphTextOnADensePictureIsAsSharpAsTheRest() {
+    QImage image = Dense(80, 30, 2.0);
+    {
+      QtCanvas canvas(image);
+      canvas.SetBrush({colours::kNavy, BrushStyle::Solid});
+      canvas.FillRect(0, 0, 80, 30);
+      veltaro::DrawGlyphText(canvas, 5, 16, 4, 6, "80.0");
+    }
+    const int white = Count(image, qRgb(255, 255, 255));
+    QVERIFY(white > 0);
+    // Only glyph pixels changed; the shading stays around them.
+    QCOMPARE(white + Count(image, qRgb(0, 0, 128)), image.width() * image.height());
+    // The glyphs keep the shape they have at the picture's own resolution.
+    QVERIFY(HasMixedBlocks(image, QRect(8, 12, 140, 32)));
   }
 
   void stateStaysAsSet() {
