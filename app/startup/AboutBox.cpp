@@ -79,7 +79,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   auto* maker = new QLabel(QStringLiteral("Made by the Veltaro developers.\n"
                                           "Illuminance by the point-by-point method,\n"
                                           "inter-reflections by the zonal cavity method.\n"
-                                          "Photometric files: IESNA LM-63."),
+                                          "Photometric files: IESNA LM-63 and EULUMDAT."),
                            panel);
   maker->setObjectName(QStringLiteral("Copyright"));
   auto* panelLayout = new QHBoxLayout(panel);
