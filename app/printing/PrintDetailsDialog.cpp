@@ -273,9 +273,17 @@ void PrintDetailsDialog::LoadFromModel() {
   iShowLum_->setChecked(model_.IsoLShowLum);
   chDrawSports_->setChecked(model_.IsoLDrawSports);
   chCBA_->setChecked(model_.SportsCalcCBA);
-  iLines_->setChecked(true);
-  if (model_.IsoLShade) iShade_->setChecked(true);
-  if (model_.IsoLGrey) iGreyScale_->setChecked(true);
+  switch (IsoLuxStyleOf(model_.IsoLShade, model_.IsoLGrey)) {
+    case IsoLuxStyle::Lines:
+      iLines_->setChecked(true);
+      break;
+    case IsoLuxStyle::Shading:
+      iShade_->setChecked(true);
+      break;
+    case IsoLuxStyle::GreyScale:
+      iGreyScale_->setChecked(true);
+      break;
+  }
   iLumType_->setEnabled(iShowLum_->isChecked());
   isoLuxOptions_->setEnabled(prIsoLux_->isChecked());
   ShowEnabledState();

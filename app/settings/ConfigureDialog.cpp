@@ -127,9 +127,17 @@ ConfigureDialog::ConfigureDialog(ProjectModel& model, QWidget* parent)
 void ConfigureDialog::LoadFromModel() {
   widCalc_->setValue(model_.xCalcs);
   lenCalc_->setValue(model_.yCalcs);
-  rLines_->setChecked(true);
-  if (model_.IsoLShade) rShading_->setChecked(true);
-  if (model_.IsoLGrey) rGreyScale_->setChecked(true);
+  switch (IsoLuxStyleOf(model_.IsoLShade, model_.IsoLGrey)) {
+    case IsoLuxStyle::Lines:
+      rLines_->setChecked(true);
+      break;
+    case IsoLuxStyle::Shading:
+      rShading_->setChecked(true);
+      break;
+    case IsoLuxStyle::GreyScale:
+      rGreyScale_->setChecked(true);
+      break;
+  }
   chDrawDims_->setChecked(model_.DrawSportsDims);
   chCIE_->setChecked(model_.CIEOrient);
   floorReflectance_->setText(Fixed3(model_.FloorReflectance));

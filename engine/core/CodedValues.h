@@ -45,6 +45,12 @@ enum class LuminaireMarker : std::uint8_t {
 // scale (IsoLGrey).
 enum class IsoLuxStyle : std::uint8_t { Lines, Shading, GreyScale };
 
+// The choice the dialogs show for the two stored flags; a file that sets both shows grey scale,
+// which the diagram draws then too.
+constexpr IsoLuxStyle IsoLuxStyleOf(bool isoLShade, bool isoLGrey) {
+  return isoLGrey ? IsoLuxStyle::GreyScale : isoLShade ? IsoLuxStyle::Shading : IsoLuxStyle::Lines;
+}
+
 // The stored code of a coded value.
 template <class Coded>
 constexpr int Code(Coded value) {
