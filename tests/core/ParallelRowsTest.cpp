@@ -112,18 +112,20 @@ TEST(ParallelRows, ReportsProgressUpToItsSpanAndStopsWhenCancelled) {
 TEST(DefaultThreadCount, IsTheCoresThisThreadMayRunOn) {
   cpu_set_t all;
   ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
-  if (CPU_COUNT(&all) < 3) GTEST_SKIP() << "fewer than three cores";
-  cpu_set_t two;
-  CPU_ZERO(&two);
-  for (int cpu = 0, taken = 0; taken < 2; ++cpu)
+  // One core fewer than the machine offers tells the affinity from the machine's own count.
+  const int wanted = CPU_COUNT(&all) - 1;
+  if (wanted < 1) GTEST_SKIP() << "a single core";
+  cpu_set_t fewer;
+  CPU_ZERO(&fewer);
+  for (int cpu = 0, taken = 0; taken < wanted; ++cpu)
     if (CPU_ISSET(cpu, &all)) {
-      CPU_SET(cpu, &two);
+      CPU_SET(cpu, &fewer);
       ++taken;
     }
-  ASSERT_EQ(sched_setaffinity(0, sizeof two, &two), 0);
+  ASSERT_EQ(sched_setaffinity(0, sizeof fewer, &fewer), 0);
   const int threads = DefaultThreadCount();
   sched_setaffinity(0, sizeof all, &all);
-  EXPECT_EQ(threads, 2);
+  EXPECT_EQ(threads, wanted);
 }
 
 }  // namespace
