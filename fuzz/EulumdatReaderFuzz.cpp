@@ -74,9 +74,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (status.ok) {
     CheckSlot(slot);
   } else {
-    Require(status.message.text.rfind("Bad EULUMDAT File fuzz.ldt: ", 0) == 0,
+    Require(status.message.text == "Bad EULUMDAT File", "a failed read is a bad EULUMDAT file");
+    Require(status.message.detail.rfind("fuzz.ldt: ", 0) == 0 &&
+                status.message.detail.size() > std::string("fuzz.ldt: ").size(),
             "a failed read says why, naming the file");
-    Require(veltaro::IsValidUtf8(status.message.text), "the message is UTF-8");
+    Require(veltaro::IsValidUtf8(status.message.FullText()), "the message is UTF-8");
     Require(!slot.HasFile(), "a failed read leaves the slot without a file");
   }
   // The slot is reused by every read: a second read into it must give the same outcome.
