@@ -8,7 +8,7 @@
 // - BM_ReferencePoint: the cost of one point evaluation on one core in the horizontal, roadway
 //   and wall engines;
 // - BM_ReferenceThreads: the horizontal grid on 1, 2, 4 and all cores, with the speed-up over one
-//   core and the efficiency (speed-up / threads).
+//   core, the efficiency (speed-up / threads), and the machine's ceiling for that many cores.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -25,6 +25,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/CalcKind.h"
@@ -238,46 +239,65 @@ BENCHMARK_CAPTURE(BM_ReferencePoint, wall, CalcKind::BuildingExterior)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-double g_oneThread = 0.0;  // seconds of the grid on one core, for the speed-ups that follow
-
-// `threads` 0: all the cores this process may run on.
+// `threads` 0: all the cores this process may run on. Each iteration runs the grid on one core
+// and then on `threads`, so that both see the same state of a shared machine; the speed-up is the
+// best of the one over the best of the other. The machine's own ceiling is measured beside it:
+// `threads` copies of the one-core grid at once, each on its grid, share nothing of ours, so what
+// one copy loses on average against a copy alone (clock speed under load, other tenants, shared
+// caches) no division of the work can win back. `of_ceiling` is the efficiency over that ceiling.
 void BM_ReferenceThreads(benchmark::State& state, int threads) {
   const Scene& scene = ReferenceScene();
   if (!scene.error.empty()) return state.SkipWithError(scene.error.c_str());
   const int cores = DefaultThreadCount();
   if (threads == 0) threads = cores;
-  auto grid = std::make_unique<LuxGrid>();
-  double best = 1e30, evaluations = 0.0;
+  std::vector<std::unique_ptr<LuxGrid>> grids;
+  for (int t = 0; t < threads; ++t) grids.push_back(std::make_unique<LuxGrid>());
+  double bestOne = 1e30, bestMany = 1e30, bestCopy = 1e30, evaluations = 0.0;
   for (auto _ : state) {
-    const GridRun run = RunGrid(*scene.model, CalcKind::CustomArea, threads, *grid);
-    best = std::min(best, run.seconds);
+    bestOne = std::min(bestOne, RunGrid(*scene.model, CalcKind::CustomArea, 1, *grids[0]).seconds);
+    const GridRun run = RunGrid(*scene.model, CalcKind::CustomArea, threads, *grids[0]);
+    bestMany = std::min(bestMany, run.seconds);
     evaluations = run.evaluations;
+    if (threads > 1) {
+      std::vector<double> copySeconds(static_cast<size_t>(threads));
+      std::vector<std::thread> copies;
+      for (size_t t = 0; t < copySeconds.size(); ++t)
+        copies.emplace_back([&, t] {
+          copySeconds[t] = RunGrid(*scene.model, CalcKind::CustomArea, 1, *grids[t]).seconds;
+        });
+      for (std::thread& copy : copies) copy.join();
+      double sum = 0.0;
+      for (double seconds : copySeconds) sum += seconds;
+      bestCopy = std::min(bestCopy, sum / threads);
+    }
   }
-  if (threads == 1) g_oneThread = best;
   state.counters["threads"] = threads;
-  state.counters["ns_per_eval"] = best * 1e9 / evaluations;
-  if (g_oneThread > 0.0 && threads > 1) {
-    state.counters["speedup"] = g_oneThread / best;
-    state.counters["efficiency"] = g_oneThread / best / threads;
+  state.counters["ns_per_eval"] = bestMany * 1e9 / evaluations;
+  if (threads > 1) {
+    const double speedup = bestOne / bestMany;
+    const double ceiling = bestOne * threads / bestCopy;
+    state.counters["speedup"] = speedup;
+    state.counters["efficiency"] = speedup / threads;
+    state.counters["ceiling"] = ceiling / threads;
+    state.counters["of_ceiling"] = speedup / ceiling;
   }
   state.SetLabel(threads > cores ? "more threads than the " + std::to_string(cores) + " cores"
-                                 : "best of 5, " + std::to_string(cores) + " cores");
+                                 : "best of 7, " + std::to_string(cores) + " cores");
 }
-// One thread first: the others' speed-ups are over it.
 BENCHMARK_CAPTURE(BM_ReferenceThreads, 1, 1)
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK_CAPTURE(BM_ReferenceThreads, 2, 2)
-    ->Iterations(5)
+    ->Iterations(7)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK_CAPTURE(BM_ReferenceThreads, 4, 4)
-    ->Iterations(5)
+    ->Iterations(7)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK_CAPTURE(BM_ReferenceThreads, all, 0)
-    ->Iterations(5)
+    ->Iterations(7)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
