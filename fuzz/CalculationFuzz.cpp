@@ -9,8 +9,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,6 +25,7 @@
 #include "engine/persistence/ProjectFile.h"
 #include "engine/persistence/ProjectReadHooks.h"
 #include "engine/photometry/PhotometricFile.h"
+#include "fuzz/Invariants.h"
 
 namespace {
 
@@ -41,12 +40,7 @@ constexpr const char* kDownlight =
 // interpolation of the tabulation, few enough for many inputs a second.
 constexpr int kMaxPoints = 12;
 
-void Require(bool condition, const char* what) {
-  if (!condition) {
-    std::fprintf(stderr, "invariant broken: %s\n", what);
-    std::abort();
-  }
-}
+using veltaro::fuzz::Require;
 
 void CheckResult(const veltaro::CalculationResult& r) {
   Require(r.Grid != nullptr, "a result holds a grid");

@@ -2,11 +2,8 @@
 // hang, leak or touch memory out of bounds; what reads must satisfy the invariants that the
 // intensity lookups rely on, and must go through both writers and read back with the same table.
 
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "engine/photometry/EulumdatReader.h"
@@ -14,49 +11,24 @@
 #include "engine/photometry/IESFileData.h"
 #include "engine/photometry/IESReader.h"
 #include "engine/photometry/IESWriter.h"
-#include "engine/photometry/LuminaireFlux.h"
 #include "engine/photometry/PhotometricFile.h"
 #include "engine/photometry/TextEncoding.h"
+#include "fuzz/Invariants.h"
 
 namespace {
 
-void Require(bool condition, const char* what) {
-  if (!condition) {
-    std::fprintf(stderr, "invariant broken: %s\n", what);
-    std::abort();
-  }
-}
+using veltaro::fuzz::Require;
 
 void CheckSlot(const veltaro::IESFileData& d) {
-  using veltaro::IESFileData;
-  Require(d.HasFile(), "a successful read names the file");
+  veltaro::fuzz::CheckPhotometricTable(d);
   Require(d.Format == "EULUMDAT", "the format is named");
-  Require(d.NumVertAngles >= 1 && d.NumVertAngles <= IESFileData::kMaxVertAngles,
-          "vertical count within capacity");
-  Require(d.NumHorzAngles >= 1 && d.NumHorzAngles <= IESFileData::kMaxHorzAngles,
-          "horizontal count within capacity");
-  Require(d.VertAngles.size() == static_cast<size_t>(d.NumVertAngles), "vertical table size");
-  Require(d.HorzAngles.size() == static_cast<size_t>(d.NumHorzAngles), "horizontal table size");
-  Require(d.Candela.size() ==
-              static_cast<size_t>(d.NumVertAngles) * static_cast<size_t>(d.NumHorzAngles),
-          "candela table size");
-  for (size_t i = 1; i < d.VertAngles.size(); ++i)
-    Require(d.VertAngles[i - 1] < d.VertAngles[i], "vertical angles ascending");
-  for (size_t i = 1; i < d.HorzAngles.size(); ++i)
-    Require(d.HorzAngles[i - 1] < d.HorzAngles[i], "horizontal angles ascending");
   Require(d.VertAngles.front() >= 0.0f && d.VertAngles.back() <= 180.0f, "gamma within 0..180");
   Require(d.HorzAngles.front() >= 0.0f && d.HorzAngles.back() <= 360.0f, "C within 0..360");
-  for (float c : d.Candela) Require(std::isfinite(c) && c >= 0.0f, "finite, positive intensities");
-  Require(d.Symmetry >= 0 && d.Symmetry <= 4, "symmetry code");
-  Require(d.NumLamps >= 1, "at least one lamp");
-  Require(std::isfinite(d.LumensPerLamp) && d.LumensPerLamp > 0.0f, "positive lumens per lamp");
-  Require(d.UserLumens == d.LumensPerLamp, "user lumens set by the read");
   Require(!d.Eulumdat.LampSets.empty(), "a lamp set");
   Require(d.Eulumdat.Isym >= 0 && d.Eulumdat.Isym <= 4, "Isym");
   Require(static_cast<int>(d.Eulumdat.CAngles.size()) == d.Eulumdat.Mc, "the C list");
   for (const std::string* text : {&d.Eulumdat.Company, &d.Eulumdat.LuminaireName, &d.Warning})
     Require(veltaro::IsValidUtf8(*text), "texts in UTF-8");
-  Require(!std::isnan(veltaro::IntegratedLuminaireFlux(d)), "flux is a number");
 }
 
 void CheckSameTable(const veltaro::IESFileData& a, const veltaro::IESFileData& b,

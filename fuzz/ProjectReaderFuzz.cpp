@@ -5,23 +5,17 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "engine/core/ProjectModel.h"
 #include "engine/persistence/ProfileFile.h"
 #include "engine/persistence/ProjectFile.h"
+#include "fuzz/Invariants.h"
 
 namespace {
 
-void Require(bool condition, const char* what) {
-  if (!condition) {
-    std::fprintf(stderr, "invariant broken: %s\n", what);
-    std::abort();
-  }
-}
+using veltaro::fuzz::Require;
 
 // Reads no file: a slot whose file exists gets fixed photometry.
 veltaro::ProjectReadHooks Hooks() {

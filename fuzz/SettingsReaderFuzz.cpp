@@ -4,23 +4,17 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "engine/core/ProjectModel.h"
 #include "engine/persistence/ProfileFile.h"
 #include "engine/persistence/Settings.h"
+#include "fuzz/Invariants.h"
 
 namespace {
 
-void Require(bool condition, const char* what) {
-  if (!condition) {
-    std::fprintf(stderr, "invariant broken: %s\n", what);
-    std::abort();
-  }
-}
+using veltaro::fuzz::Require;
 
 struct Settings {
   veltaro::ProjectModel model;
