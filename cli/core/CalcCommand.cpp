@@ -38,20 +38,6 @@ std::string Num(float v) {
   return std::string(buf, r.ptr);
 }
 
-// The exit status of a calculation the engine refused.
-int StatusOfRefusal(const Message& message) {
-  switch (message.reason) {
-    case Refusal::NoLuminaires:
-      return kExitNoLuminaires;
-    case Refusal::NoLight:
-      return kExitNoLight;
-    case Refusal::PhotometryMissing:
-      return kExitIesFile;
-    default:
-      return kExitRefused;
-  }
-}
-
 void PrintStatistics(std::FILE* out, const ProjectModel& model, const CalculationResult& r) {
   const GridStatistics& s = r.Statistics;
   std::fprintf(out, "Project: %s\n", model.Name.c_str());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Message.h"
+
 namespace veltaro::cli {
 
 // The exit statuses of `veltaro-cli calc`, one per kind of failure a user can act on, so that
@@ -14,5 +16,21 @@ enum ExitStatus {
   kExitNoLight = 6,
   kExitWrite = 7,
 };
+
+// The exit status of a calculation the engine refused.
+inline int StatusOfRefusal(const Message& message) {
+  switch (message.reason) {
+    case Refusal::NoLuminaires:
+      return kExitNoLuminaires;
+    case Refusal::NoLight:
+      return kExitNoLight;
+    case Refusal::PhotometryMissing:
+      return kExitIesFile;
+    case Refusal::CourtNotChosen:
+      return kExitUsage;
+    default:
+      return kExitRefused;
+  }
+}
 
 }  // namespace veltaro::cli

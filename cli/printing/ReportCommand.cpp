@@ -76,21 +76,6 @@ class TerminalReportProgress final : public ReportProgress {
   std::string caption_;
 };
 
-int StatusOfRefusal(const Message& message) {
-  switch (message.reason) {
-    case Refusal::NoLuminaires:
-      return kExitNoLuminaires;
-    case Refusal::NoLight:
-      return kExitNoLight;
-    case Refusal::PhotometryMissing:
-      return kExitIesFile;
-    case Refusal::CourtNotChosen:
-      return kExitUsage;
-    default:
-      return kExitRefused;
-  }
-}
-
 void FailLines(const std::string& text) {
   size_t start = 0;
   for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
