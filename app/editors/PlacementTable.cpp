@@ -1,5 +1,6 @@
 #include "app/editors/PlacementTable.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +12,8 @@
 #include <QVBoxLayout>
 
 #include "app/widgets/AccessKeys.h"
+#include "app/widgets/MessageBoxes.h"
+#include "engine/editors/TypedPlacement.h"
 
 namespace veltaro::app {
 
@@ -276,6 +279,27 @@ bool PlacementTable::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   return QWidget::eventFilter(watched, event);
+}
+
+bool AcceptTypedPlacement(QWidget* editor, PlacementTable& table, const TypedPlacement& typed) {
+  switch (typed.outcome) {
+    case TypedPlacement::Outcome::Wait:
+      return false;
+    case TypedPlacement::Outcome::Refused:
+      if (typed.message.empty()) {
+        QApplication::beep();
+        return false;
+      }
+      ShowError(editor, QString::fromStdString(typed.message));
+      if (QLineEdit* cell = table.EntryEdit(typed.cell)) {
+        cell->setFocus();
+        cell->selectAll();
+      }
+      return false;
+    case TypedPlacement::Outcome::Placed:
+      break;
+  }
+  return true;
 }
 
 }  // namespace veltaro::app

@@ -12,6 +12,10 @@ class QLineEdit;
 class QPushButton;
 class QScrollArea;
 
+namespace veltaro {
+struct TypedPlacement;
+}
+
 namespace veltaro::app {
 
 // The placement table of the editors: a row of heads over a scrolling box ("Scrolly") with one
@@ -100,5 +104,9 @@ class PlacementTable : public QWidget {
   bool selectable_ = false;
   RowSelection selection_;
 };
+
+// Whether a placement typed into the table's entry row is to be placed. When it is refused, the
+// editor says why (or beeps where there is nothing to say) and the refused cell is selected.
+bool AcceptTypedPlacement(QWidget* editor, PlacementTable& table, const TypedPlacement& typed);
 
 }  // namespace veltaro::app

@@ -12,7 +12,7 @@
 #include "app/editors/LuminaireTypeDialog.h"
 #include "app/editors/PlacementTable.h"
 #include "app/editors/PlanView.h"
-#include "app/help/HelpKey.h"
+#include "app/widgets/DialogButtons.h"
 #include "app/widgets/MessageBoxes.h"
 #include "app/widgets/ScreenFit.h"
 #include "app/widgets/WindowConventions.h"
@@ -108,22 +108,12 @@ QWidget* PointByPointEditor::BuildSidePanel() {
   readouts->addWidget(yPos_, 1);
   column->addLayout(readouts);
 
-  auto* buttons = new QHBoxLayout;
-  auto* help = new QPushButton(QStringLiteral("Help"), panel);
-  help->setObjectName(QStringLiteral("btnHelp"));
-  auto* ok = new QPushButton(QStringLiteral("OK"), panel);
-  ok->setObjectName(QStringLiteral("btnOK"));
-  auto* abort = new QPushButton(QStringLiteral("Abort"), panel);
-  abort->setObjectName(QStringLiteral("btnAbort"));
   // Enter in a cell must not end the editor; Esc aborts it.
-  for (QPushButton* b : {help, ok, abort}) {
-    b->setAutoDefault(false);
-    buttons->addWidget(b);
-  }
-  column->addLayout(buttons);
-  OpenHelpOnClick(help);
-  connect(ok, &QPushButton::clicked, this, &PointByPointEditor::AcceptIfValid);
-  connect(abort, &QPushButton::clicked, this, &QDialog::reject);
+  const DialogButtons buttons(panel, DialogButtons::Order::HelpOkAbort,
+                              DialogButtons::Enter::DoesNothing);
+  column->addLayout(buttons.row);
+  connect(buttons.ok, &QPushButton::clicked, this, &PointByPointEditor::AcceptIfValid);
+  connect(buttons.abort, &QPushButton::clicked, this, &QDialog::reject);
   return panel;
 }
 
@@ -255,23 +245,7 @@ void PointByPointEditor::PlaceTypedLuminaire(const QString& x, const QString& y)
   const TypedPlacement typed =
       TypedIndoorPlacement(x.toStdString(), y.toStdString(), limits,
                            static_cast<std::uint8_t>(types_->SelectedType()), list_.Count);
-  switch (typed.outcome) {
-    case TypedPlacement::Outcome::Wait:
-      return;
-    case TypedPlacement::Outcome::Refused:
-      if (typed.message.empty()) {
-        QApplication::beep();
-        return;
-      }
-      ShowError(this, QString::fromStdString(typed.message));
-      if (QLineEdit* cell = table_->EntryEdit(typed.cell)) {
-        cell->setFocus();
-        cell->selectAll();
-      }
-      return;
-    case TypedPlacement::Outcome::Placed:
-      break;
-  }
+  if (!AcceptTypedPlacement(this, *table_, typed)) return;
   if (!AppendPlacement(list_, typed.placement)) return;
   AddRow();
   table_->ScrollToEnd();

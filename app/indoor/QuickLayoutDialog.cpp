@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 
 #include "app/editors/PlanView.h"
-#include "app/help/HelpKey.h"
+#include "app/widgets/DialogButtons.h"
 #include "app/widgets/IesFileChooser.h"
 #include "app/widgets/MessageBoxes.h"
 #include "app/widgets/ScreenFit.h"
@@ -118,19 +118,11 @@ QuickLayoutDialog::QuickLayoutDialog(ProjectModel& model, IesFileChooser chooseI
   column->addWidget(chDirect_);
   column->addStretch();
 
-  auto* buttons = new QHBoxLayout;
-  auto* ok = new QPushButton(QStringLiteral("OK"), side);
-  ok->setObjectName(QStringLiteral("btnOK"));
-  auto* abort = new QPushButton(QStringLiteral("Abort"), side);
-  abort->setObjectName(QStringLiteral("btnAbort"));
-  auto* help = new QPushButton(QStringLiteral("Help"), side);
-  help->setObjectName(QStringLiteral("btnHelp"));
   // The fields take effect as they are typed, so Enter has nothing to confirm; Esc aborts.
-  for (QPushButton* b : {select, ok, abort, help}) b->setAutoDefault(false);
-  buttons->addWidget(ok);
-  buttons->addWidget(abort);
-  buttons->addWidget(help);
-  column->addLayout(buttons);
+  const DialogButtons buttons(side, DialogButtons::Order::OkAbortHelp,
+                              DialogButtons::Enter::DoesNothing);
+  select->setAutoDefault(false);
+  column->addLayout(buttons.row);
   layout->addWidget(side);
 
   plan_ = new PlanView(this);
@@ -147,9 +139,8 @@ QuickLayoutDialog::QuickLayoutDialog(ProjectModel& model, IesFileChooser chooseI
           [this] { FilterFieldText(luxLevel_, lastLuxLevel_); });
   connect(numLuminaires_, &QSpinBox::valueChanged, this, &QuickLayoutDialog::EstimateFromCount);
   connect(chDirect_, &QCheckBox::clicked, this, &QuickLayoutDialog::ApplyDirectCalcsOnly);
-  connect(ok, &QPushButton::clicked, this, &QuickLayoutDialog::AcceptIfValid);
-  connect(abort, &QPushButton::clicked, this, &QDialog::reject);
-  OpenHelpOnClick(help);
+  connect(buttons.ok, &QPushButton::clicked, this, &QuickLayoutDialog::AcceptIfValid);
+  connect(buttons.abort, &QPushButton::clicked, this, &QDialog::reject);
   DeclareWindow(this, 5);
 
   resize(FittedToScreen(this, QSize(1100, 750)));

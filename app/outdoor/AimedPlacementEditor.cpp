@@ -14,7 +14,7 @@
 #include "app/editors/LuminaireTypeDialog.h"
 #include "app/editors/LuminaireTypesPanel.h"
 #include "app/editors/PlacementTable.h"
-#include "app/help/HelpKey.h"
+#include "app/widgets/DialogButtons.h"
 #include "app/widgets/MessageBoxes.h"
 #include "app/widgets/ScreenFit.h"
 #include "app/widgets/WindowConventions.h"
@@ -189,22 +189,12 @@ QWidget* AimedPlacementEditor::BuildSidePanel(const Setup& setup) {
   connect(zoomIn_, &QPushButton::clicked, this, [this] { Zoom(true); });
   connect(zoomOut_, &QPushButton::clicked, this, [this] { Zoom(false); });
 
-  auto* buttons = new QHBoxLayout;
-  auto* help = new QPushButton(QStringLiteral("Help"), panel);
-  help->setObjectName(QStringLiteral("btnHelp"));
-  auto* ok = new QPushButton(QStringLiteral("OK"), panel);
-  ok->setObjectName(QStringLiteral("btnOK"));
-  auto* abort = new QPushButton(QStringLiteral("Abort"), panel);
-  abort->setObjectName(QStringLiteral("btnAbort"));
   // Return in a cell must not end the editor.
-  for (QPushButton* b : {help, ok, abort}) {
-    b->setAutoDefault(false);
-    buttons->addWidget(b);
-  }
-  column->addLayout(buttons);
-  OpenHelpOnClick(help);
-  connect(ok, &QPushButton::clicked, this, &AimedPlacementEditor::AcceptIfValid);
-  connect(abort, &QPushButton::clicked, this, &AimedPlacementEditor::reject);
+  const DialogButtons buttons(panel, DialogButtons::Order::HelpOkAbort,
+                              DialogButtons::Enter::DoesNothing);
+  column->addLayout(buttons.row);
+  connect(buttons.ok, &QPushButton::clicked, this, &AimedPlacementEditor::AcceptIfValid);
+  connect(buttons.abort, &QPushButton::clicked, this, &AimedPlacementEditor::reject);
   return panel;
 }
 
@@ -441,23 +431,7 @@ void AimedPlacementEditor::PlaceTypedLuminaire(const QString& x, const QString& 
   const TypedPlacement typed =
       TypedAimedPlacement(x.toStdString(), y.toStdString(), rules_, placing_.defaultHeight,
                           static_cast<std::uint8_t>(types_->SelectedSlot()), list_.Count);
-  switch (typed.outcome) {
-    case TypedPlacement::Outcome::Wait:
-      return;
-    case TypedPlacement::Outcome::Refused:
-      if (typed.message.empty()) {
-        QApplication::beep();
-        return;
-      }
-      ShowError(this, QString::fromStdString(typed.message));
-      if (QLineEdit* cell = table_->EntryEdit(typed.cell)) {
-        cell->setFocus();
-        cell->selectAll();
-      }
-      return;
-    case TypedPlacement::Outcome::Placed:
-      break;
-  }
+  if (!AcceptTypedPlacement(this, *table_, typed)) return;
   if (!AppendPlacement(list_, typed.placement)) return;
   AddRow();
   table_->ScrollToEnd();

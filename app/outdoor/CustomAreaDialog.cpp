@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/help/HelpKey.h"
+#include "app/widgets/DialogButtons.h"
 #include "app/widgets/MessageBoxes.h"
 #include "app/widgets/WindowConventions.h"
 #include "engine/core/TextRoutines.h"
@@ -56,20 +57,12 @@ CustomAreaDialog::CustomAreaDialog(ProjectModel& model, float length, float widt
   fields->setColumnStretch(3, 1);
   layout->addLayout(fields);
 
-  auto* buttons = new QHBoxLayout;
-  auto* ok = new QPushButton(QStringLiteral("OK"), this);
-  ok->setObjectName(QStringLiteral("btnOK"));
-  ok->setDefault(true);
-  auto* abort = new QPushButton(QStringLiteral("Abort"), this);
-  abort->setObjectName(QStringLiteral("btnAbort"));
-  auto* help = new QPushButton(QStringLiteral("Help"), this);
-  help->setObjectName(QStringLiteral("btnHelp"));
-  for (QPushButton* b : {ok, abort, help}) buttons->addWidget(b);
-  layout->addLayout(buttons);
+  const DialogButtons buttons(this, DialogButtons::Order::OkAbortHelp,
+                              DialogButtons::Enter::ConfirmsOk);
+  layout->addLayout(buttons.row);
   layout->setSizeConstraint(QLayout::SetFixedSize);
-  connect(ok, &QPushButton::clicked, this, &CustomAreaDialog::AcceptIfValid);
-  connect(abort, &QPushButton::clicked, this, &QDialog::reject);
-  OpenHelpOnClick(help);
+  connect(buttons.ok, &QPushButton::clicked, this, &CustomAreaDialog::AcceptIfValid);
+  connect(buttons.abort, &QPushButton::clicked, this, &QDialog::reject);
   DeclareWindow(this, helpContext_);
 
   connect(length_, &QLineEdit::textEdited, this, &CustomAreaDialog::FilterLength);

@@ -8,7 +8,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/help/HelpKey.h"
+#include "app/widgets/DialogButtons.h"
 #include "app/widgets/WindowConventions.h"
 
 namespace veltaro::app {
@@ -42,20 +42,12 @@ OutdoorTypeDialog::OutdoorTypeDialog(ProjectModel& model, QWidget* parent)
   if (!current) current = group_->button(0);
   current->setChecked(true);
 
-  auto* buttons = new QHBoxLayout;
-  auto* ok = new QPushButton(QStringLiteral("OK"), this);
-  ok->setObjectName(QStringLiteral("btnOK"));
-  ok->setDefault(true);
-  auto* abort = new QPushButton(QStringLiteral("Abort"), this);
-  abort->setObjectName(QStringLiteral("btnAbort"));
-  auto* help = new QPushButton(QStringLiteral("Help"), this);
-  help->setObjectName(QStringLiteral("btnHelp"));
-  for (QPushButton* b : {ok, abort, help}) buttons->addWidget(b);
-  layout->addLayout(buttons);
+  const DialogButtons buttons(this, DialogButtons::Order::OkAbortHelp,
+                              DialogButtons::Enter::ConfirmsOk);
+  layout->addLayout(buttons.row);
   layout->setSizeConstraint(QLayout::SetFixedSize);
-  connect(ok, &QPushButton::clicked, this, &OutdoorTypeDialog::StoreChoice);
-  connect(abort, &QPushButton::clicked, this, &QDialog::reject);
-  OpenHelpOnClick(help);
+  connect(buttons.ok, &QPushButton::clicked, this, &OutdoorTypeDialog::StoreChoice);
+  connect(buttons.abort, &QPushButton::clicked, this, &QDialog::reject);
   DeclareWindow(this, 7);
   // Arrow keys move through the choice, Return confirms it.
   current->setFocus();

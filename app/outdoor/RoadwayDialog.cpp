@@ -16,7 +16,7 @@
 #include <QVBoxLayout>
 
 #include "app/editors/CanvasView.h"
-#include "app/help/HelpKey.h"
+#include "app/widgets/DialogButtons.h"
 #include "app/widgets/FieldConversion.h"
 #include "app/widgets/FitScrollArea.h"
 #include "app/widgets/IesFileChooser.h"
@@ -176,17 +176,11 @@ QWidget* RoadwayDialog::BuildSidePanel() {
   column->addWidget(extents);
   column->addStretch();
 
-  auto* buttons = new QHBoxLayout;
-  auto* help = new QPushButton(QStringLiteral("Help"), side);
-  help->setObjectName(QStringLiteral("btnHelp"));
-  auto* ok = new QPushButton(QStringLiteral("OK"), side);
-  ok->setObjectName(QStringLiteral("btnOK"));
-  auto* abort = new QPushButton(QStringLiteral("Abort"), side);
-  abort->setObjectName(QStringLiteral("btnAbort"));
   // The fields take effect as they are typed, so Enter has nothing to confirm; Esc aborts.
-  for (QPushButton* b : {select_, help, ok, abort}) b->setAutoDefault(false);
-  for (QPushButton* b : {help, ok, abort}) buttons->addWidget(b);
-  column->addLayout(buttons);
+  const DialogButtons buttons(side, DialogButtons::Order::HelpOkAbort,
+                              DialogButtons::Enter::DoesNothing);
+  select_->setAutoDefault(false);
+  column->addLayout(buttons.row);
 
   for (size_t i = 0; i < fields_.size(); ++i) {
     const auto field = static_cast<RoadwayField>(i);
@@ -197,9 +191,8 @@ QWidget* RoadwayDialog::BuildSidePanel() {
   connect(arrangement_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
     if (checked && !filling_) RedrawPlan();
   });
-  OpenHelpOnClick(help);
-  connect(ok, &QPushButton::clicked, this, &RoadwayDialog::AcceptIfValid);
-  connect(abort, &QPushButton::clicked, this, &QDialog::reject);
+  connect(buttons.ok, &QPushButton::clicked, this, &RoadwayDialog::AcceptIfValid);
+  connect(buttons.abort, &QPushButton::clicked, this, &QDialog::reject);
   return side;
 }
 

@@ -9,8 +9,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "app/help/HelpKey.h"
 #include "app/widgets/AccessKeys.h"
+#include "app/widgets/DialogButtons.h"
 #include "app/widgets/MessageBoxes.h"
 #include "app/widgets/WindowConventions.h"
 #include "engine/outdoor/OutdoorRunSteps.h"
@@ -61,20 +61,12 @@ SportsFieldDialog::SportsFieldDialog(ProjectModel& model, QWidget* parent)
   basketballCourts_ = CourtGroup(pages_->widget(3), "bCourts", 3, model.BasketBallNumCourts);
   layout->addWidget(pages_);
 
-  auto* buttons = new QHBoxLayout;
-  auto* ok = new QPushButton(QStringLiteral("OK"), this);
-  ok->setObjectName(QStringLiteral("btnOK"));
-  ok->setDefault(true);
-  auto* abort = new QPushButton(QStringLiteral("Abort"), this);
-  abort->setObjectName(QStringLiteral("btnAbort"));
-  auto* help = new QPushButton(QStringLiteral("Help"), this);
-  help->setObjectName(QStringLiteral("btnHelp"));
-  for (QPushButton* b : {ok, abort, help}) buttons->addWidget(b);
-  layout->addLayout(buttons);
+  const DialogButtons buttons(this, DialogButtons::Order::OkAbortHelp,
+                              DialogButtons::Enter::ConfirmsOk);
+  layout->addLayout(buttons.row);
   layout->setSizeConstraint(QLayout::SetFixedSize);
-  connect(ok, &QPushButton::clicked, this, &SportsFieldDialog::AcceptIfValid);
-  connect(abort, &QPushButton::clicked, this, &QDialog::reject);
-  OpenHelpOnClick(help);
+  connect(buttons.ok, &QPushButton::clicked, this, &SportsFieldDialog::AcceptIfValid);
+  connect(buttons.abort, &QPushButton::clicked, this, &QDialog::reject);
   DeclareWindow(this, 8);
   connect(sports_, &QButtonGroup::idToggled, this, [this](int id, bool on) {
     if (on) pages_->setCurrentIndex(id);
