@@ -1,12 +1,13 @@
 #pragma once
 
 #include <grp.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <functional>
 #include <optional>
 #include <string>
+
+#include "tests/support/ChildReport.h"
 
 namespace veltaro::testing {
 
@@ -17,30 +18,14 @@ namespace veltaro::testing {
 inline std::optional<std::string> RunWhereFilePermissionsApply(
     const std::function<std::string()>& body) {
   if (::geteuid() != 0) return body();
-  int fds[2];
-  if (::pipe(fds) != 0) return std::nullopt;
-  const pid_t child = ::fork();
-  if (child < 0) return std::nullopt;
-  if (child == 0) {
-    ::close(fds[0]);
-    constexpr uid_t kNobody = 65534;
-    if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) {
-      ::_exit(125);
-    }
-    const std::string failure = body();
-    const ssize_t written = ::write(fds[1], failure.data(), failure.size());
-    ::_exit(written == static_cast<ssize_t>(failure.size()) ? 0 : 124);
-  }
-  ::close(fds[1]);
-  std::string failure;
-  char buffer[512];
-  for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) failure.append(buffer, n);
-  ::close(fds[0]);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) == 125) return std::nullopt;
-  if (WEXITSTATUS(status) != 0) return "the unprivileged child failed to report";
-  return failure;
+  return ReportFromChild(
+      [&] {
+        constexpr uid_t kNobody = 65534;
+        if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
+          ::_exit(kChildCannotRun);
+        return body();
+      },
+      "the unprivileged child");
 }
 
 }  // namespace veltaro::testing
