@@ -2,10 +2,8 @@
 // they find for files that are not what they should be.
 
 #include <gtest/gtest.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -20,6 +18,7 @@
 
 #include "tests/cli/CliRun.h"
 #include "tests/cli/MiniJson.h"
+#include "tests/support/FilePlaces.h"
 #include "tests/support/SmallDisk.h"
 
 namespace veltaro {
@@ -29,6 +28,8 @@ namespace fs = std::filesystem;
 using testing::CliRun;
 using testing::CopyExample;
 using testing::JsonReader;
+using testing::ModeOf;
+using testing::ReadFifo;
 using testing::ReadText;
 using testing::RunCli;
 using testing::TempFolder;
@@ -36,21 +37,6 @@ using testing::WriteText;
 
 bool Has(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
-}
-
-mode_t ModeOf(const std::string& path) {
-  struct stat st {};
-  return ::lstat(path.c_str(), &st) == 0 ? st.st_mode : 0;
-}
-
-// Collects what is written into a FIFO until the writer closes it.
-std::future<std::string> ReadFifo(const std::string& path) {
-  return std::async(std::launch::async, [path] {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream all;
-    all << in.rdbuf();
-    return all.str();
-  });
 }
 
 struct Outcome {
@@ -168,12 +154,7 @@ const OutputCase kCases[] = {
     {"calc onto a socket",
      [](const TempFolder& f, const std::string& p) {
        const std::string path = f / "sock";
-       const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-       sockaddr_un address{};
-       address.sun_family = AF_UNIX;
-       path.copy(address.sun_path, sizeof address.sun_path - 1);
-       EXPECT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-       ::close(fd);
+       EXPECT_TRUE(testing::MakeSocket(path));
        return Calc(p, {"--csv", path});
      },
      7, "Unable to write to %s/sock: it is not a regular file",

@@ -3,13 +3,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/persistence/AtomicFileWrite.h"
+#include "tests/support/FilePlaces.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WithoutRoot.h"
 
@@ -17,16 +17,10 @@ namespace veltaro {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::FileNamesIn;
 using testing::ReadText;
 using testing::TempFolder;
 using testing::WriteText;
-
-std::vector<std::string> Names(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename());
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 TEST(WriteFileAtomically, ReplacesTheFileAndLeavesNothingElse) {
   TempFolder folder;
@@ -35,7 +29,7 @@ TEST(WriteFileAtomically, ReplacesTheFileAndLeavesNothingElse) {
   ::chmod(path.c_str(), 0640);
   ASSERT_TRUE(WriteFileAtomically(path, "new\n").ok);
   EXPECT_EQ(ReadText(path), "new\n");
-  EXPECT_EQ(Names(folder.path()), std::vector<std::string>{"p.KRV"});
+  EXPECT_EQ(FileNamesIn(folder.path()), std::vector<std::string>{"p.KRV"});
   struct stat st {};
   ASSERT_EQ(::stat(path.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0640u);
@@ -70,7 +64,7 @@ TEST(WriteFileAtomically, LeavesAFolderOfTheSameNameAlone) {
   WriteText(path + "/inside", "x");
   EXPECT_FALSE(WriteFileAtomically(path, "new\n").ok);
   EXPECT_EQ(ReadText(path + "/inside"), "x");
-  EXPECT_EQ(Names(folder.path()), std::vector<std::string>{"p.KRV"});
+  EXPECT_EQ(FileNamesIn(folder.path()), std::vector<std::string>{"p.KRV"});
 }
 
 // A write that the system refuses half-way (here: beyond the process's file size limit, which
@@ -94,7 +88,7 @@ TEST(WriteFileAtomically, AWriteFailingHalfWayKeepsTheOldFile) {
   ASSERT_FALSE(s.ok);
   EXPECT_EQ(s.message.FullText(), "Unable to write to " + path + ": File too large");
   EXPECT_EQ(ReadText(path), old);
-  EXPECT_EQ(Names(folder.path()), std::vector<std::string>{"p.KRV"});
+  EXPECT_EQ(FileNamesIn(folder.path()), std::vector<std::string>{"p.KRV"});
 }
 
 TEST(WriteFileAtomically, AReadOnlyFolderKeepsTheOldFile) {
@@ -114,7 +108,7 @@ TEST(WriteFileAtomically, AReadOnlyFolderKeepsTheOldFile) {
   if (!failure) GTEST_SKIP() << "cannot drop root to make the folder read-only";
   EXPECT_EQ(*failure, "");
   EXPECT_EQ(ReadText(path), "old\n");
-  EXPECT_EQ(Names(folder.path()), std::vector<std::string>{"p.KRV"});
+  EXPECT_EQ(FileNamesIn(folder.path()), std::vector<std::string>{"p.KRV"});
 }
 
 }  // namespace

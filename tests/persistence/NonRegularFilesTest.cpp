@@ -2,10 +2,8 @@
 // none blocks, floods memory or replaces what is there, and each says what it found.
 
 #include <gtest/gtest.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -20,6 +18,7 @@
 #include "engine/persistence/ProjectFile.h"
 #include "engine/persistence/Settings.h"
 #include "engine/photometry/IESReader.h"
+#include "tests/support/FilePlaces.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WithoutRoot.h"
 
@@ -54,12 +53,7 @@ std::string EndlessDevice(const TempFolder& f) {
 }
 std::string Socket(const TempFolder& f) {
   const std::string path = f / "sock";
-  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  path.copy(address.sun_path, sizeof address.sun_path - 1);
-  EXPECT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-  ::close(fd);
+  EXPECT_TRUE(testing::MakeSocket(path));
   return path;
 }
 // A file of the size, all zero bytes, that takes no room on the disk.

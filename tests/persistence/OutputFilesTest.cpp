@@ -2,14 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +19,7 @@
 
 #include "engine/persistence/AtomicFileWrite.h"
 #include "engine/persistence/OutputFiles.h"
+#include "tests/support/FilePlaces.h"
 #include "tests/support/SmallDisk.h"
 #include "tests/support/TempFolder.h"
 
@@ -29,33 +27,11 @@ namespace veltaro {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::FileNamesIn;
+using testing::ModeOf;
 using testing::ReadText;
 using testing::TempFolder;
 using testing::WriteText;
-
-std::vector<std::string> Names(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-mode_t ModeOf(const std::string& path) {
-  struct stat st {};
-  return ::lstat(path.c_str(), &st) == 0 ? st.st_mode : 0;
-}
-
-// A FIFO with a reader at its other end, which collects what is written until the writer closes.
-struct FifoReader {
-  explicit FifoReader(const std::string& path)
-      : text(std::async(std::launch::async, [path] {
-          std::ifstream in(path, std::ios::binary);
-          std::ostringstream all;
-          all << in.rdbuf();
-          return all.str();
-        })) {}
-  std::future<std::string> text;
-};
 
 struct Place {
   const char* title;
@@ -156,12 +132,7 @@ const Place kPlaces[] = {
     {"a socket",
      [](const TempFolder& f) {
        const std::string path = f / "out.sock";
-       const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-       sockaddr_un address{};
-       address.sun_family = AF_UNIX;
-       path.copy(address.sun_path, sizeof address.sun_path - 1);
-       EXPECT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-       ::close(fd);
+       EXPECT_TRUE(testing::MakeSocket(path));
        return path;
      },
      false,
@@ -184,7 +155,7 @@ TEST_P(WriteInto, ReplacesOnlyWhatItShould) {
     EXPECT_EQ(s.message.FullText(), "Unable to write to " + path + ": " + place.refusal);
   }
   EXPECT_EQ(place.check(folder, path), "");
-  EXPECT_EQ(Names(folder.path()), place.names) << "files appeared or vanished";
+  EXPECT_EQ(FileNamesIn(folder.path()), place.names) << "files appeared or vanished";
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, WriteInto, ::testing::ValuesIn(kPlaces),
@@ -201,9 +172,9 @@ TEST(OutputFiles, WritesIntoAFifoAndADeviceDirectly) {
   TempFolder folder;
   const std::string fifo = folder / "out.fifo";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  FifoReader reader(fifo);
+  std::future<std::string> reader = testing::ReadFifo(fifo);
   ASSERT_TRUE(WriteFileAtomically(fifo, kNew).ok);
-  EXPECT_EQ(reader.text.get(), kNew);
+  EXPECT_EQ(reader.get(), kNew);
   EXPECT_TRUE(S_ISFIFO(ModeOf(fifo)));
 
   // A device node of its own where that is allowed (root), the system's null device elsewhere.
@@ -212,7 +183,7 @@ TEST(OutputFiles, WritesIntoAFifoAndADeviceDirectly) {
   ASSERT_TRUE(WriteFileAtomically(device, kNew).ok);
   EXPECT_TRUE(S_ISCHR(ModeOf(device)));
   EXPECT_EQ(ReadText(device), "");
-  const std::vector<std::string> left = Names(folder.path());
+  const std::vector<std::string> left = FileNamesIn(folder.path());
   EXPECT_EQ(left.size(), device == "/dev/null" ? 1u : 2u) << "a temporary file was left";
 }
 
@@ -252,7 +223,7 @@ TEST(OutputFiles, AnInterruptedSaveLeavesAPrivateTemporaryThatTheNextSaveRemoves
   ::waitpid(child, &status, 0);
   ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
 
-  std::vector<std::string> names = Names(folder.path());
+  std::vector<std::string> names = FileNamesIn(folder.path());
   ASSERT_EQ(names.size(), 2u) << "the killed save left no temporary file";
   const std::string stale = names[0] == "private.KRV" ? names[1] : names[0];
   EXPECT_EQ(ModeOf(folder / stale) & 0777, 0600u) << stale;
@@ -260,7 +231,7 @@ TEST(OutputFiles, AnInterruptedSaveLeavesAPrivateTemporaryThatTheNextSaveRemoves
   EXPECT_EQ(ReadText(path), "old\n");
 
   ASSERT_TRUE(WriteFileAtomically(path, kNew).ok);
-  EXPECT_EQ(Names(folder.path()), std::vector<std::string>{"private.KRV"});
+  EXPECT_EQ(FileNamesIn(folder.path()), std::vector<std::string>{"private.KRV"});
   EXPECT_EQ(HoldsNew(path), "");
 }
 
@@ -282,7 +253,7 @@ TEST(OutputFiles, ReplacesNothingUntilEveryOutputIsComplete) {
     // Given up without Commit: the temporary file goes, the old file stays.
   }
   EXPECT_EQ(ReadText(csv), "old grid\n");
-  EXPECT_EQ(Names(folder.path()), (std::vector<std::string>{"figures.json", "grid.csv"}));
+  EXPECT_EQ(FileNamesIn(folder.path()), (std::vector<std::string>{"figures.json", "grid.csv"}));
 
   OutputFiles outputs;
   ASSERT_TRUE(outputs.Add(csv, "new grid\n").ok);
@@ -290,7 +261,7 @@ TEST(OutputFiles, ReplacesNothingUntilEveryOutputIsComplete) {
   ASSERT_TRUE(outputs.Commit().ok);
   EXPECT_EQ(ReadText(csv), "new grid\n");
   EXPECT_EQ(ReadText(json), "new figures\n");
-  EXPECT_EQ(Names(folder.path()), (std::vector<std::string>{"figures.json", "grid.csv"}));
+  EXPECT_EQ(FileNamesIn(folder.path()), (std::vector<std::string>{"figures.json", "grid.csv"}));
 }
 
 TEST(OutputFiles, RefusesAProtectedFileByAnyName) {
@@ -324,7 +295,8 @@ TEST(OutputFiles, SaysWhyTheSystemRefused) {
           if (s.message.FullText() != "Unable to write to " + path + ": " + c.cause)
             return "message: " + s.message.FullText();
           if (ReadText(path) != "old\n") return "the old file changed";
-          if (Names(disk) != std::vector<std::string>{"p.KRV"}) return "a temporary file was left";
+          if (FileNamesIn(disk) != std::vector<std::string>{"p.KRV"})
+            return "a temporary file was left";
           return {};
         });
     if (!failure) GTEST_SKIP() << "cannot mount a small file system here";
