@@ -39,14 +39,6 @@ T* Named(QObject* parent, const char* name) {
   return child;
 }
 
-// Clicks a button of a modal box once the click can no longer block the poller.
-void ClickLater(QWidget* box, const char* name) {
-  QPointer<QPushButton> button = Named<QPushButton>(box, name);
-  QTimer::singleShot(0, box, [button] {
-    if (button) button->click();
-  });
-}
-
 void ChooseFile(QWidget* dialog, const QString& path) {
   auto* files = qobject_cast<QFileDialog*>(dialog);
   if (!files) {
@@ -68,10 +60,7 @@ void Answer(QWidget* w, QMessageBox::StandardButton which) {
     ModalScript::Close(w);
     return;
   }
-  QPointer<QAbstractButton> button = box->button(which);
-  QTimer::singleShot(0, box, [button] {
-    if (button) button->click();
-  });
+  ModalScript::ClickLater(box->button(which));
 }
 
 std::shared_ptr<const CalculationResult> Result(const std::string& caption) {
@@ -278,12 +267,13 @@ class MainWindowTest : public QObject {
     MainWindow window(WithSettings());
     bool historyShown = true;
     ModalScript poller;
-    poller.Then([](QWidget* about) { ClickLater(about, "OKButton"); }).Then([&](QWidget* box) {
-      historyShown = Named<QLabel>(box, "lblHistory")->isVisible();
-      for (const char* name : {"btnHistory1", "btnHistory2", "btnHistory3", "btnHistory4"})
-        historyShown = historyShown || Named<QPushButton>(box, name)->isVisible();
-      ClickLater(box, "btnAbort");
-    });
+    poller.Then([](QWidget* about) { ModalScript::ClickLater(about, "OKButton"); })
+        .Then([&](QWidget* box) {
+          historyShown = Named<QLabel>(box, "lblHistory")->isVisible();
+          for (const char* name : {"btnHistory1", "btnHistory2", "btnHistory3", "btnHistory4"})
+            historyShown = historyShown || Named<QPushButton>(box, name)->isVisible();
+          ModalScript::ClickLater(box, "btnAbort");
+        });
     StartUp(window, poller);
     QVERIFY(!poller.GaveUp());
     QVERIFY(!historyShown);
@@ -296,8 +286,8 @@ class MainWindowTest : public QObject {
   void creatingANewProjectAsksIndoorOrOutdoor() {
     MainWindow window(WithSettings());
     ModalScript poller;
-    poller.Then([](QWidget* about) { ClickLater(about, "OKButton"); })
-        .Then([](QWidget* box) { ClickLater(box, "btnNew"); })
+    poller.Then([](QWidget* about) { ModalScript::ClickLater(about, "OKButton"); })
+        .Then([](QWidget* box) { ModalScript::ClickLater(box, "btnNew"); })
         .ThenStop();
     window.show();
     window.Start();
@@ -324,7 +314,7 @@ class MainWindowTest : public QObject {
     QPointer<QWidget> newProjectBox;
     QStringList shown;
     ModalScript poller;
-    poller.Then([](QWidget* about) { ClickLater(about, "OKButton"); })
+    poller.Then([](QWidget* about) { ModalScript::ClickLater(about, "OKButton"); })
         .Then([&](QWidget* box) {
           newProjectBox = box;
           QVERIFY(Named<QLabel>(box, "lblHistory")->isVisible());
@@ -332,7 +322,7 @@ class MainWindowTest : public QObject {
             auto* b = Named<QPushButton>(box, name);
             if (b->isVisible()) shown << b->text() + QLatin1Char('|') + b->toolTip();
           }
-          ClickLater(box, "btnHistory1");
+          ModalScript::ClickLater(box, "btnHistory1");
         })
         .Then([&](QWidget* w) {
           auto* box = qobject_cast<QMessageBox*>(w);

@@ -68,6 +68,30 @@ class ModalScript : public QObject {
       Close(w);
     });
   }
+  // Clicks a button of a modal window once the click can no longer block the script: a click
+  // that opens another modal window runs its loop from an event of its own.
+  static void ClickLater(QAbstractButton* button) {
+    QPointer<QAbstractButton> target = button;
+    QTimer::singleShot(0, button, [target] {
+      if (target) target->click();
+    });
+  }
+  // Clicks the button named `name` of `window` once the click can no longer block the script.
+  static void ClickLater(QWidget* window, const char* name) {
+    auto* button = window->findChild<QAbstractButton*>(QString::fromLatin1(name));
+    if (!button) qFatal("no %s", name);
+    ClickLater(button);
+  }
+  // A handler that answers a question box with one of its standard buttons; anything else is
+  // closed.
+  static Handler Press(QMessageBox::StandardButton which) {
+    return [which](QWidget* w) {
+      auto* box = qobject_cast<QMessageBox*>(w);
+      if (!box || !box->button(which)) return Close(w);
+      ClickLater(box->button(which));
+    };
+  }
+
   // The next modal window is the one the test goes on with: watching stops there.
   ModalScript& ThenStop() {
     return Then([this](QWidget*) { timer_.stop(); });

@@ -25,14 +25,6 @@ using veltaro::app::MainWindow;
 namespace {
 
 // Clicks a button of a modal box once the click can no longer block the script.
-void ClickLater(QWidget* box, const char* name) {
-  QPointer<QPushButton> button = box->findChild<QPushButton*>(QString::fromLatin1(name));
-  if (!button) qFatal("no %s", name);
-  QTimer::singleShot(0, box, [button] {
-    if (button) button->click();
-  });
-}
-
 bool AnyVisible(const QMetaObject& kind) {
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w->isVisible() && w->metaObject()->inherits(&kind)) return true;
@@ -103,12 +95,12 @@ class OpenFromOutsideTest : public QObject {
 
     bool newProjectBox = false;
     ModalScript script;
-    script.Then([](QWidget* about) { ClickLater(about, "OKButton"); });
+    script.Then([](QWidget* about) { ModalScript::ClickLater(about, "OKButton"); });
     if (!message.isEmpty()) {
       // A project that does not open leaves the usual start-up questions.
       script.ThenBox(message).Then([&](QWidget* box) {
         newProjectBox = qobject_cast<veltaro::app::NewProjectBox*>(box) != nullptr;
-        ClickLater(box, "btnAbort");
+        ModalScript::ClickLater(box, "btnAbort");
       });
     }
     window.show();

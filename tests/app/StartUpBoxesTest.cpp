@@ -228,11 +228,7 @@ class StartUpBoxesTest : public QObject {
           auto* box = qobject_cast<QMessageBox*>(w);
           if (!box) return ModalScript::Close(w);
           offered = box->text();
-          QPointer<QPushButton> button = box->findChild<QPushButton*>(
-              open ? QStringLiteral("btnOpenRecovered") : QStringLiteral("btnDiscardRecovered"));
-          QTimer::singleShot(0, box, [button] {
-            if (button) button->click();
-          });
+          ModalScript::ClickLater(box, open ? "btnOpenRecovered" : "btnDiscardRecovered");
         });
     if (!open)
       script.Then([&](QWidget* w) {

@@ -101,10 +101,7 @@ class UnsavedChangesTest : public QObject {
       auto* box = qobject_cast<QMessageBox*>(w);
       if (!box || !box->button(answer)) return ModalScript::Close(w);
       asked = box->text();
-      QPointer<QAbstractButton> button = box->button(answer);
-      QTimer::singleShot(0, box, [button] {
-        if (button) button->click();
-      });
+      ModalScript::ClickLater(box->button(answer));
     });
     const bool goesOn = answer != QMessageBox::Cancel;
     if (command == QLatin1String("Load1") && goesOn)
@@ -154,16 +151,9 @@ class UnsavedChangesTest : public QObject {
     window.show();
     window.Model().Name = "Harbour";
     ModalScript script;
-    script
-        .Then([](QWidget* w) {
-          auto* box = qobject_cast<QMessageBox*>(w);
-          if (!box) return ModalScript::Close(w);
-          QPointer<QAbstractButton> save = box->button(QMessageBox::Save);
-          QTimer::singleShot(0, box, [save] {
-            if (save) save->click();
-          });
-        })
-        .Then([&](QWidget* w) { ChooseFile(w, where); });
+    script.Then(ModalScript::Press(QMessageBox::Save)).Then([&](QWidget* w) {
+      ChooseFile(w, where);
+    });
     QVERIFY(window.close());
     QVERIFY2(script.Done(), qPrintable(script.Report()));
     QCOMPARE(NameInFile(where), QStringLiteral("Harbour"));
@@ -173,16 +163,9 @@ class UnsavedChangesTest : public QObject {
     again.show();
     again.Model().Name = "Harbour 2";
     ModalScript giveUp;
-    giveUp
-        .Then([](QWidget* w) {
-          auto* box = qobject_cast<QMessageBox*>(w);
-          if (!box) return ModalScript::Close(w);
-          QPointer<QAbstractButton> save = box->button(QMessageBox::Save);
-          QTimer::singleShot(0, box, [save] {
-            if (save) save->click();
-          });
-        })
-        .Then([](QWidget* w) { ModalScript::Close(w); });
+    giveUp.Then(ModalScript::Press(QMessageBox::Save)).Then([](QWidget* w) {
+      ModalScript::Close(w);
+    });
     QVERIFY(!again.close());
     QVERIFY2(giveUp.Done(), qPrintable(giveUp.Report()));
     QVERIFY(again.isVisible());
@@ -222,27 +205,17 @@ class UnsavedChangesTest : public QObject {
     window.show();
     QVERIFY(window.OpenProject(quay));
     window.Model().Name = "Quay, edited";
-    auto answerWith = [](QMessageBox::StandardButton which) {
-      return [which](QWidget* w) {
-        auto* box = qobject_cast<QMessageBox*>(w);
-        if (!box) return ModalScript::Close(w);
-        QPointer<QAbstractButton> button = box->button(which);
-        QTimer::singleShot(0, box, [button] {
-          if (button) button->click();
-        });
-      };
-    };
     {
       // Cancel keeps the session from ending.
       ModalScript script;
-      script.Then(answerWith(QMessageBox::Cancel));
+      script.Then(ModalScript::Press(QMessageBox::Cancel));
       QVERIFY(!window.SettleBeforeSessionEnds(true));
       QVERIFY2(script.Done(), qPrintable(script.Report()));
     }
     {
       // Discard lets it end, and the window then closes without asking again.
       ModalScript script;
-      script.Then(answerWith(QMessageBox::Discard));
+      script.Then(ModalScript::Press(QMessageBox::Discard));
       QVERIFY(window.SettleBeforeSessionEnds(true));
       QVERIFY(window.close());
       QVERIFY2(script.Done(), qPrintable(script.Report()));
