@@ -111,6 +111,17 @@ class MainWindowTest : public QObject {
     return dir_.filePath(fileName);
   }
 
+  // The same, naming `iesPath` as the photometric file of the slot's `section`.
+  QString WriteProjectNaming(const QString& fileName, const std::string& name, const char* section,
+                             const std::string& iesPath) {
+    const QString path = WriteProject(fileName, name);
+    auto file = veltaro::ProfileFile::Load(path.toStdString());
+    if (!file.ok()) qFatal("cannot read %s back", qPrintable(fileName));
+    file->WriteString(section, "FileName", iesPath);
+    if (!file->Save(path.toStdString()).ok) qFatal("cannot save %s", qPrintable(fileName));
+    return path;
+  }
+
   // Runs the start-up sequence with the handlers given for the boxes after the About box.
   void StartUp(MainWindow& window, ModalScript& poller) {
     window.show();
@@ -405,13 +416,8 @@ class MainWindowTest : public QObject {
     const QString fixture = QStringLiteral(VELTARO_TEST_DATA_DIR "/ies/basic_1995.ies");
     QVERIFY(QFile::exists(fixture));
     // A project naming the file in a folder that no longer exists.
-    const QString project = WriteProject(QStringLiteral("Lost.KRV"), "Lost");
-    {
-      auto file = veltaro::ProfileFile::Load(project.toStdString());
-      QVERIFY(file.ok());
-      file->WriteString("Luminaire2", "FileName", "/nowhere/at/all/Basic_1995.ies");
-      QVERIFY(file->Save(project.toStdString()).ok);
-    }
+    const QString project = WriteProjectNaming(QStringLiteral("Lost.KRV"), "Lost", "Luminaire2",
+                                               "/nowhere/at/all/Basic_1995.ies");
     MainWindow window(WithSettings());
     window.show();
     QString message;
@@ -443,13 +449,8 @@ class MainWindowTest : public QObject {
       QVERIFY(f.open(QIODevice::WriteOnly));
       f.write(QByteArray::fromStdString(veltaro::test::LdtText(veltaro::test::LdtContent{})));
     }
-    const QString project = WriteProject(QStringLiteral("LostLdt.KRV"), "LostLdt");
-    {
-      auto file = veltaro::ProfileFile::Load(project.toStdString());
-      QVERIFY(file.ok());
-      file->WriteString("Luminaire3", "FileName", "C:\\Lighting\\LDT\\Panel_600.ldt");
-      QVERIFY(file->Save(project.toStdString()).ok);
-    }
+    const QString project = WriteProjectNaming(QStringLiteral("LostLdt.KRV"), "LostLdt",
+                                               "Luminaire3", "C:\\Lighting\\LDT\\Panel_600.ldt");
     MainWindow window(WithSettings());
     window.show();
     QString message;
