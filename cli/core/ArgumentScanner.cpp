@@ -18,8 +18,11 @@ Result<std::optional<Argument>> ArgumentScanner::Next() {
       optionsEnded_ = true;
       continue;
     }
-    if (optionsEnded_ || arg.size() < 2 || arg[0] != '-')
-      return std::optional<Argument>(Argument{Argument::Kind::Operand, arg, ""});
+    if (optionsEnded_ || arg.size() < 2 || arg[0] != '-') {
+      if (project_) return bad("more than one project file: '" + arg + "'");
+      project_ = arg;
+      continue;
+    }
     std::string name = arg;
     std::optional<std::string> inlineValue;
     if (const size_t eq = arg.find('='); eq != std::string::npos && arg.starts_with("--")) {
@@ -37,6 +40,11 @@ Result<std::optional<Argument>> ArgumentScanner::Next() {
     return std::optional<Argument>(Argument{Argument::Kind::Option, name, args_[next_++]});
   }
   return std::optional<Argument>();
+}
+
+Result<std::string> ArgumentScanner::Project() const {
+  if (!project_ || project_->empty()) return Message::Error("no project file given");
+  return *project_;
 }
 
 std::optional<int> WholeNumber(std::string_view text, int low, int high) {

@@ -10,23 +10,26 @@
 
 namespace veltaro::cli {
 
-// One argument of a command, as the scanner reads it.
+// One option or flag of a command, as the scanner reads it.
 struct Argument {
-  enum class Kind { Operand, Flag, Option };
-  Kind kind = Kind::Operand;
-  std::string name;   // the option or flag ("--kind"); the operand itself
+  enum class Kind { Flag, Option };
+  Kind kind = Kind::Flag;
+  std::string name;   // "--kind"
   std::string value;  // an option's value
 };
 
 // Reads a command's arguments in order: options that take their value after "=" or as the next
-// argument, flags that take none, and operands (the project file). "--" ends the options, so
-// that a file whose name starts with "-" can be named.
+// argument, flags that take none, and the one operand, the project file, which it keeps. "--"
+// ends the options, so that a file whose name starts with "-" can be named.
 class ArgumentScanner {
  public:
   ArgumentScanner(const std::vector<std::string>& args, std::set<std::string_view> flags,
                   std::set<std::string_view> options);
-  // The next argument, nothing at the end, or the message that says what is wrong with it.
+  // The next option or flag, nothing at the end, or the message that says what is wrong with it
+  // (a second project file among them).
   Result<std::optional<Argument>> Next();
+  // The project file the arguments named, once they are read.
+  Result<std::string> Project() const;
 
  private:
   const std::vector<std::string>& args_;
@@ -34,6 +37,7 @@ class ArgumentScanner {
   std::set<std::string_view> options_;
   size_t next_ = 0;
   bool optionsEnded_ = false;
+  std::optional<std::string> project_;
 };
 
 // A whole number from `low` to `high` written in full, or nothing.

@@ -29,7 +29,6 @@ void DefaultImageSize(DiagramKind diagram, int& width, int& height) {
 
 Result<CalcOptions> ParseCalcOptions(const std::vector<std::string>& args) {
   CalcOptions options;
-  bool haveProject = false;
   std::optional<CalcKind> kind;
   std::optional<DiagramKind> diagram;
   std::optional<std::string> size;
@@ -42,12 +41,6 @@ Result<CalcOptions> ParseCalcOptions(const std::vector<std::string>& args) {
     if (!next) return next.message();
     if (!next.value()) break;
     const Argument& a = *next.value();
-    if (a.kind == Argument::Kind::Operand) {
-      if (haveProject) return Bad("more than one project file: '" + a.name + "'");
-      options.project = a.name;
-      haveProject = true;
-      continue;
-    }
     if (a.kind == Argument::Kind::Flag) {
       if (a.name == "--direct-only")
         options.directOnly = true;
@@ -83,7 +76,9 @@ Result<CalcOptions> ParseCalcOptions(const std::vector<std::string>& args) {
     }
   }
 
-  if (!haveProject || options.project.empty()) return Bad("no project file given");
+  Result<std::string> project = scanner.Project();
+  if (!project) return project.message();
+  options.project = std::move(project.value());
   if (!kind) return Bad("--kind is missing; KIND is one of " + KindNameList());
   options.kind = *kind;
 

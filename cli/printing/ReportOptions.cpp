@@ -17,7 +17,6 @@ Message Bad(std::string text) {
 
 Result<ReportOptions> ParseReportOptions(const std::vector<std::string>& args) {
   ReportOptions options;
-  bool haveProject = false;
   ArgumentScanner scanner(args, {"--cba", "--no-cba"},
                           {"--pdf", "--pages", "--diagrams", "--court"});
   while (true) {
@@ -25,12 +24,6 @@ Result<ReportOptions> ParseReportOptions(const std::vector<std::string>& args) {
     if (!next) return next.message();
     if (!next.value()) break;
     const Argument& a = *next.value();
-    if (a.kind == Argument::Kind::Operand) {
-      if (haveProject) return Bad("more than one project file: '" + a.name + "'");
-      options.project = a.name;
-      haveProject = true;
-      continue;
-    }
     if (a.kind == Argument::Kind::Flag) {
       options.cba = a.name == "--cba";
       continue;
@@ -67,7 +60,9 @@ Result<ReportOptions> ParseReportOptions(const std::vector<std::string>& args) {
       options.diagrams = diagrams;
     }
   }
-  if (!haveProject || options.project.empty()) return Bad("no project file given");
+  Result<std::string> project = scanner.Project();
+  if (!project) return project.message();
+  options.project = std::move(project.value());
   if (options.pdf.empty()) return Bad("--pdf FILE is missing: the report goes to a PDF file");
   return options;
 }
