@@ -239,8 +239,8 @@ BENCHMARK_CAPTURE(BM_ReferencePoint, wall, CalcKind::BuildingExterior)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// `threads` 0: all the cores this process may run on. Each iteration runs the grid on one core
-// and then on `threads`, so that both see the same state of a shared machine; the speed-up is the
+// `threads` 0: all the cores this process may run on. Each iteration runs the grid on `threads`
+// and then on one core, so that both see the same state of a shared machine; the speed-up is the
 // best of the one over the best of the other. The machine's own ceiling is measured beside it:
 // `threads` copies of the one-core grid at once, each on its grid, share nothing of ours, so what
 // one copy loses on average against a copy alone (clock speed under load, other tenants, shared
@@ -254,11 +254,12 @@ void BM_ReferenceThreads(benchmark::State& state, int threads) {
   for (int t = 0; t < threads; ++t) grids.push_back(std::make_unique<LuxGrid>());
   double bestOne = 1e30, bestMany = 1e30, bestCopy = 1e30, evaluations = 0.0;
   for (auto _ : state) {
-    bestOne = std::min(bestOne, RunGrid(*scene.model, CalcKind::CustomArea, 1, *grids[0]).seconds);
     const GridRun run = RunGrid(*scene.model, CalcKind::CustomArea, threads, *grids[0]);
     bestMany = std::min(bestMany, run.seconds);
     evaluations = run.evaluations;
     if (threads > 1) {
+      bestOne =
+          std::min(bestOne, RunGrid(*scene.model, CalcKind::CustomArea, 1, *grids[0]).seconds);
       std::vector<double> copySeconds(static_cast<size_t>(threads));
       std::vector<std::thread> copies;
       for (size_t t = 0; t < copySeconds.size(); ++t)
@@ -282,7 +283,8 @@ void BM_ReferenceThreads(benchmark::State& state, int threads) {
     state.counters["of_ceiling"] = speedup / ceiling;
   }
   state.SetLabel(threads > cores ? "more threads than the " + std::to_string(cores) + " cores"
-                                 : "best of 7, " + std::to_string(cores) + " cores");
+                                 : "best of " + std::to_string(state.iterations()) + ", " +
+                                       std::to_string(cores) + " cores");
 }
 BENCHMARK_CAPTURE(BM_ReferenceThreads, 1, 1)
     ->Iterations(5)

@@ -32,23 +32,23 @@ bool RunFile(const std::filesystem::path& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  LLVMFuzzerTestOneInput(nullptr, 0);
-  int runs = 1;
-  bool allRead = true;
+  std::vector<std::filesystem::path> files;
   for (int i = 1; i < argc; ++i) {
     const std::filesystem::path arg(argv[i]);
     std::error_code error;
-    if (std::filesystem::is_directory(arg, error)) {
-      std::vector<std::filesystem::path> files;
-      for (const auto& entry : std::filesystem::directory_iterator(arg, error))
-        if (entry.is_regular_file()) files.push_back(entry.path());
-      std::sort(files.begin(), files.end());
-      for (const auto& file : files) runs += RunFile(file) ? 1 : 0;
-    } else {
-      allRead = RunFile(arg) && allRead;
-      ++runs;
+    if (!std::filesystem::is_directory(arg, error)) {
+      files.push_back(arg);
+      continue;
     }
+    std::vector<std::filesystem::path> inFolder;
+    for (const auto& entry : std::filesystem::directory_iterator(arg, error))
+      if (entry.is_regular_file()) inFolder.push_back(entry.path());
+    std::sort(inFolder.begin(), inFolder.end());
+    files.insert(files.end(), inFolder.begin(), inFolder.end());
   }
-  std::printf("%d inputs replayed\n", runs);
-  return allRead ? 0 : 1;
+  LLVMFuzzerTestOneInput(nullptr, 0);
+  int unread = 0;
+  for (const auto& file : files) unread += RunFile(file) ? 0 : 1;
+  std::printf("%zu inputs replayed\n", files.size() + 1 - static_cast<size_t>(unread));
+  return unread == 0 ? 0 : 1;
 }
