@@ -19,8 +19,10 @@ double Clamp(double x, double lo, double hi) {
 
 // Vertical angle gamma from nadir, horizontal angle C around the vertical axis. The zone between
 // gamma0 and gamma1 has the solid angle 2 pi (cos gamma0 - cos gamma1) per full turn; the angles
-// are clamped to 0..180 so that nothing outside the sphere counts.
-double TypeCFlux(const IESFileData& s) {
+// are clamped to 0..180 so that nothing outside the sphere counts. Only the part of each interval
+// between `from` and `to` counts, its cut ends taking the linearly interpolated intensity; an
+// interval wholly inside the band is summed exactly as the whole-sphere flux sums it.
+double TypeCFlux(const IESFileData& s, double from, double to) {
   const size_t nv = static_cast<size_t>(s.NumVertAngles);
   const size_t nh = static_cast<size_t>(s.NumHorzAngles);
   double weighted = 0.0;
@@ -30,10 +32,23 @@ double TypeCFlux(const IESFileData& s) {
     if (w == 0.0) continue;
     const float* row = s.CandelaRow(static_cast<int>(h));
     double plane = 0.0;
-    double cosLower = std::cos(Clamp(s.VertAngles[0], 0.0, 180.0) * kRad);
+    double lower = Clamp(s.VertAngles[0], 0.0, 180.0);
+    double cosLower = std::cos(lower * kRad);
     for (size_t v = 1; v < nv; ++v) {
-      const double cosUpper = std::cos(Clamp(s.VertAngles[v], 0.0, 180.0) * kRad);
-      plane += 0.5 * (static_cast<double>(row[v - 1]) + row[v]) * (cosLower - cosUpper);
+      const double upper = Clamp(s.VertAngles[v], 0.0, 180.0);
+      const double cosUpper = std::cos(upper * kRad);
+      if (lower >= from && upper <= to) {
+        plane += 0.5 * (static_cast<double>(row[v - 1]) + row[v]) * (cosLower - cosUpper);
+      } else if (upper > from && lower < to && upper > lower) {
+        const double a = std::max(lower, from);
+        const double b = std::min(upper, to);
+        const auto at = [&](double g) {
+          const double t = (g - lower) / (upper - lower);
+          return static_cast<double>(row[v - 1]) + t * (static_cast<double>(row[v]) - row[v - 1]);
+        };
+        plane += 0.5 * (at(a) + at(b)) * (std::cos(a * kRad) - std::cos(b * kRad));
+      }
+      lower = upper;
       cosLower = cosUpper;
     }
     weighted += w * plane;
@@ -84,7 +99,17 @@ double IntegratedLuminaireFlux(const IESFileData& slot) {
       slot.HorzAngles.size() < static_cast<size_t>(nh) ||
       slot.Candela.size() < static_cast<size_t>(nv) * static_cast<size_t>(nh))
     return 0.0;
-  return slot.IsTypeB ? TypeBFlux(slot) : TypeCFlux(slot);
+  return slot.IsTypeB ? TypeBFlux(slot) : TypeCFlux(slot, 0.0, 180.0);
+}
+
+double LuminaireFluxBetween(const IESFileData& slot, double from, double to) {
+  const int nv = slot.NumVertAngles;
+  const int nh = slot.NumHorzAngles;
+  if (slot.IsTypeB || nv < 1 || nh < 1 || slot.VertAngles.size() < static_cast<size_t>(nv) ||
+      slot.HorzAngles.size() < static_cast<size_t>(nh) ||
+      slot.Candela.size() < static_cast<size_t>(nv) * static_cast<size_t>(nh) || !(to > from))
+    return 0.0;
+  return TypeCFlux(slot, from, to);
 }
 
 }  // namespace veltaro

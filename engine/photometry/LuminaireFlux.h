@@ -13,4 +13,9 @@ namespace veltaro {
 // lamp (absolute photometry). LumenScale is not applied.
 double IntegratedLuminaireFlux(const IESFileData& slot);
 
+// The flux of a Type C or Type A table between the vertical angles `from` and `to` (degrees from
+// nadir), lumens, by the same integration: the cones of the glare ratings' flux fractions. 0 for
+// a Type B table. LumenScale is not applied.
+double LuminaireFluxBetween(const IESFileData& slot, double from, double to);
+
 }  // namespace veltaro
