@@ -8,6 +8,7 @@
 
 #include "cli/core/Commands.h"
 #include "cli/core/JsonText.h"
+#include "cli/photometry/UgrOption.h"
 #include "engine/photometry/EulumdatHeader.h"
 #include "engine/photometry/IESFileData.h"
 #include "engine/photometry/PhotometricFile.h"
@@ -309,7 +310,14 @@ std::string JsonReport(const IESFileData& d) {
 
 }  // namespace
 
-int RunIesCommand(const std::vector<std::string>& args) {
+int RunIesCommand(const std::vector<std::string>& arguments) {
+  std::vector<std::string> args = arguments;
+  const UgrOption ugr = TakeUgrOption(args);
+  if (!ugr.error.empty()) {
+    std::fprintf(stderr, "veltaro-cli ies: %s\n", ugr.error.c_str());
+    PrintUsage(true);
+    return 2;
+  }
   bool json = false;
   std::string path;
   for (const std::string& a : args) {
@@ -340,6 +348,7 @@ int RunIesCommand(const std::vector<std::string>& args) {
     std::fprintf(stderr, "%s\n", status.message.FullText().c_str());
     return 1;
   }
+  if (ugr.wanted) return RunUgrTable(slot, ugr);
   const std::string report = json ? JsonReport(slot) : TextReport(slot);
   std::fwrite(report.data(), 1, report.size(), stdout);
   return 0;

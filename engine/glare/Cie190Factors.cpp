@@ -77,9 +77,10 @@ std::optional<std::array<double, 4>> Cie190Factors::Fgl(double k) const {
   // The table gives its indices to two decimals (1.33 for 4/3); a room index within half of that
   // reads the row itself.
   constexpr double kSameIndex = 0.005;
-  for (size_t i = 0; i < fgl_.size(); ++i) {
-    if (std::fabs(k - fgl_[i].k) <= kSameIndex) return fgl_[i].f;
-    if (i + 1 < fgl_.size() && k > fgl_[i].k && k < fgl_[i + 1].k) {
+  for (const FglRow& row : fgl_)
+    if (std::fabs(k - row.k) <= kSameIndex) return row.f;
+  for (size_t i = 0; i + 1 < fgl_.size(); ++i) {
+    if (k > fgl_[i].k && k < fgl_[i + 1].k) {
       const double t = (k - fgl_[i].k) / (fgl_[i + 1].k - fgl_[i].k);
       std::array<double, 4> out{};
       for (size_t j = 0; j < 4; ++j) out[j] = fgl_[i].f[j] + t * (fgl_[i + 1].f[j] - fgl_[i].f[j]);
