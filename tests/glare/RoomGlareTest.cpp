@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "engine/glare/EyeIlluminance.h"
+#include "engine/glare/RoomGlare.h"
+#include "engine/glare/RoomGlareOfResult.h"
+#include "engine/indoor/IndoorCalculation.h"
+#include "tests/support/IndoorFixtures.h"
+
+namespace veltaro {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+const GuthPositionIndex& Guth() {
+  static const GuthPositionIndex table = GuthPositionIndex::Load().value();
+  return table;
+}
+
+// 1000 cd in every direction from a sphere of 0.2 m: the same area, 0.01 pi m^2, from anywhere.
+IESFileData GlowingSphere() {
+  IESFileData d = test::UniformSource();
+  d.Width = d.Length = d.Height = -0.2f;
+  return d;
+}
+
+TEST(EyeIlluminance, ConfigurationFactorsOfLargePlanesAndOfWhatLiesBehind) {
+  // A vertical surface sees half of its half space above the horizontal and half below.
+  const double big = 1e5;
+  const double up = ConfigurationFactorToRectangle(0, 0, 1.2, 0, 1, -big, big, -big, big, 3.2);
+  const double down = ConfigurationFactorToRectangle(0, 0, 1.2, 0, 1, -big, big, -big, big, 0.0);
+  EXPECT_NEAR(up, 0.5, 1e-4);
+  EXPECT_NEAR(down, 0.5, 1e-4);
+  // Only what lies in front counts: a ceiling wholly behind the eye gives nothing.
+  EXPECT_EQ(ConfigurationFactorToRectangle(0, 0, 1.2, 0, 1, -5, 5, -9, -1, 3.2), 0.0);
+  // A ceiling as far above as a floor below looks the same.
+  EXPECT_NEAR(ConfigurationFactorToRectangle(2, 0, 1.5, 0, 1, 0, 4, 0, 6, 3.0),
+              ConfigurationFactorToRectangle(2, 0, 1.5, 0, 1, 0, 4, 0, 6, 0.0), 1e-12);
+}
+
+TEST(EyeIlluminance, AUniformlyBrightRoomGivesItsExitanceAtTheEye) {
+  RoomExitances room{4.0, 6.0, 0.8, 2.8, 120.0, 120.0, 120.0};
+  for (const GlareObserver& o : DefaultGlareObservers(4.0, 6.0))
+    EXPECT_NEAR(IndirectEyeIlluminance(room, o.x, o.y, o.eyeHeight, o.dirX, o.dirY), 120.0, 1e-9)
+        << o.name;
+}
+
+TEST(RoomGlare, OneLuminaireMatchesTheFormulaByHand) {
+  // The eye at the middle of the top wall of a 4 m x 6 m room, 1.2 m high, looking down the
+  // plan; the sphere 4 m ahead on the line of sight, 3.2 m high. R = 4, T = 0, H = 2: H/R 0.5,
+  // p = 2.86; d^2 = 20. L^2 omega / p^2 = I^2 / (Ap d^2 p^2) = 1e6 / (0.01 pi x 20 x 2.86^2)
+  // = 194573. Every surface with an exitance of 100 lm/m^2: E = 100 lx at the eye,
+  // Lb = 100 / pi = 31.831 cd/m^2. UGR = 8 log10(0.25 / 31.831 x 194573) = 25.47.
+  const IESFileData sphere = GlowingSphere();
+  const RoomExitances room{4.0, 6.0, 0.8, 2.8, 100.0, 100.0, 100.0};
+  const GlareObserver eye{"Top wall", 2.0, 0.0, 1.2, 0.0, 1.0};
+  const RoomGlare g =
+      ComputeRoomGlare({{&sphere, 1.0, 2.0, 4.0, 3.2, 0.0}}, false, room, {eye}, Guth());
+  ASSERT_TRUE(g.refused.empty()) << g.refused;
+  ASSERT_EQ(g.observers.size(), 1u);
+  const double sum = 1e6 / (0.01 * kPi * 20.0 * 2.86 * 2.86);
+  EXPECT_NEAR(g.observers[0].backgroundLuminance, 100.0 / kPi, 1e-9);
+  ASSERT_TRUE(g.observers[0].ugr.has_value());
+  EXPECT_NEAR(*g.observers[0].ugr, 8.0 * std::log10(0.25 / (100.0 / kPi) * sum), 1e-4);
+  EXPECT_NEAR(*g.observers[0].ugr, 25.47, 0.01);
+  EXPECT_DOUBLE_EQ(*g.max, *g.observers[0].ugr);
+}
+
+TEST(RoomGlare, MoreLuminairesNeverLowerIt) {
+  const IESFileData sphere = GlowingSphere();
+  const RoomExitances room{4.0, 6.0, 0.8, 2.8, 80.0, 60.0, 40.0};
+  const auto observers = DefaultGlareObservers(4.0, 6.0);
+  std::vector<GlareLuminaire> lums = {{&sphere, 1.0, 2.0, 3.0, 2.8, 0.0}};
+  const RoomGlare one = ComputeRoomGlare(lums, false, room, observers, Guth());
+  lums.push_back({&sphere, 1.0, 1.0, 1.5, 2.8, 0.0});
+  lums.push_back({&sphere, 1.0, 3.0, 4.5, 2.8, 0.0});
+  const RoomGlare three = ComputeRoomGlare(lums, false, room, observers, Guth());
+  ASSERT_EQ(one.observers.size(), 4u);
+  for (size_t k = 0; k < 4; ++k) {
+    ASSERT_TRUE(one.observers[k].ugr && three.observers[k].ugr) << observers[k].name;
+    EXPECT_GE(*three.observers[k].ugr, *one.observers[k].ugr) << observers[k].name;
+  }
+}
+
+TEST(RoomGlare, AFileWithoutALuminousAreaRefusesTheRating) {
+  const IESFileData point = test::UniformSource();
+  const RoomGlare g = ComputeRoomGlare({{&point, 1.0, 2.0, 3.0, 2.8, 0.0}}, false,
+                                       RoomExitances{4, 6, 0.8, 2.8, 50, 50, 50},
+                                       DefaultGlareObservers(4, 6), Guth());
+  EXPECT_EQ(g.refused, "UGR cannot be calculated: the file gives no luminous area");
+  EXPECT_TRUE(g.observers.empty());
+  EXPECT_FALSE(g.max.has_value());
+}
+
+// A point-by-point room of 6 m x 8 m with six panels of 0.6 m x 0.6 m.
+ProjectModel PanelRoom(float ceiling, float walls, float floor) {
+  ProjectModel model;
+  model.RoomWidth = 6.0f;
+  model.RoomLength = 8.0f;
+  model.CeilingHeight = 2.8f;
+  model.WorkPlaneHeight = 0.8f;
+  model.CeilingReflectance = ceiling;
+  model.WallsReflectance = walls;
+  model.FloorReflectance = floor;
+  model.Slots[1] = test::MakeTypeC(
+      test::Steps(0, 180, 5), {0.0f}, 1,
+      [](double v, double) { return v < 90 ? 900.0 * std::cos(v * kPi / 180.0) : 0.0; }, 0.6f,
+      0.6f);
+  PlacementList& list = model.List(CalcKind::IndoorPointByPoint);
+  int n = 0;
+  for (float x : {1.5f, 4.5f})
+    for (float y : {1.5f, 4.0f, 6.5f}) list.Items[static_cast<size_t>(n++)] = {x, y, 2.8f, 0, 0, 1};
+  list.Count = static_cast<std::uint8_t>(n);
+  model.Counts[1] = static_cast<std::uint8_t>(n);
+  return model;
+}
+
+TEST(RoomGlare, HigherReflectancesLowerItInACalculatedRoom) {
+  NoProgress progress;
+  const ProjectModel light = PanelRoom(0.8f, 0.5f, 0.2f);
+  const ProjectModel dark = PanelRoom(0.3f, 0.2f, 0.1f);
+  const auto lightResult = RunIndoorSequence(light, false, progress, 1);
+  const auto darkResult = RunIndoorSequence(dark, false, progress, 1);
+  ASSERT_TRUE(lightResult.ok() && darkResult.ok());
+  const RoomGlare a = RoomGlareOf(light, lightResult.value());
+  const RoomGlare b = RoomGlareOf(dark, darkResult.value());
+  ASSERT_TRUE(a.refused.empty()) << a.refused;
+  ASSERT_EQ(a.observers.size(), 4u);
+  ASSERT_EQ(b.observers.size(), 4u);
+  for (size_t k = 0; k < 4; ++k) {
+    ASSERT_TRUE(a.observers[k].ugr && b.observers[k].ugr);
+    EXPECT_GT(a.observers[k].backgroundLuminance, b.observers[k].backgroundLuminance);
+    EXPECT_LT(*a.observers[k].ugr, *b.observers[k].ugr) << a.observers[k].observer.name;
+  }
+  EXPECT_LT(*a.max, *b.max);
+  // The maintenance factor does not change the rating of the installation as new.
+  ProjectModel maintained = light;
+  maintained.MaintainanceFactor = 0.8f;
+  const auto maintainedResult = RunIndoorSequence(maintained, false, progress, 1);
+  ASSERT_TRUE(maintainedResult.ok());
+  EXPECT_NEAR(*RoomGlareOf(maintained, maintainedResult.value()).max, *a.max, 1e-4);
+}
+
+}  // namespace
+}  // namespace veltaro
