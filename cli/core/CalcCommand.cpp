@@ -19,6 +19,8 @@
 #include "cli/diagrams/PngExport.h"
 #include "engine/core/GridCsv.h"
 #include "engine/core/PrepareCalculation.h"
+#include "engine/glare/RoomGlareOfResult.h"
+#include "engine/glare/RoomGlareText.h"
 #include "engine/persistence/OpenProjectUnattended.h"
 #include "engine/persistence/OutputFiles.h"
 #include "engine/persistence/ProjectFile.h"
@@ -55,6 +57,8 @@ void PrintStatistics(std::FILE* out, const ProjectModel& model, const Calculatio
   } else {
     std::fprintf(out, "Max / Min: Undefinable\nAve / Min: Undefinable\n");
   }
+  if (const std::string glare = RoomGlareLine(RoomGlareOf(model, r)); !glare.empty())
+    std::fprintf(out, "%s\n", glare.c_str());
   std::fflush(out);
 }
 
