@@ -86,7 +86,8 @@ void DrawTable(Canvas& canvas, const GridView& grid, int w, int h, ProgressSink*
   }
 }
 
-void DrawSummary(Canvas& canvas, const GridStatistics& stats, int w, int h) {
+void DrawSummary(Canvas& canvas, const GridStatistics& stats, const std::string& glare, int w,
+                 int h) {
   const int fh = kSummaryFontHeight;
   canvas.SetFont(ArialFont(fh, true));
   const int upper = h - fh * 9 / 2;
@@ -103,6 +104,11 @@ void DrawSummary(Canvas& canvas, const GridStatistics& stats, int w, int h) {
   } else {
     canvas.TextOut(w / 3, lower, "Max / Min: Undefinable         Ave / Min: Undefinable");
   }
+  if (!glare.empty()) {
+    // Under the ratios, moved left as far as a long line of observers needs.
+    const int left = std::max(2, std::min(w / 3, w - canvas.TextWidth(glare) - 4));
+    canvas.TextOut(left, lower + fh, glare);
+  }
   const std::string distance = "Distance (m)    ";
   canvas.TextOut(w - canvas.TextWidth(distance), fh / 2 - fh / 4, distance);
   canvas.TextOut(2, upper, "Distance");
@@ -118,7 +124,7 @@ bool DrawTabulation(Canvas& canvas, const CalculationResult& result, int layoutW
   canvas.SetBrush({colours::kWhite, BrushStyle::Solid});
   canvas.SetTextBackground(TextBackground::Opaque);
   DrawTable(canvas, *grid, layoutWidth, layoutHeight, progress);
-  DrawSummary(canvas, result.Statistics, layoutWidth, layoutHeight);
+  DrawSummary(canvas, result.Statistics, result.GlareSummary, layoutWidth, layoutHeight);
   return true;
 }
 

@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "engine/core/GridStatistics.h"
+#include "engine/glare/RoomGlareOfResult.h"
+#include "engine/glare/RoomGlareText.h"
 #include "engine/indoor/IndoorGrid.h"
 #include "engine/indoor/InterReflections.h"
 #include "engine/photometry/ZonalFlux.h"
@@ -70,6 +72,7 @@ Result<CalculationResult> RunIndoorSequence(const ProjectModel& model, bool quic
     return IlluminanceBeyondRangeMessage();
   result.Statistics = ComputeGridStatistics(*grid, result.xCalcs, result.yCalcs);
   result.Grid = std::move(grid);
+  result.GlareSummary = RoomGlareLine(RoomGlareOf(model, result));
   return result;
 }
 
