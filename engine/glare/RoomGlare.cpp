@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
 
 #include "engine/glare/UnifiedGlareRating.h"
 #include "engine/photometry/LuminousOpening.h"
@@ -25,6 +26,20 @@ std::vector<GlareObserver> DefaultGlareObservers(double roomWidth, double roomLe
       {"Bottom wall", w / 2.0, l, kSeatedEyeHeight, 0.0, -1.0},
       {"Left wall", 0.0, l / 2.0, kSeatedEyeHeight, 1.0, 0.0},
   };
+}
+
+std::vector<GlareObserver> PlacedGlareObservers(
+    const std::vector<GlareObserverPlacement>& placements) {
+  std::vector<GlareObserver> out;
+  for (size_t k = 0; k < placements.size(); ++k) {
+    const GlareObserverPlacement& p = placements[k];
+    // Direction 0 looks toward the top of the plan, where y is smallest; it turns clockwise.
+    const double theta = static_cast<double>(p.Direction) / kDeg;
+    out.push_back({"Observer " + std::to_string(k + 1), p.x, p.y,
+                   p.Standing ? kStandingEyeHeight : kSeatedEyeHeight, std::sin(theta),
+                   -std::cos(theta)});
+  }
+  return out;
 }
 
 RoomGlare ComputeRoomGlare(const std::vector<GlareLuminaire>& luminaires, bool cieOrient,

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GlareObserverPlacement.h"
 #include "engine/glare/EyeIlluminance.h"
 #include "engine/glare/GuthPositionIndex.h"
 #include "engine/photometry/IESFileData.h"
@@ -29,6 +30,11 @@ struct GlareObserver {
 // The observers every room gets: seated at the middle of each wall, looking straight across the
 // room.
 std::vector<GlareObserver> DefaultGlareObservers(double roomWidth, double roomLength);
+
+// The observers the user placed, named "Observer 1", "Observer 2", ... in their order, the eye at
+// the standing or the seated height, looking the way their Direction says.
+std::vector<GlareObserver> PlacedGlareObservers(
+    const std::vector<GlareObserverPlacement>& placements);
 
 // A placed luminaire as the glare rating sees it: its file (intensities times `scale`), the centre
 // of its opening on the plan and its height above the floor, and its Orientation.

@@ -8,8 +8,7 @@
 
 namespace veltaro {
 
-RoomGlare RoomGlareOf(const ProjectModel& model, const CalculationResult& result,
-                      const std::vector<GlareObserver>& observers) {
+RoomGlare RoomGlareOf(const ProjectModel& model, const CalculationResult& result) {
   RoomGlare none;
   if (result.Kind != CalcKind::IndoorPointByPoint && result.Kind != CalcKind::IndoorQuick)
     return none;
@@ -56,7 +55,10 @@ RoomGlare RoomGlareOf(const ProjectModel& model, const CalculationResult& result
   room.floor = static_cast<double>(model.FloorReflectance) * result.Statistics.Average / mf;
 
   std::vector<GlareObserver> all = DefaultGlareObservers(model.RoomWidth, model.RoomLength);
-  all.insert(all.end(), observers.begin(), observers.end());
+  if (result.Kind == CalcKind::IndoorPointByPoint) {
+    const std::vector<GlareObserver> placed = PlacedGlareObservers(model.GlareObservers);
+    all.insert(all.end(), placed.begin(), placed.end());
+  }
   return ComputeRoomGlare(luminaires, model.CIEOrient, room, all, guth.value());
 }
 

@@ -8,15 +8,14 @@
 
 namespace veltaro {
 
-// The UGR of an indoor result's room for the default observers at the middle of each wall, then
-// `observers`. The background luminance comes from the zonal cavity model the result's
-// inter-reflections use: the walls and the ceiling shine with the exitances its coefficients give
-// (WEC and CCEC times the lamp flux over the room area, each luminaire type in the room), the
-// floor (the work plane) with its reflectance times the result's average illuminance; the
-// indirect illuminance at the eye weighs each by its configuration factor from the eye. The
-// installation is rated as new: intensities and exitances without the maintenance factor. Not an
-// indoor result: no observers.
-RoomGlare RoomGlareOf(const ProjectModel& model, const CalculationResult& result,
-                      const std::vector<GlareObserver>& observers = {});
+// The UGR of an indoor result's room for the default observers at the middle of each wall, then,
+// for the point-by-point room, the observers placed in the project (GlareObservers). The background
+// luminance comes from the zonal cavity model the result's inter-reflections use: the walls and the
+// ceiling shine with the exitances its coefficients give (WEC and CCEC times the lamp flux over the
+// room area, each luminaire type in the room), the floor (the work plane) with its reflectance
+// times the result's average illuminance; the indirect illuminance at the eye weighs each by its
+// configuration factor from the eye. The installation is rated as new: intensities and exitances
+// without the maintenance factor. Not an indoor result: no observers.
+RoomGlare RoomGlareOf(const ProjectModel& model, const CalculationResult& result);
 
 }  // namespace veltaro

@@ -146,3 +146,37 @@ TEST(RoomGlare, HigherReflectancesLowerItInACalculatedRoom) {
 
 }  // namespace
 }  // namespace veltaro
+
+namespace veltaro {
+namespace {
+
+TEST(RoomGlare, PlacedObserversLookTheWayTheirDirectionSays) {
+  const auto observers =
+      PlacedGlareObservers({{1.0f, 2.0f, 0.0f, false}, {3.0f, 4.0f, 90.0f, true}});
+  ASSERT_EQ(observers.size(), 2u);
+  EXPECT_EQ(observers[0].name, "Observer 1");
+  EXPECT_DOUBLE_EQ(observers[0].eyeHeight, kSeatedEyeHeight);
+  // 0 looks toward the top of the plan, where y is smallest; 90 to the right.
+  EXPECT_NEAR(observers[0].dirX, 0.0, 1e-12);
+  EXPECT_NEAR(observers[0].dirY, -1.0, 1e-12);
+  EXPECT_DOUBLE_EQ(observers[1].eyeHeight, kStandingEyeHeight);
+  EXPECT_NEAR(observers[1].dirX, 1.0, 1e-12);
+  EXPECT_NEAR(observers[1].dirY, 0.0, 1e-12);
+}
+
+TEST(RoomGlare, TheProjectsObserversFollowTheWallObservers) {
+  NoProgress progress;
+  ProjectModel room = PanelRoom(0.8f, 0.5f, 0.2f);
+  room.GlareObservers = {{3.0f, 7.5f, 0.0f, true}};
+  const auto result = RunIndoorSequence(room, false, progress, 1);
+  ASSERT_TRUE(result.ok());
+  const RoomGlare g = RoomGlareOf(room, result.value());
+  ASSERT_EQ(g.observers.size(), 5u);
+  EXPECT_EQ(g.observers[4].observer.name, "Observer 1");
+  EXPECT_DOUBLE_EQ(g.observers[4].observer.eyeHeight, 1.7);
+  ASSERT_TRUE(g.observers[4].ugr.has_value());
+  EXPECT_GE(*g.max, *g.observers[4].ugr);
+}
+
+}  // namespace
+}  // namespace veltaro
