@@ -43,6 +43,7 @@ class PointByPointEditor : public QDialog {
   void PlaceLuminaireAt(Qt::MouseButton button, QPoint pos);
   void PlaceTypedLuminaire(const QString& x, const QString& y);
   void ShowPointerPosition(QPoint pos);
+  void EditGlareObservers();
 
   bool HasRow(int n) const;
   void AddRow();
