@@ -129,7 +129,7 @@ UgrOption TakeUgrOption(std::vector<std::string>& args) {
       } else if (value == "0.25") {
         option.shr = kUgrSpacingCatalogue;
       } else if (value == "1" || value == "1.0") {
-        option.shr = kUgrSpacingWide;
+        option.shr = kUgrSpacingStandard;
       } else {
         option.error = "--shr takes 0.25 or 1, not '" + value + "'";
         break;

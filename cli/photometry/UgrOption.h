@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "engine/photometry/IESFileData.h"
+#include "engine/photometry/UgrTable.h"
 
 namespace veltaro::cli {
 
 // The UGR table options of `veltaro-cli ies`: --ugr [--shr 0.25|1] [--json OUT].
 struct UgrOption {
   bool wanted = false;
-  double shr = 0.25;
+  double shr = kUgrSpacingStandard;
   std::optional<std::string> json;  // with --ugr: where the table goes as JSON, - standard output
   std::string error;                // what is wrong with the options, empty when nothing
 };

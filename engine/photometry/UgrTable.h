@@ -18,9 +18,10 @@ namespace veltaro {
 
 // The luminaires' plane above the eye, metres: the method's rooms are given in multiples of it.
 inline constexpr double kUgrTableHeight = 2.0;
-// The two spacing-to-height ratios the table is given for.
+// The two spacing-to-height ratios the table is given for: the method's standard condition, and
+// the closer spacing of older catalogues.
+inline constexpr double kUgrSpacingStandard = 1.0;
 inline constexpr double kUgrSpacingCatalogue = 0.25;
-inline constexpr double kUgrSpacingWide = 1.0;
 
 // The reflectance sets, ceiling / walls / floor in per cent, as the columns of the table.
 inline constexpr std::array<std::string_view, 5> kUgrReflectances = {
@@ -83,7 +84,7 @@ struct UgrTableRoom {
 };
 
 struct UgrTable {
-  double shr = kUgrSpacingCatalogue;
+  double shr = kUgrSpacingStandard;
   double lampFlux = 0.0;  // F0, lumens: the flux the table holds for
   std::vector<UgrTableRoom> rooms;
 };

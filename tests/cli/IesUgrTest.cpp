@@ -43,11 +43,14 @@ TEST(IesUgr, WritesTheTableAsTextAndAsJson) {
   EXPECT_NE(json.find("{\"X\":12,\"Y\":8,"), std::string::npos);
 }
 
-TEST(IesUgr, TakesTheCatalogueSpacingUnlessToldAndRefusesAnyOther) {
+TEST(IesUgr, TakesTheStandardSpacingUnlessToldAndRefusesAnyOther) {
   TempFolder folder;
   const auto run = RunCli(folder, {"ies", DataFile("basic_1995.ies"), "--ugr"});
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_NE(run.out.find("SHR 0.25"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("SHR 1.00"), std::string::npos) << run.out;
+  const auto close = RunCli(folder, {"ies", DataFile("basic_1995.ies"), "--ugr", "--shr", "0.25"});
+  ASSERT_EQ(close.status, 0) << close.err;
+  EXPECT_NE(close.out.find("SHR 0.25"), std::string::npos) << close.out;
   const auto wrong = RunCli(folder, {"ies", DataFile("basic_1995.ies"), "--ugr", "--shr", "0.5"});
   EXPECT_EQ(wrong.status, 2);
   EXPECT_NE(wrong.err.find("--shr takes 0.25 or 1"), std::string::npos) << wrong.err;
