@@ -106,6 +106,8 @@ QWidget* PointByPointEditor::BuildSidePanel() {
   observers->setObjectName(QStringLiteral("btnObservers"));
   observers->setToolTip(QStringLiteral("Place observers for the glare rating (UGR)"));
   observers->setFixedHeight(chDirect_->sizeHint().height());
+  // Return ends a cell; it must not open the observers.
+  observers->setAutoDefault(false);
   options->addWidget(observers);
   column->addLayout(options);
   connect(observers, &QPushButton::clicked, this, &PointByPointEditor::EditGlareObservers);
