@@ -15,4 +15,13 @@ namespace veltaro {
 float RoadwayPointIlluminance(const IESFileData& slot, const LuminairePlacement& lum, double dx,
                               double dy, const IlluminanceOptions& options);
 
+// The intensity (cd, LumenScale not applied) of the roadway luminaire toward a point at the plan
+// offset (dx, dy) and `drop` metres below it (its MountingHeight for a point on the road), turned
+// and tilted as RoadwayPointIlluminance turns them. c0RotationDeg turns a Type C or Type A file's
+// planes about the luminaire's axis: a direction seen at C without it is seen at C - rotation.
+// 0 for a drop of 0 or less and beyond the tabulated angles.
+double RoadwayIntensity(const IESFileData& slot, const LuminairePlacement& lum, double dx,
+                        double dy, double drop, const IlluminanceOptions& options,
+                        double c0RotationDeg = 0.0);
+
 }  // namespace veltaro

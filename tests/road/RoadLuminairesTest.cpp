@@ -1,0 +1,50 @@
+#include "engine/road/RoadLuminaires.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/outdoor/RoadwayPointIlluminance.h"
+#include "tests/support/OutdoorFixtures.h"
+
+namespace veltaro {
+namespace {
+
+using test::Lum;
+
+TEST(RoadLuminaires, TheC0RotationTurnsThePlanesAboutTheAxis) {
+  // I = 100 + C. A luminaire at the lower kerb (Orientation 180) with CIEOrient sees the point
+  // ahead along +x at C = 180 and the point across the road at C = 90; turned by 90 degrees the
+  // same points are seen 90 degrees lower.
+  IESFileData slot = test::CompassTable();
+  slot.LumenScale = 2.0f;
+  RoadLuminaires l;
+  l.placements = {Lum(0, 0, 10, 180)};
+  l.slot = &slot;
+  l.options.CIEOrient = true;
+  EXPECT_NEAR(l.IntensityToward(0, 5, 0, 0), 2.0 * 280.0, 1e-9);
+  EXPECT_NEAR(l.IntensityToward(0, 0, 5, 0), 2.0 * 190.0, 1e-9);
+  l.c0Rotation = 90.0;
+  EXPECT_NEAR(l.IntensityToward(0, 5, 0, 0), 2.0 * 190.0, 1e-9);
+  EXPECT_NEAR(l.IntensityToward(0, 0, 5, 0), 2.0 * 100.0, 1e-9);
+  // Without CIEOrient C0 points across the road, into it.
+  l.c0Rotation = 0.0;
+  l.options.CIEOrient = false;
+  EXPECT_NEAR(l.IntensityToward(0, 0, 5, 0), 2.0 * 100.0, 1e-9);
+  EXPECT_NEAR(l.IntensityToward(0, 5, 0, 0), 2.0 * 190.0, 1e-9);
+}
+
+TEST(RoadLuminaires, TheRoadIlluminanceIsTheIntensityOverTheDistanceSquared) {
+  // RoadwayPointIlluminance is I cos^3(theta) / h^2 of the same intensity.
+  const IESFileData slot = test::CompassTable();
+  const LuminairePlacement p = Lum(0, 0, 8, 0, 10);
+  const IlluminanceOptions options;
+  for (const auto& [dx, dy] : {std::pair{3.0, -2.0}, std::pair{-4.0, 1.0}, std::pair{0.0, 0.0}}) {
+    const double I = RoadwayIntensity(slot, p, dx, dy, 8.0, options);
+    const double d2 = dx * dx + dy * dy + 64.0;
+    const double expected = I * 8.0 / (d2 * std::sqrt(d2));
+    EXPECT_NEAR(RoadwayPointIlluminance(slot, p, dx, dy, options), expected, 1e-5 * expected)
+        << dx << ", " << dy;
+  }
+}
+
+}  // namespace
+}  // namespace veltaro
