@@ -12,6 +12,7 @@
 #include "engine/persistence/KeyReader.h"
 #include "engine/persistence/MissingIESFile.h"
 #include "engine/persistence/OutputFiles.h"
+#include "engine/persistence/RoadSection.h"
 #include "engine/photometry/UserLumens.h"
 
 namespace veltaro {
@@ -133,6 +134,7 @@ void WriteProject(const ProjectModel& m, ProfileFile& f) {
   list(CalcKind::Roadway);
   f.WriteBool("RoadWay", "BeyondLeft", r.BeyondLeft);
   f.WriteBool("RoadWay", "BeyondRight", r.BeyondRight);
+  WriteRoadSection(m, f);
   list(CalcKind::BuildingExterior);
 
   f.WriteFloat("Building", "Width", m.Building.Width);
@@ -326,6 +328,7 @@ Status ReadProject(ProjectModel& m, const ProfileFile& f, const ProjectReadHooks
   list(CalcKind::Roadway);
   read.Bool("RoadWay", "BeyondLeft", true, r.BeyondLeft);
   read.Bool("RoadWay", "BeyondRight", true, r.BeyondRight);
+  ReadRoadSection(read, m);
 
   list(CalcKind::BuildingExterior);
   read.Real("Building", "Width", "20.0", m.Building.Width);
