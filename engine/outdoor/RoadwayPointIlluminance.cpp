@@ -53,19 +53,19 @@ double RoadwayIntensity(const IESFileData& slot, const LuminairePlacement& lum, 
   const double gamma =
       (X == 0.0 && Yt == 0.0) ? 0.0 : std::atan(std::sqrt(X * X + Yt * Yt) / h) * kDegreesPerRadian;
   // The direction of (X, Y') with no orientation added; the lookup wraps it into a turn.
-  const double C = PlanDirection(X, Yt) - (options.CIEOrient ? 0.0 : 90.0) - c0RotationDeg;
+  const double C = PlanDirection(X, Yt) - ((options.CIEOrient ? 0.0 : 90.0) + c0RotationDeg);
   return TypeCIntensity(slot, gamma, C);
 }
 
 float RoadwayPointIlluminance(const IESFileData& slot, const LuminairePlacement& lum, double dx,
-                              double dy, const IlluminanceOptions& options) {
+                              double dy, const IlluminanceOptions& options, double c0RotationDeg) {
   if (slot.IsTypeB) return HorizontalPointIlluminance(slot, lum, dx, dy, options);
   const double h = lum.MountingHeight;
   if (!(h > 0.0)) return 0.0f;
   double X, Y;
   ToRoadFrame(lum.Orientation, dx, dy, X, Y);
   const double theta = std::atan(std::sqrt(X * X + Y * Y) / h);
-  const double I = RoadwayIntensity(slot, lum, dx, dy, h, options);
+  const double I = RoadwayIntensity(slot, lum, dx, dy, h, options, c0RotationDeg);
   const double E =
       I * SignedPower(std::cos(theta), 3) / (h * h) * options.MaintainanceFactor * slot.LumenScale;
   return static_cast<float>(E);

@@ -11,9 +11,10 @@ namespace veltaro {
 // (Orientation 0, 180, 90 or -90, any other value read as 0), is tilted by moving the point in
 // the road's cross direction, and takes the cosine of the true incidence. Directions beyond the
 // tabulated angles and a luminaire at height 0 or below give 0. The literal form, the reference
-// of RoadwayEvaluator.
+// of RoadwayEvaluator. c0RotationDeg as RoadwayIntensity takes it.
 float RoadwayPointIlluminance(const IESFileData& slot, const LuminairePlacement& lum, double dx,
-                              double dy, const IlluminanceOptions& options);
+                              double dy, const IlluminanceOptions& options,
+                              double c0RotationDeg = 0.0);
 
 // The intensity (cd, LumenScale not applied) of the roadway luminaire toward a point at the plan
 // offset (dx, dy) and `drop` metres below it (its MountingHeight for a point on the road), turned

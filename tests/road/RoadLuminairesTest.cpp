@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <utility>
+
+#include "engine/outdoor/RoadwayEvaluator.h"
 #include "engine/outdoor/RoadwayPointIlluminance.h"
 #include "tests/support/OutdoorFixtures.h"
 
@@ -43,6 +47,23 @@ TEST(RoadLuminaires, TheRoadIlluminanceIsTheIntensityOverTheDistanceSquared) {
     const double expected = I * 8.0 / (d2 * std::sqrt(d2));
     EXPECT_NEAR(RoadwayPointIlluminance(slot, p, dx, dy, options), expected, 1e-5 * expected)
         << dx << ", " << dy;
+  }
+}
+
+TEST(RoadLuminaires, TheRoadwayGridTurnsItsPlanesAsTheEvaluationDoes) {
+  // The grid's evaluator and the literal formula take the same rotation; with I = 100 + C the
+  // point ahead of a lower-kerb luminaire (CIEOrient) goes from C = 180 to C = 90.
+  const IESFileData slot = test::CompassTable();
+  const LuminairePlacement p = Lum(0, 0, 10, 180);
+  IlluminanceOptions options;
+  options.CIEOrient = true;
+  const double cos3 = std::pow(10.0 / std::hypot(5.0, 10.0), 3.0);
+  for (const auto& [rotation, C] : {std::pair{0.0, 180.0}, std::pair{90.0, 90.0}}) {
+    const double expected = (100.0 + C) * cos3 / 100.0;
+    EXPECT_NEAR(RoadwayPointIlluminance(slot, p, 5, 0, options, rotation), expected, 1e-5)
+        << rotation;
+    EXPECT_NEAR(RoadwayEvaluator(slot, p, options, rotation).Evaluate(5, 0), expected, 1e-5)
+        << rotation;
   }
 }
 
