@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/core/Message.h"
+#include "engine/road/RoadDescription.h"
+
+namespace veltaro {
+
+// Takes the road description a dialog entered into `target` when it can be evaluated: the
+// description's own checks, a surface that reads (a table file of the 29 x 20 form, a Q0 above
+// 0), and a class the requirement table holds. Otherwise `target` stays as it was and the
+// message says why.
+Status CommitRoadDescription(RoadDescription& target, const RoadDescription& entered);
+
+}  // namespace veltaro
