@@ -26,6 +26,7 @@ struct RoadDescription {
 };
 
 inline constexpr std::string_view kTooFewLanes = "The road needs at least one lane.";
+inline constexpr std::string_view kLanesNotWhole = "The number of lanes must be a whole number.";
 inline constexpr std::string_view kAgeOutOfRange =
     "The observer's age must be between 1 and 100 years.";
 inline constexpr int kMaxLanes = 20;
