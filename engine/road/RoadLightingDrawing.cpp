@@ -103,28 +103,40 @@ std::vector<IsoSegment> IsoLineSegments(const std::vector<double>& grid, int row
 void DrawRoadLighting(Canvas& canvas, const RoadEvaluation& e, const std::string& title) {
   canvas.SetBrush({colours::kWhite, BrushStyle::Solid});
   canvas.FillRect(0, 0, canvas.Width(), canvas.Height());
+  DrawRoadLighting(canvas, e, title, {0, 0, canvas.Width(), canvas.Height(), 1.0});
+}
+
+void DrawRoadLighting(Canvas& canvas, const RoadEvaluation& e, const std::string& title,
+                      const RoadLightingBox& box) {
+  const auto px = [&box](double pixels) {
+    return std::max(1, static_cast<int>(std::lround(pixels * box.scale)));
+  };
+  const int margin = px(kMargin);
+  const int text = px(kTextPixels);
   canvas.SetTextBackground(TextBackground::Transparent);
   Font font;
   font.name = "Courier New";
-  font.pixelHeight = kTextPixels + 3;
-  font.bold = true;
-  canvas.SetFont(font);
-  int y = kMargin;
-  canvas.TextOut(kMargin, y, title);
-  y += font.pixelHeight + 4;
-  font.pixelHeight = kTextPixels;
+  int y = box.top + margin;
+  if (!title.empty()) {
+    font.pixelHeight = px(kTextPixels + 3);
+    font.bold = true;
+    canvas.SetFont(font);
+    canvas.TextOut(box.left + margin, y, title);
+    y += font.pixelHeight + px(4);
+  }
+  font.pixelHeight = text;
   font.bold = false;
   canvas.SetFont(font);
   for (const std::string& line : RoadLightingTableLines(e)) {
-    canvas.TextOut(kMargin, y, line);
-    y += kTextPixels + 2;
+    canvas.TextOut(box.left + margin, y, line);
+    y += text + px(2);
   }
-  y += kMargin;
+  y += margin;
 
   // The field: x along the road to the right, lane 1 (y = 0) at the bottom.
   const RoadField& f = e.field;
-  const int left = kMargin, right = canvas.Width() - kMargin;
-  const int bottom = canvas.Height() - kMargin - kTextPixels - 4;
+  const int left = box.left + margin, right = box.right - margin;
+  const int bottom = box.bottom - margin - text - px(4);
   if (right - left < 20 || bottom - y < 20 || e.lanes.empty()) return;
   const double scale = std::min((right - left) / f.length, (bottom - y) / f.width);
   const int w = static_cast<int>(f.length * scale), h = static_cast<int>(f.width * scale);
@@ -133,10 +145,10 @@ void DrawRoadLighting(Canvas& canvas, const RoadEvaluation& e, const std::string
     return left + static_cast<int>(std::lround((x - f.start) * scale));
   };
   const auto toY = [&](double yy) { return bottom - static_cast<int>(std::lround(yy * scale)); };
-  canvas.SetPen({colours::kBlack, 1, PenMode::Copy});
+  canvas.SetPen({colours::kBlack, px(1), PenMode::Copy});
   canvas.SetBrush({colours::kWhite, BrushStyle::Clear});
   canvas.Rectangle(left, top, left + w + 1, bottom + 1);
-  canvas.SetPen({Rgb::Grey(160), 1, PenMode::Copy});
+  canvas.SetPen({Rgb::Grey(160), px(1), PenMode::Copy});
   for (int lane = 1; lane < f.lanes; ++lane) {
     canvas.MoveTo(left, toY(lane * f.laneWidth));
     canvas.LineTo(left + w, toY(lane * f.laneWidth));
@@ -145,30 +157,31 @@ void DrawRoadLighting(Canvas& canvas, const RoadEvaluation& e, const std::string
   const int rows = static_cast<int>(f.ys.size()), columns = f.along;
   const std::vector<double> levels = RoadLuminanceLevels(e, 1);
   for (size_t k = 0; k < levels.size(); ++k) {
-    canvas.SetPen({ScreenBandColours[k], 2, PenMode::Copy});
+    canvas.SetPen({ScreenBandColours[k], px(2), PenMode::Copy});
     for (const IsoSegment& s : IsoLineSegments(grid, rows, columns, levels[k])) {
       // Cell units: value k lies at k + 0.5; along, the points are evenly spaced, across
       // they are not (three a lane), so y follows the rows' own positions.
-      const auto px = [&](double cx) { return toX(f.start + cx * f.step); };
-      const auto py = [&](double cy) {
+      const auto sx = [&](double cx) { return toX(f.start + cx * f.step); };
+      const auto sy = [&](double cy) {
         const double t = cy - 0.5;
         const int r = std::clamp(static_cast<int>(std::floor(t)), 0, rows - 2);
         const double y0 = f.ys[static_cast<size_t>(r)], y1 = f.ys[static_cast<size_t>(r) + 1];
         return toY(y0 + (t - r) * (y1 - y0));
       };
-      canvas.MoveTo(px(s.x0), py(s.y0));
-      canvas.LineTo(px(s.x1), py(s.y1));
+      canvas.MoveTo(sx(s.x0), sy(s.y0));
+      canvas.LineTo(sx(s.x1), sy(s.y1));
     }
   }
   // The legend: each line's colour and level.
   int x = left;
+  const int legendY = bottom + px(4);
   for (size_t k = 0; k < levels.size(); ++k) {
-    canvas.SetPen({ScreenBandColours[k], 3, PenMode::Copy});
-    canvas.MoveTo(x, bottom + 4 + kTextPixels / 2);
-    canvas.LineTo(x + 16, bottom + 4 + kTextPixels / 2);
+    canvas.SetPen({ScreenBandColours[k], px(3), PenMode::Copy});
+    canvas.MoveTo(x, legendY + text / 2);
+    canvas.LineTo(x + px(16), legendY + text / 2);
     const std::string label = Fixed(levels[k], 2) + " cd/m\xc2\xb2";
-    canvas.TextOut(x + 20, bottom + 4, label);
-    x += 28 + canvas.TextWidth(label);
+    canvas.TextOut(x + px(20), legendY, label);
+    x += px(28) + canvas.TextWidth(label);
   }
 }
 

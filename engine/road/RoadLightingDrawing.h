@@ -25,8 +25,22 @@ struct IsoSegment {
 std::vector<IsoSegment> IsoLineSegments(const std::vector<double>& grid, int rows, int columns,
                                         double level);
 
-// The whole picture over the canvas: the table at the top, and below it the field with its
-// lanes and the iso-lines of the luminance that the observer of lane 1 sees, each labelled.
+// Where on the canvas the picture goes, and how large its text and lines are: 1 for a window's
+// pixels, more for the dots of a printed page.
+struct RoadLightingBox {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+  double scale = 1.0;
+};
+
+// The picture in the box: the title and the table at the top, and below it the field with its
+// lanes and the iso-lines of the luminance that the observer of lane 1 sees, with their levels.
+// An empty title leaves its line out.
+void DrawRoadLighting(Canvas& canvas, const RoadEvaluation& evaluation, const std::string& title,
+                      const RoadLightingBox& box);
+// The same over the whole canvas, on white, at the scale of a window.
 void DrawRoadLighting(Canvas& canvas, const RoadEvaluation& evaluation, const std::string& title);
 
 }  // namespace veltaro
