@@ -57,7 +57,24 @@ std::vector<std::string> RoadLightingTableLines(const RoadEvaluation& e) {
                       (check.atMost ? " <= " : " >= ") + Fixed(check.required, 3) + "  " +
                       (check.pass ? "pass" : "FAIL"));
   }
-  for (const std::string& w : e.warnings) lines.push_back(w);
+  // Warnings are sentences; they are broken at spaces to keep the lines of the table's width.
+  constexpr size_t kWidth = 76;
+  for (const std::string& w : e.warnings) {
+    std::string line;
+    size_t at = 0;
+    while (at < w.size()) {
+      size_t end = w.find(' ', at);
+      if (end == std::string::npos) end = w.size();
+      const std::string word = w.substr(at, end - at);
+      if (!line.empty() && line.size() + 1 + word.size() > kWidth) {
+        lines.push_back(line);
+        line.clear();
+      }
+      line += (line.empty() ? "" : " ") + word;
+      at = end + 1;
+    }
+    if (!line.empty()) lines.push_back(line);
+  }
   return lines;
 }
 

@@ -52,6 +52,12 @@ TEST(RoadLightingDrawing, TheTableHasALineALaneAndTheClassRows) {
   }
   EXPECT_TRUE(notMet);
   EXPECT_TRUE(fail);
+  // A long warning is broken at spaces into lines of at most 76 characters, words kept whole.
+  e.warnings = {std::string(50, 'a') + " " + std::string(50, 'b') + " c"};
+  const std::vector<std::string> wrapped = RoadLightingTableLines(e);
+  ASSERT_GE(wrapped.size(), 2u);
+  EXPECT_EQ(wrapped[wrapped.size() - 2], std::string(50, 'a'));
+  EXPECT_EQ(wrapped.back(), std::string(50, 'b') + " c");
   // The iso-line levels are the contour fractions of lane 1's largest luminance.
   const std::vector<double> levels = RoadLuminanceLevels(e, 1);
   ASSERT_EQ(levels.size(), 6u);
