@@ -50,6 +50,22 @@ TEST(RoadLuminaires, TheRoadIlluminanceIsTheIntensityOverTheDistanceSquared) {
   }
 }
 
+TEST(RoadLuminaires, AFloodlightsIntensityIsThatOfItsHorizontalIlluminance) {
+  // Type B: the road takes the horizontal formula, E = I cos^3(theta) / h^2, aim and tilt
+  // included.
+  const IESFileData slot = test::FloodTable();
+  const LuminairePlacement p = Lum(0, 0, 12, 30, 20);
+  const IlluminanceOptions options;
+  for (const auto& [dx, dy] : {std::pair{2.0, 6.0}, std::pair{-3.0, 4.0}, std::pair{1.0, 9.0}}) {
+    const double I = RoadwayIntensity(slot, p, dx, dy, 12.0, options);
+    const double d2 = dx * dx + dy * dy + 144.0;
+    const double expected = I * 12.0 / (d2 * std::sqrt(d2));
+    EXPECT_GT(I, 0.0) << dx << ", " << dy;
+    EXPECT_NEAR(RoadwayPointIlluminance(slot, p, dx, dy, options), expected, 1e-5 * expected)
+        << dx << ", " << dy;
+  }
+}
+
 TEST(RoadLuminaires, TheRoadwayGridTurnsItsPlanesAsTheEvaluationDoes) {
   // The grid's evaluator and the literal formula take the same rotation; with I = 100 + C the
   // point ahead of a lower-kerb luminaire (CIEOrient) goes from C = 180 to C = 90.
