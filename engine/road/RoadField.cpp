@@ -53,6 +53,8 @@ Result<RoadField> MakeRoadField(const RoadwaySettings& road, const PlacementList
         std::fabs((row[best] + row[best + 1]) / 2.0 - middle))
       best = i;
 
+  if (!(row[best + 1] - row[best] <= kMaxFieldLength))
+    return Message::Error(std::string(kFieldTooLong));
   RoadField f;
   f.start = row[best];
   f.length = row[best + 1] - row[best];

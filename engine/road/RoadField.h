@@ -43,6 +43,9 @@ inline constexpr std::string_view kRoadNotStraight =
     "Road lighting is evaluated on a straight road, not on a \"Cross Road\".";
 inline constexpr std::string_view kNoFieldPair =
     "The road needs two consecutive luminaires along its lower kerb to make a field.";
+inline constexpr double kMaxFieldLength = 3000.0;  // m: 1000 points along at most
+inline constexpr std::string_view kFieldTooLong =
+    "The field between two luminaires is too long to evaluate: at most 3000 m.";
 inline constexpr std::string_view kNoLuminaireInReach =
     "No luminaire is within reach of the road's field.";
 
@@ -51,8 +54,8 @@ inline constexpr std::string_view kNoLuminaireInReach =
 int PointsAlongField(double length);
 
 // The field of the arrangement's placements on the road of `road`, split into `lanes`. Refused
-// for "Cross Road", fewer than one lane, no two luminaires on the lower row, and a field that no
-// luminaire reaches.
+// for "Cross Road", fewer than one lane, no two luminaires on the lower row, a field longer than
+// kMaxFieldLength, and a field that no luminaire reaches.
 Result<RoadField> MakeRoadField(const RoadwaySettings& road, const PlacementList& placements,
                                 int lanes);
 

@@ -89,6 +89,11 @@ TEST(RoadField, RefusesWhatHasNoField) {
   one.Count = 1;
   one[0] = placed[0];
   EXPECT_EQ(MakeRoadField(road, one, 2).message().text, kNoFieldPair);
+  RoadwaySettings sparse = road;
+  sparse.Spacing = 4000.0f;
+  sparse.RoadLength = 9000.0f;
+  EXPECT_EQ(MakeRoadField(sparse, GenerateRoadwayPlacements(sparse).value(), 2).message().text,
+            kFieldTooLong);
   // Luminaires 0.1 m up reach 1.2 m: no point of the field.
   RoadwaySettings low = road;
   low.MountingHeight = 0.1f;
