@@ -44,6 +44,34 @@ RoadEvaluation Evaluate(const RoadEvaluationInput& in, int threads = 2) {
   return r.value();
 }
 
+TEST(RoadEvaluation, APointOfTheFieldByHand) {
+  // Single side, 30 m apart at 10 m, the poles on the observer's line (arm 3 m on a 6 m lane):
+  // luminaires at x = 15, 45 and beyond at -15, 75. The observer of lane 1 stands at (-45, 3);
+  // the first point of the middle row is (16.5, 3). An isotropic 1000 cd source gives
+  // 1000 x r x 1e-4 / 10^2 each, r from R3 (beta 180 behind the point, 0 beyond it):
+  //   x = 15:  tan 0.15, beta 180: 294 + 0.6 (240 - 294) = 261.6
+  //   x = 45:  tan 2.85, beta 0:   289 + 0.7 (253 - 289) = 263.8
+  //   x = -15: tan 3.15, beta 180: 17 + 0.3 (13 - 17) = 15.8
+  //   x = 75:  tan 5.85, beta 0:   127 + 0.7 (113 - 127) = 117.2
+  const IESFileData slot =
+      test::MakeRotational(test::AngleRange(0, 180, 5), [](double) { return 1000.0; });
+  RoadEvaluationInput in;
+  in.road.Arrangement = RoadwayArrangement::SingleSide;
+  in.road.MountingHeight = 10.0f;
+  in.road.Spacing = 30.0f;
+  in.road.LaneWidth = 6.0f;
+  in.road.RoadLength = 60.0f;
+  in.road.ArmLength = 3.0f;
+  in.description.Lanes = 1;
+  in.slot = &slot;
+  in.maintenanceFactor = 0.8;
+  in.surface = LoadRoadSurface("R3", 0.0).value();
+  const RoadEvaluation r = Evaluate(in);
+  ASSERT_EQ(r.field.along, 10);
+  const double expected = 0.8 * 1e-3 * (261.6 + 263.8 + 15.8 + 117.2);
+  EXPECT_NEAR(r.lanes[0].grid[static_cast<size_t>(r.field.along)], expected, 1e-9);
+}
+
 TEST(RoadEvaluation, LuminanceAndIlluminanceScaleWithTheFluxTheUniformitiesDoNot) {
   const IESFileData single = RoadOptic(1.0f);
   const IESFileData doubled = RoadOptic(2.0f);
