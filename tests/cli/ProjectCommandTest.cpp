@@ -54,7 +54,8 @@ TEST_F(ProjectCommand, ShowsTheProjectAndReportsMissingFiles) {
   EXPECT_TRUE(Has(run.out, "  PointLums          2\n")) << run.out;
   EXPECT_TRUE(Has(run.out, "  TennisLums         1\n")) << run.out;
   EXPECT_EQ(run.err,
-            "IES file MISSING.IES for Sports - Tennis not found; slot 6 is left without a file\n");
+            "veltaro-cli project: IES file MISSING.IES for Sports - Tennis not found; slot 6 is "
+            "left without a file\n");
 }
 
 TEST_F(ProjectCommand, SavesWhatItLoaded) {
@@ -88,8 +89,12 @@ TEST_F(ProjectCommand, FailsWithTheMessage) {
     int status;
     std::string err;
   } cases[] = {
-      {{"project", folder / "none.KRV"}, 1, "File " + folder / "none.KRV" + " does not exist!\n"},
-      {{"project", folder / "bad.KRV"}, 1, "'abc' is not a valid floating point value\n"},
+      {{"project", folder / "none.KRV"},
+       1,
+       "veltaro-cli project: File " + folder / "none.KRV" + " does not exist!\n"},
+      {{"project", folder / "bad.KRV"},
+       1,
+       "veltaro-cli project: 'abc' is not a valid floating point value\n"},
       {{"project", folder / "bad.KRV", "--save"}, 2, ""},
       {{"project"}, 2, ""},
   };
@@ -110,8 +115,9 @@ TEST_F(ProjectCommand, ASaveThatFailsSaysWhere) {
   WriteText(folder / "plain", "x");
   const std::string out = folder / "plain" + "/out.KRV";
   const CliRun run = RunCli(folder, {"project", folder / "in.KRV", "--save", out});
-  EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, "Unable to write to " + out + ": Not a directory\n");
+  // As calc and report say that an output could not be written.
+  EXPECT_EQ(run.status, 7);
+  EXPECT_EQ(run.err, "veltaro-cli project: Unable to write to " + out + ": Not a directory\n");
 }
 
 }  // namespace
