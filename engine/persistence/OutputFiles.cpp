@@ -322,6 +322,10 @@ Status OutputFiles::Prepare(Output& out, std::string contents) {
   if (out.fd < 0) {
     const int error = errno;
     out.temporary.clear();
+    // The file itself may be writable: what refuses is its folder, which then has to be named.
+    if (error == EACCES || error == EPERM)
+      return Refuse(path, "the folder " + FolderOf(out.target) + " takes no new files (" +
+                              Cause(error) + ")");
     return Refuse(path, Cause(error));
   }
   if (hadOld) {

@@ -94,7 +94,8 @@ TEST_F(ProjectCommand, FailsWithTheMessage) {
        "veltaro-cli project: File " + folder / "none.KRV" + " does not exist!\n"},
       {{"project", folder / "bad.KRV"},
        1,
-       "veltaro-cli project: 'abc' is not a valid floating point value\n"},
+       "veltaro-cli project: 'abc' is not a valid floating point value: key RoomWidth of section "
+       "[Indoor]\n"},
       {{"project", folder / "bad.KRV", "--save"}, 2, ""},
       {{"project"}, 2, ""},
   };

@@ -177,7 +177,8 @@ TEST(ReadProject, ARealThatIsNoNumberStopsTheRead) {
                    "[Luminaire1]\nFileName=/none\n",
                    reader);
   ASSERT_FALSE(s.ok);
-  EXPECT_EQ(s.message.FullText(), "'six' is not a valid floating point value");
+  EXPECT_EQ(s.message.text, "'six' is not a valid floating point value");
+  EXPECT_EQ(s.message.detail, "key RoomLength of section [Indoor]");
   EXPECT_EQ(m.MaintainanceFactor, 0.5f);  // read before the bad key
   EXPECT_EQ(m.RoomWidth, 9.5f);           // after it: not read
 }
@@ -517,7 +518,9 @@ TEST(ProjectFile, ASaveIntoAReadOnlyFolderLeavesTheOldFileUnchanged) {
   const auto failure = testing::RunWhereFilePermissionsApply([&]() -> std::string {
     const Status s = WriteProjectFile(m);
     if (s.ok) return "the save into a read-only folder reported success";
-    if (s.message.FullText() != "Unable to write to " + m.ProjectFileName + ": Permission denied") {
+    if (s.message.FullText() != "Unable to write to " + m.ProjectFileName + ": the folder " +
+                                    folder.path().string() +
+                                    " takes no new files (Permission denied)") {
       return "message: " + s.message.FullText();
     }
     return {};
