@@ -83,6 +83,7 @@ int RunCalcCommand(const std::vector<std::string>& args) {
     Fail(opened.message.FullText());
     return kExitProject;
   }
+  for (const Message& warning : trouble.warnings) Fail(warning.FullText());
   // What the dialogs would set before the calculation; the project file does not store
   // DirectCalcsOnly.
   model->DirectCalcsOnly = options.directOnly;

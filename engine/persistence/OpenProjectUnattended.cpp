@@ -75,6 +75,7 @@ Status OpenProjectUnattended(ProjectModel& model, const std::string& path,
   };
   // The reader's own words arrive through readIES above; the calculation decides what matters.
   hooks.show = [](const Message&) {};
+  hooks.warn = [&trouble](const Message& warning) { trouble.warnings.push_back(warning); };
   return OpenProject(model, path, hooks);
 }
 

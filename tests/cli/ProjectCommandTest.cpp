@@ -40,7 +40,8 @@ TEST_F(ProjectCommand, ShowsTheProjectAndReportsMissingFiles) {
             "[Indoor]\nRoomLength=8\n"
             "[Luminaire1]\nFileName=C:\\IES\\LUM3000.IES\nUserLumens=1500\n"
             "[Luminaire6]\nFileName=/gone/MISSING.IES\nUserLumens=1000\n"
-            "[Custom]\nWidth=40\nLength=25,5\n");
+            "[Custom]\nWidth=40\nLength=25,5\n"
+            "[PointLums1]\nType=1\n[PointLums2]\nType=1\n[TennisLums1]\nType=6\n");
   const CliRun run = RunCli(folder, {"project", folder / "Hall.KRV"});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_TRUE(Has(run.out, "Project: Hall\nModel: Rev B\n  North side\n")) << run.out;
