@@ -13,6 +13,7 @@
 #include "engine/persistence/MissingIESFile.h"
 #include "engine/persistence/OutputFiles.h"
 #include "engine/persistence/PlacementSections.h"
+#include "engine/persistence/ReachablePath.h"
 #include "engine/photometry/UserLumens.h"
 
 namespace veltaro {
@@ -35,7 +36,7 @@ int WrittenCount(const PlacementList& list) {
 
 bool IsFile(const std::string& path) {
   std::error_code ec;
-  return std::filesystem::is_regular_file(path, ec);
+  return std::filesystem::is_regular_file(ReachablePath(path), ec);
 }
 
 // The area dialog's rule on an area read from a project. An area whose dialog was never
