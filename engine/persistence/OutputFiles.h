@@ -9,8 +9,15 @@
 
 namespace veltaro {
 
-// The files one save or export writes, replaced together, so that a run that fails on any of
-// them leaves every older file as it was.
+// Whether `path` names the process's standard output (/dev/stdout, /proc/self/fd/1, or the file or
+// terminal it goes to).
+bool IsStandardOutput(const std::string& path);
+
+// How long Commit() waits for a reader of a FIFO output.
+inline constexpr int kFifoReaderWaitSeconds = 5;
+
+// The files one save or export writes, none replaced before every one is complete, so that a run
+// that fails on any of them leaves every older file as it was.
 //
 // Add() looks at the place and prepares what goes there. A regular file (or a link to one) or a
 // place where nothing is yet gets a complete temporary file beside it, created with the old
@@ -27,20 +34,13 @@ namespace veltaro {
 //
 // Two outputs that name one file (by links, hard links or other spellings of its path) are
 // refused at the second Add(): otherwise the later would silently replace the earlier. A FIFO
-// is opened without blocking; when no reader comes within kFifoReaderWait, Commit() refuses it
-// instead of waiting forever before the other outputs.
+// is opened without blocking; when no reader comes within kFifoReaderWaitSeconds, Commit() refuses
+// it instead of waiting forever before the other outputs.
 //
 // Commit() holds an advisory lock on every folder it renames into, so that concurrent runs that
 // write the same names commit one after the other, never interleaved. What it cannot promise:
 // the renames are one file at a time, so a process killed between two of them leaves each file
 // complete (either the old or the new one) but the set may mix files of two runs.
-// Whether `path` names the process's standard output (/dev/stdout, /proc/self/fd/1, or the file or
-// terminal it goes to).
-bool IsStandardOutput(const std::string& path);
-
-// How long Commit() waits for a reader of a FIFO output.
-inline constexpr int kFifoReaderWaitSeconds = 5;
-
 class OutputFiles {
  public:
   OutputFiles() = default;
