@@ -10,6 +10,7 @@
 #include <string>
 
 #include "cli/core/ArgumentScanner.h"
+#include "cli/core/CommandMessage.h"
 #include "cli/core/Commands.h"
 #include "cli/core/ExitStatus.h"
 #include "cli/core/TerminalProgress.h"
@@ -26,7 +27,6 @@ namespace veltaro::cli {
 
 namespace {
 
-constexpr const char* kPrefix = "veltaro-cli road: ";
 constexpr int kMaxThreads = 256;
 
 constexpr std::string_view kHelp =
@@ -60,7 +60,7 @@ constexpr std::string_view kHelp =
     "not met.\n";
 
 void Fail(const std::string& text) {
-  std::fprintf(stderr, "%s%s\n", kPrefix, text.c_str());
+  PrintCommandMessage("road", text);
 }
 
 struct RoadOptions {
@@ -185,6 +185,7 @@ int RunRoadCommand(const std::vector<std::string>& args) {
     Fail(opened.message.FullText());
     return kExitProject;
   }
+  for (const Message& warning : trouble.warnings) Fail(warning.FullText());
   RoadDescription& road = model->Road;
   if (o.lightingClass) road.LightingClass = *o.lightingClass;
   if (o.surface) {
@@ -233,11 +234,12 @@ int RunRoadCommand(const std::vector<std::string>& args) {
       Fail(s.message.FullText());
       return kExitWrite;
     }
-  PrintTable(outputs.WritesStandardOutput() ? stderr : stdout, *model, e);
   if (const Status written = outputs.Commit(); !written) {
     Fail(written.message.FullText());
     return kExitWrite;
   }
+  // After the commit, as calc prints its figures; an export on standard output keeps it clean.
+  PrintTable(outputs.WritesStandardOutput() ? stderr : stdout, *model, e);
   return e.classCheck && !e.classCheck->Passed() ? kExitClassNotMet : kExitOk;
 }
 
