@@ -329,13 +329,19 @@ void RoadwayDialog::AcceptIfValid() {
     *RoadwaySettingOf(entered, r.field) = static_cast<float>(*value);
   }
   // The road lighting fields are checked before anything is taken, so that a refusal changes
-  // nothing.
-  const std::optional<RoadDescription> description = EnteredRoadDescription();
-  if (!description) return;
+  // nothing; the roadway's own refusals come first, from CommitRoadway.
   RoadDescription road = model_.Road;
-  if (const Status s = CommitRoadDescription(road, *description); !s) {
-    ShowMessage(this, s.message);
-    return;
+  if (!RoadwaySettingsRefusal(entered)) {
+    const std::optional<RoadDescription> description = EnteredRoadDescription();
+    if (!description) return;
+    if (const Status s = CommitRoadDescription(road, *description); !s) {
+      ShowMessage(this, s.message);
+      return;
+    }
+    if (const Status s = CheckRoadFieldReach(entered, road.Lanes); !s) {
+      ShowMessage(this, s.message);
+      return;
+    }
   }
   std::string lumens = Field(RoadwayField::Lumens)->text().toStdString();
   std::optional<RoadwayField> bad;

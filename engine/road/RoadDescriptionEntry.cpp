@@ -1,6 +1,8 @@
 #include "engine/road/RoadDescriptionEntry.h"
 
+#include "engine/outdoor/RoadwayLayout.h"
 #include "engine/road/RoadClasses.h"
+#include "engine/road/RoadField.h"
 #include "engine/road/RoadSurface.h"
 
 namespace veltaro {
@@ -17,6 +19,15 @@ Status CommitRoadDescription(RoadDescription& target, const RoadDescription& ent
       return Status::Fail(check.message());
   }
   target = entered;
+  return Status::Ok();
+}
+
+Status CheckRoadFieldReach(const RoadwaySettings& road, int lanes) {
+  if (road.Arrangement == RoadwayArrangement::CrossRoad) return Status::Ok();
+  const Result<PlacementList> placed = GenerateRoadwayPlacements(road);
+  if (!placed) return Status::Ok();
+  const Result<RoadField> field = MakeRoadField(road, placed.value(), lanes);
+  if (!field && field.message().text == kNoLuminaireInReach) return Status::Fail(field.message());
   return Status::Ok();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Message.h"
+#include "engine/core/ProjectModel.h"
 #include "engine/road/RoadDescription.h"
 
 namespace veltaro {
@@ -10,5 +11,9 @@ namespace veltaro {
 // 0), and a class the requirement table holds. Otherwise `target` stays as it was and the
 // message says why.
 Status CommitRoadDescription(RoadDescription& target, const RoadDescription& entered);
+
+// Refuses a straight road whose field no luminaire of its arrangement reaches (its message);
+// anything else the field would refuse, and a "Cross Road", is left to the calculation.
+Status CheckRoadFieldReach(const RoadwaySettings& road, int lanes);
 
 }  // namespace veltaro

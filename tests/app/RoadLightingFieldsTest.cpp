@@ -14,6 +14,7 @@
 #include "engine/outdoor/RoadwayLayout.h"
 #include "engine/photometry/IESReader.h"
 #include "engine/road/RoadDescription.h"
+#include "engine/road/RoadField.h"
 #include "engine/road/RoadSurface.h"
 #include "tests/app/ModalScript.h"
 #include "tests/app/OutdoorTestSupport.h"
@@ -131,6 +132,23 @@ class RoadLightingFieldsTest : public QObject {
     QVERIFY(dialog.result() != QDialog::Accepted);
     QCOMPARE(model->Road.Lanes, before.Lanes);
     QCOMPARE(model->Road.Surface, before.Surface);
+    QCOMPARE(model->List(CalcKind::Roadway).Count, 0);
+  }
+
+  void aFieldNoLuminaireReachesIsRefused() {
+    auto model = ModelWithLuminaire();
+    model->RoadWay.MountingHeight = 0.1f;  // its luminaires reach 1.2 m
+    RoadwayDialog dialog(*model, NoFile);
+    dialog.show();
+    QString seen;
+    {
+      ModalScript script;
+      script.ThenMessage(&seen);
+      ClickOk(&dialog);
+      QTRY_VERIFY2(script.Done(), qPrintable(script.Report()));
+    }
+    QCOMPARE(seen, QString::fromUtf8(kNoLuminaireInReach.data()));
+    QVERIFY(dialog.isVisible());
     QCOMPARE(model->List(CalcKind::Roadway).Count, 0);
   }
 };

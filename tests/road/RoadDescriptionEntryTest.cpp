@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/road/RoadField.h"
 #include "engine/road/RoadSurface.h"
 
 namespace veltaro {
@@ -40,6 +41,16 @@ TEST(RoadDescriptionEntry, TakesWhatCanBeEvaluatedAndChangesNothingElse) {
     EXPECT_EQ(before.Lanes, 3);  // nothing changed
     EXPECT_EQ(before.Surface, "R2");
   }
+}
+
+TEST(RoadDescriptionEntry, AFieldNoLuminaireReachesIsRefused) {
+  RoadwaySettings road;
+  EXPECT_TRUE(CheckRoadFieldReach(road, 2).ok);
+  road.MountingHeight = 0.1f;  // reaches 1.2 m
+  EXPECT_EQ(CheckRoadFieldReach(road, 2).message.text, kNoLuminaireInReach);
+  // A cross road has no field; the horizontal grid goes on without one.
+  road.Arrangement = RoadwayArrangement::CrossRoad;
+  EXPECT_TRUE(CheckRoadFieldReach(road, 2).ok);
 }
 
 }  // namespace
