@@ -30,6 +30,12 @@ void ToRoadFrame(float orientation, double dx, double dy, double& X, double& Y) 
 
 }  // namespace
 
+double RoadwayCOffset(bool cieOrient, double c0RotationDeg) {
+  double offset = std::fmod((cieOrient ? 0.0 : 90.0) + c0RotationDeg, 360.0);
+  if (offset < 0.0) offset += 360.0;
+  return std::isfinite(offset) ? offset : (cieOrient ? 0.0 : 90.0);
+}
+
 double RoadwayIntensity(const IESFileData& slot, const LuminairePlacement& lum, double dx,
                         double dy, double drop, const IlluminanceOptions& options,
                         double c0RotationDeg) {
@@ -53,7 +59,7 @@ double RoadwayIntensity(const IESFileData& slot, const LuminairePlacement& lum, 
   const double gamma =
       (X == 0.0 && Yt == 0.0) ? 0.0 : std::atan(std::sqrt(X * X + Yt * Yt) / h) * kDegreesPerRadian;
   // The direction of (X, Y') with no orientation added; the lookup wraps it into a turn.
-  const double C = PlanDirection(X, Yt) - ((options.CIEOrient ? 0.0 : 90.0) + c0RotationDeg);
+  const double C = PlanDirection(X, Yt) - RoadwayCOffset(options.CIEOrient, c0RotationDeg);
   return TypeCIntensity(slot, gamma, C);
 }
 

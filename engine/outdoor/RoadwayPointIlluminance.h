@@ -21,6 +21,11 @@ float RoadwayPointIlluminance(const IESFileData& slot, const LuminairePlacement&
 // and tilted as RoadwayPointIlluminance turns them. c0RotationDeg turns a Type C or Type A file's
 // planes about the luminaire's axis: a direction seen at C without it is seen at C - rotation.
 // 0 for a drop of 0 or less and beyond the tabulated angles.
+// What RoadwayIntensity and RoadwayEvaluator subtract from the direction of a point to get its C:
+// 90 unless CIEOrient, plus the C0 rotation, as degrees in [0, 360), so that one wrap of the
+// result lands in a turn whatever the rotation.
+double RoadwayCOffset(bool cieOrient, double c0RotationDeg);
+
 double RoadwayIntensity(const IESFileData& slot, const LuminairePlacement& lum, double dx,
                         double dy, double drop, const IlluminanceOptions& options,
                         double c0RotationDeg = 0.0);

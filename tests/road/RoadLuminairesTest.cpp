@@ -74,7 +74,10 @@ TEST(RoadLuminaires, TheRoadwayGridTurnsItsPlanesAsTheEvaluationDoes) {
   IlluminanceOptions options;
   options.CIEOrient = true;
   const double cos3 = std::pow(10.0 / std::hypot(5.0, 10.0), 3.0);
-  for (const auto& [rotation, C] : {std::pair{0.0, 180.0}, std::pair{90.0, 90.0}}) {
+  // Whole turns of rotation change nothing, however many: 1e12 + 90 is 90 as far as C goes.
+  for (const auto& [rotation, C] :
+       {std::pair{0.0, 180.0}, std::pair{90.0, 90.0}, std::pair{-270.0, 90.0},
+        std::pair{720.0 + 90.0, 90.0}, std::pair{360.0 * 1e9 + 90.0, 90.0}}) {
     const double expected = (100.0 + C) * cos3 / 100.0;
     EXPECT_NEAR(RoadwayPointIlluminance(slot, p, 5, 0, options, rotation), expected, 1e-5)
         << rotation;
