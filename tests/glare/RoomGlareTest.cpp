@@ -7,6 +7,7 @@
 #include "engine/glare/EyeIlluminance.h"
 #include "engine/glare/RoomGlare.h"
 #include "engine/glare/RoomGlareOfResult.h"
+#include "engine/glare/RoomGlareText.h"
 #include "engine/indoor/IndoorCalculation.h"
 #include "tests/support/IndoorFixtures.h"
 
@@ -176,6 +177,29 @@ TEST(RoomGlare, TheProjectsObserversFollowTheWallObservers) {
   EXPECT_DOUBLE_EQ(g.observers[4].observer.eyeHeight, 1.7);
   ASSERT_TRUE(g.observers[4].ugr.has_value());
   EXPECT_GE(*g.max, *g.observers[4].ugr);
+}
+
+}  // namespace
+}  // namespace veltaro
+
+namespace veltaro {
+namespace {
+
+TEST(RoomGlareLine, GivesTheLargestThenEachObserverOrTheReason) {
+  RoomGlare g;
+  EXPECT_EQ(RoomGlareLine(g), "");
+  for (int k = 0; k < 8; ++k) {
+    ObserverGlare o;
+    o.observer.name = "Observer " + std::to_string(k + 1);
+    if (k != 1) o.ugr = 15.0 + k + 0.04;
+    g.observers.push_back(o);
+  }
+  g.max = 22.04;
+  EXPECT_EQ(RoomGlareLine(g),
+            "UGR: max 22.0 (Observer 1 15.0, Observer 2 -, Observer 3 17.0, Observer 4 18.0, "
+            "Observer 5 19.0, Observer 6 20.0 and 2 more)");
+  g.refused = "UGR cannot be calculated: the file gives no luminous area";
+  EXPECT_EQ(RoomGlareLine(g), g.refused);
 }
 
 }  // namespace
