@@ -115,7 +115,9 @@ UgrOption TakeUgrOption(std::vector<std::string>& args) {
     const std::string& a = args[k];
     if (a == "--ugr") continue;
     if (a == "--shr" || a == "--json") {
-      if (k + 1 >= args.size()) {
+      // --json without OUT, at the end or before another option, is standard output.
+      const bool valueFollows = k + 1 < args.size() && args[k + 1].rfind("--", 0) != 0;
+      if (!valueFollows) {
         if (a == "--json") {
           option.json = std::string(kStandardOutputName);
           continue;

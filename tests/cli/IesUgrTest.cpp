@@ -43,6 +43,16 @@ TEST(IesUgr, WritesTheTableAsTextAndAsJson) {
   EXPECT_NE(json.find("{\"X\":12,\"Y\":8,"), std::string::npos);
 }
 
+TEST(IesUgr, JsonWithoutAFileBeforeAnotherOptionGoesToStandardOutput) {
+  TempFolder folder;
+  const auto run =
+      RunCli(folder, {"ies", DataFile("basic_1995.ies"), "--json", "--ugr", "--shr", "0.25"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out.rfind("{\"UGR\":{\"SHR\":0.25,", 0), 0u) << run.out;
+  // The table as text goes with the messages then.
+  EXPECT_NE(run.err.find("SHR 0.25"), std::string::npos) << run.err;
+}
+
 TEST(IesUgr, TakesTheStandardSpacingUnlessToldAndRefusesAnyOther) {
   TempFolder folder;
   const auto run = RunCli(folder, {"ies", DataFile("basic_1995.ies"), "--ugr"});
