@@ -147,6 +147,14 @@ TEST(UgrTable, RefusesWhereTheMethodDoesNotApply) {
         {"point source", d, "UGR cannot be calculated: the file gives no luminous area"});
   }
   {
+    IESFileData d = MakeTable(
+        AngleRange(-90, 90, 5), AngleRange(-90, 90, 5), [](double, double) { return 100.0; }, true);
+    d.Width = d.Length = 0.6f;
+    cases.push_back({"floodlight", d,
+                     "UGR cannot be calculated: the method needs Type C photometry, the file "
+                     "gives Type B"});
+  }
+  {
     IESFileData d = MakeTable(AngleRange(0, 60, 5), AngleRange(0, 90, 15),
                               [](double, double) { return 100.0; });
     d.Width = d.Length = 0.6f;
