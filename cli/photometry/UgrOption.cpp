@@ -73,6 +73,8 @@ std::string TextTable(const UgrTable& table) {
                 Fixed(table.lampFlux, 0).c_str());
   out += line;
   out += "Reflectances ceiling/walls/floor (%); room X across and Y along the line of sight\n";
+  out += "Crosswise: the line of sight in the C0-C180 plane, across the luminaire's length\n";
+  out += "(C90-C270); endwise: in the C90-C270 plane, along it\n";
   out += "Room      Viewed crosswise                    Viewed endwise\n";
   out += "X    Y  ";
   for (int view = 0; view < 2; ++view) {
