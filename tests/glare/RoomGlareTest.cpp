@@ -42,6 +42,29 @@ TEST(EyeIlluminance, ConfigurationFactorsOfLargePlanesAndOfWhatLiesBehind) {
               ConfigurationFactorToRectangle(2, 0, 1.5, 0, 1, 0, 4, 0, 6, 0.0), 1e-12);
 }
 
+TEST(EyeIlluminance, AFiniteCeilingAgreesWithTheAreaIntegral) {
+  // F = 1 / pi x integral of cos(t1) cos(t2) / r^2 over the rectangle; for an eye at the origin
+  // looking along +y and a ceiling c above it, cos(t1) = y / r and cos(t2) = c / r. The midpoint
+  // rule over 800 x 800 cells of a 3 m x 4 m ceiling 1.6 m up, lying 1 m to the left and ahead
+  // of the eye from y = 0.
+  const double c = 1.6;
+  const int n = 800;
+  const double x0 = -1.0, x1 = 2.0, y0 = 0.0, y1 = 4.0;
+  const double dx = (x1 - x0) / n, dy = (y1 - y0) / n;
+  double sum = 0.0;
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j) {
+      const double x = x0 + (i + 0.5) * dx, y = y0 + (j + 0.5) * dy;
+      const double r2 = x * x + y * y + c * c;
+      sum += y * c / (r2 * r2) * dx * dy;
+    }
+  EXPECT_NEAR(ConfigurationFactorToRectangle(0, 0, 1.2, 0, 1, x0, x1, y0, y1, 1.2 + c), sum / kPi,
+              1e-5);
+  // Half of it behind the eye counts for nothing: the rectangle from y = -4 to 4 gives the same.
+  EXPECT_NEAR(ConfigurationFactorToRectangle(0, 0, 1.2, 0, 1, x0, x1, -4.0, y1, 1.2 + c), sum / kPi,
+              1e-5);
+}
+
 TEST(EyeIlluminance, AUniformlyBrightRoomGivesItsExitanceAtTheEye) {
   RoomExitances room{4.0, 6.0, 0.8, 2.8, 120.0, 120.0, 120.0};
   for (const GlareObserver& o : DefaultGlareObservers(4.0, 6.0))
