@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <numbers>
 
-#include "engine/photometry/PlaneWeight.h"
+#include "engine/photometry/ZonalLumens.h"
 
 namespace veltaro {
 
@@ -15,31 +15,6 @@ constexpr double kRad = std::numbers::pi / 180.0;
 
 double Clamp(double x, double lo, double hi) {
   return std::min(std::max(x, lo), hi);
-}
-
-// Vertical angle gamma from nadir, horizontal angle C around the vertical axis. The zone between
-// gamma0 and gamma1 has the solid angle 2 pi (cos gamma0 - cos gamma1) per full turn; the angles
-// are clamped to 0..180 so that nothing outside the sphere counts.
-double TypeCFlux(const IESFileData& s) {
-  const size_t nv = static_cast<size_t>(s.NumVertAngles);
-  const size_t nh = static_cast<size_t>(s.NumHorzAngles);
-  double weighted = 0.0;
-  double weights = 0.0;
-  for (size_t h = 0; h < nh; ++h) {
-    const double w = PlaneWeight(s.Symmetry, s.HorzAngles[h]);
-    if (w == 0.0) continue;
-    const float* row = s.CandelaRow(static_cast<int>(h));
-    double plane = 0.0;
-    double cosLower = std::cos(Clamp(s.VertAngles[0], 0.0, 180.0) * kRad);
-    for (size_t v = 1; v < nv; ++v) {
-      const double cosUpper = std::cos(Clamp(s.VertAngles[v], 0.0, 180.0) * kRad);
-      plane += 0.5 * (static_cast<double>(row[v - 1]) + row[v]) * (cosLower - cosUpper);
-      cosLower = cosUpper;
-    }
-    weighted += w * plane;
-    weights += w;
-  }
-  return weights > 0.0 ? 2.0 * std::numbers::pi * weighted / weights : 0.0;
 }
 
 // Type B: the polar axis is horizontal. A vertical angle V names the plane through that axis
@@ -84,7 +59,7 @@ double IntegratedLuminaireFlux(const IESFileData& slot) {
       slot.HorzAngles.size() < static_cast<size_t>(nh) ||
       slot.Candela.size() < static_cast<size_t>(nv) * static_cast<size_t>(nh))
     return 0.0;
-  return slot.IsTypeB ? TypeBFlux(slot) : TypeCFlux(slot);
+  return slot.IsTypeB ? TypeBFlux(slot) : ZonalLumens(slot, 0.0, 180.0);
 }
 
 }  // namespace veltaro
