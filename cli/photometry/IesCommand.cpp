@@ -8,6 +8,7 @@
 
 #include "cli/core/Commands.h"
 #include "cli/core/JsonText.h"
+#include "cli/photometry/IesFigures.h"
 #include "engine/photometry/EulumdatHeader.h"
 #include "engine/photometry/IESFileData.h"
 #include "engine/photometry/PhotometricFile.h"
@@ -304,6 +305,7 @@ std::string JsonReport(const IESFileData& d) {
   AppendZonalFluxFigures(d, nullptr, &o);
   o.Text("format", IsEulumdat(d) ? "EULUMDAT" : "IES").Text("Warning", d.Warning);
   if (IsEulumdat(d)) o.Raw("Eulumdat", JsonEulumdat(d.Eulumdat));
+  AppendFigureKeys(d, o);
   return o.Close() + "\n";
 }
 
@@ -311,10 +313,13 @@ std::string JsonReport(const IESFileData& d) {
 
 int RunIesCommand(const std::vector<std::string>& args) {
   bool json = false;
+  bool check = false;
   std::string path;
   for (const std::string& a : args) {
     if (a == "--json") {
       json = true;
+    } else if (a == "--check") {
+      check = true;
     } else if (path.empty() && (a.empty() || a[0] != '-' || a == "-")) {
       path = a;
     } else {
@@ -340,6 +345,7 @@ int RunIesCommand(const std::vector<std::string>& args) {
     std::fprintf(stderr, "%s\n", status.message.FullText().c_str());
     return 1;
   }
+  if (check && !json) return PrintFindings(slot);
   const std::string report = json ? JsonReport(slot) : TextReport(slot);
   std::fwrite(report.data(), 1, report.size(), stdout);
   return 0;

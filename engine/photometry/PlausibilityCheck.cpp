@@ -23,6 +23,8 @@ constexpr double kMinLightOutputRatio = 5.0;
 // Every plane meets the others straight down, so the intensities at gamma 0 should agree up to
 // the noise of a goniophotometer; more than this apart, a plane is scaled or shifted wrongly.
 constexpr double kNadirSpread = 0.03;
+// Files write whole candelas: a difference of this much is their rounding, whatever the share.
+constexpr double kNadirRounding = 1.0;  // cd
 // Nadir values below this share of the table's peak (an uplight, a batwing) are too small for
 // their spread to matter.
 constexpr double kNadirFloor = 0.01;
@@ -50,11 +52,16 @@ std::string Fixed(double x, int decimals = 1) {
 }
 
 std::string Percent(double share) {
-  return Fixed(100.0 * share) + " %";
+  return Fixed(100.0 * share, std::fabs(share) < 0.1 ? 2 : 1) + " %";
 }
 
 std::string Cd(double x) {
   return Fixed(x) + " cd";
+}
+
+// Small fluxes keep their figures ("0.013 lm", not "0 lm").
+std::string Lm(double x) {
+  return Fixed(x, std::fabs(x) < 10.0 ? 3 : 1) + " lm";
 }
 
 std::string Deg(double x) {
@@ -93,8 +100,8 @@ void LightOutputRatio(const IESFileData& d, double flux, std::vector<Photometric
   const double lamps = static_cast<double>(d.NumLamps) * d.LumensPerLamp;
   if (!(lamps > 0.0)) return;
   const double lor = 100.0 * flux / lamps;
-  const std::string figures = "the table gives " + Fixed(flux) + " lm from " + Fixed(lamps) +
-                              " lm of lamps, a light output ratio of " + Fixed(lor) + " %";
+  const std::string figures = "the table gives " + Lm(flux) + " from " + Lm(lamps) +
+                              " of lamps, a light output ratio of " + Fixed(lor) + " %";
   if (lor > kMaxLightOutputRatio)
     out.push_back({"LightOutputRatio", figures + ", above 100 %"});
   else if (lor < kMinLightOutputRatio)
@@ -112,7 +119,7 @@ void NadirPlanes(const IESFileData& d, double peak, std::vector<PhotometricFindi
   const double bottom = d.CandelaAt(lo, 0);
   if (!(top > kNadirFloor * peak)) return;
   const double spread = (top - bottom) / top;
-  if (spread <= kNadirSpread) return;
+  if (spread <= kNadirSpread || top - bottom <= kNadirRounding) return;
   out.push_back(
       {"NadirPlanes", "straight down (gamma 0) the planes give " + Cd(bottom) + " at C " +
                           Fixed(d.HorzAngles[static_cast<size_t>(lo)], 2) + " to " + Cd(top) +
@@ -136,7 +143,7 @@ void Uplight(const IESFileData& d, double flux, std::vector<PhotometricFinding>&
   if (says.empty()) return;
   const double up = ZonalLumens(d, 90, 180);
   if (up / flux <= kStrayUplight) return;
-  out.push_back({"Uplight", Fixed(up) + " lm (" + Percent(up / flux) +
+  out.push_back({"Uplight", Lm(up) + " (" + Percent(up / flux) +
                                 " of the flux) goes above the horizontal, but " + says});
 }
 
