@@ -9,6 +9,7 @@
 #include "cli/core/Commands.h"
 #include "cli/core/JsonText.h"
 #include "cli/photometry/IesFigures.h"
+#include "cli/photometry/IesSheet.h"
 #include "engine/photometry/EulumdatHeader.h"
 #include "engine/photometry/IESFileData.h"
 #include "engine/photometry/PhotometricFile.h"
@@ -314,9 +315,13 @@ std::string JsonReport(const IESFileData& d) {
 int RunIesCommand(const std::vector<std::string>& args) {
   bool json = false;
   bool check = false;
+  std::string sheet;
   std::string path;
-  for (const std::string& a : args) {
-    if (a == "--json") {
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--sheet" && i + 1 < args.size() && sheet.empty()) {
+      sheet = args[++i];
+    } else if (a == "--json") {
       json = true;
     } else if (a == "--check") {
       check = true;
@@ -344,6 +349,10 @@ int RunIesCommand(const std::vector<std::string>& args) {
     }
     std::fprintf(stderr, "%s\n", status.message.FullText().c_str());
     return 1;
+  }
+  if (!sheet.empty()) {
+    if (const int written = WriteDataSheet(slot, sheet); written != 0 || (!check && !json))
+      return written;
   }
   if (check && !json) return PrintFindings(slot);
   const std::string report = json ? JsonReport(slot) : TextReport(slot);

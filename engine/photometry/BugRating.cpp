@@ -18,7 +18,7 @@ BugPart RateTable(const BugZones& zones, const BugThresholds& thresholds,
         rating = static_cast<int>(k);
         break;
       }
-    if (part.zone.empty() || rating > part.rating) {
+    if (rating > part.rating) {
       part.rating = rating;
       part.zone = row.zone;
       part.where = row.where;

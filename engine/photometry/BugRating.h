@@ -27,7 +27,7 @@ BugZones ComputeBugZones(const IESFileData& slot, double lumenScale = 1.0);
 // One of the three ratings, 0 to 5, and the zone and threshold row that limit it.
 struct BugPart {
   int rating = 0;
-  std::string zone;   // the zone that gives the rating; empty when no row rates above 0
+  std::string zone;   // the first zone that gives the rating; empty when it is 0
   std::string where;  // the row of the threshold table it was rated by
 };
 
