@@ -80,7 +80,9 @@ TEST(PolarDiagram, CurvesPassThroughTheTableInCdPerKilolumen) {
           (1200.0 - 4.0 * (far > 180 ? 360 - far : far)) * std::cos(g * kRad) + 3.0 * g;
       EXPECT_TRUE(Contains(lines[0], PolarPoint(frame, g, i / 2.0))) << g;
       // Straight down is drawn once, from the near half.
-      if (g > 0) EXPECT_TRUE(Contains(lines[0], PolarPoint(frame, -g, o / 2.0))) << g;
+      if (g > 0) {
+        EXPECT_TRUE(Contains(lines[0], PolarPoint(frame, -g, o / 2.0))) << g;
+      }
     }
   }
   // The rings say their cd/klm, the spokes their angle.
