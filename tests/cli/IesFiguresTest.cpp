@@ -6,11 +6,13 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <numbers>
 #include <string>
 
 #include "tests/cli/CliRun.h"
 #include "tests/cli/MiniJson.h"
+#include "tests/cli/PdfPages.h"
 
 namespace veltaro {
 namespace {
@@ -102,6 +104,36 @@ TEST_F(IesFiguresCli, RatingsOfIsotropicSources) {
     EXPECT_EQ((*json)["BUG"]["U"].number, c.u);
     EXPECT_EQ((*json)["BUG"]["G"].number, c.g);
   }
+}
+
+std::string Bytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_F(IesFiguresCli, SheetWritesAPdfPageOrAPngImage) {
+  const std::string pdf = folder_ / "sheet.pdf";
+  const CliRun run = RunCli(folder_, {"ies", Isotropic(100), "--sheet", pdf});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(Bytes(pdf).substr(0, 5), "%PDF-");
+  if (testing::PopplerAvailable()) {
+    EXPECT_EQ(testing::PdfPageCount(pdf), 1);
+    const std::string text = testing::PdfPageText(pdf, 1);
+    for (const char* expected : {"iso.ies", "B0 U4 G1", "Zonal lumens", "cd/klm"})
+      EXPECT_NE(text.find(expected), std::string::npos) << expected << " in\n" << text;
+  }
+  const std::string png = folder_ / "sheet.png";
+  ASSERT_EQ(RunCli(folder_, {"ies", Isotropic(100), "--sheet", png}).status, 0);
+  EXPECT_EQ(Bytes(png).substr(1, 3), "PNG");
+  // With --check too: the sheet, then the findings' status.
+  EXPECT_EQ(RunCli(folder_, {"ies", Isotropic(100), "--sheet", png, "--check"}).status, 9);
+  const CliRun other = RunCli(folder_, {"ies", Isotropic(100), "--sheet", folder_ / "sheet.svg"});
+  EXPECT_EQ(other.status, 2);
+  EXPECT_NE(other.err.find("must end in .pdf or .png"), std::string::npos) << other.err;
+  // Never over the photometric file itself.
+  const std::string self = folder_ / "self.png";
+  std::filesystem::copy_file(Isotropic(100), self);
+  EXPECT_EQ(RunCli(folder_, {"ies", self, "--sheet", self}).status, 7);
 }
 
 }  // namespace
