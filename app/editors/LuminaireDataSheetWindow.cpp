@@ -85,7 +85,8 @@ LuminaireDataSheetWindow::LuminaireDataSheetWindow(const IESFileData& slot, Save
   view_->setObjectName(QStringLiteral("imgSheet"));
   scroll->setWidget(view_);
   scroll->setWidgetResizable(false);
-  scroll->setMinimumSize(kSheetWidth / 2, kSheetHeight / 2);
+  // Small screens scroll the sheet rather than cut the window.
+  scroll->setMinimumSize(kSheetWidth / 3, kSheetHeight / 4);
   layout->addWidget(scroll, 1);
 
   auto* buttons = new QHBoxLayout;
