@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/core/DecimalText.h"
 #include "engine/diagrams/ConeDiagram.h"
 #include "engine/diagrams/DataSheetText.h"
 #include "engine/diagrams/LinearIntensityPlot.h"
@@ -101,6 +102,15 @@ void DrawLuminaireDataSheet(Canvas& canvas, const IESFileData& slot,
   int y = diagramsBottom + text;
   const int labelWidth = canvas.TextWidth("Beam / field C90-C270  ");
   y = Lines(canvas, margin, y, labelWidth, lineHeight, DataSheetFigureLines(figures));
+  if (!options.mountedUplight.empty()) {
+    std::string ratios;
+    for (const DataSheetOptions::MountedUplight& m : options.mountedUplight) {
+      if (!ratios.empty()) ratios += ", ";
+      ratios += FormatPlainNumber(100.0 * m.ratio, 1) + " % at tilt " +
+                FormatPlainNumber(m.tilt, 1) + "\xC2\xB0";
+    }
+    y = Lines(canvas, margin, y, labelWidth, lineHeight, {{"Uplight as mounted", ratios}});
+  }
   if (options.bug) {
     y += lineHeight / 2;
     Lines(canvas, margin, y, labelWidth, lineHeight,

@@ -18,6 +18,13 @@ struct DataSheetOptions {
   // The BUG rating to print, when the threshold table could be read; otherwise the message why not.
   std::optional<BugRating> bug;
   std::string bugProblem;
+  // The upward light ratio as the project mounts the luminaire, one per tilt it is mounted at;
+  // empty where the sheet is of the file alone.
+  struct MountedUplight {
+    double tilt = 0.0;   // degrees
+    double ratio = 0.0;  // 0..1
+  };
+  std::vector<MountedUplight> mountedUplight;
 };
 
 // The planes of the file that the options leave shown.

@@ -4,6 +4,7 @@
 
 #include "engine/diagrams/LuminaireDataSheet.h"
 #include "engine/photometry/BugThresholds.h"
+#include "engine/photometry/MountedUplight.h"
 
 namespace veltaro {
 
@@ -23,9 +24,22 @@ std::string LuminairePageTitle(const IESFileData& slot) {
          (cut == std::string::npos ? slot.FileName : slot.FileName.substr(cut + 1));
 }
 
-Status PrintLuminairePages(const ProjectModel& model, const PlacementList& placements,
-                           PageOutput& output, std::set<std::string>& printed,
-                           std::vector<std::string>& jobs) {
+bool TiltTurns(CalcKind kind, const IESFileData& slot) {
+  switch (kind) {
+    case CalcKind::IndoorPointByPoint:
+    case CalcKind::IndoorQuick:
+    case CalcKind::BuildingExterior:
+      return false;
+    case CalcKind::Roadway:
+      return true;
+    default:
+      return slot.IsTypeB;
+  }
+}
+
+Status PrintLuminairePages(const ProjectModel& model, CalcKind kind,
+                           const PlacementList& placements, PageOutput& output,
+                           std::set<std::string>& printed, std::vector<std::string>& jobs) {
   const Result<BugThresholds> thresholds = LoadBugThresholds();
   for (const int slot : SlotsUsedBy(model, placements)) {
     const IESFileData& data = model.Slots[slot];
@@ -36,6 +50,17 @@ Status PrintLuminairePages(const ProjectModel& model, const PlacementList& place
           RateBug(ComputeBugZones(data), thresholds.value(), IsQuadrilateralSymmetric(data));
     else
       options.bugProblem = thresholds.message().FullText();
+    if (TiltTurns(kind, data)) {
+      std::vector<double> tilts;
+      for (int i = 0; i < placements.Count; ++i)
+        if (const int t = placements[i].Type;
+            t >= 1 && t <= PhotometrySlots::kCount && model.Slots[t].FileName == data.FileName &&
+            std::find(tilts.begin(), tilts.end(), placements[i].Tilt) == tilts.end())
+          tilts.push_back(placements[i].Tilt);
+      std::sort(tilts.begin(), tilts.end());
+      for (double tilt : tilts)
+        options.mountedUplight.push_back({tilt, UpwardLightRatioAsMounted(data, tilt, true)});
+    }
     const std::string title = LuminairePageTitle(data);
     Result<Canvas*> page = output.BeginPage(title);
     if (!page) return Status::Fail(page.message());

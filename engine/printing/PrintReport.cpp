@@ -134,8 +134,8 @@ ReportRun PrintReport(ProjectModel& model, const ReportSelection& selection, Pag
     }
     if (selection.LuminaireData) {
       if (progress.Cancelled()) return stop(Cancelled());
-      if (Status sent = PrintLuminairePages(model, result->Placements, output, luminairesPrinted,
-                                            run.PrintedJobs);
+      if (Status sent = PrintLuminairePages(model, kind, result->Placements, output,
+                                            luminairesPrinted, run.PrintedJobs);
           !sent)
         return stop(sent.message);
     }
