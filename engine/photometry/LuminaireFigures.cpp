@@ -70,10 +70,13 @@ LuminaireFigures ComputeLuminaireFigures(const IESFileData& d) {
   if (!f.AbsolutePhotometry && f.LampFlux > 0.0)
     f.LightOutputRatio = 100.0 * f.LuminaireFlux / f.LampFlux;
   if (d.InputWatts > 0.0f) f.Efficacy = f.LuminaireFlux / d.InputWatts;
+  // The shares by the one band integration, so that a Type B table's (whose total is integrated
+  // in its own frame) add up with its zones.
   const double down = ZonalLumens(d, 0.0, 90.0);
-  if (f.LuminaireFlux > 0.0) {
-    f.DownwardFraction = down / f.LuminaireFlux;
-    f.UpwardFraction = 1.0 - f.DownwardFraction;
+  const double sphere = ZonalLumens(d, 0.0, 180.0);
+  if (sphere > 0.0) {
+    f.DownwardFraction = down / sphere;
+    f.UpwardFraction = ZonalLumens(d, 90.0, 180.0) / sphere;
   }
   for (int k = 0; k < 18; ++k)
     f.ZonalLumens[static_cast<size_t>(k)] = ZonalLumens(d, 10.0 * k, 10.0 * (k + 1));

@@ -150,6 +150,9 @@ TEST(ZonalLumens, TypeBZonesOfAUniformSphere) {
   const double lower = 50.0 * 2.0 * kPi * (1.0 - std::cos(30.0 * kRad));
   EXPECT_NEAR(ZonalLumens(d, 0, 30), lower, 0.01 * lower);
   EXPECT_NEAR(ZonalLumens(d, 0, 180, 0, 180), whole / 2.0, 0.002 * whole);
+  // The flux is the same integration, so the halves add up to it.
+  EXPECT_NEAR(ZonalLumens(d, 0, 90) + ZonalLumens(d, 90, 180), IntegratedLuminaireFlux(d),
+              1e-9 * whole);
 }
 
 }  // namespace
