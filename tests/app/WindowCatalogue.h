@@ -30,6 +30,7 @@
 #include "app/printing/PrintDetailsDialog.h"
 #include "app/progress/ProgressWindow.h"
 #include "app/project/ProjectDescriptionDialog.h"
+#include "app/results/RoadLightingWindow.h"
 #include "app/settings/ConfigureDialog.h"
 #include "app/startup/AboutBox.h"
 #include "app/startup/IndoorOutdoorBox.h"
@@ -173,6 +174,12 @@ inline std::vector<Entry> Windows() {
          veltaro::IESFileData slot;
          (void)veltaro::ReadPhotometricFile(slot, VELTARO_TEST_DATA_DIR "/ies/basic_1995.ies");
          return static_cast<QWidget*>(new app::LuminaireDataSheetWindow(slot, {}, roadway));
+       },
+       10},
+      {"road lighting",
+       [](ProjectModel&, Keep& k) {
+         return Own(k, new app::RoadLightingWindow(
+                           nullptr, veltaro::Message::Error("No Luminaires in Outdoor Project!")));
        },
        10},
       {"print details",
