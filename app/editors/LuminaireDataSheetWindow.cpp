@@ -134,6 +134,12 @@ void LuminaireDataSheetWindow::Redraw() {
   view_->resize(w, h);
 }
 
+void LuminaireDataSheetWindow::ShowMountedUplight(
+    std::vector<DataSheetOptions::MountedUplight> mounted) {
+  options_.mountedUplight = std::move(mounted);
+  Redraw();
+}
+
 void LuminaireDataSheetWindow::CopyPicture() {
   QApplication::clipboard()->setImage(picture_);
 }

@@ -34,6 +34,9 @@ class LuminaireDataSheetWindow : public QDialog {
 
   // The picture as shown, at the zoom chosen.
   const QImage& Picture() const { return picture_; }
+  const DataSheetOptions& Options() const { return options_; }
+  // The upward light ratio as the project mounts the luminaire, shown on the sheet.
+  void ShowMountedUplight(std::vector<DataSheetOptions::MountedUplight> mounted);
 
  private:
   void Redraw();

@@ -19,6 +19,7 @@
 #include "engine/core/DecimalText.h"
 #include "engine/core/TextRoutines.h"
 #include "engine/photometry/PhotometricFile.h"
+#include "engine/printing/LuminairePages.h"
 
 namespace veltaro::app {
 
@@ -91,7 +92,10 @@ LuminaireTypesPanel::LuminaireTypesPanel(ProjectModel& model, int firstSlot,
     groups_[static_cast<size_t>(k - 1)] = group;
     connect(t.select, &QPushButton::clicked, this, [this, k] { SelectIesFile(k); });
     connect(t.data, &QPushButton::clicked, this, [this, k] {
-      LuminaireDataSheetWindow sheet(model_.Slots[firstSlot_ + k - 1], {}, window());
+      const int slot = firstSlot_ + k - 1;
+      LuminaireDataSheetWindow sheet(model_.Slots[slot], {}, window());
+      const CalcKind kind = KindOfSlot(slot);
+      sheet.ShowMountedUplight(MountedUplightOf(model_, kind, model_.List(kind), slot));
       sheet.exec();
     });
     connect(t.lumens, &QLineEdit::textChanged, this, [this, k] { FilterLumensText(k); });

@@ -37,6 +37,25 @@ bool TiltTurns(CalcKind kind, const IESFileData& slot) {
   }
 }
 
+std::vector<DataSheetOptions::MountedUplight> MountedUplightOf(const ProjectModel& model,
+                                                               CalcKind kind,
+                                                               const PlacementList& placements,
+                                                               int slot) {
+  std::vector<DataSheetOptions::MountedUplight> out;
+  if (slot < 1 || slot > PhotometrySlots::kCount) return out;
+  const IESFileData& data = model.Slots[slot];
+  if (!data.HasFile() || !TiltTurns(kind, data)) return out;
+  std::vector<double> tilts;
+  for (int i = 0; i < placements.Count; ++i)
+    if (const int t = placements[i].Type;
+        t >= 1 && t <= PhotometrySlots::kCount && model.Slots[t].FileName == data.FileName &&
+        std::find(tilts.begin(), tilts.end(), placements[i].Tilt) == tilts.end())
+      tilts.push_back(placements[i].Tilt);
+  std::sort(tilts.begin(), tilts.end());
+  for (double tilt : tilts) out.push_back({tilt, UpwardLightRatioAsMounted(data, tilt, true)});
+  return out;
+}
+
 Status PrintLuminairePages(const ProjectModel& model, CalcKind kind,
                            const PlacementList& placements, PageOutput& output,
                            std::set<std::string>& printed, std::vector<std::string>& jobs) {
@@ -50,17 +69,7 @@ Status PrintLuminairePages(const ProjectModel& model, CalcKind kind,
           RateBug(ComputeBugZones(data), thresholds.value(), IsQuadrilateralSymmetric(data));
     else
       options.bugProblem = thresholds.message().FullText();
-    if (TiltTurns(kind, data)) {
-      std::vector<double> tilts;
-      for (int i = 0; i < placements.Count; ++i)
-        if (const int t = placements[i].Type;
-            t >= 1 && t <= PhotometrySlots::kCount && model.Slots[t].FileName == data.FileName &&
-            std::find(tilts.begin(), tilts.end(), placements[i].Tilt) == tilts.end())
-          tilts.push_back(placements[i].Tilt);
-      std::sort(tilts.begin(), tilts.end());
-      for (double tilt : tilts)
-        options.mountedUplight.push_back({tilt, UpwardLightRatioAsMounted(data, tilt, true)});
-    }
+    options.mountedUplight = MountedUplightOf(model, kind, placements, slot);
     const std::string title = LuminairePageTitle(data);
     Result<Canvas*> page = output.BeginPage(title);
     if (!page) return Status::Fail(page.message());

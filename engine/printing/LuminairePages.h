@@ -8,6 +8,7 @@
 #include "engine/core/LuminairePlacement.h"
 #include "engine/core/Message.h"
 #include "engine/core/ProjectModel.h"
+#include "engine/diagrams/LuminaireDataSheet.h"
 #include "engine/printing/PageOutput.h"
 
 namespace veltaro {
@@ -23,6 +24,13 @@ std::string LuminairePageTitle(const IESFileData& slot);
 // B beam on every horizontal outdoor area and the road, a Type C luminaire on the road. At the
 // wall tilt counts from vertically upwards in a frame of its own, and indoors there is none.
 bool TiltTurns(CalcKind kind, const IESFileData& slot);
+
+// The upward light ratio at every tilt the placements mount `slot`'s file at (any type of the
+// same file), ascending; empty where tilt does not turn it in the kind's calculation.
+std::vector<DataSheetOptions::MountedUplight> MountedUplightOf(const ProjectModel& model,
+                                                               CalcKind kind,
+                                                               const PlacementList& placements,
+                                                               int slot);
 
 // The report's data sheet page of every luminaire type the placements use whose file `printed`
 // does not hold yet (two types of one file share a page), each a job of its own, with the upward

@@ -10,8 +10,10 @@
 #include <memory>
 
 #include "app/editors/LuminaireDataSheetWindow.h"
+#include "app/outdoor/OutdoorPlacementEditor.h"
 #include "app/outdoor/RoadwayDialog.h"
 #include "engine/core/ProjectModel.h"
+#include "engine/outdoor/OutdoorRunSteps.h"
 #include "engine/photometry/PhotometricFile.h"
 #include "tests/app/ModalScript.h"
 
@@ -108,6 +110,42 @@ class LuminaireDataSheetWindowTest : public QObject {
     ModalScript::ClickLater(data);
     QTRY_VERIFY(script.Done());
     QCOMPARE(title, QStringLiteral("Luminaire Data: nadir_planes_differ_2002.ies"));
+  }
+
+  // From the outdoor editor the sheet of a floodlight type gives its uplight at every tilt the
+  // area's placements mount it at.
+  void theOutdoorEditorShowsTheUplightAsMounted() {
+    auto model = std::make_unique<ProjectModel>();
+    model->OutdoorAreaWidth = 30.0f;
+    model->OutdoorAreaLength = 20.0f;
+    model->OutDoorType = OutdoorType::CustomArea;
+    AdoptCustomArea(*model);
+    model->Slots[27] = Read(QStringLiteral(VELTARO_TEST_DATA_DIR "/ies/typeb_half_2002.ies"));
+    PlacementList& list = model->List(CalcKind::CustomArea);
+    list.Count = 3;
+    const float tilts[] = {30.0f, 0.0f, 30.0f};
+    for (int i = 0; i < 3; ++i) {
+      list[i].x = 5.0f + 5.0f * static_cast<float>(i);
+      list[i].y = 5.0f;
+      list[i].MountingHeight = 8.0f;
+      list[i].Type = 27;
+      list[i].Tilt = tilts[i];
+    }
+    OutdoorPlacementEditor editor(*model);
+    editor.show();
+    QPushButton* data = Child<QPushButton>(&editor, "btnLuminaireData1");
+    QVERIFY(data->isEnabled());
+    std::vector<double> shown;
+    ModalScript script;
+    script.Then([&shown](QWidget* w) {
+      if (auto* sheet = qobject_cast<LuminaireDataSheetWindow*>(w))
+        for (const DataSheetOptions::MountedUplight& m : sheet->Options().mountedUplight)
+          shown.push_back(m.tilt);
+      ModalScript::Close(w);
+    });
+    ModalScript::ClickLater(data);
+    QTRY_VERIFY(script.Done());
+    QCOMPARE(shown, (std::vector<double>{0.0, 30.0}));
   }
 };
 
