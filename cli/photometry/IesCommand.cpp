@@ -209,6 +209,7 @@ std::string TextReport(const IESFileData& d) {
   for (float c : d.Candela) maxCandela = std::fmax(maxCandela, c);
   line("Peak intensity (cd):", Real(maxCandela));
   AppendZonalFluxFigures(d, &out, nullptr);
+  out += FigureLines(d, 24);
   if (d.Format == "EULUMDAT") AppendEulumdatText(d.Eulumdat, line);
   if (!d.Warning.empty()) line("Warning:", d.Warning);
   return out;

@@ -103,6 +103,26 @@ void AppendFigureKeys(const IESFileData& slot, JsonObject& json) {
   json.Raw("Findings", findings + "]");
 }
 
+std::string FigureLines(const IESFileData& slot, size_t labelWidth) {
+  std::string out;
+  const auto line = [&](const std::string& label, const std::string& value) {
+    out += label;
+    out.append(label.size() < labelWidth ? labelWidth - label.size() : 1, ' ');
+    out += value + '\n';
+  };
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.1f lm", ComputeLuminaireFigures(slot).LuminaireFlux);
+  line("Luminaire flux:", buf);
+  if (const Result<BugThresholds> t = LoadBugThresholds(); t) {
+    const BugRating r = RateBug(ComputeBugZones(slot), t.value(), IsQuadrilateralSymmetric(slot));
+    line("BUG rating:", r.Text() + " (mounted level)");
+  }
+  const size_t findings = CheckPhotometricFile(slot).size();
+  line("Findings:", findings == 0 ? std::string("none")
+                                  : std::to_string(findings) + " (ies --check lists them)");
+  return out;
+}
+
 int PrintFindings(const IESFileData& slot) {
   const std::vector<PhotometricFinding> found = CheckPhotometricFile(slot);
   for (const PhotometricFinding& f : found)

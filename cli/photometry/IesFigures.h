@@ -15,6 +15,10 @@ inline constexpr int kExitFindings = 9;
 // read) and "Findings".
 void AppendFigureKeys(const IESFileData& slot, JsonObject& json);
 
+// The lines the text report of `ies` gains: the luminaire flux, the BUG rating and how many
+// findings the check has, each label padded to `labelWidth`.
+std::string FigureLines(const IESFileData& slot, size_t labelWidth);
+
 // `ies --check`: the findings a line each on standard output ("NadirPlanes: ..."); 0 when there
 // are none, kExitFindings when there are.
 int PrintFindings(const IESFileData& slot);

@@ -90,6 +90,18 @@ TEST_F(IesFiguresCli, JsonGainsTheBugRatingAndTheFigures) {
             std::string::npos);
 }
 
+TEST_F(IesFiguresCli, TheTextReportGivesTheFluxTheRatingAndHowManyFindings) {
+  const CliRun run = RunCli(folder_, {"ies", Isotropic(100)});
+  ASSERT_EQ(run.status, 0) << run.err;
+  // 4 pi 100 cd = 1256.6 lm; the flat opening's uplight is the one finding.
+  for (const char* expected :
+       {"Luminaire flux:         1256.6 lm\n", "BUG rating:             B0 U4 G1 (mounted level)\n",
+        "Findings:               1 (ies --check lists them)\n"})
+    EXPECT_NE(run.out.find(expected), std::string::npos) << expected << "in\n" << run.out;
+  const CliRun clean = RunCli(folder_, {"ies", DataFile("basic_1995.ies")});
+  EXPECT_NE(clean.out.find("Findings:               none\n"), std::string::npos) << clean.out;
+}
+
 TEST_F(IesFiguresCli, RatingsOfIsotropicSources) {
   struct Case {
     double candela;
