@@ -13,6 +13,7 @@
 #include "engine/photometry/LuminaireFlux.h"
 #include "engine/photometry/ShortestFloatText.h"
 #include "engine/photometry/TextEncoding.h"
+#include "engine/photometry/ZonalLumens.h"
 
 namespace veltaro {
 
@@ -193,21 +194,6 @@ std::vector<float> KeywordNumbers(const IESFileData& d, std::string_view keyword
   return numbers;
 }
 
-// The downward part of a table's flux: the table cut at 90 degrees.
-double DownwardFlux(const IESFileData& d) {
-  IESFileData down = d;
-  const size_t nv = static_cast<size_t>(d.NumVertAngles);
-  size_t keep = 0;
-  while (keep < nv && d.VertAngles[keep] <= 90.0f) ++keep;
-  if (keep < 2) return 0.0;
-  down.VertAngles.resize(keep);
-  down.NumVertAngles = static_cast<int>(keep);
-  down.Candela.clear();
-  for (int r = 0; r < d.NumHorzAngles; ++r)
-    down.Candela.insert(down.Candela.end(), d.CandelaRow(r), d.CandelaRow(r) + keep);
-  return IntegratedLuminaireFlux(down);
-}
-
 // The header of an IES slot: its keywords, its opening, and what its table gives.
 EulumdatHeader HeaderOfIes(const IESFileData& d, const PlaneLayout& layout) {
   EulumdatHeader h;
@@ -257,7 +243,8 @@ EulumdatHeader HeaderOfIes(const IESFileData& d, const PlaneLayout& layout) {
   const double flux = IntegratedLuminaireFlux(d);
   h.LightOutputRatio =
       absolute ? 100.0f : static_cast<float>(flux / static_cast<double>(set.TotalFlux) * 100.0);
-  h.DownwardFluxFraction = flux > 0.0 ? static_cast<float>(DownwardFlux(d) / flux * 100.0) : 0.0f;
+  h.DownwardFluxFraction =
+      flux > 0.0 ? static_cast<float>(ZonalLumens(d, 0.0, 90.0) / flux * 100.0) : 0.0f;
   h.ConversionFactor = 1.0f;
   h.LampSets.push_back(set);
   // IES has no direct ratios, and those of the zonal cavity method are not the ones European
