@@ -23,25 +23,32 @@ double Clamp(double x, double lo, double hi) {
   return std::min(std::max(x, lo), hi);
 }
 
-// The integral of one plane's intensity times sin(gamma) over gamma1..gamma2: the trapezoidal rule
-// in cos(gamma) between tabulated angles, an edge inside an interval at the interpolated value.
+// The integral of one plane's intensity times sin(gamma) over gamma1..gamma2: between tabulated
+// angles the intensity is taken as linear in cos(gamma), whose integral is the trapezoidal rule in
+// cos(gamma) (exact for a uniform or a Lambertian plane however coarse the table). A band edge
+// inside an interval cuts it at the intensity interpolated the same way, so that bands that meet
+// add up to the whole interval exactly.
 double BandOfPlane(const IESFileData& s, int row, double gamma1, double gamma2) {
   const float* vert = s.VertAngles.data();
   const float* cd = s.CandelaRow(row);
   double sum = 0.0;
   for (int v = 1; v < s.NumVertAngles; ++v) {
-    const double a = vert[v - 1];
-    const double b = vert[v];
-    const double lo = std::max(Clamp(a, 0.0, 180.0), gamma1);
-    const double hi = std::min(Clamp(b, 0.0, 180.0), gamma2);
+    const double a = Clamp(vert[v - 1], 0.0, 180.0);
+    const double b = Clamp(vert[v], 0.0, 180.0);
+    const double lo = std::max(a, gamma1);
+    const double hi = std::min(b, gamma2);
     if (!(hi > lo)) continue;
-    const double width = b - a;
-    const auto at = [&](double g) {
-      return width > 0.0 ? cd[v - 1] + (g - a) / width * (static_cast<double>(cd[v]) - cd[v - 1])
-                         : static_cast<double>(cd[v - 1]);
+    const double cosA = std::cos(a * kRadiansPerDegree);
+    const double cosB = std::cos(b * kRadiansPerDegree);
+    const double span = cosA - cosB;
+    const auto at = [&](double cosG) {
+      return span > 0.0
+                 ? cd[v - 1] + (cosA - cosG) / span * (static_cast<double>(cd[v]) - cd[v - 1])
+                 : static_cast<double>(cd[v - 1]);
     };
-    sum += 0.5 * (at(lo) + at(hi)) *
-           (std::cos(lo * kRadiansPerDegree) - std::cos(hi * kRadiansPerDegree));
+    const double cosLo = std::cos(lo * kRadiansPerDegree);
+    const double cosHi = std::cos(hi * kRadiansPerDegree);
+    sum += 0.5 * (at(cosLo) + at(cosHi)) * (cosLo - cosHi);
   }
   return sum;
 }

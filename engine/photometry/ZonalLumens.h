@@ -11,10 +11,11 @@ namespace veltaro {
 // glare fractions share. LumenScale is not applied.
 //
 // Type C and Type A tables (read with the vertical angle gamma from nadir and C counter-clockwise,
-// as the point formula reads them): between two tabulated vertical angles the intensity is
-// integrated by the trapezoidal rule in cos(gamma) over the exact solid angle, so that a constant
-// or a Lambertian intensity is exact however coarse the table; a band edge between two tabulated
-// angles cuts the interval at the linearly interpolated intensity. Over C the planes are unfolded
+// as the point formula reads them): between two tabulated vertical angles the intensity is taken
+// as linear in cos(gamma), so the trapezoidal rule in cos(gamma) over the exact solid angle is its
+// integral and a constant or a Lambertian intensity is exact however coarse the table; a band
+// edge between two tabulated angles cuts the interval at the intensity interpolated that way, so
+// that bands that meet add up to the whole exactly. Over C the planes are unfolded
 // around the whole circle by the symmetry code, and the intensity is linear between them as the
 // lookup has it, so each plane weighs the width of C it stands for (the trapezoid over C): an
 // unevenly spaced table gets its true flux. Type B tables (horizontal polar axis) are integrated

@@ -53,6 +53,13 @@ TEST(BugZones, ZonesSumToTheFlux) {
   const BugZones z = ComputeBugZones(d);
   EXPECT_NEAR(z.Total(), IntegratedLuminaireFlux(d), 0.001 * IntegratedLuminaireFlux(d));
   EXPECT_GT(z.FM, z.BM);  // the throw is to C = 90, the front
+  // Zone edges between the tabulated angles (22.5 degree steps: 30, 60, 80, 100 fall inside) cut
+  // the intervals so that the pieces still add up to the whole.
+  const IESFileData coarse =
+      test::MakeTable(test::AngleRange(0, 180, 22.5), {0, 45, 90},
+                      [](double c, double g) { return 1000.0 - 3.0 * c - 4.0 * g + 0.01 * g * g; });
+  EXPECT_NEAR(ComputeBugZones(coarse).Total(), IntegratedLuminaireFlux(coarse),
+              1e-9 * IntegratedLuminaireFlux(coarse));
 }
 
 TEST(BugRating, IsotropicSources) {
