@@ -10,7 +10,7 @@ namespace veltaro::cli {
 namespace {
 
 constexpr std::string_view kIesHelp =
-    "Usage: veltaro-cli ies FILE [--json]\n"
+    "Usage: veltaro-cli ies FILE [--json] [--check] [--sheet OUT.pdf|OUT.png]\n"
     "       veltaro-cli ies FILE --ugr [--shr 0.25|1] [--json OUT]\n"
     "\n"
     "Shows what the reader makes of a photometric file, IES or EULUMDAT (.ldt) whatever\n"
@@ -18,7 +18,12 @@ constexpr std::string_view kIesHelp =
     "peak intensity and the zonal flux; for a EULUMDAT file its own header too.\n"
     "\n"
     "Options:\n"
-    "  --json    all of it, the intensities too, as one JSON object\n"
+    "  --json    all of it, the intensities too, as one JSON object, with the data sheet's\n"
+    "            figures, the BUG rating (mounted level) and the plausibility findings\n"
+    "  --check   only the plausibility check: each finding a line, what was found and where\n"
+    "  --sheet OUT\n"
+    "            the luminaire data sheet (polar curves, figures, zonal lumens, BUG rating)\n"
+    "            as a PDF page or a PNG image, as the extension of OUT says\n"
     "  --ugr     instead, the luminaire's UGR table by the tabular method: the 19 standard\n"
     "            rooms (2H x 2H to 12H x 8H, H = 2 m from the luminaires down to the eye),\n"
     "            viewed crosswise and endwise, for the reflectances 70/50/20, 70/30/20,\n"
@@ -29,7 +34,8 @@ constexpr std::string_view kIesHelp =
     "  --json OUT  with --ugr: write the table as JSON to OUT (- is standard output)\n"
     "\n"
     "Exit status: 0 done, 1 the file cannot be read, or its UGR table cannot be calculated\n"
-    "(the message says why), 2 bad command line, 7 OUT cannot be written.\n";
+    "(the message says why), 2 bad command line, 7 the data sheet or OUT cannot be written,\n"
+    "9 (with --check) the file has findings.\n";
 
 constexpr std::string_view kConvertHelp =
     "Usage: veltaro-cli convert IN OUT\n"

@@ -9,6 +9,8 @@
 #include "cli/core/CommandMessage.h"
 #include "cli/core/Commands.h"
 #include "cli/core/JsonText.h"
+#include "cli/photometry/IesFigures.h"
+#include "cli/photometry/IesSheet.h"
 #include "cli/photometry/UgrOption.h"
 #include "engine/photometry/EulumdatHeader.h"
 #include "engine/photometry/IESFileData.h"
@@ -208,6 +210,7 @@ std::string TextReport(const IESFileData& d) {
   for (float c : d.Candela) maxCandela = std::fmax(maxCandela, c);
   line("Peak intensity (cd):", Real(maxCandela));
   AppendZonalFluxFigures(d, &out, nullptr);
+  out += FigureLines(d, 24);
   if (d.Format == "EULUMDAT") AppendEulumdatText(d.Eulumdat, line);
   if (!d.Warning.empty()) line("Warning:", d.Warning);
   return out;
@@ -306,6 +309,7 @@ std::string JsonReport(const IESFileData& d) {
   AppendZonalFluxFigures(d, nullptr, &o);
   o.Text("format", IsEulumdat(d) ? "EULUMDAT" : "IES").Text("Warning", d.Warning);
   if (IsEulumdat(d)) o.Raw("Eulumdat", JsonEulumdat(d.Eulumdat));
+  AppendFigureKeys(d, o);
   return o.Close() + "\n";
 }
 
@@ -320,10 +324,17 @@ int RunIesCommand(const std::vector<std::string>& arguments) {
     return 2;
   }
   bool json = false;
+  bool check = false;
+  std::string sheet;
   std::string path;
-  for (const std::string& a : args) {
-    if (a == "--json") {
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--sheet" && i + 1 < args.size() && sheet.empty()) {
+      sheet = args[++i];
+    } else if (a == "--json") {
       json = true;
+    } else if (a == "--check") {
+      check = true;
     } else if (path.empty() && (a.empty() || a[0] != '-' || a == "-")) {
       path = a;
     } else {
@@ -350,6 +361,11 @@ int RunIesCommand(const std::vector<std::string>& arguments) {
     return 1;
   }
   if (ugr.wanted) return RunUgrTable(slot, ugr);
+  if (!sheet.empty()) {
+    if (const int written = WriteDataSheet(slot, sheet); written != 0 || (!check && !json))
+      return written;
+  }
+  if (check && !json) return PrintFindings(slot);
   const std::string report = json ? JsonReport(slot) : TextReport(slot);
   std::fwrite(report.data(), 1, report.size(), stdout);
   return 0;

@@ -10,6 +10,7 @@
 #include "engine/photometry/LuminaireFlux.h"
 #include "engine/photometry/LuminousOpening.h"
 #include "engine/photometry/PointIlluminance.h"
+#include "engine/photometry/ZonalLumens.h"
 
 namespace veltaro {
 
@@ -99,9 +100,8 @@ ConeFluxFractions ConeFluxFractionsOf(const IESFileData& file, double* totalFlux
   const double total = IntegratedLuminaireFlux(file);
   if (totalFlux) *totalFlux = total;
   if (!(total > 0.0)) return f;
-  for (size_t k = 0; k < 4; ++k)
-    f.cumulative[k] = LuminaireFluxBetween(file, 0.0, kConeEdges[k]) / total;
-  f.up = LuminaireFluxBetween(file, 90.0, 180.0) / total;
+  for (size_t k = 0; k < 4; ++k) f.cumulative[k] = ZonalLumens(file, 0.0, kConeEdges[k]) / total;
+  f.up = ZonalLumens(file, 90.0, 180.0) / total;
   return f;
 }
 
