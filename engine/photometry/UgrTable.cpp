@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <numbers>
 #include <string>
@@ -181,6 +182,26 @@ Result<UgrTable> ComputeUgrTable(const IESFileData& file, double shr, const Guth
     table.rooms.push_back(room);
   }
   return table;
+}
+
+std::string UgrTableHeadline(const IESFileData& file) {
+  const auto guth = GuthPositionIndex::Load();
+  if (!guth) return "UGR cannot be calculated: " + guth.message().FullText();
+  const auto factors = Cie190Factors::Load();
+  if (!factors) return "UGR cannot be calculated: " + factors.message().FullText();
+  const auto table = ComputeUgrTable(file, kUgrSpacingStandard, guth.value(), factors.value());
+  if (!table) return table.message().FullText();
+  constexpr UgrRoomSize kQuoted{4, 8};
+  for (const UgrTableRoom& room : table->rooms) {
+    if (room.x != kQuoted.x || room.y != kQuoted.y) continue;
+    char buf[160];
+    std::snprintf(buf, sizeof buf,
+                  "4H x 8H, %s, SHR 1: crosswise %.1f, endwise %.1f (F0 = %.0f lm)",
+                  std::string(kUgrReflectances[0]).c_str(), room.crosswise[0], room.endwise[0],
+                  table->lampFlux);
+    return buf;
+  }
+  return {};
 }
 
 }  // namespace veltaro

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -93,5 +94,10 @@ struct UgrTable {
 // UgrTableRefusal's message, or when a factor table lacks a room.
 Result<UgrTable> ComputeUgrTable(const IESFileData& file, double shr, const GuthPositionIndex& guth,
                                  const Cie190Factors& factors);
+
+// The table's headline for a data sheet, the room most catalogues quote (4H x 8H, 70/50/20) at the
+// standard spacing: "4H x 8H, 70/50/20, SHR 1: crosswise 19.3, endwise 18.7 (F0 = 3000 lm)", or
+// why there is no table. Reads the glare tables of the data folder.
+std::string UgrTableHeadline(const IESFileData& file);
 
 }  // namespace veltaro

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 #include <string>
 
@@ -130,6 +131,22 @@ TEST(UgrTable, ALongSideShowsMoreAreaCrosswise) {
   const auto table = ComputeUgrTable(d, 1.0, Guth(), Factors());
   ASSERT_TRUE(table.ok());
   for (const UgrTableRoom& room : table->rooms) EXPECT_LT(room.crosswise[0], room.endwise[0]);
+}
+
+TEST(UgrTable, TheHeadlineQuotesTheRoomOfFourByEightAtTheStandardSpacing) {
+  const auto table = ComputeUgrTable(Panel(), 1.0, Guth(), Factors());
+  ASSERT_TRUE(table.ok());
+  const UgrTableRoom& room = table->rooms[10];
+  ASSERT_EQ(room.x, 4);
+  ASSERT_EQ(room.y, 8);
+  char expected[160];
+  std::snprintf(expected, sizeof expected,
+                "4H x 8H, 70/50/20, SHR 1: crosswise %.1f, endwise %.1f (F0 = 1000 lm)",
+                room.crosswise[0], room.endwise[0]);
+  EXPECT_EQ(UgrTableHeadline(Panel()), expected);
+  IESFileData point = Panel();
+  point.Width = point.Length = 0.0f;
+  EXPECT_EQ(UgrTableHeadline(point), "UGR cannot be calculated: the file gives no luminous area");
 }
 
 struct RefusalCase {
