@@ -347,6 +347,12 @@ int RunIesCommand(const std::vector<std::string>& arguments) {
     PrintUsage(true);
     return 2;
   }
+  if (ugr.wanted && (check || !sheet.empty())) {
+    std::fprintf(stderr, "veltaro-cli ies: --ugr shows the UGR table alone, without %s\n",
+                 check ? "--check" : "--sheet");
+    PrintUsage(true);
+    return 2;
+  }
 
   IESFileData slot;
   const Status status = ReadPhotometricFile(slot, path);

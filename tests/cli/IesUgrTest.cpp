@@ -64,6 +64,12 @@ TEST(IesUgr, TakesTheStandardSpacingUnlessToldAndRefusesAnyOther) {
   const auto wrong = RunCli(folder, {"ies", DataFile("basic_1995.ies"), "--ugr", "--shr", "0.5"});
   EXPECT_EQ(wrong.status, 2);
   EXPECT_NE(wrong.err.find("--shr takes 0.25 or 1"), std::string::npos) << wrong.err;
+  const auto alone = RunCli(folder, {"ies", DataFile("basic_1995.ies"), "--shr", "1"});
+  EXPECT_EQ(alone.status, 2);
+  EXPECT_NE(alone.err.find("--shr needs --ugr"), std::string::npos) << alone.err;
+  const auto mixed = RunCli(folder, {"ies", DataFile("basic_1995.ies"), "--ugr", "--check"});
+  EXPECT_EQ(mixed.status, 2);
+  EXPECT_NE(mixed.err.find("without --check"), std::string::npos) << mixed.err;
 }
 
 TEST(IesUgr, AFileWithoutALuminousOpeningIsRefusedWithTheReason) {
