@@ -9,10 +9,11 @@
 #include <numbers>
 #include <vector>
 
+#include "engine/calculation/BuildCalculationRequest.h"
+#include "engine/calculation/RunCalculationRequest.h"
 #include "engine/core/ParallelRows.h"
 #include "engine/core/Progress.h"
 #include "engine/core/ProjectModel.h"
-#include "engine/indoor/IndoorCalculation.h"
 #include "engine/indoor/IndoorGrid.h"
 #include "engine/indoor/InterReflections.h"
 #include "engine/photometry/PointIlluminance.h"
@@ -133,12 +134,18 @@ void BM_InterReflections(benchmark::State& state) {
 }
 BENCHMARK(BM_InterReflections)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-// The whole sequence as the front ends run it: direct grid, reflections, statistics.
+// The whole sequence as the front ends run it: the request, direct grid, reflections, statistics.
 void BM_IndoorSequence(benchmark::State& state) {
   auto model = BenchModel();
   NoProgress progress;
   for (auto _ : state) {
-    auto r = RunIndoorSequence(*model, false, progress);
+    const Result<CalculationRequest> request =
+        BuildCalculationRequest(*model, CalcKind::IndoorPointByPoint);
+    if (!request) {
+      state.SkipWithError(request.message().text.c_str());
+      return;
+    }
+    auto r = RunCalculationRequest(request.value(), progress);
     benchmark::DoNotOptimize(r.ok());
   }
   state.counters["threads"] = DefaultThreadCount();

@@ -28,9 +28,9 @@
 #include <thread>
 #include <vector>
 
+#include "engine/calculation/BuildCalculationRequest.h"
 #include "engine/core/CalcKind.h"
 #include "engine/core/ParallelRows.h"
-#include "engine/core/PrepareCalculation.h"
 #include "engine/core/Progress.h"
 #include "engine/core/ProjectModel.h"
 #include "engine/outdoor/BuildingWall.h"
@@ -109,9 +109,12 @@ const Scene& ReferenceScene() {
     wall.Count = area.Count;
     for (const CalcKind kind :
          {CalcKind::CustomArea, CalcKind::Roadway, CalcKind::BuildingExterior})
-      if (const Status prepared = PrepareCalculation(m, kind); !prepared) {
-        s.error = prepared.message.text;
+      if (const Result<CalculationRequest> request = BuildCalculationRequest(m, kind); !request) {
+        s.error = request.message().text;
         return s;
+      } else {
+        // The engines below take the placements as the request has them (the road generated).
+        m.List(kind) = request->Placements;
       }
     return s;
   }();

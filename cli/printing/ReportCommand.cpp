@@ -18,7 +18,7 @@
 #include "cli/core/ExitStatus.h"
 #include "cli/core/TerminalProgress.h"
 #include "cli/printing/ReportOptions.h"
-#include "engine/core/PrepareCalculation.h"
+#include "engine/calculation/BuildCalculationRequest.h"
 #include "engine/persistence/OpenProjectUnattended.h"
 #include "engine/persistence/OutputFiles.h"
 #include "engine/persistence/ProjectFile.h"
@@ -141,7 +141,7 @@ int RunReportCommand(const std::vector<std::string>& args) {
   }
   // Every question is answered before anything is calculated.
   for (CalcKind kind : PagesInPrintOrder(selection)) {
-    if (const std::vector<std::string> items = CourtQuestion(*model, kind); !items.empty()) {
+    if (const std::vector<std::string> items = CourtsToChooseFrom(*model, kind); !items.empty()) {
       if (Result<int> answer = CourtAnswer(options.court, kind, items); !answer) {
         FailLines(answer.message().text);
         return kExitUsage;

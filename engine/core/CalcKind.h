@@ -22,8 +22,14 @@ enum class CalcKind {
 
 inline constexpr int kCalcKindCount = 10;
 
+enum class CalcFamily {
+  Indoor,
+  Outdoor,
+};
+
 struct CalcKindInfo {
   CalcKind kind;
+  CalcFamily family;
   int firstSlot;
   int lastSlot;
   std::string_view listPrefix;  // section prefix of its placement list in project files
@@ -32,24 +38,34 @@ struct CalcKindInfo {
 };
 
 inline constexpr std::array<CalcKindInfo, kCalcKindCount> kCalcKinds{{
-    {CalcKind::IndoorPointByPoint, 1, 4, "PointLums", "Indoor Point-by-point Calcs",
-     "Point-by-Point Layout (Indoor)"},
-    {CalcKind::IndoorQuick, 5, 5, "QuickLums", "Indoor Quick Calcs", "Quick Layout (Indoor)"},
-    {CalcKind::Tennis, 6, 9, "TennisLums", "Sports - Tennis", "Tennis (Outdoor)"},
-    {CalcKind::Volleyball, 10, 13, "VBLums", "Sports - Volleyball", "Volleyball (Outdoor)"},
-    {CalcKind::FootballTrack, 14, 17, "FootballTrackLums", "Sports - Football + Track",
-     "Football + Running (Outdoor)"},
-    {CalcKind::Basketball, 18, 21, "BasketballLums", "Sports - Basketball", "Basketball (Outdoor)"},
-    {CalcKind::Football, 22, 25, "FootballLums", "Sports - Football", "Football (Outdoor)"},
-    {CalcKind::Roadway, 26, 26, "RoadWayLums", "Roadway Calcs", "Roadway (Outdoor)"},
-    {CalcKind::CustomArea, 27, 30, "CustomLums", "Custom Horizontal Area Calcs",
-     "Custom Horizontal Area (Outdoor)"},
-    {CalcKind::BuildingExterior, 31, 34, "BuildingLums", "Building Exterior Calcs",
-     "Building Exterior (Outdoor)"},
+    {CalcKind::IndoorPointByPoint, CalcFamily::Indoor, 1, 4, "PointLums",
+     "Indoor Point-by-point Calcs", "Point-by-Point Layout (Indoor)"},
+    {CalcKind::IndoorQuick, CalcFamily::Indoor, 5, 5, "QuickLums", "Indoor Quick Calcs",
+     "Quick Layout (Indoor)"},
+    {CalcKind::Tennis, CalcFamily::Outdoor, 6, 9, "TennisLums", "Sports - Tennis",
+     "Tennis (Outdoor)"},
+    {CalcKind::Volleyball, CalcFamily::Outdoor, 10, 13, "VBLums", "Sports - Volleyball",
+     "Volleyball (Outdoor)"},
+    {CalcKind::FootballTrack, CalcFamily::Outdoor, 14, 17, "FootballTrackLums",
+     "Sports - Football + Track", "Football + Running (Outdoor)"},
+    {CalcKind::Basketball, CalcFamily::Outdoor, 18, 21, "BasketballLums", "Sports - Basketball",
+     "Basketball (Outdoor)"},
+    {CalcKind::Football, CalcFamily::Outdoor, 22, 25, "FootballLums", "Sports - Football",
+     "Football (Outdoor)"},
+    {CalcKind::Roadway, CalcFamily::Outdoor, 26, 26, "RoadWayLums", "Roadway Calcs",
+     "Roadway (Outdoor)"},
+    {CalcKind::CustomArea, CalcFamily::Outdoor, 27, 30, "CustomLums",
+     "Custom Horizontal Area Calcs", "Custom Horizontal Area (Outdoor)"},
+    {CalcKind::BuildingExterior, CalcFamily::Outdoor, 31, 34, "BuildingLums",
+     "Building Exterior Calcs", "Building Exterior (Outdoor)"},
 }};
 
 constexpr const CalcKindInfo& Info(CalcKind kind) {
   return kCalcKinds[static_cast<size_t>(kind)];
+}
+
+constexpr bool IsIndoor(CalcKind kind) {
+  return Info(kind).family == CalcFamily::Indoor;
 }
 
 // The kind that owns photometry slot 1..34.

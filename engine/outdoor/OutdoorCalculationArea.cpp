@@ -5,10 +5,21 @@
 
 namespace veltaro {
 
-OutdoorArea SetOutdoorCalculationArea(const ProjectModel& model, const CourtChooser& choose) {
-  if (model.OutDoorType == OutdoorType::SportsField && model.SportsCalcCBA)
-    return SetCourtBoundaryArea(model.SportsType, CourtCount(model, model.SportsType), choose);
-  return {0.0f, 0.0f, model.OutdoorAreaWidth, model.OutdoorAreaLength};
+CalcKind OutdoorKindOf(const ProjectModel& model) {
+  return CurrentCalcKind(false, false, model.OutDoorType, model.SportsType);
+}
+
+std::vector<std::string> CourtBoundaryChoices(const ProjectModel& model, CalcKind kind,
+                                              bool courtBoundaryOnly) {
+  std::vector<std::string> offered;
+  const std::optional<SportsType> sport = SportsTypeOfKind(kind);
+  if (!sport || !courtBoundaryOnly) return offered;
+  SetCourtBoundaryArea(*sport, CourtCount(model, *sport),
+                       [&offered](const std::vector<std::string>& items) {
+                         offered = items;
+                         return 0;
+                       });
+  return offered;
 }
 
 std::optional<SportsType> SportsTypeOfKind(CalcKind kind) {

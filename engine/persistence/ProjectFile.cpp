@@ -6,7 +6,7 @@
 #include <string>
 #include <system_error>
 
-#include "engine/core/PrepareCalculation.h"
+#include "engine/core/AreaSides.h"
 #include "engine/editors/RoomEntry.h"
 #include "engine/persistence/ConfigurationCheck.h"
 #include "engine/persistence/KeyReader.h"
@@ -190,9 +190,13 @@ Status ReadPhotometrySlot(ProjectModel& model, const ProfileFile& file, int n,
   IESFileData& slot = model.Slots[n];
   const std::string section = SlotSection(n);
   slot.FileName = file.ReadString(section, "FileName", "");
-  if (slot.FileName.empty()) return Status::Ok();
+  const std::string stored = slot.FileName;
+  std::string& unread = model.UnreadPhotometryFiles[static_cast<size_t>(n)];
+  unread.clear();
+  if (stored.empty()) return Status::Ok();
 
   if (!IsFile(slot.FileName) && !LocateMissingIESFile(model, n, hooks)) {
+    unread = stored;
     slot.FileName.clear();
     return Status::Ok();
   }
@@ -201,6 +205,7 @@ Status ReadPhotometrySlot(ProjectModel& model, const ProfileFile& file, int n,
   const Status read = hooks.readIES ? hooks.readIES(slot, path) : Status::Fail(Message{});
   if (!read) {
     // The reader has its own words for what is wrong; the project goes on without this file.
+    unread = stored;
     slot.FileName.clear();
     if (hooks.show && !read.message.text.empty())
       hooks.show(UnreadableIESFile(path, n, read.message));

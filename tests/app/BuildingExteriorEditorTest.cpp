@@ -67,8 +67,6 @@ class BuildingExteriorEditorTest : public QObject {
     QCOMPARE(editor->result(), int(QDialog::Accepted));
     QVERIFY(model->Building.TopView);
     QVERIFY(!model->Building.SideView);
-    QCOMPARE(model->GridWidth, 20.0f);
-    QCOMPARE(model->GridHeight, 10.0f);
   }
 
   void zoomFromEightBetweenZeroAndTen() {

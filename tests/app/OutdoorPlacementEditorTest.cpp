@@ -384,8 +384,7 @@ void OutdoorPlacementEditorTest::okRefusesATypeWithoutItsFile() {
   QTest::mouseClick(Find<QPushButton>(editor.get(), "btnOK"), Qt::LeftButton);
   QCOMPARE(editor->result(), int(QDialog::Accepted));
   QCOMPARE(model->Slots[27].UserLumens, 30000.0f);
-  QCOMPARE(model->GridWidth, 30.0f);
-  QCOMPARE(model->GridHeight, 20.0f);
+  QVERIFY(!editor->ChosenCourt());  // the custom area has no courts to ask about
 }
 
 void OutdoorPlacementEditorTest::deleteRemovesTheChosenRows() {
@@ -421,7 +420,6 @@ void OutdoorPlacementEditorTest::abortKeepsThePlacements() {
   QTest::mouseClick(Find<QPushButton>(editor.get(), "btnAbort"), Qt::LeftButton);
   QCOMPARE(editor->result(), int(QDialog::Rejected));
   QCOMPARE(int(List().Count), 1);
-  QCOMPARE(model->GridWidth, 0.0f);  // no area without OK
   auto again = Open();
   QCOMPARE(Cell(again.get(), "xPos1"), QStringLiteral("10.0"));
 }
@@ -467,7 +465,7 @@ void OutdoorPlacementEditorTest::courtBoundaryBoxOnlyForSports() {
   QTest::mouseClick(Find<QPushButton>(editor.get(), "btnOK"), Qt::LeftButton);
   QCOMPARE(editor->result(), int(QDialog::Accepted));
   QVERIFY(!model->SportsCalcCBA);
-  QCOMPARE(model->GridWidth, 31.5f);
+  QVERIFY(!editor->ChosenCourt());  // the whole field: nothing asked
 }
 
 QTEST_MAIN(OutdoorPlacementEditorTest)

@@ -616,8 +616,6 @@ void EditorPutLumsTest::okCommitsAndAbortKeepsEdits() {
   QCOMPARE(model->Slots[1].UserLumens, 5350.0f);
   QCOMPARE(model->Slots[1].LumenScale, 2.0f);
   QCOMPARE(int(model->Counts[1]), 2);
-  QCOMPARE(model->GridWidth, 4.0f);
-  QCOMPARE(model->GridHeight, 6.0f);
   QVERIFY(model->DirectCalcsOnly);
 }
 

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/indoor/IndoorCalculation.h"
 #include "engine/indoor/IndoorGrid.h"
 #include "engine/photometry/IESReader.h"
+#include "tests/support/CalculationRun.h"
 #include "tests/support/IndoorFixtures.h"
 
 namespace veltaro {
@@ -49,7 +49,7 @@ TEST(IndoorCorpus, RealFilesAgreeWithTheLiteralEvaluation) {
     test::LiteralIndoorGrid(*model, model->List(CalcKind::IndoorPointByPoint), 6, area, *literal);
     EXPECT_LT(test::MaxRelativeDifference(*fast, *literal, 24, 16), 1e-5) << entry.path();
 
-    const auto r = RunIndoorSequence(*model, false, progress);
+    const auto r = test::Calculate(*model, CalcKind::IndoorPointByPoint, progress);
     ASSERT_TRUE(r.ok()) << entry.path();
     EXPECT_TRUE(std::isfinite(r->Statistics.Max) && std::isfinite(r->Statistics.Average))
         << entry.path();

@@ -1,0 +1,146 @@
+#include "engine/calculation/BuildCalculationRequest.h"
+
+#include <algorithm>
+#include <array>
+#include <cassert>
+
+#include "engine/core/AreaSides.h"
+#include "engine/editors/RoadwayCommit.h"
+#include "engine/editors/TypeLumensCommit.h"
+#include "engine/outdoor/OutdoorCalculationArea.h"
+#include "engine/outdoor/RoadwayLayout.h"
+#include "engine/photometry/ZonalFlux.h"
+
+namespace veltaro {
+
+namespace {
+
+Status AreaRefusal(const ProjectModel& model, CalcKind kind) {
+  if (kind == CalcKind::CustomArea) return CheckAreaSides(model.Custom.Length, model.Custom.Width);
+  if (kind == CalcKind::BuildingExterior)
+    return CheckAreaSides(model.Building.Height, model.Building.Width);
+  return Status::Ok();
+}
+
+std::string NoFileForSingleSlot(CalcKind kind) {
+  return kind == CalcKind::Roadway ? "Please select an IES File for the Luminaire Type"
+                                   : "Please load an IES File.";
+}
+
+// One line for every file the calculation needs and lacks.
+std::vector<std::string> PhotometryProblems(const ProjectModel& model, CalcKind kind,
+                                            const PhotometryTrouble* trouble) {
+  const CalcKindInfo& info = Info(kind);
+  // Placements per slot of the kind; the quick layout and the roadway need their one file even
+  // before there are luminaires, as their dialogs do.
+  std::array<int, PhotometrySlots::kCount + 1> uses{};
+  const PlacementList& list = model.List(kind);
+  for (int i = 0; i < std::min<int>(list.Count, PlacementList::kCapacity); ++i) {
+    const int type = list[i].Type;
+    if (type >= info.firstSlot && type <= info.lastSlot) ++uses[static_cast<size_t>(type)];
+  }
+  const bool single = info.firstSlot == info.lastSlot;
+  if (single) uses[static_cast<size_t>(info.firstSlot)] = std::max(1, uses[info.firstSlot]);
+
+  std::vector<std::string> problems;
+  const PhotometryTrouble none;
+  const std::string label(info.label);
+  for (int n = info.firstSlot; n <= info.lastSlot; ++n) {
+    if (uses[static_cast<size_t>(n)] == 0 || model.Slots[n].HasFile()) continue;
+    // A file that failed to read leaves its slot empty: the project still names it.
+    const std::string& stored = model.UnreadPhotometryFiles[static_cast<size_t>(n)];
+    if (!stored.empty())
+      problems.push_back(WhyNoPhotometry(n, stored, trouble ? *trouble : none, label));
+    else if (single)
+      problems.push_back(label + ": " + NoFileForSingleSlot(kind));
+    else
+      problems.push_back(
+          label + ": " +
+          TypeWithoutFileMessage(n - info.firstSlot + 1, uses[static_cast<size_t>(n)]));
+  }
+  return problems;
+}
+
+int LuminairesOfSlot(const PlacementList& list, int slot) {
+  int n = 0;
+  for (int i = 0; i < list.Count; ++i) n += list[i].Type == slot ? 1 : 0;
+  return n;
+}
+
+}  // namespace
+
+std::vector<std::string> CourtsToChooseFrom(const ProjectModel& model, CalcKind kind,
+                                            std::optional<bool> courtBoundaryOnly) {
+  if (model.List(kind).Count < 1) return {};
+  return CourtBoundaryChoices(model, kind, courtBoundaryOnly.value_or(model.SportsCalcCBA));
+}
+
+Result<CalculationRequest> BuildCalculationRequest(const ProjectModel& model, CalcKind kind,
+                                                   const CalculationAnswers& answers,
+                                                   const PhotometryTrouble* trouble) {
+  auto project = std::make_shared<ProjectModel>(model);
+  if (answers.CourtBoundaryOnly) project->SportsCalcCBA = *answers.CourtBoundaryOnly;
+  if (answers.DirectOnly) project->DirectCalcsOnly = *answers.DirectOnly;
+
+  if (Status area = AreaRefusal(*project, kind); !area) return area.message;
+  if (const std::vector<std::string> problems = PhotometryProblems(*project, kind, trouble);
+      !problems.empty()) {
+    std::string text;
+    for (const std::string& line : problems) text += (text.empty() ? "" : "\n") + line;
+    return Message::Error(std::move(text)).Because(Refusal::PhotometryMissing);
+  }
+
+  CalculationRequest request;
+  request.Kind = kind;
+  request.Placements = project->List(kind);
+  if (kind == CalcKind::Roadway) {
+    if (auto refusal = RoadwaySettingsRefusal(project->RoadWay)) return std::move(refusal->first);
+    Result<PlacementList> generated = GenerateRoadwayPlacements(project->RoadWay);
+    if (!generated) return generated.message();
+    request.Placements = generated.value();
+  }
+
+  int court = 0;
+  if (const std::vector<std::string> items = CourtsToChooseFrom(*project, kind); !items.empty()) {
+    if (!answers.Court || *answers.Court < 0 || *answers.Court >= static_cast<int>(items.size()))
+      return Message::Error(std::string(kCourtNotAnswered)).Because(Refusal::CourtNotChosen);
+    court = *answers.Court;
+  }
+
+  if (IsIndoor(kind)) {
+    request.Placements.Count = static_cast<std::uint8_t>(
+        std::min<int>(request.Placements.Count, PlacementList::kCapacity));
+    if (request.Placements.Count < 1)
+      return Message::Info(std::string(kNoLuminairesInRoom)).Because(Refusal::NoLuminaires);
+    request.Area = {0.0f, 0.0f, project->RoomWidth, project->RoomLength};
+    request.xCalcs = std::clamp(project->xCalcs, 10, kMaxCalcPoints);
+    request.yCalcs = std::clamp(project->yCalcs, 10, kMaxCalcPoints);
+    request.DirectOnly = project->DirectCalcsOnly;
+    const CalcKindInfo& info = Info(kind);
+    for (int slot = info.firstSlot; slot <= info.lastSlot; ++slot)
+      // TypeCounts holds one luminaire for the quick layout, whose estimate is per luminaire;
+      // its grid reflects the light of every luminaire it placed.
+      request.ReflectedLuminaires[static_cast<size_t>(slot - info.firstSlot)] =
+          kind == CalcKind::IndoorQuick ? LuminairesOfSlot(request.Placements, slot)
+                                        : TypeCountOf(*project, slot);
+  } else {
+    if (request.Placements.Count < 1)
+      return Message::Info(std::string(kNoLuminairesOutdoor)).Because(Refusal::NoLuminaires);
+    if (request.Placements.Count > PlacementList::kCapacity)
+      return Message::Error(std::string(kTooManyOutdoorLuminaires));
+    const int nx = project->xCalcs, ny = project->yCalcs;
+    if (nx < 1 || nx > kMaxCalcPoints || ny < 1 || ny > kMaxCalcPoints)
+      return Message::Error(std::string(kBadCalcPointCount));
+    request.xCalcs = nx;
+    request.yCalcs = ny;
+    request.Area = OutdoorCalculationArea(
+        *project, kind, [court](const std::vector<std::string>&) { return court; });
+  }
+  // The grids read their point counts from the project as well.
+  project->xCalcs = request.xCalcs;
+  project->yCalcs = request.yCalcs;
+  request.Project = std::move(project);
+  return request;
+}
+
+}  // namespace veltaro

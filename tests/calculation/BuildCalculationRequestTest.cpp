@@ -1,0 +1,344 @@
+#include "engine/calculation/BuildCalculationRequest.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/outdoor/RoadwayLayout.h"
+#include "tests/support/CalculationRun.h"
+#include "tests/support/OutdoorFixtures.h"
+
+namespace veltaro {
+namespace {
+
+using test::Append;
+using test::Lum;
+using test::NewModel;
+
+// A slot that holds a file, as far as the request can tell.
+void GiveFile(ProjectModel& model, int slot) {
+  model.Slots[slot] = test::RotationalTable();
+  model.Slots[slot].FileName = "/lum" + std::to_string(slot) + ".ies";
+}
+
+TEST(BuildCalculationRequest, RefusesWithTheReasonTheFrontEndsActOn) {
+  struct Case {
+    const char* what;
+    CalcKind kind;
+    void (*set)(ProjectModel&);
+    Refusal reason;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"custom area without length", CalcKind::CustomArea,
+       [](ProjectModel& m) {
+         m.Custom = {30.0f, 0.0f};
+       },
+       Refusal::AreaNotPositive, "Please make length greater than zero"},
+      {"wall without width", CalcKind::BuildingExterior,
+       [](ProjectModel& m) {
+         m.Building = {-1.0f, 10.0f, true, true};
+       },
+       Refusal::AreaNotPositive, "Please make width greater than zero"},
+      {"a tennis type without its file", CalcKind::Tennis,
+       [](ProjectModel& m) {
+         Append(m.List(CalcKind::Tennis), Lum(1, 1, 8, 0, 0, 7));
+         Append(m.List(CalcKind::Tennis), Lum(2, 1, 8, 0, 0, 7));
+       },
+       Refusal::PhotometryMissing,
+       "Sports - Tennis: You have included luminaires of Type 2 in this project, but no IES File "
+       "has been specified for that type.  Please either specify an IES File; remove those "
+       "luminaires; or re-classify those luminaires."},
+      {"the roadway without its file", CalcKind::Roadway, [](ProjectModel&) {},
+       Refusal::PhotometryMissing,
+       "Roadway Calcs: Please select an IES File for the Luminaire Type"},
+      {"a roadway spacing of 0", CalcKind::Roadway,
+       [](ProjectModel& m) {
+         GiveFile(m, kRoadwaySlot);
+         m.RoadWay.Spacing = 0.0f;
+       },
+       Refusal::Other, "Spacing must be greater than zero!"},
+      {"a roadway without length", CalcKind::Roadway,
+       [](ProjectModel& m) {
+         GiveFile(m, kRoadwaySlot);
+         m.RoadWay.RoadLength = 0.0f;
+       },
+       Refusal::Other, "Roadway Length must be greater than zero!"},
+  };
+  for (const Case& c : cases) {
+    auto model = NewModel(10, 10);
+    model->Custom = {30.0f, 20.0f};
+    model->Building = {20.0f, 10.0f, true, true};
+    c.set(*model);
+    const Result<CalculationRequest> request = BuildCalculationRequest(*model, c.kind);
+    ASSERT_FALSE(request.ok()) << c.what;
+    EXPECT_EQ(request.message().reason, c.reason) << c.what;
+    EXPECT_EQ(request.message().text, c.text) << c.what;
+  }
+}
+
+TEST(BuildCalculationRequest, GeneratesTheRoadwayAndAsksOnlyWhereThereIsAChoice) {
+  auto model = NewModel(10, 10);
+  GiveFile(*model, kRoadwaySlot);
+  const Result<CalculationRequest> request = BuildCalculationRequest(*model, CalcKind::Roadway);
+  ASSERT_TRUE(request.ok()) << request.message().text;
+  const Result<PlacementList> expected = GenerateRoadwayPlacements(model->RoadWay);
+  ASSERT_TRUE(expected.ok());
+  ASSERT_EQ(request->Placements.Count, expected->Count);
+  EXPECT_EQ(request->Placements[3].x, expected.value()[3].x);
+  EXPECT_EQ(model->List(CalcKind::Roadway).Count, 0);  // the project is left as it was
+
+  model->TennisNumCourts = 3;
+  Append(model->List(CalcKind::Tennis), Lum(1, 1, 8, 0, 0, 6));
+  EXPECT_TRUE(CourtsToChooseFrom(*model, CalcKind::Tennis).empty());  // the whole field
+  model->SportsCalcCBA = true;
+  EXPECT_EQ(CourtsToChooseFrom(*model, CalcKind::Tennis),
+            (std::vector<std::string>{"1 - Top Court", "2 - Center Court", "3 - Bottom Court"}));
+  model->TennisNumCourts = 1;
+  EXPECT_TRUE(CourtsToChooseFrom(*model, CalcKind::Tennis).empty());
+}
+
+TEST(RunCalculationRequest, NoLuminairesAndNoLightCarryTheirReasons) {
+  auto model = NewModel(10, 10);
+  model->Custom = {30.0f, 20.0f};
+  NoProgress progress;
+  Result<CalculationResult> empty = test::Calculate(*model, CalcKind::CustomArea, progress, 1);
+  ASSERT_FALSE(empty.ok());
+  EXPECT_EQ(empty.message().reason, Refusal::NoLuminaires);
+  EXPECT_EQ(test::Calculate(*model, CalcKind::IndoorPointByPoint, progress, 1).message().reason,
+            Refusal::NoLuminaires);
+
+  Append(model->List(CalcKind::CustomArea), Lum(500, 500, 8, 0, 0, 27));  // far off the area
+  model->Slots[27] = test::RotationalTable(60.0);
+  model->Slots[27].FileName = "/narrow.ies";
+  Result<CalculationResult> dark = test::Calculate(*model, CalcKind::CustomArea, progress, 1);
+  ASSERT_FALSE(dark.ok());
+  EXPECT_EQ(dark.message().reason, Refusal::NoLight);
+}
+
+// One project with a luminaire in every list and a file in every slot: a 9 m x 7 m room, a 30 m x
+// 20 m custom area, a 20 m wide, 10 m high wall, three tennis, three volleyball and two
+// basketball courts, and the roadway's default road (60 m of a 10 m lane).
+std::unique_ptr<ProjectModel> EveryKindProject() {
+  auto model = NewModel(40, 30);
+  model->RoomWidth = 9.0f;
+  model->RoomLength = 7.0f;
+  model->Custom = {30.0f, 20.0f};
+  model->Building = {20.0f, 10.0f, true, true};
+  model->TennisNumCourts = 3;
+  model->VolleyBallNumCourts = 3;
+  model->BasketBallNumCourts = 2;
+  for (const CalcKindInfo& info : kCalcKinds) {
+    GiveFile(*model, info.firstSlot);
+    Append(model->List(info.kind), Lum(1, 1, 3, 0, 0, static_cast<std::uint8_t>(info.firstSlot)));
+  }
+  model->Counts[1] = 1;
+  return model;
+}
+
+TEST(BuildCalculationRequest, AreaAndPointCountsByKindCourtAndProject) {
+  struct Case {
+    const char* what;
+    CalcKind kind;
+    void (*set)(ProjectModel&);
+    std::optional<int> court;
+    OutdoorArea area;
+    int xCalcs, yCalcs;
+  };
+  const auto asStored = [](ProjectModel&) {};
+  const auto boundary = [](ProjectModel& m) { m.SportsCalcCBA = true; };
+  const Case cases[] = {
+      {"the room", CalcKind::IndoorPointByPoint, asStored, {}, {0, 0, 9, 7}, 40, 30},
+      {"the quick layout's room", CalcKind::IndoorQuick, asStored, {}, {0, 0, 9, 7}, 40, 30},
+      {"the room at the smallest grid",
+       CalcKind::IndoorPointByPoint,
+       [](ProjectModel& m) { m.xCalcs = m.yCalcs = 10; },
+       {},
+       {0, 0, 9, 7},
+       10,
+       10},
+      {"the room at the largest grid",
+       CalcKind::IndoorQuick,
+       [](ProjectModel& m) { m.xCalcs = m.yCalcs = 500; },
+       {},
+       {0, 0, 9, 7},
+       500,
+       500},
+      {"the custom area, width by length",
+       CalcKind::CustomArea,
+       asStored,
+       {},
+       {0, 0, 30, 20},
+       40,
+       30},
+      {"the custom area at one point",
+       CalcKind::CustomArea,
+       [](ProjectModel& m) { m.xCalcs = m.yCalcs = 1; },
+       {},
+       {0, 0, 30, 20},
+       1,
+       1},
+      {"the wall, width by height",
+       CalcKind::BuildingExterior,
+       asStored,
+       {},
+       {0, 0, 20, 10},
+       40,
+       30},
+      {"the road, length by lane width", CalcKind::Roadway, asStored, {}, {0, 0, 60, 10}, 40, 30},
+      {"the cross road, twice the length and the lane",
+       CalcKind::Roadway,
+       [](ProjectModel& m) { m.RoadWay.Arrangement = RoadwayArrangement::CrossRoad; },
+       {},
+       {0, 0, 130, 130},
+       40,
+       30},
+      {"three tennis courts, the whole field",
+       CalcKind::Tennis,
+       asStored,
+       {},
+       {0, 0, 30, 46.8f},
+       40,
+       30},
+      {"the top tennis court", CalcKind::Tennis, boundary, 0, {3.3f, 32.4f, 23.4f, 10.8f}, 40, 30},
+      {"the center tennis court",
+       CalcKind::Tennis,
+       boundary,
+       1,
+       {3.3f, 18.0f, 23.4f, 10.8f},
+       40,
+       30},
+      {"the bottom tennis court",
+       CalcKind::Tennis,
+       boundary,
+       2,
+       {3.3f, 3.6f, 23.4f, 10.8f},
+       40,
+       30},
+      {"a single tennis court asks nothing",
+       CalcKind::Tennis,
+       [](ProjectModel& m) {
+         m.SportsCalcCBA = true;
+         m.TennisNumCourts = 1;
+       },
+       {},
+       {3.3f, 3.6f, 23.4f, 10.8f},
+       40,
+       30},
+      {"the middle volleyball court", CalcKind::Volleyball, boundary, 1, {3, 15, 18, 9}, 40, 30},
+      {"the bottom basketball court",
+       CalcKind::Basketball,
+       boundary,
+       1,
+       {2.25f, 3.75f, 27, 15},
+       40,
+       30},
+      {"two basketball courts, the whole field",
+       CalcKind::Basketball,
+       asStored,
+       {},
+       {0, 0, 31.5f, 41.25f},
+       40,
+       30},
+      {"football and track, the whole field",
+       CalcKind::FootballTrack,
+       asStored,
+       {},
+       {0, 0, 180, 100},
+       40,
+       30},
+      {"football and track, the pitch",
+       CalcKind::FootballTrack,
+       boundary,
+       0,
+       {40, 17.5f, 100, 65},
+       40,
+       30},
+      {"football and track, pitch and track",
+       CalcKind::FootballTrack,
+       boundary,
+       1,
+       {5, 5, 170, 90},
+       40,
+       30},
+      {"the football pitch asks nothing",
+       CalcKind::Football,
+       boundary,
+       {},
+       {5, 5, 100, 65},
+       40,
+       30},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto model = EveryKindProject();
+    c.set(*model);
+    CalculationAnswers answers;
+    answers.Court = c.court;
+    const Result<CalculationRequest> request = BuildCalculationRequest(*model, c.kind, answers);
+    ASSERT_TRUE(request.ok()) << request.message().text;
+    EXPECT_EQ(request->Kind, c.kind);
+    EXPECT_EQ(request->Quantity, CalculatedQuantity::HorizontalIlluminance);
+    EXPECT_EQ(request->Area, c.area);
+    EXPECT_EQ(request->xCalcs, c.xCalcs);
+    EXPECT_EQ(request->yCalcs, c.yCalcs);
+    EXPECT_GE(request->Placements.Count, 1);
+    ASSERT_NE(request->Project, nullptr);
+  }
+}
+
+TEST(BuildCalculationRequest, TheFrontEndsAnswersStandInForTheProjects) {
+  auto model = EveryKindProject();
+  model->SportsCalcCBA = false;
+  model->DirectCalcsOnly = false;
+  CalculationAnswers answers;
+  answers.CourtBoundaryOnly = true;
+  EXPECT_EQ(BuildCalculationRequest(*model, CalcKind::Tennis, answers).message().reason,
+            Refusal::CourtNotChosen);
+  EXPECT_EQ(CourtsToChooseFrom(*model, CalcKind::Tennis, true).size(), 3u);
+  for (int outside : {-1, 3}) {
+    answers.Court = outside;
+    EXPECT_EQ(BuildCalculationRequest(*model, CalcKind::Tennis, answers).message().text,
+              "\"Which Court?\" is not answered");
+  }
+  answers.Court = 2;
+  const Result<CalculationRequest> bottom =
+      BuildCalculationRequest(*model, CalcKind::Tennis, answers);
+  ASSERT_TRUE(bottom.ok());
+  EXPECT_EQ(bottom->Area, (OutdoorArea{3.3f, 3.6f, 23.4f, 10.8f}));
+  EXPECT_FALSE(model->SportsCalcCBA);  // the project is left as it was
+
+  EXPECT_FALSE(BuildCalculationRequest(*model, CalcKind::IndoorPointByPoint)->DirectOnly);
+  answers.DirectOnly = true;
+  EXPECT_TRUE(BuildCalculationRequest(*model, CalcKind::IndoorPointByPoint, answers)->DirectOnly);
+  EXPECT_FALSE(model->DirectCalcsOnly);
+}
+
+TEST(BuildCalculationRequest, ReflectedLuminairesPerSlotOfTheKind) {
+  auto model = EveryKindProject();
+  PlacementList& quick = model->List(CalcKind::IndoorQuick);
+  quick.Count = 0;
+  for (int k = 0; k < 6; ++k) Append(quick, Lum(1, 1, 3, 0, 0, 5));
+  // The quick layout reflects every luminaire it placed; the point-by-point layout its counts.
+  EXPECT_EQ(BuildCalculationRequest(*model, CalcKind::IndoorQuick)->ReflectedLuminaires[0], 6);
+  model->Counts[1] = 3;
+  model->Counts[4] = 2;
+  const Result<CalculationRequest> points =
+      BuildCalculationRequest(*model, CalcKind::IndoorPointByPoint);
+  EXPECT_EQ(points->ReflectedLuminaires, (std::array<int, 4>{3, 0, 0, 2}));
+}
+
+TEST(BuildCalculationRequest, AMissingFileIsNamedAsTheProjectReadIt) {
+  auto model = EveryKindProject();
+  model->Slots[6] = IESFileData{};
+  model->UnreadPhotometryFiles[6] = "courts.ies";
+  const Result<CalculationRequest> request = BuildCalculationRequest(*model, CalcKind::Tennis);
+  ASSERT_FALSE(request.ok());
+  EXPECT_EQ(request.message().reason, Refusal::PhotometryMissing);
+  EXPECT_EQ(request.message().text, "IES file courts.ies for Sports - Tennis cannot be read.");
+}
+
+}  // namespace
+}  // namespace veltaro
