@@ -97,8 +97,8 @@ ReportSelection SelectionOf(const ReportOptions& options, const ProjectModel& mo
   if (options.pages) {
     selection.Pages = *options.pages;
   } else {
-    for (const ReportPage& page : kReportPages)
-      if (PageHasLuminaires(model, page.Kind)) selection.Pages.push_back(page.Kind);
+    for (const CalcKind kind : kReportOrder)
+      if (PageHasLuminaires(model, kind)) selection.Pages.push_back(kind);
   }
   return selection;
 }

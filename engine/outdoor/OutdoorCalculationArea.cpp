@@ -12,7 +12,7 @@ CalcKind OutdoorKindOf(const ProjectModel& model) {
 std::vector<std::string> CourtBoundaryChoices(const ProjectModel& model, CalcKind kind,
                                               bool courtBoundaryOnly) {
   std::vector<std::string> offered;
-  const std::optional<SportsType> sport = SportsTypeOfKind(kind);
+  const std::optional<SportsType> sport = Info(kind).sport;
   if (!sport || !courtBoundaryOnly) return offered;
   SetCourtBoundaryArea(*sport, CourtCount(model, *sport),
                        [&offered](const std::vector<std::string>& items) {
@@ -22,26 +22,9 @@ std::vector<std::string> CourtBoundaryChoices(const ProjectModel& model, CalcKin
   return offered;
 }
 
-std::optional<SportsType> SportsTypeOfKind(CalcKind kind) {
-  switch (kind) {
-    case CalcKind::Tennis:
-      return SportsType::Tennis;
-    case CalcKind::Volleyball:
-      return SportsType::Volleyball;
-    case CalcKind::FootballTrack:
-      return SportsType::FootballTrack;
-    case CalcKind::Basketball:
-      return SportsType::Basketball;
-    case CalcKind::Football:
-      return SportsType::Football;
-    default:
-      return std::nullopt;
-  }
-}
-
 OutdoorArea OutdoorCalculationArea(const ProjectModel& model, CalcKind kind,
                                    const CourtChooser& choose) {
-  if (const std::optional<SportsType> sport = SportsTypeOfKind(kind)) {
+  if (const std::optional<SportsType> sport = Info(kind).sport) {
     const int courts = CourtCount(model, *sport);
     if (model.SportsCalcCBA) return SetCourtBoundaryArea(*sport, courts, choose);
     return SportsFieldArea(*sport, courts);

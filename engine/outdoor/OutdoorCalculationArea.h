@@ -25,7 +25,4 @@ std::vector<std::string> CourtBoundaryChoices(const ProjectModel& model, CalcKin
 OutdoorArea OutdoorCalculationArea(const ProjectModel& model, CalcKind kind,
                                    const CourtChooser& choose);
 
-// The sports type of a sports kind; none for the other kinds.
-std::optional<SportsType> SportsTypeOfKind(CalcKind kind);
-
 }  // namespace veltaro

@@ -51,10 +51,9 @@ std::vector<DiagramKind> SelectedDiagrams(const ReportSelection& selection) {
 
 std::vector<CalcKind> PagesInPrintOrder(const ReportSelection& selection) {
   std::vector<CalcKind> pages;
-  for (const ReportPage& page : kReportPages)
-    if (std::find(selection.Pages.begin(), selection.Pages.end(), page.Kind) !=
-        selection.Pages.end())
-      pages.push_back(page.Kind);
+  for (const CalcKind kind : kReportOrder)
+    if (std::find(selection.Pages.begin(), selection.Pages.end(), kind) != selection.Pages.end())
+      pages.push_back(kind);
   return pages;
 }
 
