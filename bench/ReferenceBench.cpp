@@ -55,8 +55,7 @@ std::string ScenePath() {
   return std::string(VELTARO_BENCH_DIR) + "/ReferenceScene.KRV";
 }
 
-using Engine = bool (*)(const ProjectModel&, const PlacementList&, int, const OutdoorArea&,
-                        LuxGrid&, ProgressSink&, int);
+using Engine = bool (*)(const OutdoorGridInput&, LuxGrid&, ProgressSink&, int);
 
 struct Scene {
   std::unique_ptr<ProjectModel> model = std::make_unique<ProjectModel>();
@@ -142,7 +141,7 @@ GridRun RunGrid(const ProjectModel& m, CalcKind kind, int threads, LuxGrid& grid
   const OutdoorArea area = OutdoorCalculationArea(m, kind, {});
   NoProgress progress;
   const auto t0 = Clock::now();
-  EngineOf(kind)(m, list, list.Count, area, grid, progress, threads);
+  EngineOf(kind)(OutdoorGridInputOf(m, list, list.Count, area), grid, progress, threads);
   const double seconds = std::chrono::duration<double>(Clock::now() - t0).count();
   benchmark::DoNotOptimize(grid.At(kScenePoints / 2, kScenePoints / 2));
   return {seconds, double(m.xCalcs) * m.yCalcs * list.Count};

@@ -1,5 +1,4 @@
 #include "app/printing/PrintDetailsDialog.h"
-#include "app/printing/ReportPageBoxes.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -25,6 +24,7 @@
 #include "app/help/HelpKey.h"
 #include "app/mainwindow/MainWindow.h"
 #include "app/printing/PrintRun.h"
+#include "app/printing/ReportPageBoxes.h"
 #include "app/project/ProjectDescriptionDialog.h"
 #include "app/widgets/AccessKeys.h"
 #include "app/widgets/FitScrollArea.h"

@@ -5,6 +5,7 @@
 #include <cassert>
 
 #include "engine/core/AreaSides.h"
+#include "engine/core/CalcPoints.h"
 #include "engine/editors/RoadwayCommit.h"
 #include "engine/editors/TypeLumensCommit.h"
 #include "engine/outdoor/OutdoorCalculationArea.h"
@@ -113,8 +114,6 @@ Result<CalculationRequest> BuildCalculationRequest(const ProjectModel& model, Ca
     if (request.Placements.Count < 1)
       return Message::Info(std::string(kNoLuminairesInRoom)).Because(Refusal::NoLuminaires);
     request.Area = {0.0f, 0.0f, project->RoomWidth, project->RoomLength};
-    request.xCalcs = std::clamp(project->xCalcs, 10, kMaxCalcPoints);
-    request.yCalcs = std::clamp(project->yCalcs, 10, kMaxCalcPoints);
     request.DirectOnly = project->DirectCalcsOnly;
     const CalcKindInfo& info = Info(kind);
     for (int slot = info.firstSlot; slot <= info.lastSlot; ++slot)
@@ -128,17 +127,11 @@ Result<CalculationRequest> BuildCalculationRequest(const ProjectModel& model, Ca
       return Message::Info(std::string(kNoLuminairesOutdoor)).Because(Refusal::NoLuminaires);
     if (request.Placements.Count > PlacementList::kCapacity)
       return Message::Error(std::string(kTooManyOutdoorLuminaires));
-    const int nx = project->xCalcs, ny = project->yCalcs;
-    if (nx < 1 || nx > kMaxCalcPoints || ny < 1 || ny > kMaxCalcPoints)
-      return Message::Error(std::string(kBadCalcPointCount));
-    request.xCalcs = nx;
-    request.yCalcs = ny;
     request.Area = OutdoorCalculationArea(
         *project, kind, [court](const std::vector<std::string>&) { return court; });
   }
-  // The grids read their point counts from the project as well.
-  project->xCalcs = request.xCalcs;
-  project->yCalcs = request.yCalcs;
+  request.xCalcs = CalcPointsWithinRule(project->xCalcs);
+  request.yCalcs = CalcPointsWithinRule(project->yCalcs);
   request.Project = std::move(project);
   return request;
 }

@@ -15,8 +15,6 @@ inline constexpr std::string_view kNoLuminairesInRoom = "No Luminaires in Room!"
 inline constexpr std::string_view kNoLuminairesOutdoor = "No Luminaires in Outdoor Project!";
 inline constexpr std::string_view kTooManyOutdoorLuminaires =
     "The project lists more luminaires than the 100 a calculation takes.";
-inline constexpr std::string_view kBadCalcPointCount =
-    "The number of calculation points must be from 1 to 500 along each side.";
 inline constexpr std::string_view kCourtNotAnswered = "\"Which Court?\" is not answered";
 
 // The items of "Which Court?" that a calculation of `kind` asks, in order; empty when it asks
@@ -37,9 +35,8 @@ std::vector<std::string> CourtsToChooseFrom(const ProjectModel& model, CalcKind 
 // - CourtNotChosen: the court boundary area has a choice and `answers` has no item of it;
 // - NoLuminaires: the kind's list is empty ("No Luminaires in Room!" indoors, "No Luminaires in
 //   Outdoor Project!" outdoors, as information);
-// - Other: an outdoor list beyond the 100 a calculation takes, or outdoor point counts outside
-//   1 to 500.
-// Indoor point counts are kept within 10 to 500, as the project reader keeps them.
+// - Other: an outdoor list beyond the 100 a calculation takes.
+// The point counts are taken within their rule (CalcPointsWithinRule), as the readers take them.
 // The roadway's placements are generated from its settings, as its dialog does on every run.
 Result<CalculationRequest> BuildCalculationRequest(const ProjectModel& model, CalcKind kind,
                                                    const CalculationAnswers& answers = {},

@@ -27,8 +27,8 @@ struct CalculationAnswers {
 };
 
 // One calculation, complete and checked: BuildCalculationRequest makes it, RunCalculationRequest
-// runs it. Everything in it holds: the counts are within their rule, the list is not empty and
-// fits the kind's capacity, the photometry the kind uses is loaded.
+// runs it. Everything in it holds: the point counts are within their rule, the list is not empty
+// and fits the kind's capacity, the photometry the kind uses is loaded.
 struct CalculationRequest {
   CalcKind Kind = CalcKind::IndoorPointByPoint;
   CalculatedQuantity Quantity = CalculatedQuantity::HorizontalIlluminance;

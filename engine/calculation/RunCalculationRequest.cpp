@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/CalcPoints.h"
 #include "engine/core/GridStatistics.h"
 #include "engine/indoor/IndoorGrid.h"
 #include "engine/indoor/InterReflections.h"
@@ -44,19 +45,21 @@ bool CalculateIndoor(const CalculationRequest& request, LuxGrid& grid,
 
 bool CalculateOutdoor(const CalculationRequest& request, LuxGrid& grid, ProgressSink& progress,
                       int threads) {
-  const ProjectModel& project = *request.Project;
-  const PlacementList& placements = request.Placements;
+  const OutdoorGridInput input{request.Area,
+                               request.xCalcs,
+                               request.yCalcs,
+                               std::span<const LuminairePlacement>(request.Placements.Items.data(),
+                                                                   request.Placements.Count),
+                               &request.Project->Slots,
+                               OptionsOf(*request.Project)};
   progress.Report(kCalculatingLuxes, 0);
   switch (request.Kind) {
     case CalcKind::Roadway:
-      return CalculateRoadwayGrid(project, placements, placements.Count, request.Area, grid,
-                                  progress, threads);
+      return CalculateRoadwayGrid(input, grid, progress, threads);
     case CalcKind::BuildingExterior:
-      return CalculateWallGrid(project, placements, placements.Count, request.Area, grid, progress,
-                               threads);
+      return CalculateWallGrid(input, grid, progress, threads);
     default:
-      return CalculateHorizontalGrid(project, placements, placements.Count, request.Area, grid,
-                                     progress, threads);
+      return CalculateHorizontalGrid(input, grid, progress, threads);
   }
 }
 
@@ -66,8 +69,8 @@ Result<CalculationResult> RunCalculationRequest(const CalculationRequest& reques
                                                 ProgressSink& progress, int threads) {
   assert(request.Project && request.Placements.Count >= 1 &&
          request.Placements.Count <= PlacementList::kCapacity);
-  assert(request.xCalcs >= 1 && request.xCalcs <= kMaxCalcPoints && request.yCalcs >= 1 &&
-         request.yCalcs <= kMaxCalcPoints);
+  assert(request.xCalcs == CalcPointsWithinRule(request.xCalcs) &&
+         request.yCalcs == CalcPointsWithinRule(request.yCalcs));
   const bool indoor = IsIndoor(request.Kind);
 
   CalculationResult result;

@@ -1,10 +1,12 @@
 #include "engine/indoor/IndoorGrid.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <numbers>
 #include <vector>
 
+#include "engine/core/CalcPoints.h"
 #include "engine/core/ParallelRows.h"
 #include "engine/photometry/PointEvaluator.h"
 
@@ -105,10 +107,10 @@ IndoorSplit SplitLuminaire(const IESFileData& slot, const LuminairePlacement& lu
 bool CalculateIndoorGrid(const ProjectModel& model, const PlacementList& list, int count,
                          const IndoorGridArea& area, LuxGrid& grid, ProgressSink& progress,
                          int threads) {
-  const int xCalcs = std::clamp(area.xCalcs, 0, LuxGrid::kSize);
-  const int yCalcs = std::clamp(area.yCalcs, 0, LuxGrid::kSize);
-  count = std::clamp(count, 0, PlacementList::kCapacity);
-  if (xCalcs == 0 || yCalcs == 0) return !progress.Cancelled();
+  assert(area.xCalcs >= 1 && area.xCalcs <= kMaxCalcPoints && area.yCalcs >= 1 &&
+         area.yCalcs <= kMaxCalcPoints && count >= 0 && count <= PlacementList::kCapacity);
+  const int xCalcs = area.xCalcs;
+  const int yCalcs = area.yCalcs;
 
   const IlluminanceOptions options{model.MaintainanceFactor, model.CIEOrient};
   const double workPlane = model.WorkPlaneHeight;

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cmath>
 #include <string>
 
+#include "engine/core/CalcPoints.h"
 #include "engine/core/ParallelRows.h"
 #include "engine/indoor/IndoorGrid.h"
 
@@ -159,8 +161,7 @@ bool AddInterReflections(const ProjectModel& model, int slot, int luminaires, in
                          int yCalcs, LuxGrid& grid, std::vector<Message>& warnings,
                          ProgressSink& progress, int baseline, int span, int threads) {
   if (slot < 1 || slot > PhotometrySlots::kCount) return true;
-  xCalcs = std::clamp(xCalcs, 0, LuxGrid::kSize);
-  yCalcs = std::clamp(yCalcs, 0, LuxGrid::kSize);
+  assert(xCalcs >= 1 && xCalcs <= kMaxCalcPoints && yCalcs >= 1 && yCalcs <= kMaxCalcPoints);
 
   ZonalQuantities zq;
   ComputeRoomQuantities(model, slot, luminaires, zq);

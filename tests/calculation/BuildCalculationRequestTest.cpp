@@ -138,6 +138,24 @@ std::unique_ptr<ProjectModel> EveryKindProject() {
   return model;
 }
 
+// The edits of the table below to EveryKindProject.
+void AsStored(ProjectModel&) {}
+void ToTheBoundary(ProjectModel& m) {
+  m.SportsCalcCBA = true;
+}
+void OneCourt(ProjectModel& m) {
+  m.SportsCalcCBA = true;
+  m.TennisNumCourts = 1;
+}
+void CrossRoad(ProjectModel& m) {
+  m.RoadWay.Arrangement = RoadwayArrangement::CrossRoad;
+}
+template <int X, int Y>
+void Points(ProjectModel& m) {
+  m.xCalcs = X;
+  m.yCalcs = Y;
+}
+
 TEST(BuildCalculationRequest, AreaAndPointCountsByKindCourtAndProject) {
   struct Case {
     const char* what;
@@ -145,131 +163,34 @@ TEST(BuildCalculationRequest, AreaAndPointCountsByKindCourtAndProject) {
     void (*set)(ProjectModel&);
     std::optional<int> court;
     OutdoorArea area;
-    int xCalcs, yCalcs;
+    int xCalcs = 40, yCalcs = 30;
   };
-  const auto asStored = [](ProjectModel&) {};
-  const auto boundary = [](ProjectModel& m) { m.SportsCalcCBA = true; };
+  using K = CalcKind;
   const Case cases[] = {
-      {"the room", CalcKind::IndoorPointByPoint, asStored, {}, {0, 0, 9, 7}, 40, 30},
-      {"the quick layout's room", CalcKind::IndoorQuick, asStored, {}, {0, 0, 9, 7}, 40, 30},
-      {"the room at the smallest grid",
-       CalcKind::IndoorPointByPoint,
-       [](ProjectModel& m) { m.xCalcs = m.yCalcs = 10; },
-       {},
-       {0, 0, 9, 7},
-       10,
-       10},
-      {"the room at the largest grid",
-       CalcKind::IndoorQuick,
-       [](ProjectModel& m) { m.xCalcs = m.yCalcs = 500; },
-       {},
-       {0, 0, 9, 7},
-       500,
-       500},
-      {"the custom area, width by length",
-       CalcKind::CustomArea,
-       asStored,
-       {},
-       {0, 0, 30, 20},
-       40,
-       30},
-      {"the custom area at one point",
-       CalcKind::CustomArea,
-       [](ProjectModel& m) { m.xCalcs = m.yCalcs = 1; },
-       {},
-       {0, 0, 30, 20},
-       1,
-       1},
-      {"the wall, width by height",
-       CalcKind::BuildingExterior,
-       asStored,
-       {},
-       {0, 0, 20, 10},
-       40,
-       30},
-      {"the road, length by lane width", CalcKind::Roadway, asStored, {}, {0, 0, 60, 10}, 40, 30},
-      {"the cross road, twice the length and the lane",
-       CalcKind::Roadway,
-       [](ProjectModel& m) { m.RoadWay.Arrangement = RoadwayArrangement::CrossRoad; },
-       {},
-       {0, 0, 130, 130},
-       40,
-       30},
-      {"three tennis courts, the whole field",
-       CalcKind::Tennis,
-       asStored,
-       {},
-       {0, 0, 30, 46.8f},
-       40,
-       30},
-      {"the top tennis court", CalcKind::Tennis, boundary, 0, {3.3f, 32.4f, 23.4f, 10.8f}, 40, 30},
-      {"the center tennis court",
-       CalcKind::Tennis,
-       boundary,
-       1,
-       {3.3f, 18.0f, 23.4f, 10.8f},
-       40,
-       30},
-      {"the bottom tennis court",
-       CalcKind::Tennis,
-       boundary,
-       2,
-       {3.3f, 3.6f, 23.4f, 10.8f},
-       40,
-       30},
-      {"a single tennis court asks nothing",
-       CalcKind::Tennis,
-       [](ProjectModel& m) {
-         m.SportsCalcCBA = true;
-         m.TennisNumCourts = 1;
-       },
-       {},
-       {3.3f, 3.6f, 23.4f, 10.8f},
-       40,
-       30},
-      {"the middle volleyball court", CalcKind::Volleyball, boundary, 1, {3, 15, 18, 9}, 40, 30},
-      {"the bottom basketball court",
-       CalcKind::Basketball,
-       boundary,
-       1,
-       {2.25f, 3.75f, 27, 15},
-       40,
-       30},
-      {"two basketball courts, the whole field",
-       CalcKind::Basketball,
-       asStored,
-       {},
-       {0, 0, 31.5f, 41.25f},
-       40,
-       30},
-      {"football and track, the whole field",
-       CalcKind::FootballTrack,
-       asStored,
-       {},
-       {0, 0, 180, 100},
-       40,
-       30},
-      {"football and track, the pitch",
-       CalcKind::FootballTrack,
-       boundary,
-       0,
-       {40, 17.5f, 100, 65},
-       40,
-       30},
-      {"football and track, pitch and track",
-       CalcKind::FootballTrack,
-       boundary,
-       1,
-       {5, 5, 170, 90},
-       40,
-       30},
-      {"the football pitch asks nothing",
-       CalcKind::Football,
-       boundary,
-       {},
-       {5, 5, 100, 65},
-       40,
-       30},
+      {"the room", K::IndoorPointByPoint, AsStored, {}, {0, 0, 9, 7}},
+      {"the quick layout's room", K::IndoorQuick, AsStored, {}, {0, 0, 9, 7}},
+      {"the smallest grid", K::IndoorPointByPoint, Points<10, 10>, {}, {0, 0, 9, 7}, 10, 10},
+      {"the largest grid", K::IndoorQuick, Points<500, 500>, {}, {0, 0, 9, 7}, 500, 500},
+      // Counts outside the rule are taken as the project reader takes them.
+      {"-3 x 501 points", K::IndoorPointByPoint, Points<-3, 501>, {}, {0, 0, 9, 7}, 10, 500},
+      {"one point", K::CustomArea, Points<1, 1>, {}, {0, 0, 30, 20}, 10, 10},
+      {"0 x 5000 points", K::BuildingExterior, Points<0, 5000>, {}, {0, 0, 20, 10}, 10, 500},
+      {"the custom area, width by length", K::CustomArea, AsStored, {}, {0, 0, 30, 20}},
+      {"the wall, width by height", K::BuildingExterior, AsStored, {}, {0, 0, 20, 10}},
+      {"the road, length by lane width", K::Roadway, AsStored, {}, {0, 0, 60, 10}},
+      {"the cross road, 2 x 60 + 10 square", K::Roadway, CrossRoad, {}, {0, 0, 130, 130}},
+      {"three tennis courts, the field", K::Tennis, AsStored, {}, {0, 0, 30, 46.8f}},
+      {"the top tennis court", K::Tennis, ToTheBoundary, 0, {3.3f, 32.4f, 23.4f, 10.8f}},
+      {"the center tennis court", K::Tennis, ToTheBoundary, 1, {3.3f, 18.0f, 23.4f, 10.8f}},
+      {"the bottom tennis court", K::Tennis, ToTheBoundary, 2, {3.3f, 3.6f, 23.4f, 10.8f}},
+      {"one tennis court asks nothing", K::Tennis, OneCourt, {}, {3.3f, 3.6f, 23.4f, 10.8f}},
+      {"the middle volleyball court", K::Volleyball, ToTheBoundary, 1, {3, 15, 18, 9}},
+      {"the bottom basketball court", K::Basketball, ToTheBoundary, 1, {2.25f, 3.75f, 27, 15}},
+      {"two basketball courts, the field", K::Basketball, AsStored, {}, {0, 0, 31.5f, 41.25f}},
+      {"football and track, the field", K::FootballTrack, AsStored, {}, {0, 0, 180, 100}},
+      {"football and track, the pitch", K::FootballTrack, ToTheBoundary, 0, {40, 17.5f, 100, 65}},
+      {"pitch and track", K::FootballTrack, ToTheBoundary, 1, {5, 5, 170, 90}},
+      {"the football pitch asks nothing", K::Football, ToTheBoundary, {}, {5, 5, 100, 65}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

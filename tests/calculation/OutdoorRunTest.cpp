@@ -55,7 +55,8 @@ TEST(RunCalculationRequestOutdoors, CustomAreaGivesTheGridItsStatisticsAndCaptio
   EXPECT_EQ(r->Placements.Count, 2);
   LuxGrid direct;
   NoProgress none;
-  ASSERT_TRUE(CalculateHorizontalGrid(*model, list, 2, {0, 0, 40, 30}, direct, none));
+  ASSERT_TRUE(
+      CalculateHorizontalGrid(OutdoorGridInputOf(*model, list, 2, {0, 0, 40, 30}), direct, none));
   ExpectSameGrid(*r->Grid, direct, 20, 15);
   float max = 0;
   for (int j = 0; j < 15; ++j)
@@ -90,14 +91,6 @@ TEST(RunCalculationRequestOutdoors, RefusalsCarryTheirTexts) {
   test::Append(model->List(CalcKind::CustomArea), Lum(1, 1, 10, 0, 0, 27));
   EXPECT_TRUE(test::Calculate(*model, custom, progress).ok());
 
-  for (auto [nx, ny] : {std::pair{0, 10}, std::pair{10, 501}, std::pair{-3, 10}}) {
-    model->xCalcs = nx;
-    model->yCalcs = ny;
-    r = test::Calculate(*model, custom, progress);
-    ASSERT_FALSE(r.ok());
-    EXPECT_EQ(r.message().text,
-              "The number of calculation points must be from 1 to 500 along each side.");
-  }
   model->xCalcs = model->yCalcs = 10;
   model->List(CalcKind::CustomArea).Count = 150;  // as a damaged project file could say
   EXPECT_EQ(test::Calculate(*model, custom, progress).message().text,
@@ -149,8 +142,9 @@ TEST(RunCalculationRequestOutdoors, SportsFieldsUseTheWholeFieldOrTheChosenCourt
   EXPECT_EQ(r->GridWidth, 23.4f);
   EXPECT_EQ(r->GridHeight, 10.8f);
   LuxGrid direct;
-  ASSERT_TRUE(CalculateHorizontalGrid(*model, model->List(CalcKind::Tennis), 1,
-                                      {3.3f, 32.4f, 23.4f, 10.8f}, direct, progress));
+  ASSERT_TRUE(CalculateHorizontalGrid(
+      OutdoorGridInputOf(*model, model->List(CalcKind::Tennis), 1, {3.3f, 32.4f, 23.4f, 10.8f}),
+      direct, progress));
   ExpectSameGrid(*r->Grid, direct, 10, 10);
 }
 
@@ -166,8 +160,9 @@ TEST(RunCalculationRequestOutdoors, TheChosenCourtIsCalculatedAsItIs) {
   ASSERT_TRUE(r.ok()) << r.message().text;
   EXPECT_EQ(r->GridOriginY, 3.6f);
   LuxGrid direct;
-  ASSERT_TRUE(CalculateHorizontalGrid(*model, model->List(CalcKind::Tennis), 1,
-                                      {3.3f, 3.6f, 23.4f, 10.8f}, direct, progress));
+  ASSERT_TRUE(CalculateHorizontalGrid(
+      OutdoorGridInputOf(*model, model->List(CalcKind::Tennis), 1, {3.3f, 3.6f, 23.4f, 10.8f}),
+      direct, progress));
   ExpectSameGrid(*r->Grid, direct, 10, 10);
 }
 
@@ -186,8 +181,9 @@ TEST(RunCalculationRequestOutdoors, RoadwayAndWallUseTheirOwnEngines) {
   EXPECT_EQ(r->GridWidth, 130.0f);
   EXPECT_EQ(r->GridHeight, 130.0f);
   LuxGrid direct;
-  ASSERT_TRUE(CalculateRoadwayGrid(*model, generated.value(), generated->Count, {0, 0, 130, 130},
-                                   direct, progress));
+  ASSERT_TRUE(CalculateRoadwayGrid(
+      OutdoorGridInputOf(*model, generated.value(), generated->Count, {0, 0, 130, 130}), direct,
+      progress));
   ExpectSameGrid(*r->Grid, direct, 26, 26);
 
   model->Building = {20.0f, 12.0f, true, true};
@@ -198,8 +194,9 @@ TEST(RunCalculationRequestOutdoors, RoadwayAndWallUseTheirOwnEngines) {
   EXPECT_EQ(r->CalcCaption, "Building Exterior (Outdoor)");
   EXPECT_EQ(r->GridWidth, 20.0f);
   EXPECT_EQ(r->GridHeight, 12.0f);
-  ASSERT_TRUE(CalculateWallGrid(*model, model->List(CalcKind::BuildingExterior), 1, {0, 0, 20, 12},
-                                direct, progress));
+  ASSERT_TRUE(CalculateWallGrid(
+      OutdoorGridInputOf(*model, model->List(CalcKind::BuildingExterior), 1, {0, 0, 20, 12}),
+      direct, progress));
   ExpectSameGrid(*r->Grid, direct, 26, 26);
 }
 
