@@ -64,7 +64,7 @@ std::unique_ptr<ProjectModel> BenchModel() {
     p.y = 1.0f + 2.0f * static_cast<float>(k / 10);
     p.MountingHeight = 2.9f;
     p.Orientation = (k % 2) ? 90.0f : 0.0f;
-    p.Type = 1;
+    p.Slot = 1;
   }
   list.Count = kLuminaires;
   m->Counts[1] = kLuminaires;

@@ -102,7 +102,7 @@ const Scene& ReferenceScene() {
       LuminairePlacement p = area[k];
       p.x = 0.4f * static_cast<float>(k) + 0.2f;
       p.y = 2.0f + static_cast<float>(k % 5);
-      p.Type = 31;
+      p.Slot = 31;
       wall[k] = p;
     }
     wall.Count = area.Count;

@@ -37,7 +37,7 @@ std::vector<std::string> PhotometryProblems(const ProjectModel& model, CalcKind 
   std::array<int, PhotometrySlots::kCount + 1> uses{};
   const PlacementList& list = model.List(kind);
   for (int i = 0; i < std::min<int>(list.Count, PlacementList::kCapacity); ++i) {
-    const int type = list[i].Type;
+    const int type = list[i].Slot;
     if (type >= info.firstSlot && type <= info.lastSlot) ++uses[static_cast<size_t>(type)];
   }
   const bool single = info.firstSlot == info.lastSlot;
@@ -64,7 +64,7 @@ std::vector<std::string> PhotometryProblems(const ProjectModel& model, CalcKind 
 
 int LuminairesOfSlot(const PlacementList& list, int slot) {
   int n = 0;
-  for (int i = 0; i < list.Count; ++i) n += list[i].Type == slot ? 1 : 0;
+  for (int i = 0; i < list.Count; ++i) n += list[i].Slot == slot ? 1 : 0;
   return n;
 }
 

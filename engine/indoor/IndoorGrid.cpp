@@ -121,8 +121,8 @@ bool CalculateIndoorGrid(const ProjectModel& model, const PlacementList& list, i
   prepared.reserve(static_cast<size_t>(count));
   for (int k = 0; k < count; ++k) {
     const LuminairePlacement& p = list[k];
-    if (p.Type < 1 || p.Type > PhotometrySlots::kCount) continue;
-    const IESFileData& slot = model.Slots[p.Type];
+    if (p.Slot < 1 || p.Slot > PhotometrySlots::kCount) continue;
+    const IESFileData& slot = model.Slots[p.Slot];
     if (!SlotIsUsable(slot) || !(p.MountingHeight - workPlane > 0.0)) continue;
     PreparedLuminaire lum;
     lum.evaluator = PointEvaluator(slot, p, PointEvaluator::Plane::Indoor, workPlane, options);

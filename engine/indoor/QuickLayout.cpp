@@ -98,7 +98,7 @@ PlacementList QuickLayoutPlacements(const QuickLayoutState& state, double roomWi
     p.MountingHeight = static_cast<float>(mountingHeight);
     p.Orientation = 0.0f;
     p.Tilt = 0.0f;
-    p.Type = 5;
+    p.Slot = 5;
   }
   list.Count = static_cast<std::uint8_t>(n);
   return list;

@@ -33,7 +33,7 @@ inline IlluminanceOptions OptionsOf(const ProjectModel& model) {
 
 // What each outdoor grid computes over, the same for all three: the area and its xCalcs x yCalcs
 // points (1 to kMaxCalcPoints each), the luminaires (at most a list's capacity) and the slots
-// their Type names, and the illuminance options. The calculation request checks all of it once;
+// their Slot names, and the illuminance options. The calculation request checks all of it once;
 // the grids assert it.
 struct OutdoorGridInput {
   OutdoorArea Area;
@@ -62,7 +62,7 @@ inline OutdoorGridInput OutdoorGridInputOf(const ProjectModel& model,
           OptionsOf(model)};
 }
 
-// The slot a placement draws on, or null when it cannot give light: a Type outside the slots, a
+// The slot a placement draws on, or null when it cannot give light: a Slot outside the slots, a
 // slot without a file, or tables shorter than their counts claim.
 inline const IESFileData* UsableSlot(const PhotometrySlots& slots, int type) {
   if (type < 1 || type > PhotometrySlots::kCount) return nullptr;

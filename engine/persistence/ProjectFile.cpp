@@ -66,7 +66,7 @@ void SavePlacementList(ProfileFile& file, std::string_view prefix, const Placeme
     const std::string section = PlacementSection(prefix, i);
     file.WriteFloat(section, "x", p.x);
     file.WriteFloat(section, "y", p.y);
-    file.WriteInteger(section, "Type", p.Type);
+    file.WriteInteger(section, "Type", p.Slot);
     file.WriteFloat(section, "Orientation", p.Orientation);
     file.WriteFloat(section, "Tilt", p.Tilt);
     file.WriteFloat(section, "MountingHeight", p.MountingHeight);
@@ -176,7 +176,7 @@ Status LoadPlacementList(const ProfileFile& file, std::string_view prefix, Place
     read.Real(section, "x", "0.0", p.x);
     read.Real(section, "y", "0.0", p.y);
     read.Byte(section, "Type", 1, type);
-    if (read.ok()) p.Type = static_cast<std::uint8_t>(type);
+    if (read.ok()) p.Slot = static_cast<std::uint8_t>(type);
     read.Real(section, "Orientation", "0.0", p.Orientation);
     read.Real(section, "Tilt", "0.0", p.Tilt);
     read.Real(section, "MountingHeight", "8.0", p.MountingHeight);
@@ -228,7 +228,7 @@ void CountLuminairesPerType(ProjectModel& model) {
   for (int t = 1; t <= 4; ++t) model.Counts[t] = 0;
   const PlacementList& list = model.List(CalcKind::IndoorPointByPoint);
   for (int i = 0; i < WrittenCount(list); ++i) {
-    const int type = list[i].Type;
+    const int type = list[i].Slot;
     if (type >= 1 && type <= 4) ++model.Counts[type];
   }
 }

@@ -59,7 +59,7 @@ Status ReadPhotometrySlot(ProjectModel& model, const ProfileFile& file, int n,
 void SavePlacementList(ProfileFile& file, std::string_view prefix, const PlacementList& list);
 Status LoadPlacementList(const ProfileFile& file, std::string_view prefix, PlacementList& list);
 
-// TypeCounts entries 1 to 4 from the PointLums list; a Type outside 1 to 4 counts for no type.
+// TypeCounts entries 1 to 4 from the PointLums list; a Slot outside 1 to 4 counts for no type.
 void CountLuminairesPerType(ProjectModel& model);
 
 }  // namespace veltaro

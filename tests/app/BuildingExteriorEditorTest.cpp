@@ -184,7 +184,7 @@ class BuildingExteriorEditorTest : public QObject {
     p.x = 4;
     p.y = 3;
     p.MountingHeight = 1;
-    p.Type = 31;
+    p.Slot = 31;
     model->List(CalcKind::BuildingExterior)[0] = p;
     model->List(CalcKind::BuildingExterior).Count = 1;
     auto editor = Open();

@@ -98,7 +98,7 @@ LuminairePlacement At(float x, float y, std::uint8_t type, float h) {
   p.x = x;
   p.y = y;
   p.MountingHeight = h;
-  p.Type = type;
+  p.Slot = type;
   return p;
 }
 
@@ -514,7 +514,7 @@ void IndoorFlowTest::quickFlowTwelveLuminaires() {
     QVERIFY(std::fabs(list[k].x - xs[k % 3]) < 0.001);
     QVERIFY(std::fabs(list[k].y - ys[k / 3]) < 1e-6);
     QCOMPARE(list[k].MountingHeight, 2.7f);
-    QCOMPARE(int(list[k].Type), 5);
+    QCOMPARE(int(list[k].Slot), 5);
   }
 
   auto direct = FreshModel();

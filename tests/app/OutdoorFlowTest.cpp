@@ -196,7 +196,7 @@ void OutdoorFlowTest::tennisTwoCourtsEightFloodlights() {
               Differences(list[i], (a.at.x() - 255) * s, (510 - a.at.y()) * s,
                           (a.aim.x() - 255) * s, (510 - a.aim.y()) * s, 8.0, false, a.type == 1);
           check(d.isEmpty(), QStringLiteral("luminaire %1: %2").arg(i + 1).arg(d));
-          check(list[i].Type == 5 + a.type, QStringLiteral("type of %1").arg(i + 1));
+          check(list[i].Slot == 5 + a.type, QStringLiteral("type of %1").arg(i + 1));
         }
         check(Find<QLineEdit>(editor, "Tilt4")->text() == "N/A", "downlight's tilt");
         Later(Find<QPushButton>(editor, "btnOK"));

@@ -93,12 +93,12 @@ bool SamePlacements(const PlacementList& got, const PlacementList& want) {
   for (int i = 0; i < got.Count; ++i) {
     const LuminairePlacement &g = got[i], &w = want[i];
     if (g.x != w.x || g.y != w.y || g.MountingHeight != w.MountingHeight ||
-        g.Orientation != w.Orientation || g.Tilt != w.Tilt || g.Type != w.Type) {
+        g.Orientation != w.Orientation || g.Tilt != w.Tilt || g.Slot != w.Slot) {
       qWarning(
           "placement %d: (%g, %g, h %g, o %g, t %g, type %d), expected (%g, %g, h %g, o %g, "
           "t %g, type %d)",
-          i, g.x, g.y, g.MountingHeight, g.Orientation, g.Tilt, g.Type, w.x, w.y, w.MountingHeight,
-          w.Orientation, w.Tilt, w.Type);
+          i, g.x, g.y, g.MountingHeight, g.Orientation, g.Tilt, g.Slot, w.x, w.y, w.MountingHeight,
+          w.Orientation, w.Tilt, w.Slot);
       return false;
     }
   }

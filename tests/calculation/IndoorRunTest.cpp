@@ -196,7 +196,7 @@ TEST(RunCalculationRequestIndoors, QuickLayoutGridEqualsThePointByPointGridOfThe
   std::vector<LuminairePlacement> same;
   for (int k = 0; k < quick.Count; ++k) {
     same.push_back(quick[k]);
-    same.back().Type = 1;
+    same.back().Slot = 1;
   }
   test::SetList(*model, CalcKind::IndoorPointByPoint, same);
   ASSERT_EQ(model->Counts[5], 1);  // the quick layout's estimate stays per luminaire
@@ -260,7 +260,7 @@ TEST(RunCalculationRequestIndoors, IlluminanceBeyondSinglePrecisionIsRefusedNotR
          p.x = 2.25f;
          p.y = 0.75f;
          p.MountingHeight = 1e-20f;
-         p.Type = 3;  // a point source, not split
+         p.Slot = 3;  // a point source, not split
        },
        true},
       // All the lamp flux of the room onto 1e-60 square metres.

@@ -16,7 +16,7 @@ class AimedPlacementCommitTest : public ::testing::Test {
   void SetUp() override { model = std::make_unique<ProjectModel>(); }
   void Place(CalcKind kind, int type) {
     LuminairePlacement p;
-    p.Type = static_cast<std::uint8_t>(type);
+    p.Slot = static_cast<std::uint8_t>(type);
     p.MountingHeight = 8.0f;
     AppendPlacement(model->List(kind), p);
   }
@@ -77,7 +77,7 @@ TEST_F(AimedPlacementCommitTest, RefusesTypesWithoutFilesAndForeignTypes) {
             "specified for that type.  Please either specify an IES File; remove those "
             "luminaires; or re-classify those luminaires.");
 
-  model->List(CalcKind::CustomArea)[1].Type = 6;  // a tennis slot in the custom list
+  model->List(CalcKind::CustomArea)[1].Slot = 6;  // a tennis slot in the custom list
   const Status foreign = CommitOutdoorPlacements(*model, lumens, false);
   ASSERT_FALSE(foreign);
   EXPECT_EQ(foreign.message.text, "Luminaire 2 has no valid type.  Please re-classify it.");

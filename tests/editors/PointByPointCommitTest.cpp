@@ -17,7 +17,7 @@ class PointByPointCommitTest : public ::testing::Test {
   }
   void Place(std::uint8_t type) {
     LuminairePlacement p;
-    p.Type = type;
+    p.Slot = type;
     AppendPlacement(model->List(CalcKind::IndoorPointByPoint), p);
   }
   void GiveFile(int slot, float lumensPerLamp) {

@@ -31,7 +31,7 @@ void ExpectSamePlacements(const PlacementList& got, const PlacementList& want) {
     EXPECT_EQ(got[i].MountingHeight, want[i].MountingHeight) << i;
     EXPECT_EQ(got[i].Orientation, want[i].Orientation) << i;
     EXPECT_EQ(got[i].Tilt, want[i].Tilt) << i;
-    EXPECT_EQ(got[i].Type, want[i].Type) << i;
+    EXPECT_EQ(got[i].Slot, want[i].Slot) << i;
   }
 }
 

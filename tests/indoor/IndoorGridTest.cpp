@@ -14,7 +14,7 @@ namespace {
 using test::Lum;
 
 double Literal(const ProjectModel& m, const LuminairePlacement& p, double X, double Y) {
-  return IndoorPointIlluminance(m.Slots[p.Type], p, X, Y, m.WorkPlaneHeight,
+  return IndoorPointIlluminance(m.Slots[p.Slot], p, X, Y, m.WorkPlaneHeight,
                                 {m.MaintainanceFactor, m.CIEOrient});
 }
 
