@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/outdoor/RoadwayLayout.h"
+#include "engine/persistence/OpenProjectUnattended.h"
 #include "tests/support/CalculationRun.h"
 #include "tests/support/OutdoorFixtures.h"
 
@@ -259,6 +261,55 @@ TEST(BuildCalculationRequest, AMissingFileIsNamedAsTheProjectReadIt) {
   ASSERT_FALSE(request.ok());
   EXPECT_EQ(request.message().reason, Refusal::PhotometryMissing);
   EXPECT_EQ(request.message().text, "IES file courts.ies for Sports - Tennis cannot be read.");
+}
+
+// The example project as the command line reads it: a 8 m x 10 m room, two tennis courts, one
+// volleyball and two basketball courts, a 60 m road of a 10 m lane, a 40 m x 25 m custom area,
+// a 30 m wide, 15 m high wall, 50 x 50 points.
+TEST(BuildCalculationRequest, TheExampleProjectByKindAndCourt) {
+  auto model = std::make_unique<ProjectModel>();
+  const std::string path =
+      (std::filesystem::path(VELTARO_TEST_DATA_DIR).parent_path().parent_path() / "examples" /
+       "Example.KRV")
+          .string();
+  PhotometryTrouble trouble;
+  ASSERT_TRUE(OpenProjectUnattended(*model, path, trouble).ok);
+  struct Case {
+    CalcKind kind;
+    bool courtBoundary;
+    std::optional<int> court;
+    OutdoorArea area;
+  };
+  using K = CalcKind;
+  const Case cases[] = {
+      {K::IndoorPointByPoint, false, {}, {0, 0, 8, 10}},
+      {K::IndoorQuick, false, {}, {0, 0, 8, 10}},
+      {K::Tennis, false, {}, {0, 0, 30, 32.4f}},
+      {K::Tennis, true, 0, {3.3f, 18.0f, 23.4f, 10.8f}},
+      {K::Tennis, true, 1, {3.3f, 3.6f, 23.4f, 10.8f}},
+      {K::Volleyball, false, {}, {0, 0, 24, 15}},
+      {K::Volleyball, true, {}, {3, 3, 18, 9}},
+      {K::Basketball, false, {}, {0, 0, 31.5f, 41.25f}},
+      {K::Basketball, true, 0, {2.25f, 22.5f, 27, 15}},
+      {K::Football, false, {}, {0, 0, 110, 75}},
+      {K::FootballTrack, false, {}, {0, 0, 180, 100}},
+      {K::FootballTrack, true, 1, {5, 5, 170, 90}},
+      {K::Roadway, false, {}, {0, 0, 60, 10}},
+      {K::CustomArea, false, {}, {0, 0, 40, 25}},
+      {K::BuildingExterior, false, {}, {0, 0, 30, 15}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(Info(c.kind).commandLineName) + (c.courtBoundary ? " --cba" : ""));
+    CalculationAnswers answers;
+    answers.CourtBoundaryOnly = c.courtBoundary;
+    answers.Court = c.court;
+    const Result<CalculationRequest> request =
+        BuildCalculationRequest(*model, c.kind, answers, &trouble);
+    ASSERT_TRUE(request.ok()) << request.message().text;
+    EXPECT_EQ(request->Area, c.area);
+    EXPECT_EQ(request->xCalcs, 50);
+    EXPECT_EQ(request->yCalcs, 50);
+  }
 }
 
 }  // namespace
