@@ -8,6 +8,7 @@
 #include "engine/core/CalcPoints.h"
 #include "engine/editors/RoadwayCommit.h"
 #include "engine/editors/TypeLumensCommit.h"
+#include "engine/indoor/PlacementsOutsideRoom.h"
 #include "engine/outdoor/OutdoorCalculationArea.h"
 #include "engine/outdoor/RoadwayLayout.h"
 #include "engine/photometry/ZonalFlux.h"
@@ -115,13 +116,21 @@ Result<CalculationRequest> BuildCalculationRequest(const ProjectModel& model, Ca
       return Message::Info(std::string(kNoLuminairesInRoom)).Because(Refusal::NoLuminaires);
     request.Area = {0.0f, 0.0f, project->RoomWidth, project->RoomLength};
     request.DirectOnly = project->DirectCalcsOnly;
+    // Luminaires outside the room reflect no light in it; the warning names them.
+    PlacementsOutside outside;
+    if (!request.DirectOnly) {
+      outside = PlacementsOutsideRoom(*project, request.Placements, request.Placements.Count);
+      if (outside.warning) request.Warnings.push_back(*outside.warning);
+    }
     const CalcKindInfo& info = Info(kind);
-    for (int slot = info.firstSlot; slot <= info.lastSlot; ++slot)
+    for (int slot = info.firstSlot; slot <= info.lastSlot; ++slot) {
       // TypeCounts holds one luminaire for the quick layout, whose estimate is per luminaire;
       // its grid reflects the light of every luminaire it placed.
+      const int placed = kind == CalcKind::IndoorQuick ? LuminairesOfSlot(request.Placements, slot)
+                                                       : TypeCountOf(*project, slot);
       request.ReflectedLuminaires[static_cast<size_t>(slot - info.firstSlot)] =
-          kind == CalcKind::IndoorQuick ? LuminairesOfSlot(request.Placements, slot)
-                                        : TypeCountOf(*project, slot);
+          std::max(0, placed - outside.perSlot[static_cast<size_t>(slot)]);
+    }
   } else {
     if (request.Placements.Count < 1)
       return Message::Info(std::string(kNoLuminairesOutdoor)).Because(Refusal::NoLuminaires);

@@ -3,9 +3,11 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/core/CalcKind.h"
 #include "engine/core/LuminairePlacement.h"
+#include "engine/core/Message.h"
 #include "engine/core/ProjectModel.h"
 #include "engine/outdoor/OutdoorGrid.h"
 
@@ -40,8 +42,11 @@ struct CalculationRequest {
   PlacementList Placements;
   // Indoors: the direct light only, without the inter-reflections.
   bool DirectOnly = false;
-  // Indoors, by slot of the kind from its first: the luminaires whose light the room reflects.
+  // Indoors, by slot of the kind from its first: the luminaires whose light the room reflects
+  // (those placed outside the room reflect none).
   std::array<int, 4> ReflectedLuminaires{};
+  // What the run's result is to say first (placements outside the room, for example).
+  std::vector<Message> Warnings;
   // The photometry, the room and the illuminance options, as a copy of the project taken when
   // the request was built: the run shares nothing with a model that a front end goes on editing.
   std::shared_ptr<const ProjectModel> Project;

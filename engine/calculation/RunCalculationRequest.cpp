@@ -10,6 +10,7 @@
 #include "engine/indoor/InterReflections.h"
 #include "engine/outdoor/BuildingWall.h"
 #include "engine/outdoor/HorizontalGrid.h"
+#include "engine/outdoor/NoLightCause.h"
 #include "engine/outdoor/RoadwayGrid.h"
 
 namespace veltaro {
@@ -51,7 +52,8 @@ bool CalculateOutdoor(const CalculationRequest& request, LuxGrid& grid, Progress
                                std::span<const LuminairePlacement>(request.Placements.Items.data(),
                                                                    request.Placements.Count),
                                &request.Project->Slots,
-                               OptionsOf(*request.Project)};
+                               OptionsOf(*request.Project),
+                               request.Project->Road.C0Rotation};
   progress.Report(kCalculatingLuxes, 0);
   switch (request.Kind) {
     case CalcKind::Roadway:
@@ -83,6 +85,7 @@ Result<CalculationResult> RunCalculationRequest(const CalculationRequest& reques
   result.xCalcs = request.xCalcs;
   result.yCalcs = request.yCalcs;
   result.Placements = request.Placements;
+  result.Warnings = request.Warnings;
 
   auto grid = std::make_shared<LuxGrid>();
   const bool completed = indoor
@@ -94,7 +97,7 @@ Result<CalculationResult> RunCalculationRequest(const CalculationRequest& reques
     return IlluminanceBeyondRangeMessage();
   result.Statistics = ComputeGridStatistics(*grid, result.xCalcs, result.yCalcs);
   if (!indoor && result.Statistics.Max == 0.0f)
-    return Message::Error(std::string(kNoLightOnTargetArea)).Because(Refusal::NoLight);
+    return NoLightMessage(*request.Project, request.Placements, request.Placements.Count);
   result.Grid = std::move(grid);
   return result;
 }

@@ -6,11 +6,9 @@
 #include "engine/core/CalculationResult.h"
 #include "engine/core/Message.h"
 #include "engine/core/Progress.h"
+#include "engine/outdoor/NoLightCause.h"
 
 namespace veltaro {
-
-inline constexpr std::string_view kNoLightOnTargetArea =
-    "No light on target area.  Check luminaire placement!";
 
 // Runs a request on `threads` threads (0: all cores; the grid is the same bit for bit for any
 // count): the kind's grid over the request's points, indoors the inter-reflections unless
@@ -18,7 +16,7 @@ inline constexpr std::string_view kNoLightOnTargetArea =
 // Progress goes to `progress` under "Calculating Luxes" (and "Calculating Inter-Reflections"),
 // 0 to 100 each, which also cancels: CalculationCancelledMessage(). An illuminance beyond single
 // precision somewhere gives IlluminanceBeyondRangeMessage(); an outdoor area on which no point
-// receives light "No light on target area.  Check luminaire placement!" (NoLight). Slots whose
+// receives light NoLightMessage() (NoLight). Slots whose
 // file fails the zonal test are reported in the result's Warnings, and the grid is still
 // returned.
 Result<CalculationResult> RunCalculationRequest(const CalculationRequest& request,

@@ -42,6 +42,8 @@ struct OutdoorGridInput {
   std::span<const LuminairePlacement> Luminaires;
   const PhotometrySlots* Slots = nullptr;
   IlluminanceOptions Options;
+  // The road's C0 rotation in degrees (the roadway grid; the others ignore it).
+  float C0Rotation = 0.0f;
 
   bool Holds() const {
     return xCalcs >= 1 && xCalcs <= kMaxCalcPoints && yCalcs >= 1 && yCalcs <= kMaxCalcPoints &&
@@ -50,7 +52,7 @@ struct OutdoorGridInput {
 };
 
 // The input of the first `count` placements of `placements` over `area`, with the grid size,
-// slots and options of `model`.
+// slots, options and road C0 rotation of `model`.
 inline OutdoorGridInput OutdoorGridInputOf(const ProjectModel& model,
                                            const PlacementList& placements, int count,
                                            const OutdoorArea& area) {
@@ -59,7 +61,8 @@ inline OutdoorGridInput OutdoorGridInputOf(const ProjectModel& model,
           model.yCalcs,
           std::span<const LuminairePlacement>(placements.Items.data(), static_cast<size_t>(count)),
           &model.Slots,
-          OptionsOf(model)};
+          OptionsOf(model),
+          model.Road.C0Rotation};
 }
 
 // The slot a placement draws on, or null when it cannot give light: a Slot outside the slots, a

@@ -32,7 +32,7 @@ bool CalculateRoadwayGrid(const OutdoorGridInput& input, LuxGrid& grid, Progress
     l.x = p.x;
     l.y = p.y;
     if (const IESFileData* slot = UsableSlot(*input.Slots, p.Slot))
-      l.evaluator = RoadwayEvaluator(*slot, p, options);
+      l.evaluator = RoadwayEvaluator(*slot, p, options, input.C0Rotation);
   }
 
   const GridPoints points = GroundGridPoints(area, nx, ny);

@@ -134,7 +134,8 @@ std::unique_ptr<ProjectModel> EveryKindProject() {
   model->BasketBallNumCourts = 2;
   for (const CalcKindInfo& info : kCalcKinds) {
     GiveFile(*model, info.firstSlot);
-    Append(model->List(info.kind), Lum(1, 1, 3, 0, 0, static_cast<std::uint8_t>(info.firstSlot)));
+    Append(model->List(info.kind),
+           Lum(1, 1, 2.5f, 0, 0, static_cast<std::uint8_t>(info.firstSlot)));
   }
   model->Counts[1] = 1;
   return model;
@@ -243,7 +244,7 @@ TEST(BuildCalculationRequest, ReflectedLuminairesPerSlotOfTheKind) {
   auto model = EveryKindProject();
   PlacementList& quick = model->List(CalcKind::IndoorQuick);
   quick.Count = 0;
-  for (int k = 0; k < 6; ++k) Append(quick, Lum(1, 1, 3, 0, 0, 5));
+  for (int k = 0; k < 6; ++k) Append(quick, Lum(1, 1, 2.5f, 0, 0, 5));
   // The quick layout reflects every luminaire it placed; the point-by-point layout its counts.
   EXPECT_EQ(BuildCalculationRequest(*model, CalcKind::IndoorQuick)->ReflectedLuminaires[0], 6);
   model->Counts[1] = 3;
@@ -251,6 +252,15 @@ TEST(BuildCalculationRequest, ReflectedLuminairesPerSlotOfTheKind) {
   const Result<CalculationRequest> points =
       BuildCalculationRequest(*model, CalcKind::IndoorPointByPoint);
   EXPECT_EQ(points->ReflectedLuminaires, (std::array<int, 4>{3, 0, 0, 2}));
+  EXPECT_TRUE(points->Warnings.empty());
+
+  // One of the six above the 2.7 m ceiling: five reflect, and the request says why.
+  quick[5].MountingHeight = 3.0f;
+  const Result<CalculationRequest> outside = BuildCalculationRequest(*model, CalcKind::IndoorQuick);
+  EXPECT_EQ(outside->ReflectedLuminaires[0], 5);
+  EXPECT_EQ(outside->Warnings.size(), 1u);
+  model->DirectCalcsOnly = true;  // no reflected light, nothing to warn of
+  EXPECT_TRUE(BuildCalculationRequest(*model, CalcKind::IndoorQuick)->Warnings.empty());
 }
 
 TEST(BuildCalculationRequest, AMissingFileIsNamedAsTheProjectReadIt) {
