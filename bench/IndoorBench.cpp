@@ -95,8 +95,9 @@ void BM_IndoorGrid(benchmark::State& state) {
   double total = 0.0;
   for (auto _ : state) {
     const auto t0 = std::chrono::steady_clock::now();
-    CalculateIndoorGrid(*model, model->List(CalcKind::IndoorPointByPoint), kLuminaires, area, *grid,
-                        progress, threads);
+    CalculateIndoorGrid(
+        IndoorGridInputOf(*model, model->List(CalcKind::IndoorPointByPoint), kLuminaires, area),
+        *grid, progress, threads);
     total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     benchmark::DoNotOptimize(grid->At(250, 250));
   }
@@ -224,8 +225,9 @@ void BM_LiteralBaseline(benchmark::State& state) {
     auto t1 = Clock::now();
     test::LiteralIndoorRows(m, list, kLuminaires, firstRows, kLiteralRows, *grid, shared);
     auto t2 = Clock::now();
-    CalculateIndoorGrid(m, m.List(CalcKind::IndoorPointByPoint), kLuminaires, firstRows, *grid,
-                        progress, 1);
+    CalculateIndoorGrid(
+        IndoorGridInputOf(m, m.List(CalcKind::IndoorPointByPoint), kLuminaires, firstRows), *grid,
+        progress, 1);
     auto t3 = Clock::now();
     benchmark::DoNotOptimize(grid->At(5, 250));
     tLinear += std::chrono::duration<double>(t1 - t0).count();

@@ -24,8 +24,9 @@ bool CalculateIndoor(const CalculationRequest& request, LuxGrid& grid,
   const IndoorGridArea area{request.Area.Width, request.Area.Height, request.xCalcs,
                             request.yCalcs};
   progress.Report("Calculating Luxes", 0);
-  if (!CalculateIndoorGrid(project, request.Placements, request.Placements.Count, area, grid,
-                           progress, threads))
+  if (!CalculateIndoorGrid(
+          IndoorGridInputOf(project, request.Placements, request.Placements.Count, area), grid,
+          progress, threads))
     return false;
   if (request.DirectOnly) return true;
 

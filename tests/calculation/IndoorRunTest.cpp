@@ -77,7 +77,8 @@ TEST(RunCalculationRequestIndoors, DirectGridPlusEachSlotsReflectionsThenStatist
 
   auto expected = std::make_unique<LuxGrid>();
   NoProgress quiet;
-  ASSERT_TRUE(CalculateIndoorGrid(*model, list, 16, {9.0, 7.0, 60, 40}, *expected, quiet));
+  ASSERT_TRUE(CalculateIndoorGrid(IndoorGridInputOf(*model, list, 16, {9.0, 7.0, 60, 40}),
+                                  *expected, quiet));
   auto direct = std::make_unique<LuxGrid>(*expected);
   std::vector<Message> warnings;
   for (int slot = 1; slot <= 4; ++slot)
@@ -156,8 +157,9 @@ TEST(RunCalculationRequestIndoors, DirectCalcsOnlySkipsTheReflections) {
   ASSERT_TRUE(r.ok());
   auto direct = std::make_unique<LuxGrid>();
   NoProgress quiet;
-  ASSERT_TRUE(CalculateIndoorGrid(*model, model->List(CalcKind::IndoorPointByPoint), 10,
-                                  {9.0, 7.0, 50, 50}, *direct, quiet));
+  ASSERT_TRUE(CalculateIndoorGrid(
+      IndoorGridInputOf(*model, model->List(CalcKind::IndoorPointByPoint), 10, {9.0, 7.0, 50, 50}),
+      *direct, quiet));
   for (int j = 0; j < 50; ++j)
     ASSERT_EQ(std::memcmp(r->Grid->Row(j), direct->Row(j), 50 * sizeof(float)), 0) << j;
   EXPECT_TRUE(progress.PercentsOf("Calculating Inter-Reflections").empty());

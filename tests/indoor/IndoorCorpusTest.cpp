@@ -42,8 +42,9 @@ TEST(IndoorCorpus, RealFilesAgreeWithTheLiteralEvaluation) {
     auto fast = std::make_unique<LuxGrid>();
     auto literal = std::make_unique<LuxGrid>();
     NoProgress progress;
-    ASSERT_TRUE(CalculateIndoorGrid(*model, model->List(CalcKind::IndoorPointByPoint), 6, area,
-                                    *fast, progress));
+    ASSERT_TRUE(CalculateIndoorGrid(
+        IndoorGridInputOf(*model, model->List(CalcKind::IndoorPointByPoint), 6, area), *fast,
+        progress));
     // Files whose 360 degree plane differs from the 0 degree one included: a point on that seam
     // takes the plane the literal form takes.
     test::LiteralIndoorGrid(*model, model->List(CalcKind::IndoorPointByPoint), 6, area, *literal);
