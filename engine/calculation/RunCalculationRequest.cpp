@@ -35,9 +35,11 @@ bool CalculateIndoor(const CalculationRequest& request, LuxGrid& grid,
   // Each slot of the kind fills its share of the gauge; slots without luminaires leave theirs.
   const int slots = info.lastSlot - info.firstSlot + 1;
   const int span = 100 / slots;
+  const ReflectingRoom room = ReflectingRoomOf(project);
   for (int slot = info.firstSlot; slot <= info.lastSlot; ++slot) {
     const int index = slot - info.firstSlot;
-    if (!AddInterReflections(project, slot, request.ReflectedLuminaires[static_cast<size_t>(index)],
+    if (!AddInterReflections(room, project.Slots[slot], slot,
+                             request.ReflectedLuminaires[static_cast<size_t>(index)],
                              request.xCalcs, request.yCalcs, grid, warnings, progress, index * span,
                              span, threads))
       return false;
