@@ -8,6 +8,7 @@
 #include "engine/core/CalcPoints.h"
 #include "engine/editors/RoadwayCommit.h"
 #include "engine/editors/TypeLumensCommit.h"
+#include "engine/indoor/InterReflections.h"
 #include "engine/indoor/PlacementsOutsideRoom.h"
 #include "engine/outdoor/OutdoorCalculationArea.h"
 #include "engine/outdoor/RoadwayLayout.h"
@@ -80,7 +81,9 @@ std::vector<std::string> CourtsToChooseFrom(const ProjectModel& model, CalcKind 
 Result<CalculationRequest> BuildCalculationRequest(const ProjectModel& model, CalcKind kind,
                                                    const CalculationAnswers& answers,
                                                    const PhotometryTrouble* trouble) {
-  auto project = std::make_shared<ProjectModel>(model);
+  // The project with the front end's answers in place of its own; its photometry then moves into
+  // the request.
+  auto project = std::make_unique<ProjectModel>(model);
   if (answers.CourtBoundaryOnly) project->SportsCalcCBA = *answers.CourtBoundaryOnly;
   if (answers.DirectOnly) project->DirectCalcsOnly = *answers.DirectOnly;
 
@@ -141,7 +144,10 @@ Result<CalculationRequest> BuildCalculationRequest(const ProjectModel& model, Ca
   }
   request.xCalcs = CalcPointsWithinRule(project->xCalcs);
   request.yCalcs = CalcPointsWithinRule(project->yCalcs);
-  request.Project = std::move(project);
+  request.Options = OptionsOf(*project);
+  request.Room = ReflectingRoomOf(*project);
+  request.C0Rotation = project->Road.C0Rotation;
+  request.Photometry = std::make_shared<const PhotometrySlots>(std::move(project->Slots));
   return request;
 }
 

@@ -9,7 +9,9 @@
 #include "engine/core/LuminairePlacement.h"
 #include "engine/core/Message.h"
 #include "engine/core/ProjectModel.h"
+#include "engine/indoor/InterReflections.h"
 #include "engine/outdoor/OutdoorGrid.h"
+#include "engine/photometry/Conventions.h"
 
 namespace veltaro {
 
@@ -47,9 +49,14 @@ struct CalculationRequest {
   std::array<int, 4> ReflectedLuminaires{};
   // What the run's result is to say first (placements outside the room, for example).
   std::vector<Message> Warnings;
-  // The photometry, the room and the illuminance options, as a copy of the project taken when
-  // the request was built: the run shares nothing with a model that a front end goes on editing.
-  std::shared_ptr<const ProjectModel> Project;
+  // The photometry of the slots (a copy: the run shares nothing with a model that a front end
+  // goes on editing), the illuminance options (maintenance factor, orientation convention).
+  std::shared_ptr<const PhotometrySlots> Photometry;
+  IlluminanceOptions Options;
+  // Indoors: the room the grid lies in (its heights) and reflects in.
+  ReflectingRoom Room;
+  // The roadway's photometric C0 rotation, degrees.
+  float C0Rotation = 0.0f;
 };
 
 }  // namespace veltaro

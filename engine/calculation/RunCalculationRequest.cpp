@@ -20,14 +20,17 @@ namespace {
 // The direct grid over the room, then the reflections of each slot of the kind.
 bool CalculateIndoor(const CalculationRequest& request, LuxGrid& grid,
                      std::vector<Message>& warnings, ProgressSink& progress, int threads) {
-  const ProjectModel& project = *request.Project;
-  const IndoorGridArea area{request.Area.Width, request.Area.Height, request.xCalcs,
-                            request.yCalcs};
+  const PhotometrySlots& photometry = *request.Photometry;
+  const IndoorGridInput input{
+      {request.Area.Width, request.Area.Height, request.xCalcs, request.yCalcs},
+      std::span<const LuminairePlacement>(request.Placements.Items.data(),
+                                          request.Placements.Count),
+      &photometry,
+      request.Options,
+      request.Room.Geometry.CeilingHeight,
+      request.Room.Geometry.WorkPlaneHeight};
   progress.Report("Calculating Luxes", 0);
-  if (!CalculateIndoorGrid(
-          IndoorGridInputOf(project, request.Placements, request.Placements.Count, area), grid,
-          progress, threads))
-    return false;
+  if (!CalculateIndoorGrid(input, grid, progress, threads)) return false;
   if (request.DirectOnly) return true;
 
   progress.Report("Calculating Inter-Reflections", 0);
@@ -35,10 +38,9 @@ bool CalculateIndoor(const CalculationRequest& request, LuxGrid& grid,
   // Each slot of the kind fills its share of the gauge; slots without luminaires leave theirs.
   const int slots = info.lastSlot - info.firstSlot + 1;
   const int span = 100 / slots;
-  const ReflectingRoom room = ReflectingRoomOf(project);
   for (int slot = info.firstSlot; slot <= info.lastSlot; ++slot) {
     const int index = slot - info.firstSlot;
-    if (!AddInterReflections(room, project.Slots[slot], slot,
+    if (!AddInterReflections(request.Room, photometry[slot], slot,
                              request.ReflectedLuminaires[static_cast<size_t>(index)],
                              request.xCalcs, request.yCalcs, grid, warnings, progress, index * span,
                              span, threads))
@@ -54,9 +56,9 @@ bool CalculateOutdoor(const CalculationRequest& request, LuxGrid& grid, Progress
                                request.yCalcs,
                                std::span<const LuminairePlacement>(request.Placements.Items.data(),
                                                                    request.Placements.Count),
-                               &request.Project->Slots,
-                               OptionsOf(*request.Project),
-                               request.Project->Road.C0Rotation};
+                               request.Photometry.get(),
+                               request.Options,
+                               request.C0Rotation};
   progress.Report(kCalculatingLuxes, 0);
   switch (request.Kind) {
     case CalcKind::Roadway:
@@ -72,7 +74,7 @@ bool CalculateOutdoor(const CalculationRequest& request, LuxGrid& grid, Progress
 
 Result<CalculationResult> RunCalculationRequest(const CalculationRequest& request,
                                                 ProgressSink& progress, int threads) {
-  assert(request.Project && request.Placements.Count >= 1 &&
+  assert(request.Photometry && request.Placements.Count >= 1 &&
          request.Placements.Count <= PlacementList::kCapacity);
   assert(request.xCalcs == CalcPointsWithinRule(request.xCalcs) &&
          request.yCalcs == CalcPointsWithinRule(request.yCalcs));
@@ -100,7 +102,7 @@ Result<CalculationResult> RunCalculationRequest(const CalculationRequest& reques
     return IlluminanceBeyondRangeMessage();
   result.Statistics = ComputeGridStatistics(*grid, result.xCalcs, result.yCalcs);
   if (!indoor && result.Statistics.Max == 0.0f)
-    return NoLightMessage(*request.Project, request.Placements, request.Placements.Count);
+    return NoLightMessage(*request.Photometry, request.Placements, request.Placements.Count);
   result.Grid = std::move(grid);
   return result;
 }

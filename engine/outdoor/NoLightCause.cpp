@@ -15,6 +15,10 @@ bool Dark(const IESFileData& slot) {
 }  // namespace
 
 Message NoLightMessage(const ProjectModel& model, const PlacementList& placements, int count) {
+  return NoLightMessage(model.Slots, placements, count);
+}
+
+Message NoLightMessage(const PhotometrySlots& slots, const PlacementList& placements, int count) {
   // A placement's type is the number of its photometry slot, as the grids take it.
   std::set<int> used;
   for (int i = 0; i < std::min(count, PlacementList::kCapacity); ++i) {
@@ -23,7 +27,7 @@ Message NoLightMessage(const ProjectModel& model, const PlacementList& placement
   }
   std::string detail;
   for (const int n : used) {
-    const IESFileData& slot = model.Slots[n];
+    const IESFileData& slot = slots[n];
     if (!slot.HasFile() || !Dark(slot))
       return Message::Error(std::string(kNoLightOnTargetArea)).Because(Refusal::NoLight);
     if (!detail.empty()) detail += "; ";

@@ -15,5 +15,7 @@ inline constexpr std::string_view kNoLightOnTargetArea =
 // the message names its files; otherwise the placement is: "No light on target area.  Check
 // luminaire placement!". Either way the reason is Refusal::NoLight.
 Message NoLightMessage(const ProjectModel& model, const PlacementList& placements, int count);
+// The same for the photometry `slots`.
+Message NoLightMessage(const PhotometrySlots& slots, const PlacementList& placements, int count);
 
 }  // namespace veltaro

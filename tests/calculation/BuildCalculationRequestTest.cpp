@@ -209,7 +209,7 @@ TEST(BuildCalculationRequest, AreaAndPointCountsByKindCourtAndProject) {
     EXPECT_EQ(request->xCalcs, c.xCalcs);
     EXPECT_EQ(request->yCalcs, c.yCalcs);
     EXPECT_GE(request->Placements.Count, 1);
-    ASSERT_NE(request->Project, nullptr);
+    ASSERT_NE(request->Photometry, nullptr);
   }
 }
 
