@@ -71,8 +71,8 @@ void MainWindow::RunOutdoorCalculation() {
 }
 
 void MainWindow::Calculate(CalcKind kind, const CalculationAnswers& answers) {
-  // The request holds its own copy of the project: nothing done on this thread meanwhile can
-  // reach the workers.
+  // The request holds its own copy of what it reads of the project: nothing done on this thread
+  // meanwhile can reach the workers.
   Result<CalculationRequest> built = BuildCalculationRequest(*model_, kind, answers);
   if (!built) {
     ShowMessage(this, built.message());
