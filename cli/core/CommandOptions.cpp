@@ -18,7 +18,7 @@ struct OptionRow {
   bool report;
 };
 
-constexpr std::array<OptionRow, 14> kOptions{{
+constexpr std::array<OptionRow, 15> kOptions{{
     {"--cba", false, true, true},
     {"--no-cba", false, true, true},
     {"--direct-only", false, true, false},
@@ -33,6 +33,7 @@ constexpr std::array<OptionRow, 14> kOptions{{
     {"--pdf", true, false, true},
     {"--pages", true, false, true},
     {"--diagrams", true, false, true},
+    {"--luminaires", false, false, true},
 }};
 
 Message Bad(std::string text) {
@@ -72,6 +73,8 @@ Result<CommandOptions> ParseCommandOptions(const std::vector<std::string>& args,
     const std::string& value = a.value;
     if (option == "--direct-only") {
       options.directOnly = true;
+    } else if (option == "--luminaires") {
+      options.luminaireData = true;
     } else if (option == "--cba" || option == "--no-cba") {
       options.cba = option == "--cba";
     } else if (option == "--kind") {

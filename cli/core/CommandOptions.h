@@ -42,6 +42,7 @@ struct CommandOptions {
   std::optional<std::string> size;
   std::optional<std::vector<CalcKind>> pages;
   std::optional<ReportDiagrams> diagrams;
+  bool luminaireData = false;
 };
 
 // The options of the arguments after the command word that `command` takes, or the message that

@@ -100,6 +100,7 @@ ReportSelection SelectionOf(const ReportOptions& options, const ProjectModel& mo
     for (const CalcKind kind : kReportOrder)
       if (PageHasLuminaires(model, kind)) selection.Pages.push_back(kind);
   }
+  selection.LuminaireData = options.luminaireData;
   return selection;
 }
 

@@ -18,6 +18,7 @@ Result<ReportOptions> ParseReportOptions(const std::vector<std::string>& args) {
   options.diagrams = given.diagrams;
   options.cba = given.cba;
   options.court = given.court;
+  options.luminaireData = given.luminaireData;
   return options;
 }
 
@@ -44,6 +45,8 @@ constexpr std::string_view kReportHelpHead =
 constexpr std::string_view kReportHelpAfterCourtBoundary =
     "  --court K          answer every \"Which Court?\" question with item K, 0 for the\n"
     "                     first (top) one\n"
+    "  --luminaires       after each calculation's diagrams, the data sheet of every\n"
+    "                     luminaire type it uses that no page before has shown\n"
     "The file is written only when every page is done.\n"
     "\n"
     "Exit status: as for calc; 1 also when a page cannot be drawn.\n";

@@ -19,8 +19,9 @@ struct ReportOptions {
   std::optional<std::vector<CalcKind>> pages;
   // The diagrams of every page; none given: those the project's print options name.
   std::optional<ReportDiagrams> diagrams;
-  std::optional<bool> cba;   // overrides the project's SportsCalcCBA
-  std::optional<int> court;  // the 0-based item of every "Which Court?" question
+  std::optional<bool> cba;     // overrides the project's SportsCalcCBA
+  std::optional<int> court;    // the 0-based item of every "Which Court?" question
+  bool luminaireData = false;  // a data sheet page for every luminaire type the pages use
 };
 
 // The options of the arguments after the command word, or the message that says what is wrong
