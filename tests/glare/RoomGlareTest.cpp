@@ -4,11 +4,12 @@
 #include <numbers>
 #include <vector>
 
+#include "engine/calculation/BuildCalculationRequest.h"
+#include "engine/calculation/RunCalculationRequest.h"
 #include "engine/glare/EyeIlluminance.h"
 #include "engine/glare/RoomGlare.h"
 #include "engine/glare/RoomGlareOfResult.h"
 #include "engine/glare/RoomGlareText.h"
-#include "engine/indoor/IndoorCalculation.h"
 #include "tests/support/IndoorFixtures.h"
 
 namespace veltaro {
@@ -142,12 +143,19 @@ ProjectModel PanelRoom(float ceiling, float walls, float floor) {
   return model;
 }
 
-TEST(RoomGlare, HigherReflectancesLowerItInACalculatedRoom) {
+// The point-by-point room calculated as every front end calculates it.
+Result<CalculationResult> Calculate(const ProjectModel& model) {
   NoProgress progress;
+  auto request = BuildCalculationRequest(model, CalcKind::IndoorPointByPoint);
+  if (!request) return request.message();
+  return RunCalculationRequest(request.value(), progress, 1);
+}
+
+TEST(RoomGlare, HigherReflectancesLowerItInACalculatedRoom) {
   const ProjectModel light = PanelRoom(0.8f, 0.5f, 0.2f);
   const ProjectModel dark = PanelRoom(0.3f, 0.2f, 0.1f);
-  const auto lightResult = RunIndoorSequence(light, false, progress, 1);
-  const auto darkResult = RunIndoorSequence(dark, false, progress, 1);
+  const auto lightResult = Calculate(light);
+  const auto darkResult = Calculate(dark);
   ASSERT_TRUE(lightResult.ok() && darkResult.ok());
   const RoomGlare a = RoomGlareOf(light, lightResult.value());
   const RoomGlare b = RoomGlareOf(dark, darkResult.value());
@@ -163,7 +171,7 @@ TEST(RoomGlare, HigherReflectancesLowerItInACalculatedRoom) {
   // The maintenance factor does not change the rating of the installation as new.
   ProjectModel maintained = light;
   maintained.MaintainanceFactor = 0.8f;
-  const auto maintainedResult = RunIndoorSequence(maintained, false, progress, 1);
+  const auto maintainedResult = Calculate(maintained);
   ASSERT_TRUE(maintainedResult.ok());
   EXPECT_NEAR(*RoomGlareOf(maintained, maintainedResult.value()).max, *a.max, 1e-4);
 }
@@ -189,10 +197,9 @@ TEST(RoomGlare, PlacedObserversLookTheWayTheirDirectionSays) {
 }
 
 TEST(RoomGlare, TheProjectsObserversFollowTheWallObservers) {
-  NoProgress progress;
   ProjectModel room = PanelRoom(0.8f, 0.5f, 0.2f);
   room.GlareObservers = {{3.0f, 7.5f, 0.0f, true}};
-  const auto result = RunIndoorSequence(room, false, progress, 1);
+  const auto result = Calculate(room);
   ASSERT_TRUE(result.ok());
   const RoomGlare g = RoomGlareOf(room, result.value());
   ASSERT_EQ(g.observers.size(), 5u);
@@ -200,6 +207,9 @@ TEST(RoomGlare, TheProjectsObserversFollowTheWallObservers) {
   EXPECT_DOUBLE_EQ(g.observers[4].observer.eyeHeight, 1.7);
   ASSERT_TRUE(g.observers[4].ugr.has_value());
   EXPECT_GE(*g.max, *g.observers[4].ugr);
+  // The calculation's own line says the same as the project's rating of its result.
+  EXPECT_EQ(result->GlareSummary, RoomGlareLine(g));
+  EXPECT_NE(result->GlareSummary.find("Observer 1 "), std::string::npos) << result->GlareSummary;
 }
 
 }  // namespace
