@@ -6,6 +6,7 @@
 #include "cli/core/CommandHelp.h"
 #include "cli/core/Commands.h"
 #include "cli/printing/ReportCommand.h"
+#include "cli/road/BatchCommand.h"
 #include "cli/road/RoadCommand.h"
 
 namespace veltaro::cli {
@@ -28,6 +29,9 @@ void PrintUsage(bool toError) {
       "                             a page per diagram of every chosen calculation\n"
       "  road FILE [OPTIONS]        evaluate the roadway as road lighting: luminance, TI,\n"
       "                             REI and the check of a lighting class\n"
+      "  batch INVENTORY --out FILE [OPTIONS]\n"
+      "                             evaluate every segment of a pole inventory as road\n"
+      "                             lighting, one result row per segment\n"
       "  help [COMMAND]             show this text, or a command's help\n"
       "  --version                  show the version\n"
       "Each command shows its own help with --help.\n"
@@ -72,6 +76,7 @@ int main(int argc, char* argv[]) {
   if (command == "convert") return RunConvertCommand(args);
   if (command == "report") return RunReportCommand(args);
   if (command == "road") return RunRoadCommand(args);
+  if (command == "batch") return RunBatchCommand(args);
   std::fprintf(stderr, "veltaro-cli: unknown command '%s'\n\n", command.c_str());
   PrintUsage(true);
   return 2;
