@@ -5,6 +5,7 @@
 
 #include "cli/core/CommandHelp.h"
 #include "cli/core/Commands.h"
+#include "cli/measurement/SiteSheetCommand.h"
 #include "cli/printing/ReportCommand.h"
 #include "cli/road/BatchCommand.h"
 #include "cli/road/RoadCommand.h"
@@ -32,6 +33,9 @@ void PrintUsage(bool toError) {
       "  batch INVENTORY --out FILE [OPTIONS]\n"
       "                             evaluate every segment of a pole inventory as road\n"
       "                             lighting, one result row per segment\n"
+      "  sitesheet FILE --kind KIND [--pdf OUT] [--csv OUT]\n"
+      "                             the measuring points of a calculation with their\n"
+      "                             designed values, to measure on site\n"
       "  help [COMMAND]             show this text, or a command's help\n"
       "  --version                  show the version\n"
       "Each command shows its own help with --help.\n"
@@ -77,6 +81,7 @@ int main(int argc, char* argv[]) {
   if (command == "report") return RunReportCommand(args);
   if (command == "road") return RunRoadCommand(args);
   if (command == "batch") return RunBatchCommand(args);
+  if (command == "sitesheet") return RunSiteSheetCommand(args);
   std::fprintf(stderr, "veltaro-cli: unknown command '%s'\n\n", command.c_str());
   PrintUsage(true);
   return 2;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "cli/measurement/SiteSheetCommand.h"
 #include "cli/printing/ReportOptions.h"
 #include "cli/road/BatchCommand.h"
 #include "cli/road/RoadCommand.h"
@@ -108,6 +109,7 @@ std::optional<std::string_view> CommandHelp(std::string_view command) {
   if (command == "report") return ReportHelp();
   if (command == "road") return RoadHelp();
   if (command == "batch") return BatchHelp();
+  if (command == "sitesheet") return SiteSheetHelp();
   return std::nullopt;
 }
 

@@ -11,6 +11,7 @@
 
 #include "cli/diagrams/DrawingModule.h"
 #include "cli/printing/ReportCommand.h"
+#include "render/PdfPageOutput.h"
 #include "render/RenderDiagram.h"
 
 namespace veltaro::cli {
@@ -67,6 +68,37 @@ bool RenderPng(const PngRequest& request, PngAnswer& answer) {
   return true;
 }
 
+bool RenderPdf(const PdfRequest& request, PdfAnswer& answer) {
+  if (std::getenv("QT_QPA_PLATFORM") == nullptr) ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  qInstallMessageHandler(QuietQtMessages);
+  int argc = 1;
+  char name[12] = "veltaro-cli";
+  char* argv[2] = {name, nullptr};
+  std::unique_ptr<QGuiApplication> app;
+  if (QGuiApplication::instance() == nullptr) app = std::make_unique<QGuiApplication>(argc, argv);
+
+  render::PdfPageOutput pdf(request.title);
+  for (size_t i = 0; i < request.pageTitles.size(); ++i) {
+    Result<Canvas*> page = pdf.BeginPage(request.pageTitles[i]);
+    if (!page) {
+      answer.failure = page.message();
+      return false;
+    }
+    request.draw(*page.value(), i);
+    if (Status ended = pdf.EndPage(); !ended) {
+      answer.failure = ended.message;
+      return false;
+    }
+  }
+  Result<std::string> document = pdf.Finish();
+  if (!document) {
+    answer.failure = document.message();
+    return false;
+  }
+  answer.pdf = std::move(document.value());
+  return true;
+}
+
 }  // namespace
 }  // namespace veltaro::cli
 
@@ -81,5 +113,9 @@ __attribute__((visibility("default"))) bool veltaro_drawing_png(
 __attribute__((visibility("default"))) int veltaro_drawing_report(
     const std::vector<std::string>& args) {
   return veltaro::cli::RunReportCommand(args);
+}
+__attribute__((visibility("default"))) bool veltaro_drawing_pdf(
+    const veltaro::cli::PdfRequest& request, veltaro::cli::PdfAnswer& answer) {
+  return veltaro::cli::RenderPdf(request, answer);
 }
 }

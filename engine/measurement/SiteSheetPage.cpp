@@ -34,8 +34,9 @@ void DrawSiteSheetPage(Canvas& canvas, const SiteSheet& sheet) {
   canvas.SetFont(font);
   for (const std::string& line :
        {"Project: " + sheet.projectName, "Calculation: " + sheet.caption, sheet.rule,
-        std::string("Measure the horizontal illuminance at each numbered point; x and y in m "
-                    "from the plan's origin, the designed value under each number.")}) {
+        std::string("Measure the horizontal illuminance at each numbered point (x and y in m in "
+                    "the table);"),
+        std::string("the designed value in lx stands under each number.")}) {
     canvas.TextOut(margin, y, line);
     y += font.pixelHeight * 3 / 2;
   }
