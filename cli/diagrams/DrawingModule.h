@@ -16,6 +16,8 @@
 #include "engine/diagrams/Canvas.h"
 #include "engine/diagrams/DiagramKind.h"
 #include "engine/diagrams/IsoLuxDiagram.h"
+#include "engine/diagrams/LuminaireDataSheet.h"
+#include "engine/photometry/IESFileData.h"
 
 namespace veltaro::cli {
 
@@ -33,6 +35,20 @@ struct PngRequest {
 struct PngAnswer {
   std::string png;  // the encoded file, when drawn
   Message failure;  // why there is none, otherwise
+};
+
+// The data sheet of a photometric file as a PNG image of width x height pixels or a one-page PDF.
+struct SheetRequest {
+  const IESFileData* slot = nullptr;
+  DataSheetOptions options;
+  bool pdf = false;
+  int width = 0;
+  int height = 0;
+};
+
+struct SheetAnswer {
+  std::string bytes;  // the encoded file, when drawn
+  Message failure;    // why there is none, otherwise
 };
 
 // Pages the engine draws, as one PDF document (A4 at the report's resolution).
@@ -57,12 +73,15 @@ struct DrawingEntries {
   int (*report)(const std::vector<std::string>& args) = nullptr;
   // Prints the request's pages into a PDF document; false, with the failure set, when it fails.
   bool (*pdf)(const PdfRequest& request, PdfAnswer& answer) = nullptr;
+  // Draws a data sheet; false, with the answer's failure set, when there is none.
+  bool (*sheet)(const SheetRequest& request, SheetAnswer& answer) = nullptr;
 };
 
 inline constexpr const char* kDrawingVersionSymbol = "veltaro_drawing_version";
 inline constexpr const char* kDrawingPngSymbol = "veltaro_drawing_png";
 inline constexpr const char* kDrawingReportSymbol = "veltaro_drawing_report";
 inline constexpr const char* kDrawingPdfSymbol = "veltaro_drawing_pdf";
+inline constexpr const char* kDrawingSheetSymbol = "veltaro_drawing_sheet";
 
 // The loaded module's entries, loading it on the first call (it then stays loaded: Qt does not
 // expect to be unloaded); null, with `failure` saying why, when there is none. The module lies
