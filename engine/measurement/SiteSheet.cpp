@@ -49,6 +49,8 @@ Result<SiteSheet> RoadSheet(const ProjectModel& model, ProgressSink& progress, i
   s.height = f.width;
   s.columns = f.along;
   s.rows = static_cast<int>(f.ys.size());
+  s.road = e->figures;
+  s.lightingClass = model.Road.LightingClass;
   for (int r = 0; r < s.rows; ++r)
     for (int k = 0; k < s.columns; ++k)
       s.points.push_back({static_cast<int>(s.points.size()) + 1, f.xs[static_cast<size_t>(k)],

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/core/Progress.h"
 #include "engine/core/ProjectModel.h"
 #include "engine/measurement/MeasuringGrid.h"
+#include "engine/road/RoadClasses.h"
 
 namespace veltaro {
 
@@ -33,6 +35,9 @@ struct SiteSheet {
   int rows = 0;                        // points along y
   std::vector<MeasuringPoint> points;  // row by row from the origin, along x within a row
   PlacementList luminaires;
+  // The roadway's designed figures and the class its description asks for (empty: none).
+  std::optional<RoadFigures> road;
+  std::string lightingClass;
 };
 
 // The sheet of `kind` of a prepared project (PrepareCalculation). The roadway takes the points
