@@ -5,6 +5,7 @@
 
 #include "cli/core/CommandHelp.h"
 #include "cli/core/Commands.h"
+#include "cli/measurement/CompareCommand.h"
 #include "cli/measurement/SiteSheetCommand.h"
 #include "cli/printing/ReportCommand.h"
 #include "cli/road/BatchCommand.h"
@@ -38,6 +39,8 @@ void PrintUsage(bool toError) {
       "  sitesheet FILE --kind KIND [--pdf OUT] [--csv OUT]\n"
       "                             the measuring points of a calculation with their\n"
       "                             designed values, to measure on site\n"
+      "  compare FILE --kind KIND --measured FILLED.csv [--pdf OUT] [--json OUT]\n"
+      "                             a filled measurement sheet against the design\n"
       "  help [COMMAND]             show this text, or a command's help\n"
       "  --version                  show the version\n"
       "Each command shows its own help with --help.\n"
@@ -84,6 +87,7 @@ int main(int argc, char* argv[]) {
   if (command == "road") return RunRoadCommand(args);
   if (command == "batch") return RunBatchCommand(args);
   if (command == "sitesheet") return RunSiteSheetCommand(args);
+  if (command == "compare") return RunCompareCommand(args);
   std::fprintf(stderr, "veltaro-cli: unknown command '%s'\n\n", command.c_str());
   PrintUsage(true);
   return 2;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "cli/measurement/CompareCommand.h"
 #include "cli/measurement/SiteSheetCommand.h"
 #include "cli/printing/ReportOptions.h"
 #include "cli/road/BatchCommand.h"
@@ -115,6 +116,7 @@ std::optional<std::string_view> CommandHelp(std::string_view command) {
   if (command == "road") return RoadHelp();
   if (command == "batch") return BatchHelp();
   if (command == "sitesheet") return SiteSheetHelp();
+  if (command == "compare") return CompareHelp();
   return std::nullopt;
 }
 

@@ -13,13 +13,11 @@
 #include "cli/core/CommandMessage.h"
 #include "cli/core/Commands.h"
 #include "cli/core/ExitStatus.h"
-#include "cli/core/TerminalProgress.h"
 #include "cli/diagrams/DrawingModule.h"
+#include "cli/measurement/DesignSheet.h"
 #include "engine/core/DecimalText.h"
-#include "engine/core/PrepareCalculation.h"
 #include "engine/measurement/SiteSheet.h"
 #include "engine/measurement/SiteSheetPage.h"
-#include "engine/persistence/OpenProjectUnattended.h"
 #include "engine/persistence/OutputFiles.h"
 #include "engine/persistence/ProjectFile.h"
 
@@ -126,34 +124,11 @@ int RunSiteSheetCommand(const std::vector<std::string>& args) {
     return kExitUsage;
   }
   const SheetOptions& o = parsed.value();
-  const CalcKind kind = *o.kind;
-  const std::string label(Info(kind).label);
-
   auto model = std::make_unique<ProjectModel>();
-  PhotometryTrouble trouble;
-  if (const Status opened = OpenProjectUnattended(*model, o.project, trouble); !opened) {
-    Fail(opened.message.FullText());
-    return kExitProject;
-  }
-  for (const Message& warning : trouble.warnings) Fail(warning.FullText());
-  if (const Status prepared = PrepareCalculation(*model, kind, &trouble); !prepared) {
-    Fail(label + ": " + prepared.message.FullText());
-    return StatusOfRefusal(prepared.message);
-  }
-  if (const std::vector<std::string> items = CourtQuestion(*model, kind); !items.empty()) {
-    if (!o.court || *o.court >= static_cast<int>(items.size())) {
-      Fail(CourtNotAnswered(label, o.court, items).text);
-      return kExitUsage;
-    }
-  }
-  TerminalProgress progress(stderr);
-  Result<SiteSheet> sheet =
-      MakeSiteSheet(*model, kind, o.court.value_or(0), o.choice, progress, o.threads);
-  progress.Clear();
-  if (!sheet) {
-    Fail(label + ": " + sheet.message().FullText());
-    return StatusOfRefusal(sheet.message());
-  }
+  Result<SiteSheet> sheet = SiteSheet{};
+  DesignOptions design{o.project, *o.kind, o.choice, o.court, o.threads};
+  if (std::optional<int> failed = MakeDesignSheet("sitesheet", design, *model, sheet.value()))
+    return *failed;
 
   OutputFiles outputs;
   outputs.Protect(o.project, "the project file");
