@@ -12,6 +12,8 @@ namespace veltaro {
 
 namespace {
 
+constexpr double kPlaceTolerance = 0.01;  // m: the sheet's coordinates are printed exactly
+
 FieldStatistics StatisticsOf(const std::vector<double>& values) {
   FieldStatistics s;
   s.points = static_cast<int>(values.size());
@@ -68,6 +70,7 @@ Result<MeasuredSheet> ReadMeasuredSheet(std::string_view text, const std::string
   if (!head) return head.message();
   const std::optional<size_t> idColumn = head->Column("id");
   const std::optional<size_t> measuredColumn = head->Column("measured");
+  const std::optional<size_t> xColumn = head->Column("x"), yColumn = head->Column("y");
   if (!idColumn || !measuredColumn)
     return Message::Error("The measurement sheet needs the columns \"id\" and \"measured\"")
         .WithDetail(source + " line " + std::to_string(headerLine));
@@ -98,6 +101,20 @@ Result<MeasuredSheet> ReadMeasuredSheet(std::string_view text, const std::string
       continue;
     }
     seenAt[point] = number;
+    // A sheet of another division numbers other places: its points are not the design's.
+    if (xColumn && yColumn) {
+      Result<double> x = row->Number(0, *xColumn), y = row->Number(0, *yColumn);
+      const MeasuringPoint& at = design.points[index[point]];
+      if (x && y &&
+          (std::fabs(x.value() - at.x) > kPlaceTolerance ||
+           std::fabs(y.value() - at.y) > kPlaceTolerance)) {
+        out.messages.push_back(where + "point " + idText + " lies at (" + row->Cell(0, *xColumn) +
+                               ", " + row->Cell(0, *yColumn) +
+                               ") m on the sheet but elsewhere in the design; left out");
+        badValue[point] = true;
+        continue;
+      }
+    }
     if (row->IsEmpty(0, *measuredColumn)) continue;  // told below as a point without a value
     Result<double> value = row->Number(0, *measuredColumn);
     if (!value || value.value() < 0.0) {

@@ -15,8 +15,8 @@ namespace veltaro {
 // A filled measurement sheet as read: the measured lux of each point of the design (nullopt where
 // none was given), and a message for every line at fault and every point without a value. The
 // sheet's lines are read by the id and measured columns; a line whose id the design lacks, a
-// second line of a point, a measured value that is no number or below 0 are left out, each with
-// its message, and the rest used.
+// second line of a point, a point whose x and y (where given) are not the design's, a measured
+// value that is no number or below 0 are left out, each with its message, and the rest used.
 struct MeasuredSheet {
   std::vector<std::optional<double>> measured;  // per point of the design, in its order
   std::vector<std::string> messages;

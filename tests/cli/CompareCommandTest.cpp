@@ -98,6 +98,7 @@ TEST_F(CompareCommand, ASheetWithFaultsGivesAMessageForEachAndUsesTheRest) {
     if (id == "3") duplicate = Line(row, "1");
     if (id == "5") return Line(row, "abc");
     if (id == "7") return Line(row, "");
+    if (id == "8") return row[0] + ",0.1,0.1," + row[3] + "," + row[3];
     if (id == "10") return std::string();  // left out of the sheet
     if (id == "99") return Line(row, row[3]) + "\n999,0,0,0,5\n" + duplicate + "\n1,2,3";
     return Line(row, row[3]);
@@ -111,6 +112,8 @@ TEST_F(CompareCommand, ASheetWithFaultsGivesAMessageForEachAndUsesTheRest) {
   // Lines: the header, points 1 to 9 and 11 to 99 (lines 2 to 99), then the three at fault.
   const std::vector<std::string> expected = {
       "filled.csv line 6: the measured value 'abc' of point 5 is not a number of lux; left out",
+      "filled.csv line 9: point 8 lies at (0.1, 0.1) m on the sheet but elsewhere in the design; "
+      "left out",
       "filled.csv line 100: point '999' is not on the sheet; left out",
       "filled.csv line 101: point 3 is given again (first on line 4); the first is used",
       "filled.csv line 102: the line does not have the header's 5 cells; left out",
@@ -123,8 +126,8 @@ TEST_F(CompareCommand, ASheetWithFaultsGivesAMessageForEachAndUsesTheRest) {
     EXPECT_EQ(messages[i].text, expected[i]);
     EXPECT_NE(run.err.find("veltaro-cli compare: " + expected[i]), std::string::npos);
   }
-  EXPECT_EQ((*doc)["Measured"]["Points"].number, 96.0);
-  EXPECT_EQ((*doc)["Designed"]["Points"].number, 96.0);
+  EXPECT_EQ((*doc)["Measured"]["Points"].number, 95.0);
+  EXPECT_EQ((*doc)["Designed"]["Points"].number, 95.0);
   const JsonValue& points = (*doc)["Points"];
   EXPECT_EQ(points[4]["Measured"].type, JsonValue::Type::Null);
   EXPECT_EQ(points[2]["Ratio"].number, 1.0);
