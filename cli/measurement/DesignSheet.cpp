@@ -4,7 +4,7 @@
 #include "cli/core/CommandMessage.h"
 #include "cli/core/ExitStatus.h"
 #include "cli/core/TerminalProgress.h"
-#include "engine/core/PrepareCalculation.h"
+#include "engine/calculation/BuildCalculationRequest.h"
 #include "engine/persistence/OpenProjectUnattended.h"
 
 namespace veltaro::cli {
@@ -19,19 +19,22 @@ std::optional<int> MakeDesignSheet(const std::string& command, const DesignOptio
     return kExitProject;
   }
   for (const Message& warning : trouble.warnings) fail(warning.FullText());
-  if (const Status prepared = PrepareCalculation(model, o.kind, &trouble); !prepared) {
-    fail(label + ": " + prepared.message.FullText());
-    return StatusOfRefusal(prepared.message);
-  }
-  if (const std::vector<std::string> items = CourtQuestion(model, o.kind); !items.empty()) {
-    if (!o.court || *o.court >= static_cast<int>(items.size())) {
-      fail(CourtNotAnswered(label, o.court, items).text);
+  CalculationAnswers answers;
+  answers.Court = o.court;
+  const Result<CalculationRequest> request =
+      BuildCalculationRequest(model, o.kind, answers, &trouble);
+  if (!request) {
+    const Message& refusal = request.message();
+    if (refusal.reason == Refusal::CourtNotChosen) {
+      fail(CourtNotAnswered(label, o.court, CourtsToChooseFrom(model, o.kind)).text);
       return kExitUsage;
     }
+    fail(refusal.reason == Refusal::PhotometryMissing ? refusal.FullText()
+                                                      : label + ": " + refusal.FullText());
+    return StatusOfRefusal(refusal);
   }
   TerminalProgress progress(stderr);
-  Result<SiteSheet> made =
-      MakeSiteSheet(model, o.kind, o.court.value_or(0), o.choice, progress, o.threads);
+  Result<SiteSheet> made = MakeSiteSheet(model, request.value(), o.choice, progress, o.threads);
   progress.Clear();
   if (!made) {
     fail(label + ": " + made.message().FullText());

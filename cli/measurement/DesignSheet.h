@@ -18,8 +18,9 @@ struct DesignOptions {
   int threads = 0;
 };
 
-// Opens and prepares the project, answers "Which Court?" and makes the sheet, telling what goes
-// wrong as `command`'s messages. Nothing on success, else the exit status.
+// Opens the project, builds the calculation with the answer to "Which Court?" and makes the
+// sheet, telling what goes wrong as `command`'s messages. Nothing on success, else the exit
+// status.
 std::optional<int> MakeDesignSheet(const std::string& command, const DesignOptions& options,
                                    ProjectModel& model, SiteSheet& sheet);
 

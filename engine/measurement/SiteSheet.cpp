@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "engine/core/PrepareCalculation.h"
+#include "engine/calculation/RunCalculationRequest.h"
 #include "engine/outdoor/OutdoorGrid.h"
 #include "engine/road/RoadFromProject.h"
 
@@ -20,10 +20,6 @@ void Append(std::string& out, double v) {
   char buf[32];
   const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
   if (ec == std::errc()) out.append(buf, end);
-}
-
-bool IsIndoor(CalcKind kind) {
-  return kind == CalcKind::IndoorPointByPoint || kind == CalcKind::IndoorQuick;
 }
 
 // An odd multiple of n, so that the centres of an n division are points of the finer one.
@@ -62,28 +58,26 @@ Result<SiteSheet> RoadSheet(const ProjectModel& model, ProgressSink& progress, i
 
 }  // namespace
 
-Result<SiteSheet> MakeSiteSheet(const ProjectModel& model, CalcKind kind, int court,
+Result<SiteSheet> MakeSiteSheet(const ProjectModel& model, const CalculationRequest& request,
                                 const MeasuringChoice& choice, ProgressSink& progress,
                                 int threads) {
+  const CalcKind kind = request.Kind;
   Result<SiteSheet> made = Message::Error("");
   if (kind == CalcKind::Roadway) {
     made = RoadSheet(model, progress, threads);
     if (!made) return made;
-    made->luminaires = model.List(CalcKind::Roadway);
+    made->caption = std::string(Info(kind).caption);
   } else {
-    // The area first, on a coarse grid; then the grid whose cells hold the sheet's points.
-    auto work = std::make_unique<ProjectModel>(model);
-    work->xCalcs = work->yCalcs = kFewestCalcPoints;
-    Result<CalculationResult> area = RunCalculation(*work, kind, court, progress, threads);
-    if (!area) return area.message();
+    // The grid whose cells hold the sheet's points.
     const MeasuringCounts counts =
-        CountsFor(area->GridWidth, area->GridHeight, choice, kMaxCalcPoints);
+        CountsFor(request.Area.Width, request.Area.Height, choice, kMaxCalcPoints);
     const int mx = OddMultiple(counts.nx), my = OddMultiple(counts.ny);
     if (counts.nx * mx > kMaxCalcPoints || counts.ny * my > kMaxCalcPoints)
       return Message::Error("The sheet would need more than 500 points along a side.");
-    work->xCalcs = counts.nx * mx;
-    work->yCalcs = counts.ny * my;
-    Result<CalculationResult> r = RunCalculation(*work, kind, court, progress, threads);
+    CalculationRequest fine = request;
+    fine.xCalcs = counts.nx * mx;
+    fine.yCalcs = counts.ny * my;
+    Result<CalculationResult> r = RunCalculationRequest(fine, progress, threads);
     if (!r) return r.message();
     SiteSheet s;
     s.kind = kind;
@@ -108,16 +102,15 @@ Result<SiteSheet> MakeSiteSheet(const ProjectModel& model, CalcKind kind, int co
       for (int i = 0; i < counts.nx; ++i) {
         // Grid row 0 is the top of the drawn plan: the room corner indoors, the far edge outdoors.
         const int fromOrigin = j * my + (my - 1) / 2;
-        const int gridRow = s.yDown ? fromOrigin : work->yCalcs - 1 - fromOrigin;
+        const int gridRow = s.yDown ? fromOrigin : fine.yCalcs - 1 - fromOrigin;
         const int gridColumn = i * mx + (mx - 1) / 2;
         s.points.push_back({static_cast<int>(s.points.size()) + 1, s.originX + (i + 0.5) * dx,
                             s.originY + (j + 0.5) * dy, r->Grid->At(gridRow, gridColumn)});
       }
-    s.luminaires = r->Placements;
     made = std::move(s);
   }
+  made->luminaires = request.Placements;
   made->projectName = model.Name;
-  if (made->caption.empty()) made->caption = "Roadway";
   return made;
 }
 

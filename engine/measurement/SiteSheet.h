@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/calculation/CalculationRequest.h"
 #include "engine/core/CalcKind.h"
 #include "engine/core/LuminairePlacement.h"
 #include "engine/core/Message.h"
@@ -40,13 +41,13 @@ struct SiteSheet {
   std::string lightingClass;
 };
 
-// The sheet of `kind` of a prepared project (PrepareCalculation). The roadway takes the points
-// of its road field (its luminaires' field, as the road evaluation grids it: along, then three
-// a lane across), whatever `choice` says. Every other kind takes the cell centres of its
-// calculation area divided as EN 12464-1's grid rule (or `choice`) says; each designed value is
-// the kind's own calculation at that point, on a grid whose points include the sheet's.
+// The sheet of the calculation `request` (BuildCalculationRequest) of `model`. The roadway takes
+// the points of its road field (its luminaires' field, as the road evaluation grids it: along,
+// then three a lane across), whatever `choice` says. Every other kind takes the cell centres of
+// its calculation area divided as EN 12464-1's grid rule (or `choice`) says; each designed value
+// is the kind's own calculation at that point, on a grid whose points include the sheet's.
 // Refused with the calculation's message.
-Result<SiteSheet> MakeSiteSheet(const ProjectModel& model, CalcKind kind, int court,
+Result<SiteSheet> MakeSiteSheet(const ProjectModel& model, const CalculationRequest& request,
                                 const MeasuringChoice& choice, ProgressSink& progress,
                                 int threads = 0);
 
