@@ -109,8 +109,10 @@ ExitanceCoefficients ComputeExitanceCoefficients(const ZonalQuantities& zq, doub
   const double rc = UsableReflectance(ceiling);
   const double rw = UsableReflectance(walls);
   const double rf = UsableReflectance(floor);
-  const double pd = zq.DownFraction;
-  const double pu = zq.UpFraction;
+  // Fractions of the lamp lumens, as the method defines them: the coefficients are multiplied by
+  // the lamp flux, and a fitting that emits less than its lamps reflects proportionally less.
+  const double pd = zq.DownFraction * zq.LightOutputRatio;
+  const double pu = zq.UpFraction * zq.LightOutputRatio;
   const double rcr = zq.RoomCavityRatio > 0.0 ? zq.RoomCavityRatio : 0.0;
 
   ExitanceCoefficients e;

@@ -144,7 +144,10 @@ TEST(QuickEstimate, DirectAndReflectedParts) {
     for (int c = 0; c < 6; ++c) meanWeight += times[r] * times[c] * kPositionWeights[0][r][c];
   meanWeight /= 100.0 * 100.0;
   const double ccec = (0.5 + 0.5 * 0.2) * 0.8 / (1.0 - 0.8 * 0.2);
-  const double reflected = ccec * meanWeight * 1000.0 * 0.8 / 24.0;
+  // The fractions are of the lamp lumens: the 1000 cd source emits 4 pi 1000 lm (the zones'
+  // cosines telescope to 2) from a lamp of 1000 lm, so the ratio 4 pi scales the lamp flux.
+  const double emitted = 4.0 * std::numbers::pi * 1000.0;
+  const double reflected = ccec * meanWeight * emitted * 0.8 / 24.0;
   EXPECT_NEAR(full.value(), direct + reflected, 1e-6 * direct);
 }
 
