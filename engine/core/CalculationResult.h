@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "engine/core/LuminairePlacement.h"
 #include "engine/core/LuxGrid.h"
 #include "engine/core/Message.h"
+#include "engine/core/SurfaceIlluminances.h"
 
 namespace veltaro {
 
@@ -30,6 +32,8 @@ struct CalculationResult {
   PlacementList Placements;
   // Shown after the calculation, in order (the LM-57 warnings, for example).
   std::vector<Message> Warnings;
+  // Indoors by radiosity: the average illuminance of the room's surfaces.
+  std::optional<SurfaceIlluminances> Surfaces;
 };
 
 }  // namespace veltaro

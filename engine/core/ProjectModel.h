@@ -70,6 +70,8 @@ struct ProjectModel {
   float LuxLevel = 0.0f;
   bool IndoorQuickChosen = false;
   bool DirectCalcsOnly = false;
+  InterReflectionModel InterReflections = InterReflectionModel::ZonalCavity;
+  float RadiosityPatchSize = 0.0f;  // metres; 0 lets the patches follow the room
 
   // Outdoor values.
   OutdoorType OutDoorType = OutdoorType::CustomArea;

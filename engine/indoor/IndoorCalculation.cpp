@@ -6,6 +6,7 @@
 #include "engine/core/GridStatistics.h"
 #include "engine/indoor/IndoorGrid.h"
 #include "engine/indoor/InterReflections.h"
+#include "engine/indoor/RadiosityInterReflections.h"
 #include "engine/photometry/ZonalFlux.h"
 
 namespace veltaro {
@@ -49,7 +50,13 @@ Result<CalculationResult> RunIndoorSequence(const ProjectModel& model, bool quic
   if (!CalculateIndoorGrid(model, list, count, area, *grid, progress, threads))
     return CalculationCancelledMessage();
 
-  if (!model.DirectCalcsOnly) {
+  if (!model.DirectCalcsOnly && model.InterReflections == InterReflectionModel::Radiosity) {
+    progress.Report("Calculating Inter-Reflections", 0);
+    SurfaceIlluminances surfaces;
+    if (!AddRadiosityInterReflections(model, list, count, area, *grid, surfaces, progress, threads))
+      return CalculationCancelledMessage();
+    result.Surfaces = surfaces;
+  } else if (!model.DirectCalcsOnly) {
     progress.Report("Calculating Inter-Reflections", 0);
     const CalcKindInfo& info = Info(kind);
     // Each slot of the kind fills its share of the gauge; slots without luminaires leave theirs.

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/core/LuxGrid.h"
+#include "engine/core/Progress.h"
+#include "engine/core/ProjectModel.h"
+#include "engine/core/SurfaceIlluminances.h"
+#include "engine/indoor/IndoorGrid.h"
+#include "engine/indoor/RoomPatches.h"
+
+namespace veltaro {
+
+// The room of `model` (its dimensions, reflectances and patch size) for the radiosity.
+RadiosityRoom RadiosityRoomOf(const ProjectModel& model);
+
+// Adds the light reflected by the room of `model`, computed by radiosity from the first `count`
+// luminaires of `list`, to the direct grid of `area`, and gives the average illuminance of the
+// room's surfaces. Returns false when cancelled.
+bool AddRadiosityInterReflections(const ProjectModel& model, const PlacementList& list, int count,
+                                  const IndoorGridArea& area, LuxGrid& grid,
+                                  SurfaceIlluminances& surfaces, ProgressSink& progress,
+                                  int threads = 0);
+
+}  // namespace veltaro
