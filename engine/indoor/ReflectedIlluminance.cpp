@@ -56,7 +56,8 @@ double WallSum(const FaceNodes& nodes, const double* u, const double* w, double 
   for (int a = 0; a <= nodes.nu; ++a) atanU[a] = std::atan(u[a] / d);
   for (int b = 1; b <= nodes.nv; ++b) q[b] = std::sqrt(d * d + w[b] * w[b]);
   double sum = 0.0;
-  for (int b = 1; b <= nodes.nv; ++b) {  // the nodes on the work plane give 0
+  for (int b = 1; b <= nodes.nv; ++b) {
+    if (w[b] == 0.0) continue;  // the nodes on the work plane give 0
     const double ratio = d / q[b];
     const double inverse = 1.0 / q[b];
     for (int a = 0; a <= nodes.nu; ++a)
@@ -84,9 +85,12 @@ bool AddReflectedToGrid(const RoomPatches& patches, const std::vector<double>& e
   const int nz = patches.Divisions[2];
   const double width = patches.Coordinate(0, nx);
   const double length = patches.Coordinate(1, ny);
-  const double c = nz * patches.Step[2];
+  // Heights above the work plane; a wall's nodes below it count as on it, so that a patch it
+  // cuts gives its upper part and one below it nothing.
+  const double c = patches.Coordinate(2, nz) - patches.WorkPlane;
   std::vector<double> heights(static_cast<size_t>(nz + 1));
-  for (int b = 0; b <= nz; ++b) heights[static_cast<size_t>(b)] = b * patches.Step[2];
+  for (int b = 0; b <= nz; ++b)
+    heights[static_cast<size_t>(b)] = std::max(0.0, patches.Coordinate(2, b) - patches.WorkPlane);
   const double dx = area.Width / xCalcs;
   const double dy = area.Height / yCalcs;
   const double inverseTwoPi = 0.5 / std::numbers::pi;

@@ -34,15 +34,16 @@ int DivisionsOf(double extent, double size) {
 }  // namespace
 
 double AutomaticPatchSize(const RadiosityRoom& room) {
-  const double h = room.CeilingHeight - room.WorkPlaneHeight;
+  const double h = room.CeilingHeight - (room.WorkPlaneReflects ? room.WorkPlaneHeight : 0.0);
   const double area = 2.0 * room.Width * room.Length + 2.0 * h * (room.Width + room.Length);
   return std::sqrt(area / kAutomaticRoomPatches);
 }
 
 RoomPatches MakeRoomPatches(const RadiosityRoom& room) {
   RoomPatches p;
-  const std::array<double, 3> extent{room.Width, room.Length,
-                                     room.CeilingHeight - room.WorkPlaneHeight};
+  const double bottom = room.WorkPlaneReflects ? room.WorkPlaneHeight : 0.0;
+  const std::array<double, 3> extent{room.Width, room.Length, room.CeilingHeight - bottom};
+  if (!(room.CeilingHeight - room.WorkPlaneHeight > 0.0)) return p;
   for (double e : extent)
     if (!(e > 0.0) || !std::isfinite(e)) return p;
   double size = room.PatchSize > 0.0 && std::isfinite(room.PatchSize) ? room.PatchSize
@@ -56,7 +57,8 @@ RoomPatches MakeRoomPatches(const RadiosityRoom& room) {
   }
   p.Divisions = n;
   for (int a = 0; a < 3; ++a) p.Step[a] = extent[a] / n[a];
-  p.Origin = {0.0, 0.0, room.WorkPlaneHeight};
+  p.Origin = {0.0, 0.0, bottom};
+  p.WorkPlane = room.WorkPlaneHeight;
 
   for (int f = 0; f < kRoomFaceCount; ++f) {
     const FaceFrame& frame = kFaces[f];

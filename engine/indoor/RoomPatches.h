@@ -19,6 +19,8 @@ struct RadiosityRoom {
   double Floor = 0.0;
   // The edge of a patch, metres; 0 or less lets the patches follow the room (AutomaticPatchSize).
   double PatchSize = 0.0;
+  // False: the box reaches down to the floor, and the work plane is only where the grid lies.
+  bool WorkPlaneReflects = true;
 };
 
 // The six faces of the box. Walls are named by the plane they lie in.
@@ -41,7 +43,8 @@ struct RoomPatch {
 struct RoomPatches {
   std::array<int, 3> Divisions{};  // along x, y, z
   std::array<double, 3> Step{};    // metres per division
-  std::array<double, 3> Origin{};  // the lattice's node 0: (0, 0, WorkPlaneHeight)
+  std::array<double, 3> Origin{};  // the lattice node 0: (0, 0, the height of the lower face)
+  double WorkPlane = 0.0;          // the height of the grid's plane
   std::vector<RoomPatch> Patches;
   // Patches of face f are [FaceBegin[f], FaceBegin[f + 1]); on each face they run along its
   // first in-plane axis fastest.
