@@ -55,6 +55,11 @@ void PrintStatistics(std::FILE* out, const ProjectModel& model, const Calculatio
   } else {
     std::fprintf(out, "Max / Min: Undefinable\nAve / Min: Undefinable\n");
   }
+  if (r.Surfaces) {
+    std::fprintf(out, "Ceiling: %s lx\n", Num(static_cast<float>(r.Surfaces->Ceiling)).c_str());
+    std::fprintf(out, "Floor: %s lx\n", Num(static_cast<float>(r.Surfaces->Floor)).c_str());
+    std::fprintf(out, "Walls: %s lx\n", Num(static_cast<float>(r.Surfaces->Walls)).c_str());
+  }
   std::fflush(out);
 }
 
@@ -87,6 +92,7 @@ int RunCalcCommand(const std::vector<std::string>& args) {
   // DirectCalcsOnly.
   model->DirectCalcsOnly = options.directOnly;
   if (options.cba) model->SportsCalcCBA = *options.cba;
+  if (options.interReflections) model->InterReflections = *options.interReflections;
 
   if (const Status prepared = PrepareCalculation(*model, kind, &trouble); !prepared) {
     // The photometry lines name their kind already.

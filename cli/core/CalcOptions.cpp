@@ -16,6 +16,12 @@ std::optional<DiagramKind> DiagramFromName(std::string_view name) {
   return std::nullopt;
 }
 
+std::optional<InterReflectionModel> InterReflectionsFromName(std::string_view name) {
+  if (name == "zonal") return InterReflectionModel::ZonalCavity;
+  if (name == "radiosity") return InterReflectionModel::Radiosity;
+  return std::nullopt;
+}
+
 Message Bad(std::string text) {
   return Message::Error(std::move(text));
 }
@@ -33,9 +39,9 @@ Result<CalcOptions> ParseCalcOptions(const std::vector<std::string>& args) {
   std::optional<DiagramKind> diagram;
   std::optional<std::string> size;
 
-  ArgumentScanner scanner(
-      args, {"--cba", "--no-cba", "--direct-only"},
-      {"--kind", "--court", "--threads", "--csv", "--json", "--png", "--diagram", "--size"});
+  ArgumentScanner scanner(args, {"--cba", "--no-cba", "--direct-only"},
+                          {"--kind", "--court", "--threads", "--csv", "--json", "--png",
+                           "--diagram", "--size", "--interreflections"});
   while (true) {
     Result<std::optional<Argument>> next = scanner.Next();
     if (!next) return next.message();
@@ -60,6 +66,10 @@ Result<CalcOptions> ParseCalcOptions(const std::vector<std::string>& args) {
       const std::optional<int> n = WholeNumber(value, 1, kMaxThreads);
       if (!n) return Bad("--threads needs a number from 1 to " + std::to_string(kMaxThreads));
       options.threads = *n;
+    } else if (option == "--interreflections") {
+      options.interReflections = InterReflectionsFromName(value);
+      if (!options.interReflections)
+        return Bad("unknown inter-reflections '" + value + "'; use zonal or radiosity");
     } else if (option == "--diagram") {
       diagram = DiagramFromName(value);
       if (!diagram) return Bad("unknown diagram '" + value + "'; use isolux, luxweb or tabulation");
