@@ -13,6 +13,8 @@
 
 namespace veltaro {
 
+struct RoomRadiosity;  // engine/indoor/RoomRadiosity.h
+
 // What one calculation produced. Result windows, the printed report and the command line each
 // draw from the result they were given, never from the model's latest state.
 struct CalculationResult {
@@ -34,6 +36,8 @@ struct CalculationResult {
   std::vector<Message> Warnings;
   // Indoors by radiosity: the average illuminance of the room's surfaces.
   std::optional<SurfaceIlluminances> Surfaces;
+  // And the patches' exitances, for the reflected light at any eye (IndirectIlluminance).
+  std::shared_ptr<const RoomRadiosity> Radiosity;
 };
 
 }  // namespace veltaro

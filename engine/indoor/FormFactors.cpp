@@ -127,14 +127,16 @@ double PointFormFactor(const Vec& point, const Vec& normal, const AxisRectangle&
     corners[k][v] = (k >= 2) ? r.High[v] : r.Low[v];
   }
   // Clipped to the half space in front of the point: a quadrilateral cut by a plane keeps at
-  // most five corners.
+  // most five corners. The plane lies a micrometre in front, so that a point on a face (its
+  // coordinate rounded from single precision, say) does not see that face.
+  constexpr double kOnSurface = 1e-6;
   Vec clipped[8];
   int count = 0;
   for (int k = 0; k < 4; ++k) {
     const Vec a = Minus(corners[k], point);
     const Vec b = Minus(corners[(k + 1) % 4], point);
-    const double da = Dot(a, normal);
-    const double db = Dot(b, normal);
+    const double da = Dot(a, normal) - kOnSurface;
+    const double db = Dot(b, normal) - kOnSurface;
     if (da > 0.0) clipped[count++] = a;
     if ((da > 0.0) != (db > 0.0)) {
       const double t = da / (da - db);

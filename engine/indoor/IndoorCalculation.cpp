@@ -52,10 +52,12 @@ Result<CalculationResult> RunIndoorSequence(const ProjectModel& model, bool quic
 
   if (!model.DirectCalcsOnly && model.InterReflections == InterReflectionModel::Radiosity) {
     progress.Report("Calculating Inter-Reflections", 0);
-    SurfaceIlluminances surfaces;
-    if (!AddRadiosityInterReflections(model, list, count, area, *grid, surfaces, progress, threads))
+    auto radiosity = std::make_shared<RoomRadiosity>();
+    if (!AddRadiosityInterReflections(model, list, count, area, *grid, *radiosity, progress,
+                                      threads))
       return CalculationCancelledMessage();
-    result.Surfaces = surfaces;
+    result.Surfaces = radiosity->Surfaces;
+    result.Radiosity = std::move(radiosity);
   } else if (!model.DirectCalcsOnly) {
     progress.Report("Calculating Inter-Reflections", 0);
     const CalcKindInfo& info = Info(kind);

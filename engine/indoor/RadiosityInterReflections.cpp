@@ -23,8 +23,7 @@ RadiosityRoom RadiosityRoomOf(const ProjectModel& model) {
 
 bool AddRadiosityInterReflections(const ProjectModel& model, const PlacementList& list, int count,
                                   const IndoorGridArea& area, LuxGrid& grid,
-                                  SurfaceIlluminances& surfaces, ProgressSink& progress,
-                                  int threads) {
+                                  RoomRadiosity& radiosity, ProgressSink& progress, int threads) {
   count = std::clamp(count, 0, PlacementList::kCapacity);
   std::vector<PatchLightSource> sources;
   for (int k = 0; k < count; ++k) {
@@ -36,10 +35,8 @@ bool AddRadiosityInterReflections(const ProjectModel& model, const PlacementList
         {&slot, p, SplitLuminaire(slot, p, model.CeilingHeight, model.WorkPlaneHeight)});
   }
   const IlluminanceOptions options{model.MaintainanceFactor, model.CIEOrient};
-  RoomRadiosity radiosity;
   if (!ComputeRoomRadiosity(RadiosityRoomOf(model), sources, options, radiosity, progress, threads))
     return false;
-  surfaces = radiosity.Surfaces;
   return AddReflectedToGrid(radiosity.Patches, radiosity.Exitance, area, grid, progress, threads,
                             40, 60);
 }

@@ -3,9 +3,9 @@
 #include "engine/core/LuxGrid.h"
 #include "engine/core/Progress.h"
 #include "engine/core/ProjectModel.h"
-#include "engine/core/SurfaceIlluminances.h"
 #include "engine/indoor/IndoorGrid.h"
 #include "engine/indoor/RoomPatches.h"
+#include "engine/indoor/RoomRadiosity.h"
 
 namespace veltaro {
 
@@ -14,10 +14,11 @@ RadiosityRoom RadiosityRoomOf(const ProjectModel& model);
 
 // Adds the light reflected by the room of `model`, computed by radiosity from the first `count`
 // luminaires of `list`, to the direct grid of `area`, and gives the average illuminance of the
-// room's surfaces. Returns false when cancelled.
+// room's surfaces in `radiosity`'s Surfaces, which keeps the patches' exitances for the reflected
+// light at any other point. Returns false when cancelled.
 bool AddRadiosityInterReflections(const ProjectModel& model, const PlacementList& list, int count,
                                   const IndoorGridArea& area, LuxGrid& grid,
-                                  SurfaceIlluminances& surfaces, ProgressSink& progress,
+                                  RoomRadiosity& radiosity, ProgressSink& progress,
                                   int threads = 0);
 
 }  // namespace veltaro

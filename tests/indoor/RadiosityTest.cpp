@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -288,6 +289,62 @@ TEST(Radiosity, OfficeGridAndSurfaces) {
               1e-9 * s.Walls);
   // The work plane, which stands in for the floor, averages what the grid averages.
   EXPECT_NEAR(s.Floor, one.value().Statistics.Average, 0.03 * s.Floor);
+}
+
+// The reflected light at an eye comes from the same exitances as the grid's: on the work plane,
+// facing up, the general polygon form gives what the grid's corner forms give.
+TEST(Radiosity, IndirectIlluminanceAtAnyPointAgreesWithTheGrid) {
+  auto model = Office();
+  NoProgress progress;
+  const auto full = RunIndoorSequence(*model, false, progress);
+  model->DirectCalcsOnly = true;
+  const auto direct = RunIndoorSequence(*model, false, progress);
+  ASSERT_TRUE(full.ok() && direct.ok() && full.value().Radiosity);
+  const RoomRadiosity& r = *full.value().Radiosity;
+  for (const auto& [i, j] : {std::pair{0, 0}, {20, 16}, {39, 5}, {7, 31}}) {
+    const double x = (i + 0.5) * 10.0 / 40, y = (j + 0.5) * 8.0 / 32;
+    const double reflected = double{full.value().Grid->At(j, i)} - direct.value().Grid->At(j, i);
+    EXPECT_NEAR(r.IndirectIlluminance({x, y, 0.8}, {0, 0, 1}), reflected, 2e-4 * reflected)
+        << i << " " << j;
+  }
+  // At an eye 1.2 m high looking along the room, the light comes from a wall, the ceiling and
+  // the work plane: more than nothing, less than everything the room reflects toward a point.
+  const double eye = r.IndirectIlluminance({5.0, 4.0, 1.2}, {1, 0, 0});
+  EXPECT_GT(eye, 0.0);
+  EXPECT_LT(eye, *std::max_element(r.Exitance.begin(), r.Exitance.end()));
+}
+
+// The work plane standing in for the floor, against the room down to its floor with the lower
+// walls: the same when the work plane is the floor, within a few per cent of the reflected light
+// above it.
+TEST(Radiosity, TheWorkPlaneStandsInForTheFloorCavity) {
+  auto model = Office();
+  model->xCalcs = model->yCalcs = 20;
+  std::vector<PatchLightSource> sources;
+  const PlacementList& list = model->List(CalcKind::IndoorPointByPoint);
+  for (int k = 0; k < list.Count; ++k)
+    sources.push_back({&model->Slots[1], list[k],
+                       SplitLuminaire(model->Slots[1], list[k], 3.0, model->WorkPlaneHeight)});
+  const IlluminanceOptions options{1.0, false};
+  const auto reflectedGrid = [&](bool workPlaneReflects) {
+    RadiosityRoom room = RadiosityRoomOf(*model);
+    room.WorkPlaneReflects = workPlaneReflects;
+    RoomRadiosity r;
+    NoProgress progress;
+    EXPECT_TRUE(ComputeRoomRadiosity(room, sources, options, r, progress));
+    auto grid = std::make_unique<LuxGrid>();
+    EXPECT_TRUE(AddReflectedToGrid(r.Patches, r.Exitance, {10.0, 8.0, 20, 20}, *grid, progress));
+    double sum = 0.0;
+    for (int j = 0; j < 20; ++j)
+      for (int i = 0; i < 20; ++i) sum += grid->At(j, i);
+    return sum / 400.0;
+  };
+  model->WorkPlaneHeight = 0.0f;
+  EXPECT_DOUBLE_EQ(reflectedGrid(true), reflectedGrid(false));
+  model->WorkPlaneHeight = 0.8f;
+  const double standIn = reflectedGrid(true);
+  const double cavity = reflectedGrid(false);
+  EXPECT_NEAR(standIn, cavity, 0.05 * cavity);
 }
 
 }  // namespace
