@@ -34,7 +34,7 @@ bool SolveRadiosity(const RoomPatches& patches, const std::vector<float>& formFa
     next[static_cast<size_t>(i)] = reflectedDirect[static_cast<size_t>(i)] +
                                    patches.Patches[static_cast<size_t>(i)].Reflectance * gathered;
   };
-  constexpr int kMaxIterations = 100000;
+  constexpr int kMaxIterations = 20000;  // reflectances of 0.99 need about 1400
   for (int iteration = 1; iteration <= kMaxIterations; ++iteration) {
     if (progress.Cancelled()) return false;
     ParallelRows(n, rowFn, quiet, "", threads, 0, 100, double(n));

@@ -20,7 +20,7 @@ struct RadiositySolution {
 // patch (its direct flux over its area) and F the form factors (N x N, row by row), by Jacobi
 // iterations from B = rho E: each one adds the next reflection, and the flux that reflection
 // brings (the sum of the areas times the change of B) is the light not yet passed on. It stops
-// when that is below kUnshotFluxTolerance of the direct flux, or after 100 000 iterations. Rows
+// when that is below kUnshotFluxTolerance of the direct flux, or after 20 000 iterations. Rows
 // run in parallel, each summing in patch order, so B is the same on any number of threads.
 // Returns false when cancelled.
 bool SolveRadiosity(const RoomPatches& patches, const std::vector<float>& formFactors,

@@ -24,11 +24,15 @@ double Reflectance(const RadiosityRoom& room, RoomFace face) {
   const double rho = face == RoomFace::Floor     ? room.Floor
                      : face == RoomFace::Ceiling ? room.Ceiling
                                                  : room.Walls;
-  return std::isfinite(rho) ? std::clamp(rho, 0.0, 1.0) : 0.0;
+  // A room of reflectance 1 absorbs nothing, and its light would grow without end; the
+  // configuration accepts 1, which counts as 0.99 here as in the zonal method.
+  return std::isfinite(rho) ? std::clamp(rho, 0.0, kMaxReflectance) : 0.0;
 }
 
 int DivisionsOf(double extent, double size) {
-  return std::max(1, static_cast<int>(std::ceil(extent / size - 1e-9)));
+  // Bounded before the conversion: the count only has to exceed what the patch limit allows.
+  const double n = std::ceil(extent / size - 1e-9);
+  return n < 1.0 ? 1 : n > kMaxRoomPatches ? kMaxRoomPatches + 1 : static_cast<int>(n);
 }
 
 }  // namespace

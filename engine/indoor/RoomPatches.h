@@ -56,6 +56,8 @@ struct RoomPatches {
 
 // Patches that a dense exchange matrix of single-precision numbers keeps within about 36 MB.
 inline constexpr int kMaxRoomPatches = 3000;
+// The highest reflectance a patch takes.
+inline constexpr double kMaxReflectance = 0.99;
 // The patch count the automatic size aims at: the reflected light varies over a room's size,
 // and a thousand patches leave less than 1 % of it to the patch size.
 inline constexpr int kAutomaticRoomPatches = 1200;

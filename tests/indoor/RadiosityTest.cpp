@@ -347,5 +347,22 @@ TEST(Radiosity, TheWorkPlaneStandsInForTheFloorCavity) {
   EXPECT_NEAR(standIn, cavity, 0.05 * cavity);
 }
 
+// Reflectances of 1, which the configuration accepts, count as 0.99: the light stays finite and
+// the solver ends.
+TEST(Radiosity, ReflectancesOfOneCountAsPointNineNine) {
+  const double flux = 10000.0;
+  const IESFileData iso = test::MakeTypeC(test::Steps(0, 180, 5), {0.0f}, 1,
+                                          [&](double, double) { return flux / (4 * kPi); });
+  RadiosityRoom room{4.0, 4.0, 4.0, 0.0, 1.0, 1.0, 1.0, 1.0};
+  const PatchLightSource s{&iso, Lum(2.0f, 2.0f, 2.0f, 1), IndoorSplit{}};
+  RoomRadiosity r;
+  NoProgress progress;
+  ASSERT_TRUE(ComputeRoomRadiosity(room, std::span(&s, 1), {1.0, false}, r, progress));
+  EXPECT_EQ(r.Patches.Count(), 96);
+  EXPECT_LT(r.Iterations, 20000);
+  // Everything the surfaces receive, direct and reflected: F / (A (1 - 0.99)).
+  EXPECT_NEAR(r.Surfaces.Walls, flux / (96.0 * 0.01), 0.005 * flux / (96.0 * 0.01));
+}
+
 }  // namespace
 }  // namespace veltaro
