@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/indoor/PlacementsOutsideRoom.h"
 #include "engine/indoor/ReflectedIlluminance.h"
 #include "engine/indoor/RoomRadiosity.h"
 
@@ -28,7 +29,8 @@ bool AddRadiosityInterReflections(const ProjectModel& model, const PlacementList
   std::vector<PatchLightSource> sources;
   for (int k = 0; k < count; ++k) {
     const LuminairePlacement& p = list[k];
-    if (p.Type < 1 || p.Type > PhotometrySlots::kCount) continue;
+    // One outside the room would add light that never enters it.
+    if (p.Type < 1 || p.Type > PhotometrySlots::kCount || !PlacementInsideRoom(model, p)) continue;
     const IESFileData& slot = model.Slots[p.Type];
     if (!SlotIsUsable(slot)) continue;
     sources.push_back(

@@ -364,5 +364,27 @@ TEST(Radiosity, ReflectancesOfOneCountAsPointNineNine) {
   EXPECT_NEAR(r.Surfaces.Walls, flux / (96.0 * 0.01), 0.005 * flux / (96.0 * 0.01));
 }
 
+// A luminaire outside the room adds no light to its surfaces, and the result says so.
+TEST(Radiosity, LuminairesOutsideTheRoomAreLeftOutWithAWarning) {
+  auto model = Office();
+  NoProgress progress;
+  const auto inside = RunIndoorSequence(*model, false, progress);
+  std::vector<LuminairePlacement> lums;
+  const PlacementList& list = model->List(CalcKind::IndoorPointByPoint);
+  for (int k = 0; k < list.Count; ++k) lums.push_back(list[k]);
+  lums.push_back(Lum(25.0f, 4.0f, 3.0f, 1));
+  test::SetList(*model, CalcKind::IndoorPointByPoint, lums);
+  const auto withOutside = RunIndoorSequence(*model, false, progress);
+  ASSERT_TRUE(inside.ok() && withOutside.ok());
+  EXPECT_TRUE(inside.value().Warnings.empty());
+  ASSERT_EQ(withOutside.value().Warnings.size(), 1u);
+  EXPECT_NE(withOutside.value().Warnings[0].text.find("luminaire 13 at x 25 m"), std::string::npos);
+  const SurfaceIlluminances& a = *inside.value().Surfaces;
+  const SurfaceIlluminances& b = *withOutside.value().Surfaces;
+  EXPECT_EQ(a.Ceiling, b.Ceiling);
+  EXPECT_EQ(a.Walls, b.Walls);
+  EXPECT_EQ(a.Floor, b.Floor);
+}
+
 }  // namespace
 }  // namespace veltaro
