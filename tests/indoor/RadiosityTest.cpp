@@ -18,6 +18,7 @@
 #include "engine/photometry/LuminaireFlux.h"
 #include "engine/photometry/PointIlluminance.h"
 #include "tests/support/IndoorFixtures.h"
+#include "tests/support/PhotometryTables.h"
 
 namespace veltaro {
 namespace {
@@ -132,20 +133,25 @@ TEST(RoomPatches, FollowTheRoomAndTheSetting) {
 
 // Downwards the patches read the intensity the point formula reads.
 TEST(DirectPatchFlux, IntensityTowardAgreesWithThePointFormula) {
-  const IESFileData slot = test::AsymmetricLuminaire();
-  for (bool cie : {false, true})
-    for (float orientation : {0.0f, 30.0f, 135.0f}) {
-      const LuminairePlacement lum = Lum(2.0f, 3.0f, 2.7f, 1, orientation);
-      const IlluminanceOptions options{0.8, cie};
-      for (const auto& [x, y] : {std::pair{2.5, 3.0}, {1.0, 4.5}, {3.7, 1.2}, {2.0, 3.0}}) {
-        const double h = 2.7 - 0.7;
-        const double dx = x - 2.0, dy = y - 3.0;
-        const double d2 = dx * dx + dy * dy + h * h;
-        const double e = IntensityToward(slot, lum, dx, dy, -h, options) * h / (d2 * std::sqrt(d2));
-        const double expected = IndoorPointIlluminance(slot, lum, dx, 3.0 - y, 0.7, options);
-        EXPECT_NEAR(e, expected, 1e-5 * expected) << x << " " << y;
+  // A Type B floodlight too, its beam about its horizontal axis.
+  const IESFileData typeB = test::MakeTable(
+      test::AngleRange(-90, 90, 5), test::AngleRange(-90, 90, 10),
+      [](double h, double v) { return 900.0 + 4.0 * h + 300.0 * std::cos(v * kPi / 180.0); }, true);
+  for (const IESFileData& slot : {test::AsymmetricLuminaire(), typeB})
+    for (bool cie : {false, true})
+      for (float orientation : {0.0f, 30.0f, 135.0f}) {
+        const LuminairePlacement lum = Lum(2.0f, 3.0f, 2.7f, 1, orientation);
+        const IlluminanceOptions options{0.8, cie};
+        for (const auto& [x, y] : {std::pair{2.5, 3.0}, {1.0, 4.5}, {3.7, 1.2}, {2.0, 3.0}}) {
+          const double h = 2.7 - 0.7;
+          const double dx = x - 2.0, dy = y - 3.0;
+          const double d2 = dx * dx + dy * dy + h * h;
+          const double e =
+              IntensityToward(slot, lum, dx, dy, -h, options) * h / (d2 * std::sqrt(d2));
+          const double expected = IndoorPointIlluminance(slot, lum, dx, 3.0 - y, 0.7, options);
+          EXPECT_NEAR(e, expected, 1e-5 * expected) << x << " " << y;
+        }
       }
-    }
 }
 
 // All the flux of a luminaire reaches the surfaces of a closed room, wherever it hangs: beside a
