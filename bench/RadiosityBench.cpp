@@ -1,7 +1,8 @@
 // Radiosity in an office of 10 x 8 x 3 m with 12 luminaires and in a hall of 30 x 20 x 8 m with
-// 48, at the automatic patch size and the default grid of 100 x 100 points: the whole indoor
-// calculation (direct grid, patches, form factors, solution, reflected grid), on one thread, on
-// two and on all cores, with the parts of the work it did as counters.
+// 48, at the automatic patch size and the default grid of 100 x 100 points (the hall also on the
+// largest, 500 x 500): the whole indoor calculation (direct grid, patches, form factors,
+// solution, reflected grid), on one thread, on two and on all cores, with the patches, luminaires
+// and threads as counters.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -82,6 +83,22 @@ void BM_RadiosityHall(benchmark::State& state) {
   RunRoom(state, *model);
 }
 BENCHMARK(BM_RadiosityHall)->Arg(1)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The hall on the largest grid, 500 x 500 points: the reflected light of every point dominates.
+void BM_RadiosityHallLargestGrid(benchmark::State& state) {
+  static const auto model = [] {
+    auto m = Room(30.0f, 20.0f, 8.0f, 8, 6);
+    m->xCalcs = m->yCalcs = 500;
+    return m;
+  }();
+  RunRoom(state, *model);
+}
+BENCHMARK(BM_RadiosityHallLargestGrid)
+    ->Arg(2)
+    ->Arg(0)
+    ->Iterations(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace veltaro

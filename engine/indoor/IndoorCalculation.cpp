@@ -1,6 +1,7 @@
 #include "engine/indoor/IndoorCalculation.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "engine/core/GridStatistics.h"
@@ -60,7 +61,10 @@ Result<CalculationResult> RunIndoorSequence(const ProjectModel& model, bool quic
     if (!AddRadiosityInterReflections(model, list, count, area, *grid, *radiosity, progress,
                                       threads))
       return CalculationCancelledMessage();
-    result.Surfaces = radiosity->Surfaces;
+    const SurfaceIlluminances& e = radiosity->Surfaces;
+    if (!std::isfinite(e.Ceiling) || !std::isfinite(e.Floor) || !std::isfinite(e.Walls))
+      return IlluminanceBeyondRangeMessage();
+    result.Surfaces = e;
     result.Radiosity = std::move(radiosity);
   } else if (!model.DirectCalcsOnly) {
     progress.Report("Calculating Inter-Reflections", 0);
