@@ -36,14 +36,14 @@ std::array<double, 3> SourceInsideRoom(const RoomPatches& patches, std::array<do
 // integral of the intensity over the solid angle it subtends, each part of it taken with its
 // exact solid angle and the intensity toward its centre, parts split in four until each subtends
 // less than 0.01 sr (a patch beside a luminaire is divided finely, one far away is one part).
-// Sources at or below the work plane light nothing of the box. Patches run in parallel, each
+// Sources at or below the box's lower face light nothing of it. Patches run in parallel, each
 // adding the sources in order, the same on any number of threads.
 std::vector<double> DirectPatchFlux(const RoomPatches& patches,
                                     std::span<const PatchLightSource> sources,
                                     const IlluminanceOptions& options, int threads = 0);
 
-// The solid angle of the axis-aligned rectangle `r` (its corners in metres, relative to the
-// point of view), exact.
+// The solid angle, exact, of the rectangle whose corners (in order round it, metres) are given
+// relative to the point of view.
 double RectangleSolidAngle(const std::array<std::array<double, 3>, 4>& corners);
 
 }  // namespace veltaro
