@@ -1,6 +1,7 @@
 #include "engine/indoor/ReflectedIlluminance.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -95,15 +96,13 @@ bool AddReflectedToGrid(const RoomPatches& patches, const std::vector<double>& e
   const double dy = area.Height / yCalcs;
   const double inverseTwoPi = 0.5 / std::numbers::pi;
 
+  if (nx > kMaxAxisDivisions || ny > kMaxAxisDivisions || nz > kMaxAxisDivisions) return false;
+  using Nodes = std::array<double, kMaxAxisDivisions + 1>;
   auto rowFn = [&](int j) {
     const double y = 0.5 * dy + j * dy;
-    // The scratch of one row: the nodes' offsets from the point and the terms that depend on
-    // one of the two axes only.
-    std::vector<double> v(static_cast<size_t>(ny + 1)), s2(v.size()), vOverS2(v.size());
-    std::vector<double> u(static_cast<size_t>(nx + 1)), s1(u.size()), uOverS1(u.size());
-    const int most = std::max(nx, ny) + 1;
-    std::vector<double> atanU(static_cast<size_t>(most)), q(static_cast<size_t>(nz + 1));
-    std::vector<double> along(static_cast<size_t>(most));
+    // The scratch of one row, on its thread's stack: the nodes' offsets from the point and the
+    // terms that depend on one of the two axes only.
+    Nodes v, s2, vOverS2, u, s1, uOverS1, atanU, q, along;
     for (int b = 0; b <= ny; ++b) {
       v[b] = patches.Coordinate(1, b) - y;
       s2[b] = std::sqrt(v[b] * v[b] + c * c);
@@ -130,7 +129,7 @@ bool AddReflectedToGrid(const RoomPatches& patches, const std::vector<double>& e
       }
       sum += WallSum(y0, u.data(), heights.data(), y, atanU.data(), q.data());
       sum += WallSum(yl, u.data(), heights.data(), length - y, atanU.data(), q.data());
-      for (int a = 0; a <= ny; ++a) along[a] = v[a];
+      std::copy(v.begin(), v.begin() + ny + 1, along.begin());
       sum += WallSum(x0, along.data(), heights.data(), x, atanU.data(), q.data());
       sum += WallSum(xw, along.data(), heights.data(), width - x, atanU.data(), q.data());
       row[i] = static_cast<float>(row[i] + sum * inverseTwoPi);

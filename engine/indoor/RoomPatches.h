@@ -56,6 +56,9 @@ struct RoomPatches {
 
 // Patches that a dense exchange matrix of single-precision numbers keeps within about 36 MB.
 inline constexpr int kMaxRoomPatches = 3000;
+// The divisions of one axis: n along it take 2 n (m + k) patches with the m and k of the other
+// two, at least 4 n, so kMaxRoomPatches keeps every axis within a quarter of it.
+inline constexpr int kMaxAxisDivisions = kMaxRoomPatches / 4;
 // The highest reflectance a patch takes.
 inline constexpr double kMaxReflectance = 0.99;
 // The patch count the automatic size aims at: the reflected light varies over a room's size,
