@@ -125,8 +125,16 @@ TEST(RoomPatches, FollowTheRoomAndTheSetting) {
   double area = 0.0;
   for (const RoomPatch& p : set.Patches) area += p.Area;
   EXPECT_NEAR(area, 2 * 80.0 + 2 * 2.2 * 18.0, 1e-9);
-  room.PatchSize = 0.001;  // far too fine: the count stays within the matrix's limit
-  EXPECT_LE(MakeRoomPatches(room).Count(), kMaxRoomPatches);
+  // Far too fine, in the office and in a long corridor: the count stays within the matrix's
+  // limit and every axis within its own.
+  room.PatchSize = 0.001;
+  RadiosityRoom corridor{200.0, 1.0, 2.5, 0.0, 0.5, 0.5, 0.5, 0.001};
+  for (const RadiosityRoom& r : {room, corridor}) {
+    const RoomPatches fine = MakeRoomPatches(r);
+    EXPECT_LE(fine.Count(), kMaxRoomPatches);
+    EXPECT_GT(fine.Count(), kMaxRoomPatches / 2);
+    for (int n : fine.Divisions) EXPECT_LE(n, kMaxAxisDivisions);
+  }
   room.CeilingHeight = room.WorkPlaneHeight;  // no room above the work plane
   EXPECT_EQ(MakeRoomPatches(room).Count(), 0);
 }
