@@ -1,5 +1,6 @@
 #include "engine/indoor/RadiositySolver.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/ParallelRows.h"
@@ -8,7 +9,7 @@ namespace veltaro {
 
 bool SolveRadiosity(const RoomPatches& patches, const std::vector<float>& formFactors,
                     const std::vector<double>& directFlux, RadiositySolution& solution,
-                    ProgressSink& progress, int threads) {
+                    ProgressSink& progress, int threads, int baseline, int span) {
   const int n = patches.Count();
   const auto count = static_cast<size_t>(n);
   std::vector<double> reflectedDirect(count);
@@ -34,6 +35,7 @@ bool SolveRadiosity(const RoomPatches& patches, const std::vector<float>& formFa
     next[static_cast<size_t>(i)] = reflectedDirect[static_cast<size_t>(i)] +
                                    patches.Patches[static_cast<size_t>(i)].Reflectance * gathered;
   };
+  double reported = 0.0;                 // the share of the way to the tolerance last reported
   constexpr int kMaxIterations = 20000;  // reflectances of 0.99 need about 1400
   for (int iteration = 1; iteration <= kMaxIterations; ++iteration) {
     if (progress.Cancelled()) return false;
@@ -45,6 +47,12 @@ bool SolveRadiosity(const RoomPatches& patches, const std::vector<float>& formFa
     solution.Iterations = iteration;
     solution.UnshotFlux = unshot;
     if (!(unshot >= kUnshotFluxTolerance * entered)) break;
+    const double done = std::log(unshot / entered) / std::log(kUnshotFluxTolerance);
+    if (done > reported) {
+      reported = std::min(done, 1.0);
+      progress.Report("Calculating Inter-Reflections",
+                      baseline + static_cast<int>(std::floor(span * reported)));
+    }
   }
   solution.Exitance = std::move(b);
   return true;

@@ -22,9 +22,10 @@ struct RadiositySolution {
 // brings (the sum of the areas times the change of B) is the light not yet passed on. It stops
 // when that is below kUnshotFluxTolerance of the direct flux, or after 20 000 iterations. Rows
 // run in parallel, each summing in patch order, so B is the same on any number of threads.
-// Returns false when cancelled.
+// Progress goes under "Calculating Inter-Reflections" from `baseline` to `baseline + span` as the
+// unshot flux falls toward the tolerance (on a logarithmic scale). Returns false when cancelled.
 bool SolveRadiosity(const RoomPatches& patches, const std::vector<float>& formFactors,
                     const std::vector<double>& directFlux, RadiositySolution& solution,
-                    ProgressSink& progress, int threads = 0);
+                    ProgressSink& progress, int threads = 0, int baseline = 0, int span = 100);
 
 }  // namespace veltaro

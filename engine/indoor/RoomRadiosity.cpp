@@ -28,7 +28,8 @@ bool ComputeRoomRadiosity(const RadiosityRoom& room, std::span<const PatchLightS
   if (progress.Cancelled()) return false;
   progress.Report(kStage, 25);
   RadiositySolution solution;
-  if (!SolveRadiosity(patches, f, out.DirectFlux, solution, progress, threads)) return false;
+  if (!SolveRadiosity(patches, f, out.DirectFlux, solution, progress, threads, 25, 15))
+    return false;
   out.Exitance = std::move(solution.Exitance);
   out.Iterations = solution.Iterations;
   progress.Report(kStage, 40);

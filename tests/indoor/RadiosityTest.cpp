@@ -400,5 +400,23 @@ TEST(Radiosity, LuminairesOutsideTheRoomAreLeftOutWithAWarning) {
   EXPECT_EQ(a.Floor, b.Floor);
 }
 
+// The gauge rises through the stages and a cancel stops the calculation between them.
+TEST(Radiosity, ProgressRisesAndACancelStops) {
+  auto model = Office();
+  test::RecordingProgress progress;
+  ASSERT_TRUE(RunIndoorSequence(*model, false, progress).ok());
+  const std::vector<int> percents = progress.PercentsOf("Calculating Inter-Reflections");
+  ASSERT_GT(percents.size(), 5u);
+  EXPECT_EQ(percents.front(), 0);
+  EXPECT_EQ(percents.back(), 100);
+  EXPECT_TRUE(std::is_sorted(percents.begin(), percents.end()));
+  for (int after : {2, 4, 8}) {
+    test::RecordingProgress cancelling(static_cast<int>(progress.reports.size()) - after);
+    const auto result = RunIndoorSequence(*model, false, cancelling);
+    ASSERT_FALSE(result.ok()) << after;
+    EXPECT_EQ(result.message().text, kCalculationCancelled) << after;
+  }
+}
+
 }  // namespace
 }  // namespace veltaro
