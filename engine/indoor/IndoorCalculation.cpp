@@ -6,6 +6,7 @@
 
 #include "engine/core/GridStatistics.h"
 #include "engine/indoor/IndoorGrid.h"
+#include "engine/indoor/InterReflectionStage.h"
 #include "engine/indoor/InterReflections.h"
 #include "engine/indoor/PlacementsOutsideRoom.h"
 #include "engine/indoor/RadiosityInterReflections.h"
@@ -53,7 +54,7 @@ Result<CalculationResult> RunIndoorSequence(const ProjectModel& model, bool quic
     return CalculationCancelledMessage();
 
   if (!model.DirectCalcsOnly && model.InterReflections == InterReflectionModel::Radiosity) {
-    progress.Report("Calculating Inter-Reflections", 0);
+    progress.Report(kInterReflectionStage, 0);
     if (const PlacementsOutside outside = PlacementsOutsideRoom(model, list, count);
         outside.warning)
       result.Warnings.push_back(*outside.warning);
@@ -67,7 +68,7 @@ Result<CalculationResult> RunIndoorSequence(const ProjectModel& model, bool quic
     result.Surfaces = e;
     result.Radiosity = std::move(radiosity);
   } else if (!model.DirectCalcsOnly) {
-    progress.Report("Calculating Inter-Reflections", 0);
+    progress.Report(kInterReflectionStage, 0);
     const CalcKindInfo& info = Info(kind);
     // Each slot of the kind fills its share of the gauge; slots without luminaires leave theirs.
     const int slots = info.lastSlot - info.firstSlot + 1;

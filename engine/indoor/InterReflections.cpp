@@ -7,6 +7,7 @@
 
 #include "engine/core/ParallelRows.h"
 #include "engine/indoor/IndoorGrid.h"
+#include "engine/indoor/InterReflectionStage.h"
 
 namespace veltaro {
 
@@ -214,8 +215,7 @@ bool AddInterReflections(const ProjectModel& model, int slot, int luminaires, in
   constexpr int kCellsPerThread = 1 << 18;
   if (threads <= 0) threads = DefaultThreadCount();
   threads = std::clamp(xCalcs * yCalcs / kCellsPerThread, 1, threads);
-  return ParallelRows(yCalcs, rowFn, progress, "Calculating Inter-Reflections", threads, baseline,
-                      span);
+  return ParallelRows(yCalcs, rowFn, progress, kInterReflectionStage, threads, baseline, span);
 }
 
 }  // namespace veltaro

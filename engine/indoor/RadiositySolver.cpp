@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/ParallelRows.h"
+#include "engine/indoor/InterReflectionStage.h"
 
 namespace veltaro {
 
@@ -50,7 +51,7 @@ bool SolveRadiosity(const RoomPatches& patches, const std::vector<float>& formFa
     const double done = std::log(unshot / entered) / std::log(kUnshotFluxTolerance);
     if (done > reported) {
       reported = std::min(done, 1.0);
-      progress.Report("Calculating Inter-Reflections",
+      progress.Report(kInterReflectionStage,
                       baseline + static_cast<int>(std::floor(span * reported)));
     }
   }

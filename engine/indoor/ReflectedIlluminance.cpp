@@ -7,6 +7,7 @@
 
 #include "engine/core/ParallelRows.h"
 #include "engine/indoor/FormFactors.h"
+#include "engine/indoor/InterReflectionStage.h"
 
 namespace veltaro {
 
@@ -136,8 +137,8 @@ bool AddReflectedToGrid(const RoomPatches& patches, const std::vector<double>& e
     }
   };
   const double nodes = double(nx + 1) * (ny + 1) + 2.0 * (nx + ny + 2) * (nz + 1);
-  return ParallelRows(yCalcs, rowFn, progress, "Calculating Inter-Reflections", threads, baseline,
-                      span, nodes * xCalcs);
+  return ParallelRows(yCalcs, rowFn, progress, kInterReflectionStage, threads, baseline, span,
+                      nodes * xCalcs);
 }
 
 double IndirectIlluminance(const RoomPatches& patches, const std::vector<double>& exitance,

@@ -2,6 +2,7 @@
 
 #include "engine/core/ParallelRows.h"
 #include "engine/indoor/FormFactors.h"
+#include "engine/indoor/InterReflectionStage.h"
 #include "engine/indoor/RadiositySolver.h"
 #include "engine/indoor/ReflectedIlluminance.h"
 
@@ -15,24 +16,23 @@ double RoomRadiosity::IndirectIlluminance(const std::array<double, 3>& point,
 bool ComputeRoomRadiosity(const RadiosityRoom& room, std::span<const PatchLightSource> sources,
                           const IlluminanceOptions& options, RoomRadiosity& out,
                           ProgressSink& progress, int threads) {
-  constexpr std::string_view kStage = "Calculating Inter-Reflections";
   out = RoomRadiosity{};
   out.Patches = MakeRoomPatches(room);
   const RoomPatches& patches = out.Patches;
   const int n = patches.Count();
-  progress.Report(kStage, 0);
+  progress.Report(kInterReflectionStage, 0);
   out.DirectFlux = DirectPatchFlux(patches, sources, options, threads);
   if (progress.Cancelled()) return false;
-  progress.Report(kStage, 10);
+  progress.Report(kInterReflectionStage, 10);
   const std::vector<float> f = PatchFormFactors(patches, threads);
   if (progress.Cancelled()) return false;
-  progress.Report(kStage, 25);
+  progress.Report(kInterReflectionStage, 25);
   RadiositySolution solution;
   if (!SolveRadiosity(patches, f, out.DirectFlux, solution, progress, threads, 25, 15))
     return false;
   out.Exitance = std::move(solution.Exitance);
   out.Iterations = solution.Iterations;
-  progress.Report(kStage, 40);
+  progress.Report(kInterReflectionStage, 40);
 
   // What each patch receives: straight from the luminaires, and from every other patch.
   out.Illuminance.assign(static_cast<size_t>(n), 0.0);
