@@ -99,12 +99,18 @@ ConfigureDialog::ConfigureDialog(ProjectModel& model, QWidget* parent)
   patchLabel->setBuddy(patchSize_);
   auto* interLayout = new QGridLayout(interReflections);
   interLayout->addWidget(rZonal_, 0, 0);
-  interLayout->addWidget(rRadiosity_, 0, 1, 1, 3);
+  interLayout->addWidget(rRadiosity_, 0, 1, 1, 4);
   interLayout->addWidget(patchLabel, 1, 0);
   interLayout->addWidget(patchSize_, 1, 1);
   interLayout->addWidget(new QLabel(QStringLiteral("m"), interReflections), 1, 2);
-  interLayout->setColumnStretch(3, 1);
+  chWorkPlaneReflects_ =
+      new QCheckBox(QStringLiteral("Wor&k plane reflects in place of the floor"), interReflections);
+  chWorkPlaneReflects_->setObjectName(QStringLiteral("chWorkPlaneReflects"));
+  // Beside the patch size: a row more would not fit a small screen at a scale factor of 2.
+  interLayout->addWidget(chWorkPlaneReflects_, 1, 3);
+  interLayout->setColumnStretch(4, 1);
   connect(rRadiosity_, &QRadioButton::toggled, patchSize_, &QWidget::setEnabled);
+  connect(rRadiosity_, &QRadioButton::toggled, chWorkPlaneReflects_, &QWidget::setEnabled);
 
   chDrawDims_ = new QCheckBox(QStringLiteral("Draw dimensions on Sports Arenas"), this);
   chDrawDims_->setObjectName(QStringLiteral("chDrawDims"));
@@ -168,6 +174,8 @@ void ConfigureDialog::LoadFromModel() {
   const bool radiosity = model_.InterReflections == InterReflectionModel::Radiosity;
   (radiosity ? rRadiosity_ : rZonal_)->setChecked(true);
   patchSize_->setEnabled(radiosity);
+  chWorkPlaneReflects_->setEnabled(radiosity);
+  chWorkPlaneReflects_->setChecked(model_.RadiosityWorkPlaneReflects);
   patchSize_->setText(model_.RadiosityPatchSize > 0.0f ? Fixed3(model_.RadiosityPatchSize)
                                                        : QString());
 }
@@ -199,6 +207,7 @@ void ConfigureDialog::AcceptIfValid() {
   model_.InterReflections = rRadiosity_->isChecked() ? InterReflectionModel::Radiosity
                                                      : InterReflectionModel::ZonalCavity;
   model_.RadiosityPatchSize = patchSize.value();
+  model_.RadiosityWorkPlaneReflects = chWorkPlaneReflects_->isChecked();
   model_.xCalcs = widCalc_->value();
   model_.yCalcs = lenCalc_->value();
   model_.WallsReflectance = checked->wall;

@@ -41,6 +41,7 @@ class ConfigureDialog : public QDialog {
   QRadioButton* rZonal_;
   QRadioButton* rRadiosity_;
   QLineEdit* patchSize_;
+  QCheckBox* chWorkPlaneReflects_;
 };
 
 }  // namespace veltaro::app

@@ -19,6 +19,7 @@ RadiosityRoom RadiosityRoomOf(const ProjectModel& model) {
   room.Walls = model.WallsReflectance;
   room.Floor = model.FloorReflectance;
   room.PatchSize = model.RadiosityPatchSize;
+  room.WorkPlaneReflects = model.RadiosityWorkPlaneReflects;
   return room;
 }
 

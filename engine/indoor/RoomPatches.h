@@ -5,9 +5,11 @@
 
 namespace veltaro {
 
-// The room that the radiosity works in: the box above the work plane, x along the width, y along
-// the length (both from the room's corner, as the plan draws them), z upwards. Its lower face is
-// the work plane, which receives light and reflects it with the floor's reflectance, standing in
+// The room that the radiosity works in, x along the width, y along the length (both from the
+// room's corner, as the plan draws them), z upwards: the empty room from its floor to its ceiling,
+// the work plane only the plane of the grid, so that the light the floor and the walls below the
+// work plane reflect is counted where it is. Or, with WorkPlaneReflects, the box above the work
+// plane, whose lower face receives light and reflects it with the floor's reflectance, standing in
 // for the floor below it as the zonal method's floor cavity does.
 struct RadiosityRoom {
   double Width = 0.0;
@@ -19,8 +21,7 @@ struct RadiosityRoom {
   double Floor = 0.0;
   // The edge of a patch, metres; 0 or less lets the patches follow the room (AutomaticPatchSize).
   double PatchSize = 0.0;
-  // False: the box reaches down to the floor, and the work plane is only where the grid lies.
-  bool WorkPlaneReflects = true;
+  bool WorkPlaneReflects = false;
 };
 
 // The six faces of the box. Walls are named by the plane they lie in.

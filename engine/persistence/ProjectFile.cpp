@@ -102,6 +102,7 @@ void WriteProject(const ProjectModel& m, ProfileFile& f) {
   f.WriteFloat("Indoor", "WorkPlaneHeight", m.WorkPlaneHeight);
   f.WriteInteger("Indoor", "InterReflectionModel", Code(m.InterReflections));
   f.WriteFloat("Indoor", "RadiosityPatchSize", m.RadiosityPatchSize);
+  f.WriteBool("Indoor", "RadiosityWorkPlaneReflects", m.RadiosityWorkPlaneReflects);
 
   for (int n = 1; n <= PhotometrySlots::kCount; ++n) WritePhotometrySlot(m, f, n);
 
@@ -283,6 +284,7 @@ Status ReadProject(ProjectModel& m, const ProfileFile& f, const ProjectReadHooks
   read.Coded8("Indoor", "InterReflectionModel", InterReflectionModel::ZonalCavity,
               m.InterReflections);
   read.Real("Indoor", "RadiosityPatchSize", "0.0", m.RadiosityPatchSize);
+  read.Bool("Indoor", "RadiosityWorkPlaneReflects", false, m.RadiosityWorkPlaneReflects);
   if (read.ok()) {
     static constexpr const char* kRoomKeys[4][2] = {{"RoomLength", "6.0"},
                                                     {"RoomWidth", "4.0"},

@@ -269,19 +269,25 @@ class ConfigDialogTest : public QObject {
       // Zonal is what a project without the key computes; its patch size is not asked for.
       QVERIFY(Child<QRadioButton>(&dialog, "rZonal")->isChecked());
       QVERIFY(!Child<QLineEdit>(&dialog, "ePatchSize")->isEnabled());
+      QVERIFY(!Child<QCheckBox>(&dialog, "chWorkPlaneReflects")->isEnabled());
+      QVERIFY(!Child<QCheckBox>(&dialog, "chWorkPlaneReflects")->isChecked());
       QCOMPARE(Child<QLineEdit>(&dialog, "ePatchSize")->text(), QString());
       dialog.show();
       Child<QRadioButton>(&dialog, "rRadiosity")->setChecked(true);
       QVERIFY(Child<QLineEdit>(&dialog, "ePatchSize")->isEnabled());
       Child<QLineEdit>(&dialog, "ePatchSize")->setText(QStringLiteral("0.5"));
+      QVERIFY(Child<QCheckBox>(&dialog, "chWorkPlaneReflects")->isEnabled());
+      Child<QCheckBox>(&dialog, "chWorkPlaneReflects")->setChecked(true);
       Child<QPushButton>(&dialog, "btnOK")->click();
       QCOMPARE(dialog.result(), int(QDialog::Accepted));
       QVERIFY(model->InterReflections == veltaro::InterReflectionModel::Radiosity);
       QCOMPARE(model->RadiosityPatchSize, 0.5f);
+      QVERIFY(model->RadiosityWorkPlaneReflects);
     }
     ConfigureDialog again(*model);
     QVERIFY(Child<QRadioButton>(&again, "rRadiosity")->isChecked());
     QCOMPARE(Child<QLineEdit>(&again, "ePatchSize")->text(), QStringLiteral("0.500"));
+    QVERIFY(Child<QCheckBox>(&again, "chWorkPlaneReflects")->isChecked());
     again.show();
     for (const auto& [typed, message] :
          {std::pair{QStringLiteral("abc"), QStringLiteral("Invalid patch size")},
@@ -298,6 +304,7 @@ class ConfigDialogTest : public QObject {
       QCOMPARE(shown, message);
       QCOMPARE(again.focusWidget(), Child<QLineEdit>(&again, "ePatchSize"));
       QCOMPARE(model->RadiosityPatchSize, 0.5f);
+      QVERIFY(model->RadiosityWorkPlaneReflects);
     }
     // Empty is automatic again.
     Child<QLineEdit>(&again, "ePatchSize")->clear();

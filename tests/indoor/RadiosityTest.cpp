@@ -120,11 +120,22 @@ TEST(RoomPatches, FollowTheRoomAndTheSetting) {
   EXPECT_GT(automatic.Count(), kAutomaticRoomPatches / 2);
   EXPECT_LE(automatic.Count(), 2 * kAutomaticRoomPatches);
   room.PatchSize = 0.5;
+  const auto area = [](const RoomPatches& patches) {
+    double sum = 0.0;
+    for (const RoomPatch& p : patches.Patches) sum += p.Area;
+    return sum;
+  };
+  // From the floor to the ceiling, or from the work plane when it stands in for the floor.
   const RoomPatches set = MakeRoomPatches(room);
-  EXPECT_EQ(set.Divisions, (std::array<int, 3>{20, 16, 5}));  // 2.2 m in steps of 0.44 m
-  double area = 0.0;
-  for (const RoomPatch& p : set.Patches) area += p.Area;
-  EXPECT_NEAR(area, 2 * 80.0 + 2 * 2.2 * 18.0, 1e-9);
+  EXPECT_EQ(set.Divisions, (std::array<int, 3>{20, 16, 6}));
+  EXPECT_NEAR(area(set), 2 * 80.0 + 2 * 3.0 * 18.0, 1e-9);
+  EXPECT_EQ(set.Origin[2], 0.0);
+  room.WorkPlaneReflects = true;
+  const RoomPatches above = MakeRoomPatches(room);
+  EXPECT_EQ(above.Divisions, (std::array<int, 3>{20, 16, 5}));  // 2.2 m in steps of 0.44 m
+  EXPECT_NEAR(area(above), 2 * 80.0 + 2 * 2.2 * 18.0, 1e-9);
+  EXPECT_EQ(above.Origin[2], 0.8);
+  room.WorkPlaneReflects = false;
   // Far too fine, in the office and in a long corridor: the count stays within the matrix's
   // limit and every axis within its own.
   room.PatchSize = 0.001;
@@ -296,13 +307,20 @@ TEST(Radiosity, OfficeGridAndSurfaces) {
   EXPECT_EQ(std::memcmp(&s, &*three.value().Surfaces, sizeof s), 0);
   const double emitted = 12 * IntegratedLuminaireFlux(model->Slots[1]);
   EXPECT_LT(one.value().Statistics.Average * 80.0, emitted);
-  // The walls together are the area-weighted mean of the four.
-  const double wx = 10.0 * 2.2, wy = 8.0 * 2.2;
+  // Every lumen reaches a surface of the closed room.
+  EXPECT_NEAR(one.value().Radiosity->EnteredFlux, emitted, 2e-3 * emitted);
+  // The walls, floor to ceiling, together are the area-weighted mean of the four.
+  const double wx = 10.0 * 3.0, wy = 8.0 * 3.0;
   EXPECT_NEAR(s.Walls,
               (wx * (s.Wall[0] + s.Wall[1]) + wy * (s.Wall[2] + s.Wall[3])) / (2 * (wx + wy)),
               1e-9 * s.Walls);
-  // The work plane, which stands in for the floor, averages what the grid averages.
-  EXPECT_NEAR(s.Floor, one.value().Statistics.Average, 0.03 * s.Floor);
+  // A work plane that stands in for the floor averages what the grid averages.
+  model->DirectCalcsOnly = false;
+  model->RadiosityWorkPlaneReflects = true;
+  const auto standIn = RunIndoorSequence(*model, false, progress, 1);
+  ASSERT_TRUE(standIn.ok());
+  EXPECT_NEAR(standIn.value().Surfaces->Floor, standIn.value().Statistics.Average,
+              0.03 * standIn.value().Statistics.Average);
 }
 
 // The reflected light at an eye comes from the same exitances as the grid's: on the work plane,

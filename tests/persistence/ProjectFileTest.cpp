@@ -53,6 +53,7 @@ TEST(ReadProject, AFileWithoutKeysGivesTheDefaultsOfTheFile) {
   // A project from before radiosity computes as it did.
   EXPECT_EQ(m.InterReflections, InterReflectionModel::ZonalCavity);
   EXPECT_EQ(m.RadiosityPatchSize, 0.0f);
+  EXPECT_FALSE(m.RadiosityWorkPlaneReflects);
   EXPECT_EQ(m.CeilingReflectance, 0.8f);
   EXPECT_EQ(m.FloorReflectance, 0.2f);
   EXPECT_EQ(m.WallsReflectance, 0.5f);

@@ -61,6 +61,7 @@ inline void FillEveryValue(ProjectModel& m, const TempFolder& iesFolder) {
   m.WorkPlaneHeight = 0.85f;
   m.InterReflections = InterReflectionModel::Radiosity;
   m.RadiosityPatchSize = 0.35f;
+  m.RadiosityWorkPlaneReflects = true;
   for (int n = 1; n <= PhotometrySlots::kCount; ++n) {
     const std::string path = iesFolder / ("L" + std::to_string(n) + ".IES");
     WriteText(path, "stand-in\n");
@@ -125,6 +126,7 @@ inline void ExpectSameStoredValues(const ProjectModel& a, const ProjectModel& b)
   EXPECT_EQ(a.WorkPlaneHeight, b.WorkPlaneHeight);
   EXPECT_EQ(a.InterReflections, b.InterReflections);
   EXPECT_EQ(a.RadiosityPatchSize, b.RadiosityPatchSize);
+  EXPECT_EQ(a.RadiosityWorkPlaneReflects, b.RadiosityWorkPlaneReflects);
   for (int n = 1; n <= PhotometrySlots::kCount; ++n) {
     EXPECT_EQ(a.Slots[n].FileName, b.Slots[n].FileName) << "slot " << n;
     if (a.Slots[n].HasFile()) {
