@@ -13,10 +13,10 @@
 #include "engine/core/ParallelRows.h"
 #include "engine/core/Progress.h"
 #include "engine/core/ProjectModel.h"
-#include "engine/indoor/IndoorCalculation.h"
 #include "engine/indoor/RadiosityInterReflections.h"
 #include "engine/indoor/RoomPatches.h"
 #include "engine/indoor/RoomRadiosity.h"
+#include "tests/support/CalculationRun.h"
 #include "tests/support/IndoorFixtures.h"
 
 namespace veltaro {
@@ -63,7 +63,7 @@ void RunRoom(benchmark::State& state, const ProjectModel& model) {
   const int threads = static_cast<int>(state.range(0));
   NoProgress progress;
   for (auto _ : state) {
-    auto result = RunIndoorSequence(model, false, progress, threads);
+    auto result = test::Calculate(model, CalcKind::IndoorPointByPoint, progress, threads);
     benchmark::DoNotOptimize(result);
   }
   const RoomPatches patches = MakeRoomPatches(RadiosityRoomOf(model));

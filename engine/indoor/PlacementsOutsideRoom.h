@@ -5,6 +5,7 @@
 
 #include "engine/core/Message.h"
 #include "engine/core/ProjectModel.h"
+#include "engine/photometry/ZonalFlux.h"
 
 namespace veltaro {
 
@@ -18,8 +19,8 @@ struct PlacementsOutside {
   std::optional<Message> warning;
 };
 
-// Whether `p` lies in the room of `model`, walls and ceiling included.
-bool PlacementInsideRoom(const ProjectModel& model, const LuminairePlacement& p);
+// Whether `p` lies in the room `room`, walls and ceiling included.
+bool PlacementInsideRoom(const RoomGeometry& room, const LuminairePlacement& p);
 
 PlacementsOutside PlacementsOutsideRoom(const ProjectModel& model, const PlacementList& list,
                                         int count);

@@ -1,44 +1,52 @@
 #include "engine/indoor/RadiosityInterReflections.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "engine/indoor/PlacementsOutsideRoom.h"
 #include "engine/indoor/ReflectedIlluminance.h"
-#include "engine/indoor/RoomRadiosity.h"
+#include "engine/photometry/AngleTable.h"
 
 namespace veltaro {
 
-RadiosityRoom RadiosityRoomOf(const ProjectModel& model) {
+RadiositySettings RadiositySettingsOf(const ProjectModel& model) {
+  return {model.RadiosityPatchSize, model.RadiosityWorkPlaneReflects};
+}
+
+RadiosityRoom RadiosityRoomOf(const ReflectingRoom& r, const RadiositySettings& settings) {
   RadiosityRoom room;
-  room.Width = model.RoomWidth;
-  room.Length = model.RoomLength;
-  room.CeilingHeight = model.CeilingHeight;
-  room.WorkPlaneHeight = model.WorkPlaneHeight;
-  room.Ceiling = model.CeilingReflectance;
-  room.Walls = model.WallsReflectance;
-  room.Floor = model.FloorReflectance;
-  room.PatchSize = model.RadiosityPatchSize;
-  room.WorkPlaneReflects = model.RadiosityWorkPlaneReflects;
+  room.Width = r.Geometry.Width;
+  room.Length = r.Geometry.Length;
+  room.CeilingHeight = r.Geometry.CeilingHeight;
+  room.WorkPlaneHeight = r.Geometry.WorkPlaneHeight;
+  room.Ceiling = r.CeilingReflectance;
+  room.Walls = r.WallsReflectance;
+  room.Floor = r.FloorReflectance;
+  room.PatchSize = settings.PatchSize;
+  room.WorkPlaneReflects = settings.WorkPlaneReflects;
   return room;
 }
 
-bool AddRadiosityInterReflections(const ProjectModel& model, const PlacementList& list, int count,
-                                  const IndoorGridArea& area, LuxGrid& grid,
-                                  RoomRadiosity& radiosity, ProgressSink& progress, int threads) {
-  count = std::clamp(count, 0, PlacementList::kCapacity);
+RadiosityRoom RadiosityRoomOf(const ProjectModel& model) {
+  return RadiosityRoomOf(ReflectingRoomOf(model), RadiositySettingsOf(model));
+}
+
+bool AddRadiosityInterReflections(const ReflectingRoom& room, const RadiositySettings& settings,
+                                  std::span<const LuminairePlacement> placements,
+                                  const PhotometrySlots& photometry,
+                                  const IlluminanceOptions& options, const IndoorGridArea& area,
+                                  LuxGrid& grid, RoomRadiosity& radiosity, ProgressSink& progress,
+                                  int threads) {
+  const RoomGeometry& g = room.Geometry;
   std::vector<PatchLightSource> sources;
-  for (int k = 0; k < count; ++k) {
-    const LuminairePlacement& p = list[k];
+  for (const LuminairePlacement& p : placements) {
     // One outside the room would add light that never enters it.
-    if (p.Type < 1 || p.Type > PhotometrySlots::kCount || !PlacementInsideRoom(model, p)) continue;
-    const IESFileData& slot = model.Slots[p.Type];
+    if (p.Slot < 1 || p.Slot > PhotometrySlots::kCount || !PlacementInsideRoom(g, p)) continue;
+    const IESFileData& slot = photometry[p.Slot];
     if (!SlotIsUsable(slot)) continue;
-    sources.push_back(
-        {&slot, p, SplitLuminaire(slot, p, model.CeilingHeight, model.WorkPlaneHeight)});
+    sources.push_back({&slot, p, SplitLuminaire(slot, p, g.CeilingHeight, g.WorkPlaneHeight)});
   }
-  const IlluminanceOptions options{model.MaintainanceFactor, model.CIEOrient};
-  if (!ComputeRoomRadiosity(RadiosityRoomOf(model), sources, options, radiosity, progress, threads))
+  if (!ComputeRoomRadiosity(RadiosityRoomOf(room, settings), sources, options, radiosity, progress,
+                            threads))
     return false;
   return AddReflectedToGrid(radiosity.Patches, radiosity.Exitance, area, grid, progress, threads,
                             40, 60);

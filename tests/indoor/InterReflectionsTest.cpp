@@ -7,8 +7,8 @@
 #include <memory>
 #include <numbers>
 
-#include "engine/indoor/IndoorCalculation.h"
 #include "engine/photometry/LuminaireFlux.h"
+#include "tests/support/CalculationRun.h"
 #include "tests/support/IndoorFixtures.h"
 
 namespace veltaro {
@@ -264,7 +264,7 @@ TEST(AddInterReflections, TheWorkPlaneGetsNoMoreThanTheFittingsEmit) {
     for (int r = 0; r < 4; ++r) lums.push_back(Lum(1.0f + 2.0f * c, 1.0f + 2.0f * r, 3.0f, 1));
   test::SetList(*model, CalcKind::IndoorPointByPoint, lums);
   NoProgress progress;
-  const auto result = RunIndoorSequence(*model, false, progress);
+  const auto result = test::Calculate(*model, CalcKind::IndoorPointByPoint, progress);
   ASSERT_TRUE(result.ok());
   const double onWorkPlane = result.value().Statistics.Average * 80.0;
   EXPECT_LT(onWorkPlane, 20.0 * flux);

@@ -9,7 +9,6 @@
 
 #include "engine/indoor/DirectPatchFlux.h"
 #include "engine/indoor/FormFactors.h"
-#include "engine/indoor/IndoorCalculation.h"
 #include "engine/indoor/RadiosityInterReflections.h"
 #include "engine/indoor/RadiositySolver.h"
 #include "engine/indoor/ReflectedIlluminance.h"
@@ -17,6 +16,7 @@
 #include "engine/indoor/RoomRadiosity.h"
 #include "engine/photometry/LuminaireFlux.h"
 #include "engine/photometry/PointIlluminance.h"
+#include "tests/support/CalculationRun.h"
 #include "tests/support/IndoorFixtures.h"
 #include "tests/support/PhotometryTables.h"
 
@@ -274,9 +274,9 @@ TEST(Radiosity, ZeroReflectancesGiveTheDirectGrid) {
   auto model = Office();
   model->CeilingReflectance = model->WallsReflectance = model->FloorReflectance = 0.0f;
   NoProgress progress;
-  const auto radiosity = RunIndoorSequence(*model, false, progress);
+  const auto radiosity = test::Calculate(*model, CalcKind::IndoorPointByPoint, progress);
   model->DirectCalcsOnly = true;
-  const auto direct = RunIndoorSequence(*model, false, progress);
+  const auto direct = test::Calculate(*model, CalcKind::IndoorPointByPoint, progress);
   ASSERT_TRUE(radiosity.ok() && direct.ok());
   for (int j = 0; j < 32; ++j)
     EXPECT_EQ(std::memcmp(radiosity.value().Grid->Row(j), direct.value().Grid->Row(j),
@@ -292,10 +292,10 @@ TEST(Radiosity, ZeroReflectancesGiveTheDirectGrid) {
 TEST(Radiosity, OfficeGridAndSurfaces) {
   auto model = Office();
   NoProgress progress;
-  const auto one = RunIndoorSequence(*model, false, progress, 1);
-  const auto three = RunIndoorSequence(*model, false, progress, 3);
+  const auto one = test::Calculate(*model, CalcKind::IndoorPointByPoint, progress, 1);
+  const auto three = test::Calculate(*model, CalcKind::IndoorPointByPoint, progress, 3);
   model->DirectCalcsOnly = true;
-  const auto direct = RunIndoorSequence(*model, false, progress, 1);
+  const auto direct = test::Calculate(*model, CalcKind::IndoorPointByPoint, progress, 1);
   ASSERT_TRUE(one.ok() && three.ok() && direct.ok());
   for (int j = 0; j < 32; ++j) {
     EXPECT_EQ(std::memcmp(one.value().Grid->Row(j), three.value().Grid->Row(j), 40 * sizeof(float)),
@@ -317,7 +317,7 @@ TEST(Radiosity, OfficeGridAndSurfaces) {
   // A work plane that stands in for the floor averages what the grid averages.
   model->DirectCalcsOnly = false;
   model->RadiosityWorkPlaneReflects = true;
-  const auto standIn = RunIndoorSequence(*model, false, progress, 1);
+  const auto standIn = test::Calculate(*model, CalcKind::IndoorPointByPoint, progress, 1);
   ASSERT_TRUE(standIn.ok());
   EXPECT_NEAR(standIn.value().Surfaces->Floor, standIn.value().Statistics.Average,
               0.03 * standIn.value().Statistics.Average);
@@ -328,9 +328,9 @@ TEST(Radiosity, OfficeGridAndSurfaces) {
 TEST(Radiosity, IndirectIlluminanceAtAnyPointAgreesWithTheGrid) {
   auto model = Office();
   NoProgress progress;
-  const auto full = RunIndoorSequence(*model, false, progress);
+  const auto full = test::Calculate(*model, CalcKind::IndoorPointByPoint, progress);
   model->DirectCalcsOnly = true;
-  const auto direct = RunIndoorSequence(*model, false, progress);
+  const auto direct = test::Calculate(*model, CalcKind::IndoorPointByPoint, progress);
   ASSERT_TRUE(full.ok() && direct.ok() && full.value().Radiosity);
   const RoomRadiosity& r = *full.value().Radiosity;
   for (const auto& [i, j] : {std::pair{0, 0}, {20, 16}, {39, 5}, {7, 31}}) {
@@ -400,13 +400,13 @@ TEST(Radiosity, ReflectancesOfOneCountAsPointNineNine) {
 TEST(Radiosity, LuminairesOutsideTheRoomAreLeftOutWithAWarning) {
   auto model = Office();
   NoProgress progress;
-  const auto inside = RunIndoorSequence(*model, false, progress);
+  const auto inside = test::Calculate(*model, CalcKind::IndoorPointByPoint, progress);
   std::vector<LuminairePlacement> lums;
   const PlacementList& list = model->List(CalcKind::IndoorPointByPoint);
   for (int k = 0; k < list.Count; ++k) lums.push_back(list[k]);
   lums.push_back(Lum(25.0f, 4.0f, 3.0f, 1));
   test::SetList(*model, CalcKind::IndoorPointByPoint, lums);
-  const auto withOutside = RunIndoorSequence(*model, false, progress);
+  const auto withOutside = test::Calculate(*model, CalcKind::IndoorPointByPoint, progress);
   ASSERT_TRUE(inside.ok() && withOutside.ok());
   EXPECT_TRUE(inside.value().Warnings.empty());
   ASSERT_EQ(withOutside.value().Warnings.size(), 1u);
@@ -422,7 +422,7 @@ TEST(Radiosity, LuminairesOutsideTheRoomAreLeftOutWithAWarning) {
 TEST(Radiosity, ProgressRisesAndACancelStops) {
   auto model = Office();
   test::RecordingProgress progress;
-  ASSERT_TRUE(RunIndoorSequence(*model, false, progress).ok());
+  ASSERT_TRUE(test::Calculate(*model, CalcKind::IndoorPointByPoint, progress).ok());
   const std::vector<int> percents = progress.PercentsOf("Calculating Inter-Reflections");
   ASSERT_GT(percents.size(), 5u);
   EXPECT_EQ(percents.front(), 0);
@@ -430,7 +430,7 @@ TEST(Radiosity, ProgressRisesAndACancelStops) {
   EXPECT_TRUE(std::is_sorted(percents.begin(), percents.end()));
   for (int after : {2, 4, 8}) {
     test::RecordingProgress cancelling(static_cast<int>(progress.reports.size()) - after);
-    const auto result = RunIndoorSequence(*model, false, cancelling);
+    const auto result = test::Calculate(*model, CalcKind::IndoorPointByPoint, cancelling);
     ASSERT_FALSE(result.ok()) << after;
     EXPECT_EQ(result.message().text, kCalculationCancelled) << after;
   }
