@@ -12,6 +12,7 @@
 #include "app/editors/LuminaireTypeDialog.h"
 #include "app/editors/PlacementTable.h"
 #include "app/editors/PlanView.h"
+#include "app/editors/UndoKeys.h"
 #include "app/widgets/DialogButtons.h"
 #include "app/widgets/MessageBoxes.h"
 #include "app/widgets/ScreenFit.h"
@@ -51,7 +52,10 @@ QString Three(double v) {
 
 PointByPointEditor::PointByPointEditor(ProjectModel& model, IesFileChooser chooseIesFile,
                                        QWidget* parent)
-    : QDialog(parent), model_(model), list_(model.List(CalcKind::IndoorPointByPoint)) {
+    : QDialog(parent),
+      model_(model),
+      list_(model.List(CalcKind::IndoorPointByPoint)),
+      history_(list_) {
   setObjectName(QStringLiteral("frmPutLums"));
   setWindowTitle(QStringLiteral("Point-by-point Calculations"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -75,6 +79,8 @@ PointByPointEditor::PointByPointEditor(ProjectModel& model, IesFileChooser choos
   resize(FittedToScreen(this, QSize(1280, 800)));
   setWindowState(Qt::WindowMaximized);
   DeclareWindow(this, 6);
+  new UndoKeys(
+      this, [this] { Undo(); }, [this] { Redo(); });
   LoadFromModel();
 }
 
@@ -158,11 +164,13 @@ void PointByPointEditor::ApplyCellEdit(int n, int column) {
       break;
     case PlacementCell::Height:
       p.MountingHeight = v;
+      Remember(n * 8 + column);
       return;  // the plan does not show heights
     case PlacementCell::Rotation:
       p.Orientation = v;
       break;
   }
+  Remember(n * 8 + column);
   Redraw();
 }
 
@@ -173,6 +181,7 @@ void PointByPointEditor::ChangePlacementType(int n) {
   dialog.setItemIndex(list_[n - 1].Type - 1);
   if (dialog.exec() != QDialog::Accepted || dialog.itemIndex() < 0) return;
   list_[n - 1].Type = static_cast<std::uint8_t>(dialog.itemIndex() + 1);
+  Remember();
   RefreshRow(n);
   Redraw();
 }
@@ -199,6 +208,7 @@ void PointByPointEditor::CreateArray(int n) {
       AddRow();
     }
     if (!layout.added.empty()) table_->ScrollToEnd();
+    Remember();
   }
   Redraw();
 }
@@ -206,6 +216,7 @@ void PointByPointEditor::CreateArray(int n) {
 void PointByPointEditor::DeletePlacement(int n) {
   if (!HasRow(n)) return;
   ErasePlacement(list_, n - 1);
+  Remember();
   table_->RemoveRow(n);
   for (int i = n; i <= list_.Count; ++i) RefreshRow(i);
   Redraw();
@@ -233,6 +244,7 @@ void PointByPointEditor::PlaceLuminaireAt(Qt::MouseButton button, QPoint pos) {
         PlacementAtPixel(plan_->frame(), pos.x(), pos.y(), model_.RoomWidth, model_.RoomLength,
                          model_.CeilingHeight, static_cast<std::uint8_t>(types_->SelectedType()));
     if (click.inside && AppendPlacement(list_, click.placement)) {
+      Remember();
       AddRow();
       table_->ScrollToEnd();
     }
@@ -247,6 +259,7 @@ void PointByPointEditor::PlaceTypedLuminaire(const QString& x, const QString& y)
                            static_cast<std::uint8_t>(types_->SelectedType()), list_.Count);
   if (!AcceptTypedPlacement(this, *table_, typed)) return;
   if (!AppendPlacement(list_, typed.placement)) return;
+  Remember();
   AddRow();
   table_->ScrollToEnd();
   table_->ClearEntry();
@@ -258,6 +271,28 @@ void PointByPointEditor::ShowPointerPosition(QPoint pos) {
   if (!f.valid) return;
   xPos_->setText(QStringLiteral("x = ") + Three(f.ToMetresX(pos.x())));
   yPos_->setText(QStringLiteral("y = ") + Three(f.ToMetresY(pos.y())));
+}
+
+void PointByPointEditor::Remember(int mergeKey) {
+  history_.Record(list_, mergeKey);
+}
+
+void PointByPointEditor::Undo() {
+  if (!history_.Undo(list_)) return;
+  ReloadRows();
+  Redraw();
+}
+
+void PointByPointEditor::Redo() {
+  if (!history_.Redo(list_)) return;
+  ReloadRows();
+  Redraw();
+}
+
+void PointByPointEditor::ReloadRows() {
+  while (table_->RowCount() > list_.Count) table_->RemoveRow(table_->RowCount());
+  while (table_->RowCount() < list_.Count) table_->AddRow();
+  for (int n = 1; n <= list_.Count; ++n) RefreshRow(n);
 }
 
 bool PointByPointEditor::HasRow(int n) const {

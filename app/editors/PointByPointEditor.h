@@ -8,6 +8,7 @@
 #include "app/widgets/IesFileChooser.h"
 #include "engine/core/ProjectModel.h"
 #include "engine/editors/PlacementCellEdit.h"
+#include "engine/editors/PlacementHistory.h"
 
 class QCheckBox;
 class QLabel;
@@ -43,6 +44,11 @@ class PointByPointEditor : public QDialog {
   void PlaceLuminaireAt(Qt::MouseButton button, QPoint pos);
   void PlaceTypedLuminaire(const QString& x, const QString& y);
   void ShowPointerPosition(QPoint pos);
+  // Every change of the list ends here, so that it can be undone.
+  void Remember(int mergeKey = 0);
+  void Undo();
+  void Redo();
+  void ReloadRows();
 
   bool HasRow(int n) const;
   void AddRow();
@@ -51,6 +57,7 @@ class PointByPointEditor : public QDialog {
 
   ProjectModel& model_;
   PlacementList& list_;
+  PlacementHistory history_;
   LuminaireTypesPanel* types_ = nullptr;
   PlacementTable* table_ = nullptr;
   PlanView* plan_ = nullptr;

@@ -14,6 +14,7 @@
 #include "app/editors/LuminaireTypeDialog.h"
 #include "app/editors/LuminaireTypesPanel.h"
 #include "app/editors/PlacementTable.h"
+#include "app/editors/UndoKeys.h"
 #include "app/widgets/DialogButtons.h"
 #include "app/widgets/MessageBoxes.h"
 #include "app/widgets/ScreenFit.h"
@@ -117,6 +118,8 @@ AimedPlacementEditor::AimedPlacementEditor(ProjectModel& model, IesFileChooser c
   resize(FittedToScreen(this, QSize(1280, 800)));
   setWindowState(Qt::WindowMaximized);
   DeclareWindow(this, helpContext_);
+  new UndoKeys(
+      this, [this] { Undo(); }, [this] { Redo(); });
 }
 
 QWidget* AimedPlacementEditor::BuildSidePanel(const Setup& setup) {
@@ -223,6 +226,7 @@ void AimedPlacementEditor::Open() {
     previous = w;
   }
   placing_.defaultHeight = AdoptDefaultHeights(list_, rules_, placing_.defaultHeight);
+  history_.emplace(list_);
   for (int n = 1; n <= list_.Count; ++n) AddRow();
   table_->ScrollToTop();
   types_->LoadFromSlots();
@@ -355,6 +359,7 @@ void AimedPlacementEditor::EditCell(int n, int column, bool finished) {
       p.Tilt = v;
       break;
   }
+  Remember(n * 8 + column);
   Redraw();
 }
 
@@ -365,6 +370,7 @@ void AimedPlacementEditor::ChangePlacementType(int n) {
   dialog.setItemIndex(list_[n - 1].Type - types_->FirstSlot());
   if (dialog.exec() != QDialog::Accepted || dialog.itemIndex() < 0) return;
   list_[n - 1].Type = static_cast<std::uint8_t>(types_->FirstSlot() + dialog.itemIndex());
+  Remember();
   // The tilt cell keeps its state until a deletion refreshes the table.
   RefreshRow(n, false);
   Redraw();
@@ -373,20 +379,19 @@ void AimedPlacementEditor::ChangePlacementType(int n) {
 void AimedPlacementEditor::DeletePlacement(int n) {
   if (!table_->HasRow(n) || n > list_.Count) return;
   // An aiming in progress could be of this placement or of one that moves up now.
-  if (placing_.Cancel()) {
-    pointer_.reset();
-    SetStatus(2, {});
-    SetStatus(3, {});
-    ShowPrompt();
-  }
+  CancelAiming();
   ErasePlacement(list_, n - 1);
+  if (!deletingRows_) Remember();
   table_->RemoveRow(n);
   for (int i = n; i <= list_.Count; ++i) RefreshRow(i, true);
   Redraw();
 }
 
 void AimedPlacementEditor::DeleteSelectedRows() {
+  deletingRows_ = true;
   for (int n : table_->Selection().RowsHighestFirst()) DeletePlacement(n);
+  deletingRows_ = false;
+  Remember();
 }
 
 void AimedPlacementEditor::Press(Qt::MouseButton button, QPoint pos) {
@@ -408,13 +413,17 @@ void AimedPlacementEditor::Press(Qt::MouseButton button, QPoint pos) {
       ShowPrompt();
       break;
     case PressEffect::Placed:
+      Remember();
       table_->AddRow();
       table_->Edit(outcome.number, kT)->setReadOnly(!placing_.Tiltable());
       RefreshRow(outcome.number, false);
       table_->ScrollToEnd();
       [[fallthrough]];
     case PressEffect::Reaimed:
-      if (outcome.effect == PressEffect::Reaimed) RefreshRow(outcome.number, false);
+      if (outcome.effect == PressEffect::Reaimed) {
+        Remember();
+        RefreshRow(outcome.number, false);
+      }
       [[fallthrough]];
     case PressEffect::Cancelled:
       pointer_.reset();
@@ -433,6 +442,7 @@ void AimedPlacementEditor::PlaceTypedLuminaire(const QString& x, const QString& 
                           static_cast<std::uint8_t>(types_->SelectedSlot()), list_.Count);
   if (!AcceptTypedPlacement(this, *table_, typed)) return;
   if (!AppendPlacement(list_, typed.placement)) return;
+  Remember();
   AddRow();
   table_->ScrollToEnd();
   table_->ClearEntry();
@@ -450,6 +460,41 @@ void AimedPlacementEditor::Move(QPoint pos) {
       2, QString::fromStdString(AngleReadout("O", placing_.OrientationTo(at->first, at->second))));
   if (const std::optional<float> tilt = placing_.TiltTo(at->first, at->second))
     SetStatus(3, QString::fromStdString(AngleReadout("T", *tilt)));
+  Redraw();
+}
+
+void AimedPlacementEditor::Remember(int mergeKey) {
+  if (history_) history_->Record(list_, mergeKey);
+}
+
+void AimedPlacementEditor::CancelAiming() {
+  if (!placing_.Cancel()) return;
+  pointer_.reset();
+  SetStatus(2, {});
+  SetStatus(3, {});
+  ShowPrompt();
+}
+
+void AimedPlacementEditor::Undo() {
+  if (!history_) return;
+  // An aiming in progress may be of a placement the undo takes away.
+  CancelAiming();
+  if (!history_->Undo(list_)) return;
+  ReloadRows();
+}
+
+void AimedPlacementEditor::Redo() {
+  if (!history_) return;
+  CancelAiming();
+  if (!history_->Redo(list_)) return;
+  ReloadRows();
+}
+
+void AimedPlacementEditor::ReloadRows() {
+  table_->ClearSelection();
+  while (table_->RowCount() > list_.Count) table_->RemoveRow(table_->RowCount());
+  while (table_->RowCount() < list_.Count) table_->AddRow();
+  for (int n = 1; n <= list_.Count; ++n) RefreshRow(n, true);
   Redraw();
 }
 

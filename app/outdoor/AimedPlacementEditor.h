@@ -18,6 +18,7 @@
 #include "engine/editors/AimedCellEdit.h"
 #include "engine/editors/AimedPlacing.h"
 #include "engine/editors/OutdoorPlanDrawing.h"
+#include "engine/editors/PlacementHistory.h"
 #include "engine/editors/ZoomLevels.h"
 
 class QHBoxLayout;
@@ -127,6 +128,12 @@ class AimedPlacementEditor : public QDialog {
   void RefreshRow(int n, bool tiltState);
   void Paint(Canvas& canvas);
   void SetStatus(int panel, const QString& text);
+  // Every change of the list ends here, so that it can be undone.
+  void Remember(int mergeKey = 0);
+  void Undo();
+  void Redo();
+  void CancelAiming();
+  void ReloadRows();
 
   AimingRules rules_;
   int aimColumn_ = -1;
@@ -143,6 +150,8 @@ class AimedPlacementEditor : public QDialog {
   bool showingMessage_ = false;
   bool closing_ = false;           // leaving a cell while the editor closes checks nothing
   std::optional<QPoint> pointer_;  // while aiming, where the aiming line ends
+  std::optional<PlacementHistory> history_;  // from the list as Open found it
+  bool deletingRows_ = false;                // a Delete of several rows is one step
 };
 
 }  // namespace veltaro::app

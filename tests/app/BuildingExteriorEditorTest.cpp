@@ -203,6 +203,52 @@ class BuildingExteriorEditorTest : public QObject {
     QCOMPARE(list[0].MountingHeight, 1.0f);
   }
 
+  void undoTakesBackEachChangeAndAbortStillRestores() {
+    LuminairePlacement p;
+    p.x = 4;
+    p.y = 3;
+    p.MountingHeight = 1;
+    p.Type = 31;
+    PlacementList& list = model->List(CalcKind::BuildingExterior);
+    list[0] = p;
+    list.Count = 1;
+    auto editor = Open();
+    const BuildingViewGeometry& g = editor->Geometry();
+    Click(*editor, QPoint(g.TopX(10), g.TopY(5)));
+    Click(*editor, QPoint(g.TopX(10), g.wallLine));
+    QCOMPARE(int(list.Count), 2);
+    const LuminairePlacement aimed = list[1];
+    QLineEdit* h = Find<QLineEdit>(editor.get(), "mHeight2");
+    h->setFocus();
+    h->selectAll();
+    QTest::keyClicks(h, "12");  // one step for the whole number typed
+    QCOMPARE(list[1].MountingHeight, 12.0f);
+    QTest::keyClick(h, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(list[1].MountingHeight, aimed.MountingHeight);
+    QTest::keyClick(editor->View(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(int(list.Count), 1);
+    QTest::keyClick(editor->View(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(int(list.Count), 2);
+    QCOMPARE(list[1].Tilt, aimed.Tilt);
+    QCOMPARE(list[1].Orientation, aimed.Orientation);
+    QTest::mouseClick(Find<QPushButton>(editor.get(), "Erase1"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(int(list.Count), 1);
+    QCOMPARE(list[0].x, 10.0f);
+    QTest::keyClick(editor->View(), Qt::Key_Z, Qt::ControlModifier);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(int(list.Count), 2);
+    QCOMPARE(list[0].x, 4.0f);
+    QCOMPARE(Find<QLineEdit>(editor.get(), "xPos2")->text(), QStringLiteral("10.0"));
+    QTest::keyClick(editor->View(), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(int(list.Count), 1);
+    // Abort goes back to the opened list whatever the history holds.
+    QTest::mouseClick(Find<QPushButton>(editor.get(), "btnAbort"), Qt::LeftButton);
+    QCOMPARE(int(list.Count), 1);
+    QCOMPARE(list[0].x, 4.0f);
+    QCOMPARE(list[0].MountingHeight, 1.0f);
+  }
+
  private:
   // Both views in a drawing of 1000 x 600 pixels at zoom level 8: the divider at 500, the wall
   // 392 pixels wide in the top view.

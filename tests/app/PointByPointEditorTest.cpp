@@ -79,6 +79,7 @@ class EditorPutLumsTest : public QObject {
   void okCommitsAndAbortKeepsEdits();
   void arrayDialogWarnsAndChecksSpacings();
   void arrayFromARowAddsAndCentres();
+  void undoAndRedoTakeBackEachChange();
 
  private:
   // The editor on screen, with a plan area of 610 x 310 pixels where the window allows it: a room
@@ -744,6 +745,57 @@ void EditorPutLumsTest::arrayFromARowAddsAndCentres() {
   QCOMPARE(Points()[97].y, 5.5f);
   QCOMPARE(Points()[99].x, 3.0f);
   QCOMPARE(Points()[99].y, 5.5f);
+}
+
+void EditorPutLumsTest::undoAndRedoTakeBackEachChange() {
+  Points()[0] = Placement(1.0f, 1.0f, 1);
+  Points().Count = 1;
+  auto editor = OpenEditor();
+  QLineEdit* x = Find<QLineEdit>(editor.get(), "xPos1");
+  x->setFocus();
+  x->clear();  // an empty cell changes nothing
+  QTest::keyClicks(x, "2.5");
+  QCOMPARE(Points()[0].x, 2.5f);
+  // With the cell still in focus, the keys undo the placement's change, not the cell's text.
+  QTest::keyClick(x, Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(Points()[0].x, 1.0f);
+  QCOMPARE(x->text(), QStringLiteral("1.00"));
+  QTest::keyClick(x, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  QCOMPARE(Points()[0].x, 2.5f);
+  QCOMPARE(x->text(), QStringLiteral("2.50"));
+
+  // A placement clicked on the plan, then the first one deleted.
+  QTest::mouseClick(Find<QCheckBox>(editor.get(), "Selected2"), Qt::LeftButton);
+  Click(*editor, Pixel(*editor, 3.0, 4.0));
+  QCOMPARE(int(Points().Count), 2);
+  QTest::mouseClick(Find<QPushButton>(editor.get(), "Erase1"), Qt::LeftButton);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCOMPARE(int(Points().Count), 1);
+  QCOMPARE(int(Points()[0].Type), 2);
+
+  QTest::keyClick(editor->plan(), Qt::Key_Z, Qt::ControlModifier);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCOMPARE(int(Points().Count), 2);
+  QCOMPARE(Points()[0].x, 2.5f);
+  QCOMPARE(Find<QLineEdit>(editor.get(), "xPos1")->text(), QStringLiteral("2.50"));
+  QCOMPARE(Find<QLabel>(editor.get(), "Type2")->text(), QStringLiteral("2"));
+  QTest::keyClick(editor->plan(), Qt::Key_Z, Qt::ControlModifier);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCOMPARE(int(Points().Count), 1);
+  QVERIFY(!editor->findChild<QLineEdit*>("xPos2"));
+  QTest::keyClick(editor->plan(), Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(Points()[0].x, 1.0f);
+  // Nothing before what the editor opened with.
+  QTest::keyClick(editor->plan(), Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(Points()[0].x, 1.0f);
+  QCOMPARE(int(Points().Count), 1);
+  // Ctrl+Y redoes as Ctrl+Shift+Z does.
+  for (int i = 0; i < 3; ++i) QTest::keyClick(editor->plan(), Qt::Key_Y, Qt::ControlModifier);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCOMPARE(int(Points().Count), 1);
+  QCOMPARE(int(Points()[0].Type), 2);
+  QCOMPARE(Points()[0].x, 3.0f);
+  QCOMPARE(Find<QLineEdit>(editor.get(), "xPos1")->text(), QStringLiteral("3.00"));
 }
 
 int main(int argc, char** argv) {
