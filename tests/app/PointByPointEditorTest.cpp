@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -80,6 +81,7 @@ class EditorPutLumsTest : public QObject {
   void arrayDialogWarnsAndChecksSpacings();
   void arrayFromARowAddsAndCentres();
   void undoAndRedoTakeBackEachChange();
+  void placementsAreDraggedSnappedAndNudged();
 
  private:
   // The editor on screen, with a plan area of 610 x 310 pixels where the window allows it: a room
@@ -796,6 +798,47 @@ void EditorPutLumsTest::undoAndRedoTakeBackEachChange() {
   QCOMPARE(int(Points()[0].Type), 2);
   QCOMPARE(Points()[0].x, 3.0f);
   QCOMPARE(Find<QLineEdit>(editor.get(), "xPos1")->text(), QStringLiteral("3.00"));
+}
+
+void EditorPutLumsTest::placementsAreDraggedSnappedAndNudged() {
+  Points()[0] = Placement(1.0f, 1.0f, 1);
+  Points()[1] = Placement(3.0f, 5.0f, 1);
+  Points().Count = 2;
+  auto editor = OpenEditor();
+  QCOMPARE(editor->selectedType(), 0);
+  QWidget* plan = editor->plan();
+  // 0.02 m per pixel: 50 pixels right and 25 down are 1 m and 0.5 m.
+  const QPoint from = Pixel(*editor, 1.0, 1.0);
+  QTest::mousePress(plan, Qt::LeftButton, Qt::NoModifier, from);
+  QTest::mouseMove(plan, from + QPoint(50, 25));
+  QTest::mouseRelease(plan, Qt::LeftButton, Qt::NoModifier, from + QPoint(50, 25));
+  QCOMPARE(int(Points().Count), 2);
+  QCOMPARE(Points()[0].x, 2.0f);
+  QCOMPARE(Points()[0].y, 1.5f);
+  QCOMPARE(Find<QLineEdit>(editor.get(), "xPos1")->text(), QStringLiteral("2.00"));
+  QCOMPARE(Points()[1].x, 3.0f);
+  QCOMPARE(editor->pickedPlacements(), std::vector<int>{0});
+
+  // On a 0.5 m grid, 2.0 + 0.3 and 1.5 + 0.16 land on 2.5 and 1.5.
+  Find<QDoubleSpinBox>(editor.get(), "eSnap")->setValue(0.5);
+  const QPoint at = Pixel(*editor, 2.0, 1.5);
+  QTest::mousePress(plan, Qt::LeftButton, Qt::NoModifier, at);
+  QTest::mouseMove(plan, at + QPoint(15, 8));
+  QTest::mouseRelease(plan, Qt::LeftButton, Qt::NoModifier, at + QPoint(15, 8));
+  QCOMPARE(Points()[0].x, 2.5f);
+  QCOMPARE(Points()[0].y, 1.5f);
+
+  // The arrow keys move the picked placements a grid step.
+  plan->setFocus();
+  QTest::keyClick(plan, Qt::Key_Left);
+  QCOMPARE(Points()[0].x, 2.0f);
+  // Each drag and nudge is one step to undo.
+  QTest::keyClick(plan, Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(Points()[0].x, 2.5f);
+  QTest::keyClick(plan, Qt::Key_Z, Qt::ControlModifier);
+  QTest::keyClick(plan, Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(Points()[0].x, 1.0f);
+  QCOMPARE(Points()[0].y, 1.0f);
 }
 
 int main(int argc, char** argv) {
