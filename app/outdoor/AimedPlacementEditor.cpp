@@ -1,6 +1,8 @@
 #include "app/outdoor/AimedPlacementEditor.h"
 
 #include <QApplication>
+#include <QDoubleSpinBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -9,6 +11,9 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
 
 #include "app/editors/CanvasView.h"
 #include "app/editors/LuminaireTypeDialog.h"
@@ -100,10 +105,23 @@ AimedPlacementEditor::AimedPlacementEditor(ProjectModel& model, IesFileChooser c
     bar->addWidget(panel, i == 4 ? 1 : 0);
     status_[static_cast<size_t>(i)] = panel;
   }
+  // In the status bar, at its end, where the side panel has no height left at large scales.
+  auto* snapLabel = new QLabel(QStringLiteral("Snap to:"), bar);
+  snap_ = new QDoubleSpinBox(bar);
+  snap_->setObjectName(QStringLiteral("eSnap"));
+  snap_->setToolTip(QStringLiteral("Grid step that dragged luminaires land on (0: none)"));
+  snap_->setRange(0.0, 100.0);
+  snap_->setDecimals(2);
+  snap_->setSingleStep(0.5);
+  snap_->setSuffix(QStringLiteral(" m"));
+  snapLabel->setBuddy(snap_);
+  bar->addPermanentWidget(snapLabel);
+  bar->addPermanentWidget(snap_);
   layout->addWidget(bar);
 
   connect(view_, &CanvasView::Pressed, this, &AimedPlacementEditor::Press);
   connect(view_, &CanvasView::Moved, this, &AimedPlacementEditor::Move);
+  connect(view_, &CanvasView::Released, this, &AimedPlacementEditor::EndDrag);
   connect(view_, &CanvasView::Resized, this, [this] {
     ResizeArea();
     Redraw();
@@ -381,6 +399,8 @@ void AimedPlacementEditor::DeletePlacement(int n) {
   // An aiming in progress could be of this placement or of one that moves up now.
   CancelAiming();
   ErasePlacement(list_, n - 1);
+  picked_.clear();
+  drag_.reset();
   if (!deletingRows_) Remember();
   table_->RemoveRow(n);
   for (int i = n; i <= list_.Count; ++i) RefreshRow(i, true);
@@ -395,6 +415,7 @@ void AimedPlacementEditor::DeleteSelectedRows() {
 }
 
 void AimedPlacementEditor::Press(Qt::MouseButton button, QPoint pos) {
+  if (button == Qt::LeftButton && PickAt(pos)) return;
   std::optional<PlanPress> press = PressAt(pos);
   if (!press) return;
   press->button = ButtonOf(button);
@@ -450,6 +471,7 @@ void AimedPlacementEditor::PlaceTypedLuminaire(const QString& x, const QString& 
 }
 
 void AimedPlacementEditor::Move(QPoint pos) {
+  DragTo(pos);
   const std::optional<std::pair<float, float>> at = PointerMetres(pos);
   if (!at) return;
   SetStatus(0, QString::fromStdString(CoordinateReadout("x", at->first)));
@@ -490,7 +512,72 @@ void AimedPlacementEditor::Redo() {
   ReloadRows();
 }
 
+bool AimedPlacementEditor::PickAt(QPoint pos) {
+  if (placing_.Aiming() || types_->SelectedSlot() != 0) return false;
+  const std::optional<std::pair<float, float>> at = PointerMetres(pos);
+  const std::optional<std::pair<float, float>> beside = PointerMetres(pos + QPoint(6, 0));
+  if (!at || !beside) return false;
+  // Within a symbol's reach of its position, whatever the zoom.
+  const float reach = std::fabs(beside->first - at->first);
+  const std::optional<int> hit = PlacementNear(list_, at->first, at->second, reach);
+  const bool adding = QGuiApplication::keyboardModifiers() & Qt::ControlModifier;
+  if (!hit) {
+    if (!adding) picked_.clear();
+    return false;
+  }
+  const auto found = std::find(picked_.begin(), picked_.end(), *hit);
+  if (adding && found != picked_.end()) {
+    picked_.erase(found);
+    return true;
+  }
+  if (found == picked_.end()) {
+    if (!adding) picked_.clear();
+    picked_.push_back(*hit);
+  }
+  drag_.emplace(list_, picked_, *hit);
+  dragFrom_ = *at;
+  return true;
+}
+
+DragOptions AimedPlacementEditor::DragRules(bool axisLock) const {
+  DragOptions o;
+  o.snapStep = static_cast<float>(snap_->value());
+  o.axisLock = axisLock;
+  o.aiming = rules_;
+  o.wallHeight = placing_.wallHeight;
+  return o;
+}
+
+void AimedPlacementEditor::DragTo(QPoint pos) {
+  if (!drag_) return;
+  const std::optional<std::pair<float, float>> at = PointerMetres(pos);
+  if (!at) return;
+  const bool shift = QGuiApplication::keyboardModifiers() & Qt::ShiftModifier;
+  list_ = drag_->MovedBy({at->first - dragFrom_.first, at->second - dragFrom_.second},
+                         DragRules(shift));
+  for (int i : drag_->Moved()) RefreshRow(i + 1, false);
+  Redraw();
+}
+
+void AimedPlacementEditor::EndDrag() {
+  if (!drag_) return;
+  drag_.reset();
+  Remember();
+}
+
+void AimedPlacementEditor::Nudge(float dx, float dy) {
+  const PlacementDrag drag(list_, picked_, picked_.front());
+  DragOptions rules = DragRules(false);
+  rules.snapStep = 0.0f;
+  list_ = drag.MovedBy({dx, dy}, rules);
+  for (int i : drag.Moved()) RefreshRow(i + 1, false);
+  Remember();
+  Redraw();
+}
+
 void AimedPlacementEditor::ReloadRows() {
+  picked_.clear();
+  drag_.reset();
   table_->ClearSelection();
   while (table_->RowCount() > list_.Count) table_->RemoveRow(table_->RowCount());
   while (table_->RowCount() < list_.Count) table_->AddRow();
@@ -538,6 +625,23 @@ void AimedPlacementEditor::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Delete && !table_->Selection().Empty()) {
     DeleteSelectedRows();
     return;
+  }
+  if (!picked_.empty() && !qobject_cast<QLineEdit*>(focusWidget())) {
+    const float step = NudgeStep(static_cast<float>(snap_->value()));
+    // Up is towards +y on the ground plan and towards the wall (-y) in front of a building.
+    const float up = rules_ == AimingRules::Ground ? step : -step;
+    switch (event->key()) {
+      case Qt::Key_Left:
+        return Nudge(-step, 0.0f);
+      case Qt::Key_Right:
+        return Nudge(step, 0.0f);
+      case Qt::Key_Up:
+        return Nudge(0.0f, up);
+      case Qt::Key_Down:
+        return Nudge(0.0f, -up);
+      default:
+        break;
+    }
   }
   QDialog::keyPressEvent(event);
 }

@@ -18,9 +18,11 @@
 #include "engine/editors/AimedCellEdit.h"
 #include "engine/editors/AimedPlacing.h"
 #include "engine/editors/OutdoorPlanDrawing.h"
+#include "engine/editors/PlacementDrag.h"
 #include "engine/editors/PlacementHistory.h"
 #include "engine/editors/ZoomLevels.h"
 
+class QDoubleSpinBox;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
@@ -58,6 +60,8 @@ class AimedPlacementEditor : public QDialog {
   const AimedPlacing& Placing() const { return placing_; }
   int ZoomLevel() const { return zoom_.Level(); }
   QString StatusText(int panel) const;
+  // The placements picked on the drawing (0-based), which a drag and the arrow keys move.
+  const std::vector<int>& PickedPlacements() const { return picked_; }
 
   void reject() override;
 
@@ -134,6 +138,13 @@ class AimedPlacementEditor : public QDialog {
   void Redo();
   void CancelAiming();
   void ReloadRows();
+  // With no type selected and no aiming under way, a press on a placement picks it (Ctrl: adds
+  // or takes it away) and begins dragging the picked ones; true when the press was taken so.
+  bool PickAt(QPoint pos);
+  void DragTo(QPoint pos);
+  void EndDrag();
+  void Nudge(float dx, float dy);
+  DragOptions DragRules(bool axisLock) const;
 
   AimingRules rules_;
   int aimColumn_ = -1;
@@ -152,6 +163,10 @@ class AimedPlacementEditor : public QDialog {
   std::optional<QPoint> pointer_;  // while aiming, where the aiming line ends
   std::optional<PlacementHistory> history_;  // from the list as Open found it
   bool deletingRows_ = false;                // a Delete of several rows is one step
+  QDoubleSpinBox* snap_ = nullptr;
+  std::vector<int> picked_;
+  std::optional<PlacementDrag> drag_;
+  std::pair<float, float> dragFrom_;  // the press in plan metres
 };
 
 }  // namespace veltaro::app

@@ -142,7 +142,7 @@ class WindowConventionsTest : public QObject {
                                "mHeight2",   "Orientation2", "Tilt2",      "Erase2",
                                "xPosNew",    "yPosNew",      "chTopView",  "chSideView",
                                "btnRefresh", "btnZoomIn",    "btnZoomOut", "btnHelp",
-                               "btnOK",      "btnAbort"};
+                               "btnOK",      "btnAbort",     "eSnap"};
     QTest::newRow("roadway") << "roadway"
                              << QStringList{"btnSelect",  "Lumens",         "eMountHeight",
                                             "eArmLength", "eTilt",          "eSpacing",
