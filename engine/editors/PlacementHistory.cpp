@@ -13,12 +13,12 @@ bool SameBits(float a, float b) {
 
 bool SamePlacement(const LuminairePlacement& a, const LuminairePlacement& b) {
   return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.MountingHeight, b.MountingHeight) &&
-         SameBits(a.Orientation, b.Orientation) && SameBits(a.Tilt, b.Tilt) && a.Type == b.Type;
+         SameBits(a.Orientation, b.Orientation) && SameBits(a.Tilt, b.Tilt) && a.Slot == b.Slot;
 }
 
 }  // namespace
 
-bool SamePlacements(const PlacementList& a, const PlacementList& b) {
+bool IdenticalPlacements(const PlacementList& a, const PlacementList& b) {
   if (a.Count != b.Count) return false;
   for (int i = 0; i < a.Count; ++i)
     if (!SamePlacement(a[i], b[i])) return false;
@@ -28,7 +28,7 @@ bool SamePlacements(const PlacementList& a, const PlacementList& b) {
 PlacementHistory::PlacementHistory(const PlacementList& opened) : states_{opened} {}
 
 bool PlacementHistory::Record(const PlacementList& now, int mergeKey) {
-  if (SamePlacements(now, states_[current_])) return false;
+  if (IdenticalPlacements(now, states_[current_])) return false;
   states_.resize(current_ + 1);
   // The step being merged into must be one of this history's own changes, not the opened list.
   if (mergeKey != 0 && mergeKey == lastKey_ && current_ > 0) {

@@ -9,7 +9,7 @@ namespace veltaro {
 
 // Whether two lists hold the same placements, bit for bit: a -0 is not a 0, so that undoing
 // gives back exactly what was there. Entries beyond Count do not count.
-bool SamePlacements(const PlacementList& a, const PlacementList& b);
+bool IdenticalPlacements(const PlacementList& a, const PlacementList& b);
 
 // The undo and redo of an editor: the states of its placement list, from the one it opened
 // with, with the state now among them. A whole list is small (100 placements), so a state is

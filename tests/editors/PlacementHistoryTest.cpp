@@ -16,7 +16,7 @@ LuminairePlacement At(float x, float y, std::uint8_t type = 1) {
   p.x = x;
   p.y = y;
   p.MountingHeight = 3.0f;
-  p.Type = type;
+  p.Slot = type;
   return p;
 }
 
@@ -33,7 +33,7 @@ std::vector<Edit> Edits() {
       {"move", [](PlacementList& l) { l[0].x = 1.25f, l[0].y = 7.5f; }},
       {"aim", [](PlacementList& l) { l[1].Orientation = -45.0f, l[1].Tilt = 60.0f; }},
       {"typed height", [](PlacementList& l) { l[1].MountingHeight = 12.5f; }},
-      {"type", [](PlacementList& l) { l[0].Type = 3; }},
+      {"type", [](PlacementList& l) { l[0].Slot = 3; }},
       {"array",
        [](PlacementList& l) {
          for (float x : {2.0f, 3.0f, 4.0f}) AppendPlacement(l, At(x, 7.5f, 3));
@@ -55,7 +55,7 @@ void ExpectSame(const PlacementList& got, const PlacementList& want, const char*
               std::bit_cast<std::uint32_t>(want[i].Orientation));
     EXPECT_EQ(std::bit_cast<std::uint32_t>(got[i].Tilt),
               std::bit_cast<std::uint32_t>(want[i].Tilt));
-    EXPECT_EQ(got[i].Type, want[i].Type);
+    EXPECT_EQ(got[i].Slot, want[i].Slot);
   }
 }
 
