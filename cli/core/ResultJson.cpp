@@ -60,6 +60,12 @@ std::string ResultJson(const CalculationResult& result, const ProjectModel& proj
     out += "null,\n";
   }
 
+  if (result.Surfaces) {
+    const SurfaceIlluminances& e = *result.Surfaces;
+    out += "  \"Surfaces\": {\"Ceiling\": " + JsonNumber(static_cast<float>(e.Ceiling)) +
+           ", \"Floor\": " + JsonNumber(static_cast<float>(e.Floor)) +
+           ", \"Walls\": " + JsonNumber(static_cast<float>(e.Walls)) + "},\n";
+  }
   // Indoor results rate the room's glare; the other kinds' JSON stays as it was.
   if (const RoomGlare glare = RoomGlareOf(project, result);
       !glare.observers.empty() || !glare.refused.empty())
