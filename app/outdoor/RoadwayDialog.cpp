@@ -24,9 +24,9 @@
 #include "app/widgets/ScreenFit.h"
 #include "app/widgets/WindowConventions.h"
 #include "engine/core/DecimalText.h"
+#include "engine/diagrams/RoadwayPlan.h"
 #include "engine/editors/RoadwayCommit.h"
 #include "engine/outdoor/RoadwayLayout.h"
-#include "engine/outdoor/RoadwayPlan.h"
 #include "engine/persistence/MissingIESFile.h"
 #include "engine/photometry/PhotometricFile.h"
 

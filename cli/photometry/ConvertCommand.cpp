@@ -9,10 +9,10 @@
 
 #include "cli/core/Commands.h"
 #include "cli/core/ExitStatus.h"
+#include "engine/core/IESFileData.h"
 #include "engine/persistence/AtomicFileWrite.h"
 #include "engine/photometry/EulumdatReader.h"
 #include "engine/photometry/EulumdatWriter.h"
-#include "engine/photometry/IESFileData.h"
 #include "engine/photometry/IESReader.h"
 #include "engine/photometry/IESWriter.h"
 #include "engine/photometry/PhotometricFile.h"

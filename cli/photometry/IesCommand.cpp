@@ -8,8 +8,8 @@
 
 #include "cli/core/Commands.h"
 #include "cli/core/JsonText.h"
-#include "engine/photometry/EulumdatHeader.h"
-#include "engine/photometry/IESFileData.h"
+#include "engine/core/EulumdatHeader.h"
+#include "engine/core/IESFileData.h"
 #include "engine/photometry/PhotometricFile.h"
 #include "engine/photometry/ShortestFloatText.h"
 #include "engine/photometry/ZonalFlux.h"

@@ -83,16 +83,6 @@ std::vector<std::string> PhotometryProblems(const ProjectModel& model, CalcKind 
 
 }  // namespace
 
-Status CheckAreaSides(float length, float width) {
-  if (!(length > 0.0f))
-    return Status::Fail(
-        Message::Error(std::string(kLengthNotPositive)).Because(Refusal::AreaNotPositive));
-  if (!(width > 0.0f))
-    return Status::Fail(
-        Message::Error(std::string(kWidthNotPositive)).Because(Refusal::AreaNotPositive));
-  return Status::Ok();
-}
-
 Status PrepareCalculation(ProjectModel& model, CalcKind kind, const PhotometryTrouble* trouble) {
   if (Status area = AreaRefusal(model, kind); !area) return area;
   if (const std::vector<std::string> problems = PhotometryProblems(model, kind, trouble);

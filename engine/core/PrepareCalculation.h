@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/AreaSides.h"
 #include "engine/core/CalcKind.h"
 #include "engine/core/CalculationResult.h"
 #include "engine/core/Message.h"
@@ -12,13 +13,6 @@
 #include "engine/persistence/OpenProjectUnattended.h"
 
 namespace veltaro {
-
-inline constexpr std::string_view kLengthNotPositive = "Please make length greater than zero";
-inline constexpr std::string_view kWidthNotPositive = "Please make width greater than zero";
-
-// The custom area dialog's rule on the sides of an area (the wall's height stands in its length
-// field): refused, with AreaNotPositive, unless both are greater than zero; the length first.
-Status CheckAreaSides(float length, float width);
 
 // Readies the project for a calculation of `kind` as its dialogs would leave it, for the front
 // ends that run a stored kind without them (the command line, the printed report). Refused, with

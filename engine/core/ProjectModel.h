@@ -7,9 +7,9 @@
 
 #include "engine/core/CalcKind.h"
 #include "engine/core/CodedValues.h"
+#include "engine/core/IESFileData.h"
 #include "engine/core/LuminairePlacement.h"
 #include "engine/core/LuxGrid.h"
-#include "engine/photometry/IESFileData.h"
 
 namespace veltaro {
 

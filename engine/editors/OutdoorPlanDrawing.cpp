@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/diagrams/PixelRounding.h"
+#include "engine/diagrams/SportsFieldDrawing.h"
 #include "engine/editors/LuminaireSymbol.h"
-#include "engine/outdoor/SportsFieldDrawing.h"
 
 namespace veltaro {
 

@@ -16,9 +16,9 @@
 #include <string_view>
 #include <system_error>
 
+#include "engine/core/FileText.h"
 #include "engine/core/Utf8.h"
 #include "engine/persistence/AtomicFileWrite.h"
-#include "engine/persistence/FileText.h"
 
 namespace veltaro {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <numeric>
 
+#include "engine/core/FileText.h"
 #include "engine/core/Utf8.h"
 #include "engine/persistence/AtomicFileWrite.h"
-#include "engine/persistence/FileText.h"
 #include "engine/persistence/ProfileValue.h"
 
 namespace veltaro {

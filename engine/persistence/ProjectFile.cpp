@@ -6,8 +6,8 @@
 #include <string>
 #include <system_error>
 
-#include "engine/core/PrepareCalculation.h"
-#include "engine/editors/RoomEntry.h"
+#include "engine/core/AreaSides.h"
+#include "engine/core/RoomRules.h"
 #include "engine/persistence/ConfigurationCheck.h"
 #include "engine/persistence/KeyReader.h"
 #include "engine/persistence/MissingIESFile.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/IESFileData.h"
 #include "engine/core/Message.h"
-#include "engine/photometry/IESFileData.h"
 #include "engine/photometry/PhotometricFile.h"
 
 namespace veltaro {

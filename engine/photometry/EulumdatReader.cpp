@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/persistence/FileText.h"
+#include "engine/core/FileText.h"
 #include "engine/photometry/EulumdatNumber.h"
 #include "engine/photometry/IESReader.h"
 #include "engine/photometry/IESTokenizer.h"

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/persistence/FileText.h"
+#include "engine/core/FileText.h"
 #include "engine/photometry/IESReaderDetail.h"
 #include "engine/photometry/IESTokenizer.h"
 #include "engine/photometry/LuminaireFlux.h"

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/photometry/IESFileData.h"
+#include "engine/core/IESFileData.h"
 
 namespace veltaro {
 

@@ -9,8 +9,8 @@
 #include "app/editors/CanvasView.h"
 #include "app/outdoor/RoadwayDialog.h"
 #include "engine/core/ProjectModel.h"
+#include "engine/diagrams/RoadwayPlan.h"
 #include "engine/outdoor/RoadwayLayout.h"
-#include "engine/outdoor/RoadwayPlan.h"
 #include "engine/photometry/IESReader.h"
 
 using namespace veltaro;

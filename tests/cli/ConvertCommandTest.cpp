@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/IESFileData.h"
 #include "engine/photometry/EulumdatReader.h"
-#include "engine/photometry/IESFileData.h"
 #include "engine/photometry/IESReader.h"
 #include "tests/cli/CliRun.h"
 #include "tests/cli/CsvTable.h"

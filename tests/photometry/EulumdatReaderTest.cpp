@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/IESFileData.h"
 #include "engine/photometry/EulumdatReader.h"
-#include "engine/photometry/IESFileData.h"
 #include "engine/photometry/IESReader.h"
 #include "engine/photometry/LuminaireFlux.h"
 #include "engine/photometry/PointIlluminance.h"

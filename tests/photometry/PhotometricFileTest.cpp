@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/photometry/IESFileData.h"
+#include "engine/core/IESFileData.h"
 #include "engine/photometry/PhotometricFile.h"
 #include "engine/photometry/PhotometricFormat.h"
 #include "tests/support/EulumdatText.h"

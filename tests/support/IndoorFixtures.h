@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/IESFileData.h"
 #include "engine/core/Progress.h"
 #include "engine/core/ProjectModel.h"
 #include "engine/indoor/IndoorGrid.h"
-#include "engine/photometry/IESFileData.h"
 #include "engine/photometry/PointIlluminance.h"
 
 namespace veltaro::test {

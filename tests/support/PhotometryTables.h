@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/photometry/IESFileData.h"
+#include "engine/core/IESFileData.h"
 
 namespace veltaro::test {
 

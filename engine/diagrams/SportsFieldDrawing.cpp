@@ -1,4 +1,4 @@
-#include "engine/outdoor/SportsFieldDrawing.h"
+#include "engine/diagrams/SportsFieldDrawing.h"
 
 #include <array>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "engine/persistence/FileText.h"
+#include "engine/core/FileText.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

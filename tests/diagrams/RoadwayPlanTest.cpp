@@ -1,4 +1,4 @@
-#include "engine/outdoor/RoadwayPlan.h"
+#include "engine/diagrams/RoadwayPlan.h"
 
 #include <gtest/gtest.h>
 
