@@ -25,6 +25,7 @@
 #include "app/startup/NewProjectBox.h"
 #include "app/widgets/MessageBoxes.h"
 #include "app/widgets/ScreenFit.h"
+#include "engine/persistence/NewProject.h"
 #include "engine/persistence/ProjectSnapshot.h"
 
 namespace veltaro::app {
@@ -64,7 +65,7 @@ MainWindow::MainWindow(Options options, QWidget* parent)
   // The settings come first: they fill the model, the plot check marks, the window's placement
   // and the history.
   ReadSettingsAtStart();
-  model_->Name = "New Project";
+  model_->Name = std::string(kNewProjectName);
   model_->Model.clear();
   MarkSaved();
   UpdateCaption();

@@ -31,10 +31,12 @@ struct TypeCounts {
   std::uint8_t operator[](int i) const { return Count[static_cast<size_t>(i)]; }
 };
 
+// The start values below are those a project file gives when it lacks the key (the reader's and
+// writer's tables in engine/persistence): a new project and a project that says nothing agree.
 struct RoadwaySettings {
   RoadwayArrangement Arrangement = RoadwayArrangement::SingleSide;
   float IntsctnDistance = 5.0f;
-  float MountingHeight = 9.0f;
+  float MountingHeight = 8.0f;
   float ArmLength = 1.5f;
   float Spacing = 30.0f;
   float LaneWidth = 10.0f;
@@ -45,13 +47,13 @@ struct RoadwaySettings {
 };
 
 struct CustomAreaSettings {
-  float Width = 0.0f;
-  float Length = 0.0f;
+  float Width = 30.0f;
+  float Length = 20.0f;
 };
 
 struct BuildingSettings {
-  float Width = 0.0f;
-  float Height = 0.0f;
+  float Width = 20.0f;
+  float Height = 30.0f;
   bool TopView = true;
   bool SideView = true;
 };
@@ -75,9 +77,9 @@ struct ProjectModel {
   OutdoorType OutDoorType = OutdoorType::CustomArea;
   veltaro::SportsType SportsType = veltaro::SportsType::Tennis;
   bool SportsCalcCBA = false;
-  int TennisNumCourts = 2;
-  int BasketBallNumCourts = 2;
-  int VolleyBallNumCourts = 2;
+  int TennisNumCourts = 0;  // 0: no court chosen yet
+  int BasketBallNumCourts = 0;
+  int VolleyBallNumCourts = 0;
   CustomAreaSettings Custom;
   BuildingSettings Building;
   RoadwaySettings RoadWay;
@@ -105,7 +107,7 @@ struct ProjectModel {
   LuminaireMarker IsoLLumType = LuminaireMarker::HorizontalRectangles;
 
   // Project description and files.
-  std::string Name = "New Project";
+  std::string Name = "Untitled";  // what a project file without a name gives
   std::string Model;
   std::vector<std::string> Misc;
   std::string ProjectFileName;

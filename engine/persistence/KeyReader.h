@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,8 @@ inline std::string RefusedValueMessage(std::string_view section, std::string_vie
 // nothing, so that the values after the bad one keep what they had, and status() tells why.
 class KeyReader {
  public:
+  static constexpr bool kReads = true;
+
   explicit KeyReader(const ProfileFile& file) : file_(file) {}
 
   bool ok() const { return status_.ok; }
@@ -69,6 +72,9 @@ class KeyReader {
   void Byte(std::string_view section, std::string_view key, int defaultValue, int& out) {
     if (ok()) out = file_.ReadInteger(section, key, defaultValue) & 0xFF;
   }
+  void Byte(std::string_view section, std::string_view key, int defaultValue, std::uint8_t& out) {
+    if (ok()) out = static_cast<std::uint8_t>(file_.ReadInteger(section, key, defaultValue) & 0xFF);
+  }
   template <class Coded>
   void Coded8(std::string_view section, std::string_view key, Coded defaultValue, Coded& out) {
     if (ok()) out = FromCode<Coded>(file_.ReadInteger(section, key, Code(defaultValue)));
@@ -85,6 +91,8 @@ class KeyReader {
   void CalcPoints(std::string_view section, std::string_view key, int& out) {
     if (ok()) out = std::clamp(file_.ReadInteger(section, key, 100), 10, 500);
   }
+
+  const ProfileFile& file() const { return file_; }
 
  private:
   const ProfileFile& file_;

@@ -35,7 +35,7 @@ std::optional<RecoveredProject> PeekRecoveryFile(const std::string& path) {
   if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
   Result<ProfileFile> file = ProfileFile::Load(path);
   if (!file) return std::nullopt;
-  return RecoveredProject{file->ReadString("Project", "Name", "Untitled"),
+  return RecoveredProject{file->ReadString("Project", "Name", kUnnamedProjectName),
                           file->ReadString(kSection, "ProjectFileName", "")};
 }
 

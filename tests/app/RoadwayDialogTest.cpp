@@ -384,7 +384,7 @@ void RoadwayDialogTest::eachMessageForItsBadInputKeepsTheDialogOpen_data() {
   } cases[] = {
       // 0 is how 0.5 begins: only OK refuses it.
       {"height 0", "eMountHeight", "0", true, height, "0"},
-      {"height below ground", "eMountHeight", "-4", false, height, "9.00"},
+      {"height below ground", "eMountHeight", "-4", false, height, "8.00"},
       // "9" is taken on the way, "95" is not.
       {"tilt 95", "eTilt", "95", false, tilt, "9"},
       {"tilt -91", "eTilt", "-91", false, tilt, "-9"},

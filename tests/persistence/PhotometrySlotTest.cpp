@@ -277,10 +277,11 @@ TEST(OpenHistoryEntry, OpensTheEntryOrSaysItsFileIsGone) {
   TempFolder folder;
   WriteText(folder / "Hall.KRV", "[Project]\nName=Hall\n");
   ProjectModel m;
+  m.Name = "Current";
   const Status gone = OpenHistoryEntry(m, "&2: " + folder / "Gone.KRV");
   ASSERT_FALSE(gone.ok);
   EXPECT_EQ(gone.message.text, "File " + folder / "Gone.KRV" + " does not exist!");
-  EXPECT_EQ(m.Name, "New Project");
+  EXPECT_EQ(m.Name, "Current");
 
   ASSERT_TRUE(OpenHistoryEntry(m, "&1: " + folder / "Hall.KRV").ok);
   EXPECT_EQ(m.Name, "Hall");
