@@ -3,8 +3,10 @@
 #include "app/editors/PointByPointEditor.h"
 #include "app/indoor/QuickLayoutDialog.h"
 #include "app/indoor/RoomDialog.h"
+#include "app/widgets/FieldConversion.h"
 #include "app/widgets/MessageBoxes.h"
 #include "engine/core/ProjectModel.h"
+#include "engine/indoor/IndoorCalculation.h"
 
 namespace veltaro::app {
 
@@ -23,7 +25,7 @@ bool RunIndoorDialogs(QWidget* parent, ProjectModel& model, const IesFileChooser
   }
   // Said before any progress window appears: there is nothing to calculate.
   if (model.List(quick ? CalcKind::IndoorQuick : CalcKind::IndoorPointByPoint).Count < 1) {
-    ShowInformation(parent, QStringLiteral("No Luminaires in Room!"));
+    ShowInformation(parent, EngineText(kNoLuminairesInRoom));
     return false;
   }
   return true;

@@ -6,6 +6,7 @@
 #include "app/outdoor/OutdoorTypeDialog.h"
 #include "app/outdoor/RoadwayDialog.h"
 #include "app/outdoor/SportsFieldDialog.h"
+#include "app/widgets/FieldConversion.h"
 #include "app/widgets/MessageBoxes.h"
 #include "engine/core/ProjectModel.h"
 #include "engine/outdoor/OutdoorCalculation.h"
@@ -66,7 +67,7 @@ bool RunOutdoorDialogs(QWidget* parent, ProjectModel& model, const IesFileChoose
   }
   // Said before any progress window appears: there is nothing to calculate.
   if (model.List(OutdoorKindOf(model)).Count < 1) {
-    ShowInformation(parent, QStringLiteral("No Luminaires in Outdoor Project!"));
+    ShowInformation(parent, EngineText(kNoLuminairesOutdoor));
     return false;
   }
   return true;

@@ -4,19 +4,14 @@
 #include <string>
 
 #include "engine/core/DecimalText.h"
+#include "engine/core/TextRoutines.h"
 
 namespace veltaro {
 
 namespace {
 
-std::string_view Trimmed(std::string_view t) {
-  while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
-  while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
-  return t;
-}
-
 std::optional<Message> Read(std::string_view text, std::string_view field, float& out) {
-  const auto v = ParseDecimalText(Trimmed(text));
+  const auto v = ParseDecimalText(TrimBlanks(text));
   if (!v)
     return Message::Error("The " + std::string(field) + " \"" + std::string(text) +
                           "\" is not a number.  Please enter it in metres, for example 4.5.");
