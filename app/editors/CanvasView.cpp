@@ -43,9 +43,4 @@ void CanvasView::mouseMoveEvent(QMouseEvent* event) {
   Q_EMIT Moved(event->position().toPoint());
 }
 
-void CanvasView::leaveEvent(QEvent* event) {
-  QWidget::leaveEvent(event);
-  Q_EMIT Left();
-}
-
 }  // namespace veltaro::app

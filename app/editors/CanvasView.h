@@ -13,7 +13,7 @@ namespace veltaro::app {
 
 // A drawing area whose picture an editor draws on the engine's Canvas, in the widget's own
 // (device-independent) pixels, so that the plan keeps its size on a high-density screen and is
-// drawn sharply there. Every press, move and the pointer leaving are passed on in those pixels.
+// drawn sharply there. Every press and move is passed on in those pixels.
 class CanvasView : public QWidget {
   Q_OBJECT
 
@@ -26,7 +26,6 @@ class CanvasView : public QWidget {
  Q_SIGNALS:
   void Pressed(Qt::MouseButton button, QPoint pos);
   void Moved(QPoint pos);
-  void Left();
   void Resized();
 
  protected:
@@ -34,7 +33,6 @@ class CanvasView : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
-  void leaveEvent(QEvent* event) override;
 
  private:
   Painter painter_;

@@ -48,7 +48,6 @@ class PlacementTable : public QWidget {
   // The placement of row n is gone and the later ones have moved up: the last row goes, and the
   // selection follows. The caller refreshes the texts of rows n and after.
   void RemoveRow(int n);
-  void RemoveAllRows();
   // A row waiting to be deleted sends nothing that counts.
   bool HasRow(int n) const { return n >= 1 && n <= RowCount(); }
 
@@ -72,7 +71,6 @@ class PlacementTable : public QWidget {
   // Rows picked by clicking their numbers (Ctrl and Shift as in lists), for Delete.
   void SetRowsSelectable(bool selectable) { selectable_ = selectable; }
   const RowSelection& Selection() const { return selection_; }
-  void ClearSelection();
 
  Q_SIGNALS:
   void Edited(int n, int column);    // the user changed the text

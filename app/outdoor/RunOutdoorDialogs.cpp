@@ -32,7 +32,7 @@ bool RunOutdoorDialogs(QWidget* parent, ProjectModel& model, const IesFileChoose
     OutdoorTypeDialog type(model, parent);
     if (type.exec() != QDialog::Accepted) return false;
   }
-  switch (model.OutDoorType) {
+  switch (KnownOutdoorType(model.OutDoorType)) {
     case OutdoorType::SportsField: {
       SportsFieldDialog sports(model, parent);
       if (sports.exec() != QDialog::Accepted) return false;
@@ -44,11 +44,11 @@ bool RunOutdoorDialogs(QWidget* parent, ProjectModel& model, const IesFileChoose
     case OutdoorType::BuildingExterior:
       if (!RunAreaDialog(parent, model, true)) return false;
       break;
-    default:
+    case OutdoorType::CustomArea:
       if (!RunAreaDialog(parent, model, false)) return false;
       break;
   }
-  switch (model.OutDoorType) {
+  switch (KnownOutdoorType(model.OutDoorType)) {
     case OutdoorType::Roadway: {
       RoadwayDialog roadway(model, chooseIesFile, parent);
       if (roadway.exec() != QDialog::Accepted) return false;
@@ -59,7 +59,8 @@ bool RunOutdoorDialogs(QWidget* parent, ProjectModel& model, const IesFileChoose
       if (editor.exec() != QDialog::Accepted) return false;
       break;
     }
-    default: {
+    case OutdoorType::SportsField:
+    case OutdoorType::CustomArea: {
       OutdoorPlacementEditor editor(model, chooseIesFile, parent);
       if (editor.exec() != QDialog::Accepted) return false;
       break;

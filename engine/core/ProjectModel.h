@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Assert.h"
 #include "engine/core/CalcKind.h"
 #include "engine/core/CodedValues.h"
 #include "engine/core/IESFileData.h"
@@ -17,10 +18,16 @@ namespace veltaro {
 class PhotometrySlots {
  public:
   static constexpr int kCount = 34;
-  IESFileData& operator[](int slot) { return slots_[static_cast<size_t>(slot - 1)]; }
-  const IESFileData& operator[](int slot) const { return slots_[static_cast<size_t>(slot - 1)]; }
+  IESFileData& operator[](int slot) { return slots_[Index(slot)]; }
+  const IESFileData& operator[](int slot) const { return slots_[Index(slot)]; }
 
  private:
+  // Slot numbers come from the kinds' tables and from placements the readers have checked.
+  static size_t Index(int slot) {
+    VELTARO_ASSERT(slot >= 1 && slot <= kCount);
+    return static_cast<size_t>(slot - 1);
+  }
+
   std::array<IESFileData, kCount> slots_{};
 };
 

@@ -153,10 +153,8 @@ class FastSource {
   bool EndGroup() { return reader_.SkipRestOfLine(); }
   // After the last candela row: whatever follows (END lines, Ctrl-Z, surplus tokens) is ignored.
   void EndLast() { reader_.DiscardRestOfLine(); }
-  // A well-formed number the file cannot mean (beyond single precision, counts beyond the
-  // capacity): the file is bad. Handing it to the slow reader would be worse than useless, as
-  // that one splits exponents (1e39 would read as 1 and 39) and could misread it silently.
-  void Reject() { rejected_ = true; }
+  // Refused numbers are final: handing the file to the slow reader would be worse than useless,
+  // as that one splits exponents (1e39 would read as 1 and 39) and could misread it silently.
   bool Rejected() const { return rejected_; }
   // Numbers no luminaire can have (a negative intensity): final for both readers, with the reason.
   void Refuse(std::string reason) {
@@ -204,7 +202,6 @@ class SlowSource {
   // Line structure does not matter to the slow reader.
   bool EndGroup() { return true; }
   void EndLast() {}
-  void Reject() {}  // every failure of the slow reader is final anyway
   void Refuse(std::string reason) {
     if (reason_.empty()) reason_ = std::move(reason);
   }
