@@ -109,7 +109,7 @@ std::string AsciiUpperCase(std::string_view text) {
   return upper;
 }
 
-std::string StripTrailingBackslash(std::string_view path) {
+std::string StripTrailingSeparator(std::string_view path) {
   if (!path.empty() && (path.back() == '\\' || path.back() == '/')) path.remove_suffix(1);
   return std::string(path);
 }

@@ -15,7 +15,7 @@ std::string FormatThreeFiguresShort(double x);
 std::string FormatTwoFigures(double x);
 
 // The path without a trailing path separator ('/' here, and '\' from Windows projects).
-std::string StripTrailingBackslash(std::string_view path);
+std::string StripTrailingSeparator(std::string_view path);
 
 // The text without the `blanks` at either end; a line's blanks are spaces and tabs unless its
 // format counts more.

@@ -14,7 +14,7 @@ std::string HistoryEntryPath(std::string_view caption) {
   return caption.size() > 4 ? std::string(caption.substr(4)) : std::string();
 }
 
-HistoryCaptions FileMenuUpdate(const HistoryCaptions& captions, std::string_view cur) {
+HistoryCaptions PushRecentProject(const HistoryCaptions& captions, std::string_view cur) {
   if (cur.empty()) return captions;
   std::array<std::string, 4> p;
   for (size_t k = 0; k < 4; ++k) p[k] = HistoryEntryPath(captions[k]);

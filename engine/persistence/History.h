@@ -17,6 +17,7 @@ std::string HistoryEntryPath(std::string_view caption);
 // Puts `projectFileName` at the top of the history: a path already listed moves up and the ones
 // above it move down one; a new path pushes the others down and the fourth one out. Paths are
 // compared exactly, letter case included. An empty path changes nothing.
-HistoryCaptions FileMenuUpdate(const HistoryCaptions& captions, std::string_view projectFileName);
+HistoryCaptions PushRecentProject(const HistoryCaptions& captions,
+                                  std::string_view projectFileName);
 
 }  // namespace veltaro

@@ -87,7 +87,7 @@ bool LocateMissingIESFile(ProjectModel& model, int n, const ProjectReadHooks& ho
 
   // An empty working folder is no folder: looking at the root instead would be a guess.
   if (!model.PathToIESFiles.empty()) {
-    const std::string folder = StripTrailingBackslash(model.PathToIESFiles);
+    const std::string folder = StripTrailingSeparator(model.PathToIESFiles);
     const std::string found = FindInFolder(folder.empty() ? "/" : folder, fileName);
     if (!found.empty()) {
       slot.FileName = found;

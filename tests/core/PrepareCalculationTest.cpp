@@ -8,13 +8,13 @@
 namespace veltaro {
 namespace {
 
-using test::Append;
-using test::Lum;
-using test::NewModel;
+using testing::Append;
+using testing::Lum;
+using testing::NewModel;
 
 // A slot that holds a file, as far as the preparation can tell.
 void GiveFile(ProjectModel& model, int slot) {
-  model.Slots[slot] = test::RotationalTable();
+  model.Slots[slot] = testing::RotationalTable();
   model.Slots[slot].FileName = "/lum" + std::to_string(slot) + ".ies";
 }
 
@@ -104,7 +104,7 @@ TEST(RunCalculation, NoLuminairesAndNoLightCarryTheirReasons) {
             Refusal::NoLuminaires);
 
   Append(model->List(CalcKind::CustomArea), Lum(500, 500, 8, 0, 0, 27));  // far off the area
-  model->Slots[27] = test::RotationalTable(60.0);
+  model->Slots[27] = testing::RotationalTable(60.0);
   model->Slots[27].FileName = "/narrow.ies";
   Result<CalculationResult> dark = RunCalculation(*model, CalcKind::CustomArea, 0, progress, 1);
   ASSERT_FALSE(dark.ok());

@@ -69,11 +69,11 @@ TEST(NumberFormatters, SmallNegativesShowNoMinusZero) {
   EXPECT_EQ(FormatTwoFigures(-0.4), "-0.40");
 }
 
-TEST(StripTrailingBackslash, RemovesOneTrailingSeparator) {
-  EXPECT_EQ(StripTrailingBackslash("C:\\IES\\"), "C:\\IES");
-  EXPECT_EQ(StripTrailingBackslash("/home/ies/"), "/home/ies");
-  EXPECT_EQ(StripTrailingBackslash("/home/ies"), "/home/ies");
-  EXPECT_EQ(StripTrailingBackslash(""), "");
+TEST(StripTrailingSeparator, RemovesOneTrailingSeparator) {
+  EXPECT_EQ(StripTrailingSeparator("C:\\IES\\"), "C:\\IES");
+  EXPECT_EQ(StripTrailingSeparator("/home/ies/"), "/home/ies");
+  EXPECT_EQ(StripTrailingSeparator("/home/ies"), "/home/ies");
+  EXPECT_EQ(StripTrailingSeparator(""), "");
 }
 
 TEST(TrimBlanks, DropsTheGivenBlanksAtBothEndsOnly) {

@@ -17,7 +17,7 @@
 namespace veltaro {
 namespace {
 
-using test::Lum;
+using testing::Lum;
 
 // Four types in a 9 m x 7 m room: split and unsplit openings, orientations, a range of heights.
 std::unique_ptr<ProjectModel> OfficeRoom(int luminaires) {
@@ -27,17 +27,17 @@ std::unique_ptr<ProjectModel> OfficeRoom(int luminaires) {
   model->CeilingHeight = 3.0f;
   model->WorkPlaneHeight = 0.8f;
   model->MaintainanceFactor = 0.85f;
-  model->Slots[1] = test::AsymmetricLuminaire(1.2f, 0.3f);
-  model->Slots[2] = test::AsymmetricLuminaire(0.6f, 0.6f);
-  model->Slots[3] = test::NarrowDownlight();
-  model->Slots[4] = test::AsymmetricLuminaire(0.2f, 1.5f);
+  model->Slots[1] = testing::AsymmetricLuminaire(1.2f, 0.3f);
+  model->Slots[2] = testing::AsymmetricLuminaire(0.6f, 0.6f);
+  model->Slots[3] = testing::NarrowDownlight();
+  model->Slots[4] = testing::AsymmetricLuminaire(0.2f, 1.5f);
   std::vector<LuminairePlacement> lums;
   for (int k = 0; k < luminaires; ++k)
     lums.push_back(Lum(0.4f + 0.29f * static_cast<float>((k * 7) % 30),
                        0.3f + 0.21f * static_cast<float>((k * 11) % 31),
                        2.6f + 0.1f * static_cast<float>(k % 4),
                        static_cast<std::uint8_t>(1 + k % 4), 23.0f * static_cast<float>(k)));
-  test::SetList(*model, CalcKind::IndoorPointByPoint, lums);
+  testing::SetList(*model, CalcKind::IndoorPointByPoint, lums);
   return model;
 }
 
@@ -62,7 +62,7 @@ TEST(RunIndoorSequence, DirectGridPlusEachSlotsReflectionsThenStatistics) {
   model->xCalcs = 60;
   model->yCalcs = 40;
   const PlacementList& list = model->List(CalcKind::IndoorPointByPoint);
-  test::RecordingProgress progress;
+  testing::RecordingProgress progress;
   const auto r = RunIndoorSequence(*model, false, progress);
   ASSERT_TRUE(r.ok()) << r.message().text;
   EXPECT_EQ(r->Kind, CalcKind::IndoorPointByPoint);
@@ -107,7 +107,7 @@ TEST(RunIndoorSequence, DirectCalcsOnlySkipsTheReflections) {
   model->DirectCalcsOnly = true;
   model->xCalcs = 50;
   model->yCalcs = 50;
-  test::RecordingProgress progress;
+  testing::RecordingProgress progress;
   const auto r = RunIndoorSequence(*model, false, progress);
   ASSERT_TRUE(r.ok());
   auto direct = std::make_unique<LuxGrid>();
@@ -121,11 +121,11 @@ TEST(RunIndoorSequence, DirectCalcsOnlySkipsTheReflections) {
 
 TEST(RunIndoorSequence, SkippedSlotsLeaveTheirQuarterOfTheGauge) {
   auto model = OfficeRoom(0);
-  test::SetList(*model, CalcKind::IndoorPointByPoint,
-                {Lum(2, 2, 2.8f, 1), Lum(6, 5, 2.8f, 3), Lum(4, 3, 2.8f, 1)});
+  testing::SetList(*model, CalcKind::IndoorPointByPoint,
+                   {Lum(2, 2, 2.8f, 1), Lum(6, 5, 2.8f, 3), Lum(4, 3, 2.8f, 1)});
   model->xCalcs = 20;
   model->yCalcs = 20;
-  test::RecordingProgress progress;
+  testing::RecordingProgress progress;
   ASSERT_TRUE(RunIndoorSequence(*model, false, progress).ok());
   const auto p = progress.PercentsOf("Calculating Inter-Reflections");
   ASSERT_FALSE(p.empty());
@@ -136,7 +136,7 @@ TEST(RunIndoorSequence, SkippedSlotsLeaveTheirQuarterOfTheGauge) {
 
 TEST(RunIndoorSequence, NonConformingTypeIsReportedAndTheGridStillReturned) {
   auto model = OfficeRoom(8);
-  model->Slots[3] = test::TenDegreeTable();
+  model->Slots[3] = testing::TenDegreeTable();
   model->xCalcs = 30;
   model->yCalcs = 30;
   NoProgress progress;
@@ -153,7 +153,7 @@ TEST(RunIndoorSequence, NonConformingTypeIsReportedAndTheGridStillReturned) {
 
 TEST(RunIndoorSequence, QuickLayoutUsesSlotFiveAndFillsTheGauge) {
   auto model = std::make_unique<ProjectModel>();
-  model->Slots[5] = test::AsymmetricLuminaire(0.6f, 0.6f);
+  model->Slots[5] = testing::AsymmetricLuminaire(0.6f, 0.6f);
   model->xCalcs = 40;
   model->yCalcs = 60;
   QuickLayoutState s;
@@ -164,7 +164,7 @@ TEST(RunIndoorSequence, QuickLayoutUsesSlotFiveAndFillsTheGauge) {
   model->List(CalcKind::IndoorQuick) =
       QuickLayoutPlacements(s, model->RoomWidth, model->RoomLength, model->CeilingHeight);
 
-  test::RecordingProgress progress;
+  testing::RecordingProgress progress;
   const auto r = RunIndoorSequence(*model, true, progress);
   ASSERT_TRUE(r.ok());
   EXPECT_EQ(r->Kind, CalcKind::IndoorQuick);
@@ -185,7 +185,7 @@ TEST(RunIndoorSequence, QuickLayoutGridEqualsThePointByPointGridOfTheSameLuminai
   auto model = std::make_unique<ProjectModel>();
   model->xCalcs = 30;
   model->yCalcs = 45;
-  model->Slots[5] = test::AsymmetricLuminaire(1.2f, 0.3f);
+  model->Slots[5] = testing::AsymmetricLuminaire(1.2f, 0.3f);
   model->Slots[1] = model->Slots[5];
   QuickLayoutState s;
   s.Count = 4;
@@ -199,7 +199,7 @@ TEST(RunIndoorSequence, QuickLayoutGridEqualsThePointByPointGridOfTheSameLuminai
     same.push_back(quick[k]);
     same.back().Type = 1;
   }
-  test::SetList(*model, CalcKind::IndoorPointByPoint, same);
+  testing::SetList(*model, CalcKind::IndoorPointByPoint, same);
   ASSERT_EQ(model->Counts[5], 1);  // the quick layout's estimate stays per luminaire
 
   NoProgress progress;
@@ -232,7 +232,7 @@ TEST(RunIndoorSequence, RefusalsAndCancel) {
   model->xCalcs = 100;
   model->yCalcs = 100;
   for (int after : {0, 10, 103}) {  // before, during the grid, during the reflections
-    test::RecordingProgress cancelling(after);
+    testing::RecordingProgress cancelling(after);
     const auto r = RunIndoorSequence(*model, false, cancelling, 4);
     ASSERT_FALSE(r.ok()) << after;
     EXPECT_EQ(r.message().text, CalculationCancelledMessage().text);

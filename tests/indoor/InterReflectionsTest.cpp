@@ -11,7 +11,7 @@
 namespace veltaro {
 namespace {
 
-using test::Lum;
+using testing::Lum;
 
 struct WeightCase {
   int i, j, xCalcs, yCalcs;
@@ -103,9 +103,9 @@ TEST(ComputeExitanceCoefficients, ReflectanceOfOneStaysFinite) {
 // A room of 4 m x 6 m with 2 luminaires of type 1 under the default reflectances.
 std::unique_ptr<ProjectModel> TwoUniformSources() {
   auto model = std::make_unique<ProjectModel>();
-  model->Slots[1] = test::UniformSource();
+  model->Slots[1] = testing::UniformSource();
   model->MaintainanceFactor = 0.8f;
-  test::SetList(*model, CalcKind::IndoorPointByPoint, {Lum(1, 2, 2.5f, 1), Lum(3, 4, 2.5f, 1)});
+  testing::SetList(*model, CalcKind::IndoorPointByPoint, {Lum(1, 2, 2.5f, 1), Lum(3, 4, 2.5f, 1)});
   return model;
 }
 
@@ -140,12 +140,12 @@ TEST(AddInterReflections, ZeroReflectancesOrNoLuminairesLeaveTheGridUnchanged) {
   auto dark = TwoUniformSources();
   dark->CeilingReflectance = dark->WallsReflectance = dark->FloorReflectance = 0.0f;
   auto none = TwoUniformSources();
-  none->Slots[2] = test::UniformSource();  // a file, but no luminaire of type 2
+  none->Slots[2] = testing::UniformSource();  // a file, but no luminaire of type 2
 
   for (auto [model, slot] : {std::pair{dark.get(), 1}, std::pair{none.get(), 2}}) {
     auto grid = std::make_unique<LuxGrid>(*base);
     std::vector<Message> warnings;
-    test::RecordingProgress progress;
+    testing::RecordingProgress progress;
     ASSERT_TRUE(AddInterReflections(*model, slot, 40, 30, *grid, warnings, progress));
     for (int j = 0; j < 30; ++j)
       EXPECT_EQ(std::memcmp(grid->Row(j), base->Row(j), 40 * sizeof(float)), 0) << slot;
@@ -158,8 +158,8 @@ TEST(AddInterReflections, ZeroReflectancesOrNoLuminairesLeaveTheGridUnchanged) {
 
 TEST(AddInterReflections, NonConformingFileGetsItsMessageAndAddsNothing) {
   auto model = TwoUniformSources();
-  model->Slots[3] = test::TenDegreeTable();
-  test::SetList(*model, CalcKind::IndoorPointByPoint, {Lum(1, 2, 2.5f, 3)});
+  model->Slots[3] = testing::TenDegreeTable();
+  testing::SetList(*model, CalcKind::IndoorPointByPoint, {Lum(1, 2, 2.5f, 3)});
   auto grid = std::make_unique<LuxGrid>();
   std::vector<Message> warnings;
   NoProgress progress;

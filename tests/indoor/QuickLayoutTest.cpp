@@ -121,7 +121,7 @@ std::unique_ptr<ProjectModel> FlatRoom() {
   model->MaintainanceFactor = 0.8f;
   model->xCalcs = 10;
   model->yCalcs = 10;
-  model->Slots[5] = test::UniformSource();
+  model->Slots[5] = testing::UniformSource();
   return model;
 }
 
@@ -150,7 +150,7 @@ TEST(QuickEstimate, DirectAndReflectedParts) {
 
 TEST(QuickEstimate, DirectCalcsOnlyRaisesTheCountForTheSameLux) {
   auto model = std::make_unique<ProjectModel>();
-  model->Slots[5] = test::AsymmetricLuminaire();
+  model->Slots[5] = testing::AsymmetricLuminaire();
   const double withReflections = QuickEstimate(*model, 5).value();
   model->DirectCalcsOnly = true;
   const double directOnly = QuickEstimate(*model, 5).value();
@@ -178,7 +178,7 @@ TEST(QuickEstimate, AnEstimateBeyondTheRangeOfANumberIsRefused) {
 
 TEST(QuickEstimate, NonConformingFileCannotBeUsed) {
   auto model = std::make_unique<ProjectModel>();
-  model->Slots[5] = test::TenDegreeTable();
+  model->Slots[5] = testing::TenDegreeTable();
   const Result<double> r = QuickEstimate(*model, 5);
   ASSERT_FALSE(r.ok());
   EXPECT_EQ(r.message().text,

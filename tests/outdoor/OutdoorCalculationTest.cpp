@@ -16,7 +16,7 @@
 namespace veltaro {
 namespace {
 
-using test::Lum;
+using testing::Lum;
 
 class RecordingProgress : public ProgressSink {
  public:
@@ -36,12 +36,12 @@ void ExpectSameGrid(const LuxGrid& a, const LuxGrid& b, int nx, int ny) {
 }
 
 TEST(RunOutdoorSequence, CustomAreaGivesTheGridItsStatisticsAndCaption) {
-  auto model = test::NewModel(20, 15);
+  auto model = testing::NewModel(20, 15);
   model->Custom = {40.0f, 30.0f};
-  model->Slots[27] = test::RotationalTable();
+  model->Slots[27] = testing::RotationalTable();
   PlacementList& list = model->List(CalcKind::CustomArea);
-  test::Append(list, Lum(10, 10, 8, 0, 0, 27));
-  test::Append(list, Lum(30, 25, 8, 0, 0, 27));
+  testing::Append(list, Lum(10, 10, 8, 0, 0, 27));
+  testing::Append(list, Lum(30, 25, 8, 0, 0, 27));
   RecordingProgress progress;
   const Result<CalculationResult> r =
       RunOutdoorSequence(*model, {CalcKind::CustomArea, nullptr}, progress);
@@ -69,9 +69,9 @@ TEST(RunOutdoorSequence, CustomAreaGivesTheGridItsStatisticsAndCaption) {
 }
 
 TEST(RunOutdoorSequence, RefusalsCarryTheirTexts) {
-  auto model = test::NewModel(10, 10);
+  auto model = testing::NewModel(10, 10);
   model->Custom = {20.0f, 20.0f};
-  model->Slots[27] = test::RotationalTable(10);  // lights only 10 degrees around nadir
+  model->Slots[27] = testing::RotationalTable(10);  // lights only 10 degrees around nadir
   NoProgress progress;
   const OutdoorRequest custom{CalcKind::CustomArea, nullptr};
 
@@ -81,14 +81,14 @@ TEST(RunOutdoorSequence, RefusalsCarryTheirTexts) {
   EXPECT_EQ(r.message().kind, MessageKind::Information);
 
   // Far outside the area: every point is more than 10 degrees off the downward axis.
-  test::Append(model->List(CalcKind::CustomArea), Lum(200, 200, 10, 0, 0, 27));
+  testing::Append(model->List(CalcKind::CustomArea), Lum(200, 200, 10, 0, 0, 27));
   r = RunOutdoorSequence(*model, custom, progress);
   ASSERT_FALSE(r.ok());
   EXPECT_EQ(r.message().text, "No light on target area.  Check luminaire placement!");
   EXPECT_EQ(r.message().kind, MessageKind::Error);
 
   // A single lit point is enough.
-  test::Append(model->List(CalcKind::CustomArea), Lum(1, 1, 10, 0, 0, 27));
+  testing::Append(model->List(CalcKind::CustomArea), Lum(1, 1, 10, 0, 0, 27));
   EXPECT_TRUE(RunOutdoorSequence(*model, custom, progress).ok());
 
   for (auto [nx, ny] : {std::pair{0, 10}, std::pair{10, 501}, std::pair{-3, 10}}) {
@@ -107,17 +107,17 @@ TEST(RunOutdoorSequence, RefusalsCarryTheirTexts) {
 
   // Right above a grid point at 1e-20 m: I / h^2 is beyond single precision.
   model->List(CalcKind::CustomArea).Count = 2;
-  test::Append(model->List(CalcKind::CustomArea), Lum(5, 5, 1e-20f, 0, 0, 27));
+  testing::Append(model->List(CalcKind::CustomArea), Lum(5, 5, 1e-20f, 0, 0, 27));
   r = RunOutdoorSequence(*model, custom, progress);
   ASSERT_FALSE(r.ok());
   EXPECT_EQ(r.message().text, IlluminanceBeyondRangeMessage().text);
 }
 
 TEST(RunOutdoorSequence, CancelledRunsReportSo) {
-  auto model = test::NewModel(10, 10);
+  auto model = testing::NewModel(10, 10);
   model->Custom = {20.0f, 20.0f};
-  model->Slots[27] = test::RotationalTable();
-  test::Append(model->List(CalcKind::CustomArea), Lum(5, 5, 10, 0, 0, 27));
+  model->Slots[27] = testing::RotationalTable();
+  testing::Append(model->List(CalcKind::CustomArea), Lum(5, 5, 10, 0, 0, 27));
   RecordingProgress progress;
   progress.cancel = true;
   const Result<CalculationResult> r =
@@ -127,10 +127,10 @@ TEST(RunOutdoorSequence, CancelledRunsReportSo) {
 }
 
 TEST(RunOutdoorSequence, SportsFieldsUseTheWholeFieldOrTheChosenCourt) {
-  auto model = test::NewModel(10, 10);
+  auto model = testing::NewModel(10, 10);
   model->TennisNumCourts = 3;
-  model->Slots[6] = test::RotationalTable();
-  test::Append(model->List(CalcKind::Tennis), Lum(15, 20, 12, 0, 0, 6));
+  model->Slots[6] = testing::RotationalTable();
+  testing::Append(model->List(CalcKind::Tennis), Lum(15, 20, 12, 0, 0, 6));
   NoProgress progress;
   int asked = 0;
   std::vector<std::string> items;
@@ -165,13 +165,13 @@ TEST(RunOutdoorSequence, SportsFieldsUseTheWholeFieldOrTheChosenCourt) {
 TEST(RunOutdoorSequence, TheDialogsAreaIsCalculatedAsItIs) {
   // The dialogs chose the bottom one of three courts; the run must neither ask again nor fall
   // back to what the project would give.
-  auto model = test::NewModel(10, 10);
+  auto model = testing::NewModel(10, 10);
   model->OutDoorType = OutdoorType::SportsField;
   model->SportsType = SportsType::Tennis;
   model->TennisNumCourts = 3;
   model->SportsCalcCBA = true;
-  model->Slots[6] = test::RotationalTable();
-  test::Append(model->List(CalcKind::Tennis), Lum(15, 20, 12, 0, 0, 6));
+  model->Slots[6] = testing::RotationalTable();
+  testing::Append(model->List(CalcKind::Tennis), Lum(15, 20, 12, 0, 0, 6));
   model->GridOriginX = 3.3f;
   model->GridOriginY = 3.6f;
   model->GridWidth = 23.4f;
@@ -195,8 +195,8 @@ TEST(RunOutdoorSequence, TheDialogsAreaIsCalculatedAsItIs) {
 }
 
 TEST(RunOutdoorSequence, RoadwayAndWallUseTheirOwnEngines) {
-  auto model = test::NewModel(26, 26);
-  model->Slots[kRoadwaySlot] = test::CompassTable();
+  auto model = testing::NewModel(26, 26);
+  model->Slots[kRoadwaySlot] = testing::CompassTable();
   model->RoadWay.Arrangement = RoadwayArrangement::CrossRoad;
   model->RoadWay.Tilt = 10.0f;
   const Result<PlacementList> generated = GenerateRoadwayPlacements(model->RoadWay);
@@ -214,8 +214,8 @@ TEST(RunOutdoorSequence, RoadwayAndWallUseTheirOwnEngines) {
   ExpectSameGrid(*r->Grid, direct, 26, 26);
 
   model->Building = {20.0f, 12.0f, true, true};
-  model->Slots[31] = test::FloodTable(80, 10);
-  test::Append(model->List(CalcKind::BuildingExterior), Lum(10, 8, 1, 0, 60, 31));
+  model->Slots[31] = testing::FloodTable(80, 10);
+  testing::Append(model->List(CalcKind::BuildingExterior), Lum(10, 8, 1, 0, 60, 31));
   r = RunOutdoorSequence(*model, {CalcKind::BuildingExterior, nullptr}, progress);
   ASSERT_TRUE(r.ok());
   EXPECT_EQ(r->CalcCaption, "Building Exterior (Outdoor)");
@@ -227,7 +227,7 @@ TEST(RunOutdoorSequence, RoadwayAndWallUseTheirOwnEngines) {
 }
 
 TEST(OutdoorKindOf, FollowsTheOutdoorChoice) {
-  auto model = test::NewModel(10, 10);
+  auto model = testing::NewModel(10, 10);
   model->OutDoorType = FromCode<OutdoorType>(0);
   model->SportsType = SportsType::Basketball;
   EXPECT_EQ(OutdoorKindOf(*model), CalcKind::Basketball);

@@ -123,7 +123,7 @@ TEST(SetCourtBoundaryArea, UnansweredOrOddChoicesTakeTheFirstItem) {
 }
 
 TEST(SetOutdoorCalculationArea, CourtBoundaryOnlyForSportsFields) {
-  auto model = test::NewModel(10, 10);
+  auto model = testing::NewModel(10, 10);
   model->OutdoorAreaWidth = 30.0f;
   model->OutdoorAreaLength = 46.8f;
   model->SportsType = SportsType::Tennis;

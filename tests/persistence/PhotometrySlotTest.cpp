@@ -149,8 +149,8 @@ TEST(LocateMissingIESFile, FindsFilesBesideTheProjectWithoutAPrompt) {
 // EULUMDAT files are found as IES files are, and the project's reader reads them by their content.
 TEST(LocateMissingIESFile, FindsEulumdatFilesTheSameWay) {
   TempFolder folder;
-  WriteText(folder / "PANEL.LDT", test::LdtText(test::LdtContent{}));
-  WriteText(folder / "renamed.ies", test::LdtText(test::LdtContent{}));
+  WriteText(folder / "PANEL.LDT", testing::LdtText(testing::LdtContent{}));
+  WriteText(folder / "renamed.ies", testing::LdtText(testing::LdtContent{}));
   WriteText(folder / "p.KRV", SlotLines(1, "C:\\Lighting\\LDT\\panel.ldt", "500") +
                                   SlotLines(2, "/elsewhere/renamed.ies", "1000"));
   ProjectModel m;

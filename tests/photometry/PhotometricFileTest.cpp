@@ -20,7 +20,7 @@ const std::string kIes1986 =
     "100 50 0\n";
 
 std::string Ldt() {
-  return test::LdtText(test::LdtContent{});
+  return testing::LdtText(testing::LdtContent{});
 }
 
 TEST(PhotometricFormat, TheContentDecidesAndTheNameOnlyWhenTheContentCannot) {

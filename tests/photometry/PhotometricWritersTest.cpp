@@ -18,8 +18,8 @@
 namespace veltaro {
 namespace {
 
-using test::LdtContent;
-using test::LdtText;
+using testing::LdtContent;
+using testing::LdtText;
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -107,7 +107,7 @@ TEST(PhotometricWriters, EulumdatToIesAndBackKeepsEveryAngleAndIntensity) {
     EXPECT_EQ(last.NumLamps, 2);
     EXPECT_FLOAT_EQ(last.LumensPerLamp, 3325.0f);
     // The gamma angles and intensities are the last words of both files.
-    const size_t count = static_cast<size_t>(s.ng) * (1 + test::StoredPlaneCount(isym, s.mc));
+    const size_t count = static_cast<size_t>(s.ng) * (1 + testing::StoredPlaneCount(isym, s.mc));
     const std::vector<std::string> a = Words(original, 0);
     const std::vector<std::string> b = Words(ldt.value(), 0);
     ASSERT_GE(b.size(), count);

@@ -16,7 +16,7 @@
 #include "engine/indoor/IndoorGrid.h"
 #include "engine/photometry/PointIlluminance.h"
 
-namespace veltaro::test {
+namespace veltaro::testing {
 
 // A Type C table built in code; `candela(v, h)` gives the intensity at vertical angle v and
 // horizontal angle h in degrees.
@@ -195,4 +195,4 @@ inline double MaxRelativeDifference(const LuxGrid& a, const LuxGrid& b, int xCal
   return maxValue > 0.0 ? maxDiff / maxValue : maxDiff;
 }
 
-}  // namespace veltaro::test
+}  // namespace veltaro::testing
