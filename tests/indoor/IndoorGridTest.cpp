@@ -61,8 +61,8 @@ TEST_P(IndoorSplitTest, PartSourcesAndWeights) {
   testing::SetList(*model, CalcKind::IndoorPointByPoint, {p});
 
   const IndoorSplit split = SplitLuminaire(model->Slots[1], p, c.ceiling, c.workPlane);
-  EXPECT_EQ(split.Sources, c.sources);
-  EXPECT_DOUBLE_EQ(split.Weight * split.Sources, 1.0);
+  EXPECT_EQ(split.sources, c.sources);
+  EXPECT_DOUBLE_EQ(split.weight * split.sources, 1.0);
 
   // 20 x 30 cells of 0.2 m: the cell centres near the luminaire lie 0.1 m and 0.3 m away, where
   // a split by a few centimetres changes the illuminance by far more than the tolerance.

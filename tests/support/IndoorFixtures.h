@@ -159,14 +159,14 @@ void LiteralIndoorRows(const ProjectModel& model, const PlacementList& list, int
         const double Y = p.y - y;
         auto E = [&](double a, double b) -> double { return point(s, p, a, b); };
         double c = 0.0;
-        if (split.Sources == 4)
+        if (split.sources == 4)
           c = E(X - split.dX, Y - split.dY) + E(X - split.dX, Y + split.dY) +
               E(X + split.dX, Y - split.dY) + E(X + split.dX, Y + split.dY);
-        else if (split.Sources == 2)
+        else if (split.sources == 2)
           c = E(X - split.dX, Y - split.dY) + E(X + split.dX, Y + split.dY);
         else
           c = E(X, Y);
-        cell = static_cast<float>(cell + split.Weight * c);
+        cell = static_cast<float>(cell + split.weight * c);
       }
       grid.At(j, i) = cell;
     }
