@@ -1,5 +1,7 @@
 #include "engine/diagrams/GridInterpolation.h"
 
+#include "engine/core/Assert.h"
+
 namespace veltaro {
 
 namespace {
@@ -15,16 +17,25 @@ int CellIndex(double position, int count) {
 
 }  // namespace
 
+double InterpolateCell(const GridView& grid, int row, int column, double across, double down,
+                       GridCorner corner) {
+  VELTARO_ASSERT(row >= 0 && row < grid.ny && column >= 0 && column < grid.nx);
+  const bool atCorner = corner == GridCorner::LastCell
+                            ? row >= grid.ny - 2 && column >= grid.nx - 2
+                            : row == grid.ny - 1 && column == grid.nx - 1;
+  if (atCorner) return grid.At(grid.ny - 1, grid.nx - 1);
+  const GridCell g = CellAt(grid, row, column);
+  const double a = g.g00 + across * (g.g01 - g.g00);
+  const double b = g.g10 + across * (g.g11 - g.g10);
+  return a + down * (b - a);
+}
+
 double InterpolateAt(const GridView& grid, double x, double y) {
   const double u = (x - 0.5 * grid.lx / grid.nx) * grid.nx / grid.lx;
   const int c = CellIndex(u, grid.nx);
   const double w = (y - 0.5 * grid.ly / grid.ny) * grid.ny / grid.ly;
   const int r = CellIndex(w, grid.ny);
-  if (r == grid.ny - 1 && c == grid.nx - 1) return grid.At(r, c);
-  const GridCell g = CellAt(grid, r, c);
-  const double a = g.g00 + (u - c) * (g.g01 - g.g00);
-  const double b = g.g10 + (u - c) * (g.g11 - g.g10);
-  return a + (w - r) * (b - a);
+  return InterpolateCell(grid, r, c, u - c, w - r, GridCorner::LastPoint);
 }
 
 }  // namespace veltaro

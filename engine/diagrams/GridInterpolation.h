@@ -4,6 +4,23 @@
 
 namespace veltaro {
 
+// What the interpolation does at the far corner of the grid, where a cell has no neighbours.
+enum class GridCorner {
+  // The last point alone keeps its own value (the screen diagrams).
+  LastPoint,
+  // The whole last cell takes the last point's value (the printed iso-lux diagram, as printed
+  // pages always have had it).
+  LastCell,
+};
+
+// The one bilinear interpolation over a result grid: from the point (row, column) a fraction
+// `across` of a spacing towards column + 1 and `down` towards row + 1. On the last column or row
+// the missing neighbours are the points themselves, so the value is held there; the far corner
+// follows `corner`. Callers map their own coordinates (metres, sub-points, fractions of the
+// extent) to a cell inside the grid and the fractions within it.
+double InterpolateCell(const GridView& grid, int row, int column, double across, double down,
+                       GridCorner corner);
+
 // The illuminance at (x, y) metres of the area, interpolated bilinearly between the grid points,
 // which are taken to lie at the centres of an nx by ny division of the area. Within half a spacing
 // of an edge the value is extrapolated from the first two points; beyond the last point it is
