@@ -43,7 +43,8 @@ constexpr std::string_view kProjectHelp =
     "  --save OUT  write the project again to OUT, as the program's Save does; - is\n"
     "              standard output (what is shown then goes to standard error)\n"
     "\n"
-    "Exit status: 0 done, 1 the project cannot be read or written, 2 bad command line.\n";
+    "Exit status: 0 done, 1 the project cannot be read, 2 bad command line, 7 OUT cannot\n"
+    "be written.\n";
 
 constexpr std::string_view kCalcOptions =
     "  --kind KIND        point-by-point, quick, tennis, volleyball, basketball, football,\n"
@@ -61,7 +62,8 @@ constexpr std::string_view kCalcOptions =
     "  --diagram D        isolux, luxweb or tabulation, and\n"
     "  --size WxH         its size in pixels (default 600x450, tabulation 600x350)\n"
     "Files are written only when the calculation succeeds and every one of them can be;\n"
-    "a FILE of - is standard output (the statistics then go to standard error).\n";
+    "a FILE of - is standard output (the statistics then go to standard error). Two\n"
+    "outputs to one file are refused. The statistics follow once the files are written.\n";
 
 constexpr std::string_view kCalcExitStatus =
     "  0  done\n"

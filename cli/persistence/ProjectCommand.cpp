@@ -6,7 +6,9 @@
 #include <system_error>
 #include <vector>
 
+#include "cli/core/CommandMessage.h"
 #include "cli/core/Commands.h"
+#include "cli/core/ExitStatus.h"
 #include "engine/core/CalcKind.h"
 #include "engine/core/ProjectModel.h"
 #include "engine/persistence/OpenProject.h"
@@ -106,17 +108,16 @@ int RunProjectCommand(const std::vector<std::string>& args) {
   ProjectReadHooks hooks;
   // Nobody to ask here: say which file is missing, and go on as a user who gives up the search.
   hooks.locate = [](const LocateFileRequest& request) -> std::optional<std::string> {
-    std::fprintf(stderr, "IES file %s for %s not found; slot %d is left without a file\n",
-                 request.fileName.c_str(), std::string(request.label).c_str(), request.slot);
+    PrintCommandMessage("project", "IES file " + request.fileName + " for " +
+                                       std::string(request.label) + " not found; slot " +
+                                       std::to_string(request.slot) + " is left without a file");
     return std::nullopt;
   };
-  hooks.show = [](const Message& message) {
-    std::fprintf(stderr, "%s\n", message.FullText().c_str());
-  };
+  hooks.show = [](const Message& message) { PrintCommandMessage("project", message.FullText()); };
 
   ProjectModel model;
   if (const Status opened = OpenProject(model, input, hooks); !opened) {
-    std::fprintf(stderr, "%s\n", opened.message.FullText().c_str());
+    PrintCommandMessage("project", opened.message.FullText());
     return 1;
   }
   if (output && (*output == kStandardOutputName || IsStandardOutput(*output))) {
@@ -128,8 +129,8 @@ int RunProjectCommand(const std::vector<std::string>& args) {
     Status saved = outputs.AddStandardOutput(file.Text());
     if (saved) saved = outputs.Commit();
     if (!saved) {
-      std::fprintf(stderr, "%s\n", saved.message.FullText().c_str());
-      return 1;
+      PrintCommandMessage("project", saved.message.FullText());
+      return kExitWrite;
     }
     return 0;
   }
@@ -140,9 +141,8 @@ int RunProjectCommand(const std::vector<std::string>& args) {
     std::filesystem::path out = std::filesystem::absolute(*output, ec);
     model.ProjectFileName = ec ? *output : out.lexically_normal().string();
     if (const Status saved = WriteProjectFile(model); !saved) {
-      std::fflush(stdout);
-      std::fprintf(stderr, "%s\n", saved.message.FullText().c_str());
-      return 1;
+      PrintCommandMessage("project", saved.message.FullText());
+      return kExitWrite;
     }
     std::printf("\nSaved to %s\n", model.ProjectFileName.c_str());
   }

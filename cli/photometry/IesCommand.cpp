@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/core/CommandMessage.h"
 #include "cli/core/Commands.h"
 #include "cli/core/JsonText.h"
 #include "engine/core/EulumdatHeader.h"
@@ -337,7 +338,7 @@ int RunIesCommand(const std::vector<std::string>& args) {
         error += ",\"detail\":" + JsonString(status.message.detail);
       std::fputs((error + "}\n").c_str(), stdout);
     }
-    std::fprintf(stderr, "%s\n", status.message.FullText().c_str());
+    PrintCommandMessage("ies", status.message.FullText());
     return 1;
   }
   const std::string report = json ? JsonReport(slot) : TextReport(slot);

@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "engine/core/AreaSides.h"
+#include "engine/core/ReachablePath.h"
 #include "engine/core/RoomRules.h"
 #include "engine/persistence/ConfigurationCheck.h"
 #include "engine/persistence/KeyReader.h"
 #include "engine/persistence/KeyWriter.h"
 #include "engine/persistence/MissingIESFile.h"
 #include "engine/persistence/OutputFiles.h"
+#include "engine/persistence/PlacementSections.h"
 #include "engine/photometry/UserLumens.h"
 
 namespace veltaro {
@@ -42,7 +44,7 @@ int WrittenCount(const PlacementList& list) {
 
 bool IsFile(const std::string& path) {
   std::error_code ec;
-  return std::filesystem::is_regular_file(path, ec);
+  return std::filesystem::is_regular_file(ReachablePath(path), ec);
 }
 
 // The keys of one placement, in the order they are written.
@@ -92,8 +94,10 @@ class ProjectReading : public KeyReader {
       : KeyReader(file), hooks_(hooks) {}
 
   void List(std::string_view prefix, PlacementList& list) {
-    if (ok()) Fail(LoadPlacementList(file(), prefix, list));
+    if (ok()) Fail(LoadPlacementList(file(), prefix, list, &warnings_));
   }
+  // What the lists read did not take as the file has it, to be told once the read is done.
+  const std::vector<Message>& Warnings() const { return warnings_; }
   void Slots(ProjectModel& m) {
     for (int n = 1; n <= PhotometrySlots::kCount && ok(); ++n)
       Fail(ReadPhotometrySlot(m, file(), n, hooks_));
@@ -113,6 +117,7 @@ class ProjectReading : public KeyReader {
 
  private:
   const ProjectReadHooks& hooks_;
+  std::vector<Message> warnings_;
 };
 
 class ProjectWriting : public KeyWriter {
@@ -262,14 +267,16 @@ Status WriteProjectFile(const ProjectModel& model) {
   return outputs.Commit();
 }
 
-Status LoadPlacementList(const ProfileFile& file, std::string_view prefix, PlacementList& list) {
-  // A list holds at most 100 placements; a larger count means all of them, not its low 8 bits.
-  const int count =
-      std::clamp(file.ReadInteger(kCountSection, CountKey(prefix), 0), 0, PlacementList::kCapacity);
+Status LoadPlacementList(const ProfileFile& file, std::string_view prefix, PlacementList& list,
+                         std::vector<Message>* warnings) {
+  std::vector<Message> unheard;
+  std::vector<Message>& told = warnings ? *warnings : unheard;
+  const int count = PlacementsToRead(file, prefix, told);
   KeyReader read(file);
   for (int i = 1; i <= count && read.ok(); ++i)
     PlacementKeys(read, PlacementSection(prefix, i), list[i - 1]);
-  if (read.ok()) list.Count = static_cast<std::uint8_t>(count);
+  if (read.ok())
+    list.Count = static_cast<std::uint8_t>(DropPlacementsWithoutSlot(list, count, prefix, told));
   return read.status();
 }
 
@@ -319,6 +326,7 @@ void CountLuminairesPerType(ProjectModel& model) {
 Status ReadProject(ProjectModel& m, const ProfileFile& f, const ProjectReadHooks& hooks) {
   ProjectReading read(f, hooks);
   ProjectKeys(read, m);
+  TellReadWarnings(hooks, read.Warnings());
   return read.status();
 }
 

@@ -198,7 +198,7 @@ TEST_F(IESCli, BadFileGivesTheMessageAndAFailingStatus) {
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, "");
   // The reader's text, then the file and why.
-  EXPECT_EQ(run.err, "Bad IES File: no_tilt.ies: it has no TILT= line\n");
+  EXPECT_EQ(run.err, "veltaro-cli ies: Bad IES File: no_tilt.ies: it has no TILT= line\n");
 
   run = RunCli(folder_, {"ies", "--json", DataFile("truncated.ies")});
   EXPECT_EQ(run.status, 1);

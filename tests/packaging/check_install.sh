@@ -44,6 +44,8 @@ expected=(bin/veltaro bin/veltaro-cli lib/veltaro/veltaro-drawing.so
 sizes=(16 22 24 32 48 64 128 256)
 for size in "${sizes[@]}"; do expected+=("share/icons/hicolor/${size}x${size}/apps/veltaro.png"); done
 for file in "$source"/examples/*; do expected+=("share/veltaro/examples/${file##*/}"); done
+while IFS= read -r file; do expected+=("share/veltaro/data/$file"); done \
+  < <(cd "$source/data" && find . -type f | sed 's|^\./||')
 expect_equal "installed files" "$(printf '%s\n' "${expected[@]}" | LC_ALL=C sort)" \
   "$(cd "$usr" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)"
 for file in "$source"/examples/* "$source"/README.md; do
