@@ -91,8 +91,7 @@ void DrawOutdoorPlan(Canvas& canvas, const OutdoorPlanScene& scene) {
     SportsFieldStyle style;
     style.labels = scene.dimensions;
     style.labelFontHeight = RoundHalfEven(15.0 * scene.zoomFactor);
-    DrawSportsField(canvas, scene.sport, scene.courts, PlanMapping{f.left, f.bottom, f.scale},
-                    style);
+    DrawSportsField(canvas, scene.sport, scene.courts, f.Metres(), style);
   }
 
   for (size_t i = 0; i < scene.luminaires.size(); ++i) {

@@ -4,14 +4,6 @@
 
 namespace veltaro {
 
-int PlanFrame::ToPixelX(double x) const {
-  return static_cast<int>(std::nearbyint(x / scale)) + left;
-}
-
-int PlanFrame::ToPixelY(double y) const {
-  return static_cast<int>(std::nearbyint(y / scale)) + top;
-}
-
 PlanFrame ComputePlanFrame(double roomWidth, double roomLength, int clientWidth, int clientHeight,
                            int sidePanelWidth, int topPanelHeight) {
   PlanFrame f;

@@ -508,7 +508,7 @@ void RoadwayDialogTest::planFollowsTheWindowSize() {
   CanvasView* plan = dialog.plan();
   QTRY_VERIFY(plan->width() > 0);
   auto expectFits = [&] {
-    const RoadwayPlanFrame f = FitRoadwayPlan(dialog.shownRoad(), plan->width(), plan->height());
+    const MetreFrame f = FitRoadwayPlan(dialog.shownRoad(), plan->width(), plan->height());
     QVERIFY(f.valid);
     // A 60 m x 10 m road is wider than the space: it spans the width less the margin, centred.
     QCOMPARE(f.width, plan->width() - 10);
