@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <type_traits>
 #include <utility>
 
 #include "engine/core/CodedValues.h"
@@ -22,34 +23,33 @@ void DiagramOptionKeys(Keys& keys, Model& m) {
   keys.Bool("General", "CIEOrient", false, m.CIEOrient);
 }
 
-// The reflectances with their keys and defaults, for the project reader's rule on them too.
-template <class Model, class Value = decltype((std::declval<Model&>().CeilingReflectance))>
-struct ReflectanceKey {
+// A real of the model with its key and default, for tables that a rule walks too. `Real` is
+// float or const float, as the model is.
+template <class Real>
+struct RealKey {
   const char* key;
   const char* defaultText;
-  Value value;
+  Real& value;
 };
+template <class Model>
+using RealKeyOf = RealKey<std::remove_reference_t<decltype((std::declval<Model&>().RoomLength))>>;
+
+// The reflectances, for the project reader's rule on them too.
 template <class Model>
 auto ReflectanceKeys(Model& m) {
-  return std::array<ReflectanceKey<Model>, 3>{{{"Ceiling", "0.8", m.CeilingReflectance},
-                                               {"Floor", "0.2", m.FloorReflectance},
-                                               {"Walls", "0.5", m.WallsReflectance}}};
+  return std::array<RealKeyOf<Model>, 3>{{{"Ceiling", "0.8", m.CeilingReflectance},
+                                          {"Floor", "0.2", m.FloorReflectance},
+                                          {"Walls", "0.5", m.WallsReflectance}}};
 }
 
-// The room's dimensions with their keys and defaults; the settings file keeps them in General, a
-// project in Indoor. In the order of the room dialog, which its rules name the fields by.
-template <class Model, class Value = decltype((std::declval<Model&>().RoomLength))>
-struct RoomKey {
-  const char* key;
-  const char* defaultText;
-  Value value;
-};
+// The room's dimensions; the settings file keeps them in General, a project in Indoor. In the
+// order of the room dialog, which its rules name the fields by.
 template <class Model>
 auto RoomKeys(Model& m) {
-  return std::array<RoomKey<Model>, 4>{{{"RoomLength", "6.0", m.RoomLength},
-                                        {"RoomWidth", "4.0", m.RoomWidth},
-                                        {"CeilingHeight", "2.7", m.CeilingHeight},
-                                        {"WorkPlaneHeight", "0.7", m.WorkPlaneHeight}}};
+  return std::array<RealKeyOf<Model>, 4>{{{"RoomLength", "6.0", m.RoomLength},
+                                          {"RoomWidth", "4.0", m.RoomWidth},
+                                          {"CeilingHeight", "2.7", m.CeilingHeight},
+                                          {"WorkPlaneHeight", "0.7", m.WorkPlaneHeight}}};
 }
 
 // Which views the building editor shows.
