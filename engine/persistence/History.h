@@ -13,6 +13,12 @@ namespace veltaro {
 // empty caption is an entry not shown.
 using HistoryCaptions = std::array<std::string, 4>;
 
+// Where the settings file keeps entry k (0 to 3): key k + 1 of [History].
+inline constexpr std::string_view kHistorySection = "History";
+inline std::string HistoryKey(size_t k) {
+  return std::to_string(k + 1);
+}
+
 // The caption's path: without its first four characters.
 std::string HistoryEntryPath(std::string_view caption);
 

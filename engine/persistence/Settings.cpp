@@ -102,10 +102,10 @@ void RecordKeys(Keys& keys, Record& record) {
     std::string caption = record.History[k];
     if constexpr (Keys::kReads) {
       caption.clear();
-      keys.Text("History", std::to_string(k + 1), "", caption);
+      keys.Text(kHistorySection, HistoryKey(k), "", caption);
       if (!caption.empty()) record.History[k] = caption;
     } else {
-      if (!caption.empty()) keys.Text("History", std::to_string(k + 1), "", caption);
+      if (!caption.empty()) keys.Text(kHistorySection, HistoryKey(k), "", caption);
     }
   }
 }
