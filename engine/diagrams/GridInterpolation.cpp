@@ -1,7 +1,5 @@
 #include "engine/diagrams/GridInterpolation.h"
 
-#include "engine/core/Assert.h"
-
 namespace veltaro {
 
 namespace {
@@ -16,19 +14,6 @@ int CellIndex(double position, int count) {
 }
 
 }  // namespace
-
-double InterpolateCell(const GridView& grid, int row, int column, double across, double down,
-                       GridCorner corner) {
-  VELTARO_ASSERT(row >= 0 && row < grid.ny && column >= 0 && column < grid.nx);
-  const bool atCorner = corner == GridCorner::LastCell
-                            ? row >= grid.ny - 2 && column >= grid.nx - 2
-                            : row == grid.ny - 1 && column == grid.nx - 1;
-  if (atCorner) return grid.At(grid.ny - 1, grid.nx - 1);
-  const GridCell g = CellAt(grid, row, column);
-  const double a = g.g00 + across * (g.g01 - g.g00);
-  const double b = g.g10 + across * (g.g11 - g.g10);
-  return a + down * (b - a);
-}
 
 double InterpolateAt(const GridView& grid, double x, double y) {
   const double u = (x - 0.5 * grid.lx / grid.nx) * grid.nx / grid.lx;
