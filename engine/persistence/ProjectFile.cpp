@@ -138,6 +138,52 @@ class ProjectWriting : public KeyWriter {
   }
 };
 
+// Walks the table for its sections only: whether a file has any section a project is made of
+// (the slots' and each list's first placement section among them).
+class ProjectSections {
+ public:
+  static constexpr bool kReads = false;
+
+  explicit ProjectSections(const ProfileFile& file) : file_(file) {}
+  bool Found() const { return found_; }
+
+  template <class Value, class... Rest>
+  void Real(std::string_view section, std::string_view, std::string_view, Value, Rest...) {
+    Look(section);
+  }
+  template <class Default, class Value>
+  void Integer(std::string_view section, std::string_view, Default, Value) {
+    Look(section);
+  }
+  template <class Default, class Value>
+  void Byte(std::string_view section, std::string_view, Default, Value) {
+    Look(section);
+  }
+  template <class Default, class Value>
+  void Coded8(std::string_view section, std::string_view, Default, Value) {
+    Look(section);
+  }
+  void Bool(std::string_view section, std::string_view, bool, bool) { Look(section); }
+  void Text(std::string_view section, std::string_view, std::string_view, const std::string&) {
+    Look(section);
+  }
+  void CalcPoints(std::string_view section, std::string_view, int) { Look(section); }
+  void List(std::string_view prefix, const PlacementList&) { Look(PlacementSection(prefix, 1)); }
+  void Slots(const ProjectModel&) {
+    for (int n = 1; n <= PhotometrySlots::kCount; ++n) Look(SlotSection(n));
+  }
+  void Lines(std::string_view section, std::string_view, std::string_view,
+             const std::vector<std::string>&) {
+    Look(section);
+  }
+
+ private:
+  void Look(std::string_view section) { found_ = found_ || file_.HasSection(section); }
+
+  const ProfileFile& file_;
+  bool found_ = false;
+};
+
 // Every section and key of a project, each once with its form and its default, in the order the
 // writer writes them and the reader reads them. A new key is one line here; the model's start
 // value is kept equal to its default here (the project tests hold the two together).
@@ -331,14 +377,10 @@ Status ReadProject(ProjectModel& m, const ProfileFile& f, const ProjectReadHooks
 }
 
 bool HoldsAProject(const ProfileFile& file) {
-  for (const char* section : {"General", "Project", "Print", "Reflectances", "Indoor",
-                              "QuickLayout", "OutDoor", "Custom", "RoadWay", "Building"})
-    if (file.HasSection(section)) return true;
-  for (int n = 1; n <= PhotometrySlots::kCount; ++n)
-    if (file.HasSection(SlotSection(n))) return true;
-  for (const CalcKind kind : kProjectListOrder)
-    if (file.HasSection(PlacementSection(Info(kind).listPrefix, 1))) return true;
-  return false;
+  ProjectSections sections(file);
+  static const ProjectModel kAnyProject;  // only its shape is walked
+  ProjectKeys(sections, kAnyProject);
+  return sections.Found();
 }
 
 std::string NotAProjectMessage(std::string_view path) {

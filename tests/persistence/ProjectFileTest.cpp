@@ -631,5 +631,24 @@ TEST(ProjectFile, ASaveWhereNoFileCanBeMadeSaysSo) {
   EXPECT_EQ(s.message.FullText(), "Unable to write to " + m.ProjectFileName + ": Not a directory");
 }
 
+TEST(HoldsAProject, AnySectionOfTheProjectTablesMakesAProject) {
+  const struct {
+    const char* text;
+    bool project;
+  } cases[] = {
+      {"[General]\n", true},       {"[Project]\nName=x\n", true},
+      {"[Print]\n", true},         {"[Reflectances]\n", true},
+      {"[Indoor]\n", true},        {"[QuickLayout]\n", true},
+      {"[OutDoor]\n", true},       {"[Custom]\n", true},
+      {"[RoadWay]\n", true},       {"[Building]\n", true},
+      {"[Luminaire34]\n", true},   {"[TennisLums1]\n", true},
+      {"[BuildingLums1]\n", true}, {"", false},
+      {"[History]\n1=x\n", false}, {"[DeskTop]\n", false},
+      {"[TennisLums2]\n", false},  {"[Luminaire35]\n", false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(HoldsAProject(ProfileFile::Parse(c.text)), c.project) << c.text;
+}
+
 }  // namespace
 }  // namespace veltaro
