@@ -33,4 +33,16 @@ struct MetreFrame {
   }
 };
 
+// Completes a frame fitted at (left, top) with its width and height in pixels for an area of
+// widthMetres x lengthMetres that keeps its proportions: its far edges, and one scale for both
+// axes, the mean of the two the rounding to pixels gives. For the editors' frames, which keep
+// their edges and their single-precision scale as members.
+template <class Frame>
+void CompleteFittedFrame(Frame& f, double widthMetres, double lengthMetres) {
+  f.right = f.left + f.width;
+  f.bottom = f.top + f.height;
+  f.scale = static_cast<float>((lengthMetres / f.height + widthMetres / f.width) / 2.0);
+  f.valid = true;
+}
+
 }  // namespace veltaro

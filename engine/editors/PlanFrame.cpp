@@ -23,10 +23,7 @@ PlanFrame ComputePlanFrame(double roomWidth, double roomLength, int clientWidth,
   if (f.height < 1) f.height = 1;
   f.left = (clientWidth - (sidePanelWidth + f.width + 10)) / 2 + sidePanelWidth + 5;
   f.top = (clientHeight - (topPanelHeight + f.height + 10)) / 2 + topPanelHeight + 5;
-  f.right = f.left + f.width;
-  f.bottom = f.top + f.height;
-  f.scale = static_cast<float>((roomLength / f.height + roomWidth / f.width) / 2.0);
-  f.valid = true;
+  CompleteFittedFrame(f, roomWidth, roomLength);
   return f;
 }
 
