@@ -34,8 +34,14 @@ class PhotometrySlots {
 // Entries 1 to 4: placements of types 1 to 4 in PointLums; entry 5: the quick layout, always 1.
 struct TypeCounts {
   std::array<std::uint8_t, 6> Count{0, 0, 0, 0, 0, 1};
-  std::uint8_t& operator[](int i) { return Count[static_cast<size_t>(i)]; }
-  std::uint8_t operator[](int i) const { return Count[static_cast<size_t>(i)]; }
+  std::uint8_t& operator[](int i) { return Count[Index(i)]; }
+  std::uint8_t operator[](int i) const { return Count[Index(i)]; }
+
+ private:
+  static size_t Index(int i) {
+    VELTARO_ASSERT(i >= 0 && i <= 5);
+    return static_cast<size_t>(i);
+  }
 };
 
 // The start values below are those a project file gives when it lacks the key (the reader's and
