@@ -3,23 +3,29 @@
 #include <string>
 
 #include "cli/printing/ReportOptions.h"
+#include "cli/road/RoadCommand.h"
 
 namespace veltaro::cli {
 
 namespace {
 
 constexpr std::string_view kIesHelp =
-    "Usage: veltaro-cli ies FILE [--json]\n"
+    "Usage: veltaro-cli ies FILE [--json] [--check] [--sheet OUT.pdf|OUT.png]\n"
     "\n"
     "Shows what the reader makes of a photometric file, IES or EULUMDAT (.ldt) whatever\n"
     "its name: its format, the values of its header, the photometric type, the angles, the\n"
     "peak intensity and the zonal flux; for a EULUMDAT file its own header too.\n"
     "\n"
     "Options:\n"
-    "  --json    all of it, the intensities too, as one JSON object\n"
+    "  --json    all of it, the intensities too, as one JSON object, with the data sheet's\n"
+    "            figures, the BUG rating (mounted level) and the plausibility findings\n"
+    "  --check   only the plausibility check: each finding a line, what was found and where\n"
+    "  --sheet OUT\n"
+    "            the luminaire data sheet (polar curves, figures, zonal lumens, BUG rating)\n"
+    "            as a PDF page or a PNG image, as the extension of OUT says\n"
     "\n"
     "Exit status: 0 done, 1 the file cannot be read (the message says why), 2 bad command\n"
-    "line.\n";
+    "line, 7 the data sheet cannot be written, 9 (with --check) the file has findings.\n";
 
 constexpr std::string_view kConvertHelp =
     "Usage: veltaro-cli convert IN OUT\n"
@@ -104,6 +110,7 @@ std::optional<std::string_view> CommandHelp(std::string_view command) {
   if (command == "project") return kProjectHelp;
   if (command == "calc") return CalcHelp();
   if (command == "report") return ReportHelp();
+  if (command == "road") return RoadHelp();
   return std::nullopt;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/IESFileData.h"
 #include "engine/core/LuminairePlacement.h"
 #include "engine/core/LuxGrid.h"
+#include "engine/core/RoadDescription.h"
 
 namespace veltaro {
 
@@ -96,6 +97,7 @@ struct ProjectModel {
   CustomAreaSettings Custom;
   BuildingSettings Building;
   RoadwaySettings RoadWay;
+  RoadDescription Road;  // the road lighting evaluation
   float OutdoorAreaWidth = 0.0f;
   float OutdoorAreaLength = 0.0f;
   int CurrentFirstSlot = 0;

@@ -16,6 +16,7 @@
 #include "engine/persistence/MissingIESFile.h"
 #include "engine/persistence/OutputFiles.h"
 #include "engine/persistence/PlacementSections.h"
+#include "engine/persistence/RoadSection.h"
 #include "engine/photometry/UserLumens.h"
 
 namespace veltaro {
@@ -96,6 +97,8 @@ class ProjectReading : public KeyReader {
   void List(std::string_view prefix, PlacementList& list) {
     if (ok()) Fail(LoadPlacementList(file(), prefix, list, &warnings_));
   }
+  // The road lighting description, a section with rules of its own.
+  void RoadSection(ProjectModel& m) { ReadRoadSection(*this, m); }
   // What the lists read did not take as the file has it, to be told once the read is done.
   const std::vector<Message>& Warnings() const { return warnings_; }
   void Slots(ProjectModel& m) {
@@ -130,6 +133,7 @@ class ProjectWriting : public KeyWriter {
   void Slots(const ProjectModel& m) {
     for (int n = 1; n <= PhotometrySlots::kCount; ++n) WritePhotometrySlot(m, file(), n);
   }
+  void RoadSection(const ProjectModel& m) { WriteRoadSection(m, file()); }
   void Lines(std::string_view section, std::string_view countKey, std::string_view prefix,
              const std::vector<std::string>& lines) {
     file().WriteInteger(section, countKey, static_cast<int>(lines.size()));
@@ -172,6 +176,8 @@ class ProjectSections {
   void Slots(const ProjectModel&) {
     for (int n = 1; n <= PhotometrySlots::kCount; ++n) Look(SlotSection(n));
   }
+  // A road lighting section alone is no project: it only describes the roadway's.
+  void RoadSection(const ProjectModel&) {}
   void Lines(std::string_view section, std::string_view, std::string_view,
              const std::vector<std::string>&) {
     Look(section);
@@ -264,6 +270,7 @@ void ProjectKeys(Keys& keys, Model& m) {
   list(CalcKind::Roadway);
   keys.Bool("RoadWay", "BeyondLeft", true, r.BeyondLeft);
   keys.Bool("RoadWay", "BeyondRight", true, r.BeyondRight);
+  keys.RoadSection(m);
   list(CalcKind::BuildingExterior);
 
   AreaSideKeys(keys, kWallKeys, m.Building.Height, m.Building.Width);

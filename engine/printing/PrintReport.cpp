@@ -1,11 +1,15 @@
 #include "engine/printing/PrintReport.h"
 
 #include <algorithm>
+#include <set>
+#include <string>
 
 #include "engine/core/PrepareCalculation.h"
 #include "engine/printing/DiagramPage.h"
 #include "engine/printing/DiagramPages.h"
+#include "engine/printing/LuminairePages.h"
 #include "engine/printing/ReportPages.h"
+#include "engine/printing/RoadLightingPage.h"
 
 namespace veltaro {
 
@@ -60,9 +64,12 @@ std::vector<CalcKind> PagesInPrintOrder(const ReportSelection& selection) {
 std::vector<std::string> ReportJobTitles(const ProjectModel& model,
                                          const ReportSelection& selection) {
   std::vector<std::string> titles;
-  for (CalcKind kind : PagesInPrintOrder(selection))
+  for (CalcKind kind : PagesInPrintOrder(selection)) {
     for (DiagramKind diagram : SelectedDiagrams(selection))
       titles.push_back(DiagramPageTitle(PageTitle(model, kind), diagram));
+    if (ReportHasRoadLightingPage(model, kind))
+      titles.push_back(PageTitle(model, kind) + std::string(kRoadLightingTitleSuffix));
+  }
   return titles;
 }
 
@@ -80,6 +87,7 @@ ReportRun PrintReport(ProjectModel& model, const ReportSelection& selection, Pag
   content.Header = {model.Name, model.Model, model.Misc};
   content.DrawBorder = selection.DrawBorder;
   const std::vector<DiagramKind> diagrams = SelectedDiagrams(selection);
+  std::set<std::string> luminairesPrinted;
 
   for (CalcKind kind : PagesInPrintOrder(selection)) {
     if (progress.Cancelled()) return stop(Cancelled());
@@ -127,6 +135,23 @@ ReportRun PrintReport(ProjectModel& model, const ReportSelection& selection, Pag
       progress.Report(kSendingToPrintManager, 0);
       if (Status sent = output.EndPage(); !sent) return stop(sent.message);
       run.PrintedJobs.push_back(title);
+    }
+    if (ReportHasRoadLightingPage(model, kind)) {
+      if (progress.Cancelled()) return stop(Cancelled());
+      const std::string title = content.PageTitle + std::string(kRoadLightingTitleSuffix);
+      Result<Canvas*> page = output.BeginPage(title);
+      if (!page) return stop(page.message());
+      DrawRoadLightingPage(*page.value(), model, content.Header, content.DrawBorder, title,
+                           threads);
+      if (Status sent = output.EndPage(); !sent) return stop(sent.message);
+      run.PrintedJobs.push_back(title);
+    }
+    if (selection.LuminaireData) {
+      if (progress.Cancelled()) return stop(Cancelled());
+      if (Status sent = PrintLuminairePages(model, kind, result->Placements, output,
+                                            luminairesPrinted, run.PrintedJobs);
+          !sent)
+        return stop(sent.message);
     }
     content.Result = nullptr;
   }

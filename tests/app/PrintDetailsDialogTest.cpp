@@ -336,14 +336,15 @@ class PrintDetailsDialogTest : public QObject {
     QCOMPARE(int(model->List(CalcKind::Roadway).Count), 0);
 
     const std::string file = pdf.toStdString();
-    QCOMPARE(veltaro::testing::PdfPageCount(file), 6);
+    QCOMPARE(veltaro::testing::PdfPageCount(file), 7);
     const char* titles[] = {"Quick Layout - 3D Lux Web",
                             "Quick Layout - Iso-Lux Diagram",
                             "Quick Layout - Illuminance Tabulation",
                             "Roadway - 3D Lux Web",
                             "Roadway - Iso-Lux Diagram",
-                            "Roadway - Illuminance Tabulation"};
-    for (int p = 0; p < 6; ++p) {
+                            "Roadway - Illuminance Tabulation",
+                            "Roadway - Road Lighting"};
+    for (int p = 0; p < 7; ++p) {
       const std::string text = veltaro::testing::PdfPageText(file, p + 1);
       QVERIFY2(text.find(titles[p]) != std::string::npos, text.c_str());
       QVERIFY(text.find("Project Model:") != std::string::npos);
@@ -385,6 +386,31 @@ class PrintDetailsDialogTest : public QObject {
     QVERIFY(text.find("Veltaro v2.06 VLT 2026") != std::string::npos);
     const veltaro::testing::PageImage page = veltaro::testing::RenderPdfPage(file, 1, 200);
     QCOMPARE(page.InkedColumns(100, 125, page.width - 100, 138), 0);
+  }
+
+  // With the luminaire data sheets the roadway's page is followed by the sheet of VX-R5.
+  void luminaireDataSheetsFollowTheirPage() {
+    if (!veltaro::testing::PopplerAvailable()) QSKIP("poppler-utils (pdftoppm) is not installed");
+    auto model = Example();
+    QPrinter printer;
+    const QString pdf = dir_.filePath(QStringLiteral("sheets.pdf"));
+    PrintDetailsDialog dialog(*model, printer, &mainWindow_, SavingTo(pdf));
+    dialog.show();
+    Check(&dialog, "prLuxWeb", false);
+    Check(&dialog, "prLuxGrid", false);
+    Check(&dialog, "prIsoLux");
+    Check(&dialog, "chLuminaireData");
+    Check(&dialog, "chRoad");
+    QVERIFY(dialog.Selection().LuminaireData);
+    ModalScript script;
+    script.Then(Description(true));
+    Named<QPushButton>(&dialog, "btnSavePdf")->click();
+    QVERIFY2(script.Done(), qPrintable(script.Report()));
+    const std::string file = pdf.toStdString();
+    const int pages = veltaro::testing::PdfPageCount(file);
+    QVERIFY(pages >= 2);
+    const std::string last = veltaro::testing::PdfPageText(file, pages);
+    QVERIFY2(last.find("Zonal lumens") != std::string::npos, last.c_str());
   }
 
   // A job the printer cannot start stops the run with a message naming the job; a job that goes

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/editors/LuminaireArrayDialog.h"
+#include "app/editors/LuminaireDataSheetWindow.h"
 #include "app/editors/LuminaireTypeDialog.h"
 #include "app/editors/PointByPointEditor.h"
 #include "app/help/HelpViewer.h"
@@ -29,12 +30,14 @@
 #include "app/printing/PrintDetailsDialog.h"
 #include "app/progress/ProgressWindow.h"
 #include "app/project/ProjectDescriptionDialog.h"
+#include "app/results/RoadLightingWindow.h"
 #include "app/settings/ConfigureDialog.h"
 #include "app/startup/AboutBox.h"
 #include "app/startup/IndoorOutdoorBox.h"
 #include "app/startup/NewProjectBox.h"
 #include "engine/core/ProjectModel.h"
 #include "engine/outdoor/OutdoorRunSteps.h"
+#include "engine/photometry/PhotometricFile.h"
 
 namespace window_catalogue {
 
@@ -163,6 +166,21 @@ inline std::vector<Entry> Windows() {
        },
        13},
       {"roadway", [](ProjectModel& m, Keep& k) { return Own(k, new app::RoadwayDialog(m, {})); },
+       10},
+      {"luminaire data sheet",
+       [](ProjectModel& m, Keep& k) {
+         // Opened from the roadway dialog: its topic is the roadway's.
+         QWidget* roadway = Own(k, new app::RoadwayDialog(m, {}));
+         veltaro::IESFileData slot;
+         (void)veltaro::ReadPhotometricFile(slot, VELTARO_TEST_DATA_DIR "/ies/basic_1995.ies");
+         return static_cast<QWidget*>(new app::LuminaireDataSheetWindow(slot, {}, roadway));
+       },
+       10},
+      {"road lighting",
+       [](ProjectModel&, Keep& k) {
+         return Own(k, new app::RoadLightingWindow(
+                           nullptr, veltaro::Message::Error("No Luminaires in Outdoor Project!")));
+       },
        10},
       {"print details",
        [](ProjectModel& m, Keep& k) {

@@ -143,20 +143,23 @@ class WindowConventionsTest : public QObject {
                                "btnRefresh", "btnZoomIn",    "btnZoomOut", "btnHelp",
                                "btnOK",      "btnAbort"};
     QTest::newRow("roadway") << "roadway"
-                             << QStringList{"btnSelect", "Lumens",   "eMountHeight", "eArmLength",
-                                            "eTilt",     "eSpacing", "eLaneWidth",   "eRoadLength",
-                                            "eDistance", "chLeft",   "chRight",      "btnHelp",
-                                            "btnOK",     "btnAbort"};
+                             << QStringList{"btnSelect",  "Lumens",         "eMountHeight",
+                                            "eArmLength", "eTilt",          "eSpacing",
+                                            "eLaneWidth", "eRoadLength",    "eDistance",
+                                            "chLeft",     "chRight",        "eLanes",
+                                            "cbSurface",  "btnSurfaceFile", "eQ0",
+                                            "eAge",       "cbClass",        "eC0Rotation",
+                                            "btnHelp",    "btnOK",          "btnAbort"};
     QTest::newRow("custom area") << "custom area"
                                  << QStringList{"eLength", "eWidth", "btnOK", "btnAbort",
                                                 "btnHelp"};
     QTest::newRow("print details")
         << "print details"
-        << QStringList{"prLuxWeb",  "prIsoLux",   "prLuxGrid",  "chCBA",        "chDraft",
-                       "iLines",    "iShade",     "iGreyScale", "chDrawSports", "iShowLum",
-                       "iLumType0", "iLumType1",  "iLumType2",  "iLumType3",    "chPoint",
-                       "chCustom",  "chBuilding", "btnSetup",   "btnHelp",      "btnSavePdf",
-                       "btnOK",     "btnCancel"};
+        << QStringList{"prLuxWeb",        "prIsoLux",  "prLuxGrid",  "chCBA",      "chDraft",
+                       "chLuminaireData", "iLines",    "iShade",     "iGreyScale", "chDrawSports",
+                       "iShowLum",        "iLumType0", "iLumType1",  "iLumType2",  "iLumType3",
+                       "chPoint",         "chCustom",  "chBuilding", "btnSetup",   "btnHelp",
+                       "btnSavePdf",      "btnOK",     "btnCancel"};
   }
 
   void tabFollowsTheLayout() {
