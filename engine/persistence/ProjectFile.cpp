@@ -53,7 +53,7 @@ template <class Keys, class Placement>
 void PlacementKeys(Keys& keys, const std::string& section, Placement& p) {
   keys.Real(section, "x", "0.0", p.x);
   keys.Real(section, "y", "0.0", p.y);
-  keys.Byte(section, "Type", 1, p.Type);
+  keys.Byte(section, "Type", 1, p.Slot);
   keys.Real(section, "Orientation", "0.0", p.Orientation);
   keys.Real(section, "Tilt", "0.0", p.Tilt);
   keys.Real(section, "MountingHeight", "8.0", p.MountingHeight);
@@ -338,9 +338,13 @@ Status ReadPhotometrySlot(ProjectModel& model, const ProfileFile& file, int n,
   IESFileData& slot = model.Slots[n];
   const std::string section = SlotSection(n);
   slot.FileName = file.ReadString(section, kSlotFileNameKey, "");
-  if (slot.FileName.empty()) return Status::Ok();
+  const std::string stored = slot.FileName;
+  std::string& unread = model.UnreadPhotometryFiles[static_cast<size_t>(n)];
+  unread.clear();
+  if (stored.empty()) return Status::Ok();
 
   if (!IsFile(slot.FileName) && !LocateMissingIESFile(model, n, hooks)) {
+    unread = stored;
     slot.FileName.clear();
     return Status::Ok();
   }
@@ -349,6 +353,7 @@ Status ReadPhotometrySlot(ProjectModel& model, const ProfileFile& file, int n,
   const Status read = hooks.readIES ? hooks.readIES(slot, path) : Status::Fail(Message{});
   if (!read) {
     // The reader has its own words for what is wrong; the project goes on without this file.
+    unread = stored;
     slot.FileName.clear();
     if (hooks.show && !read.message.text.empty())
       hooks.show(UnreadableIESFile(path, n, read.message));
@@ -371,7 +376,7 @@ void CountLuminairesPerType(ProjectModel& model) {
   for (int t = 1; t <= 4; ++t) model.Counts[t] = 0;
   const PlacementList& list = model.List(CalcKind::IndoorPointByPoint);
   for (int i = 0; i < WrittenCount(list); ++i) {
-    const int type = list[i].Type;
+    const int type = list[i].Slot;
     if (type >= 1 && type <= 4) ++model.Counts[type];
   }
 }

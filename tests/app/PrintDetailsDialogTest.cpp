@@ -25,6 +25,7 @@
 #include "app/printing/PrintCommand.h"
 #include "app/printing/PrintDetailsDialog.h"
 #include "app/printing/PrinterPageOutput.h"
+#include "app/printing/ReportPageBoxes.h"
 #include "app/progress/ProgressWindow.h"
 #include "engine/persistence/OpenProjectUnattended.h"
 #include "tests/app/ModalScript.h"
@@ -168,10 +169,10 @@ class PrintDetailsDialogTest : public QObject {
     QVERIFY(!Named<QGroupBox>(&dialog, "iLumType")->isEnabled());
     // Pages start unchecked; a kind without luminaires cannot be chosen. The roadway's
     // luminaires are those its arrangement makes.
-    for (const veltaro::ReportPage& page : veltaro::kReportPages) {
-      auto* box = Named<QCheckBox>(&dialog, page.CheckBoxName.data());
+    for (const veltaro::app::ReportPageBox& page : veltaro::app::kReportPageBoxes) {
+      auto* box = Named<QCheckBox>(&dialog, page.objectName.data());
       QVERIFY(!box->isChecked());
-      QCOMPARE(box->isEnabled(), page.Kind != CalcKind::Volleyball);
+      QCOMPARE(box->isEnabled(), page.kind != CalcKind::Volleyball);
     }
     // Fixed in size.
     dialog.show();

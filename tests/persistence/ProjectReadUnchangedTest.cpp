@@ -75,7 +75,7 @@ std::string DescribeModel(const ProjectModel& m, const std::string& folder) {
     out << Info(kind).listPrefix << " " << int{list.Count} << "\n";
     for (int i = 0; i < list.Count; ++i) {
       const LuminairePlacement& p = list[i];
-      out << "  " << Real(p.x) << " " << Real(p.y) << " type " << int{p.Type} << " orientation "
+      out << "  " << Real(p.x) << " " << Real(p.y) << " type " << int{p.Slot} << " orientation "
           << Real(p.Orientation) << " tilt " << Real(p.Tilt) << " height " << Real(p.MountingHeight)
           << "\n";
     }
