@@ -43,4 +43,8 @@ void CanvasView::mouseMoveEvent(QMouseEvent* event) {
   Q_EMIT Moved(event->position().toPoint());
 }
 
+void CanvasView::mouseReleaseEvent(QMouseEvent* event) {
+  Q_EMIT Released(event->button(), event->position().toPoint());
+}
+
 }  // namespace veltaro::app

@@ -230,6 +230,11 @@ void PlacementTable::TypedInEntry(int cell) {
   Q_EMIT EntryTyped(entry_[0]->text(), entry_[1]->text());
 }
 
+void PlacementTable::ClearSelection() {
+  selection_.Clear();
+  ShowSelection();
+}
+
 void PlacementTable::ShowSelection() {
   for (size_t i = 0; i < columns_.size(); ++i) {
     if (columns_[i].kind != CellKind::Number) continue;

@@ -71,6 +71,7 @@ class PlacementTable : public QWidget {
   // Rows picked by clicking their numbers (Ctrl and Shift as in lists), for Delete.
   void SetRowsSelectable(bool selectable) { selectable_ = selectable; }
   const RowSelection& Selection() const { return selection_; }
+  void ClearSelection();
 
  Q_SIGNALS:
   void Edited(int n, int column);    // the user changed the text

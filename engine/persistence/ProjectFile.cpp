@@ -222,6 +222,11 @@ void ProjectKeys(Keys& keys, Model& m) {
 
   const auto room = RoomKeys(m);
   for (const auto& r : room) keys.Real("Indoor", r.key, r.defaultText, r.value);
+  // Projects stored before radiosity have neither key: the zonal method, as they computed.
+  keys.Coded8("Indoor", "InterReflectionModel", InterReflectionModel::ZonalCavity,
+              m.InterReflections);
+  keys.Real("Indoor", "RadiosityPatchSize", "0.0", m.RadiosityPatchSize);
+  keys.Bool("Indoor", "RadiosityWorkPlaneReflects", false, m.RadiosityWorkPlaneReflects);
   if constexpr (Keys::kReads) {
     int bad = -1;
     const Status checked =
