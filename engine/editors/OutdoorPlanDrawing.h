@@ -13,9 +13,9 @@ namespace veltaro {
 struct PlanLuminaire {
   float x = 0.0f;
   float y = 0.0f;
-  float MountingHeight = 0.0f;
-  float Orientation = 0.0f;
-  float Tilt = 0.0f;
+  float mountingHeight = 0.0f;
+  float orientation = 0.0f;
+  float tilt = 0.0f;
   Rgb colour = colours::kBlue;
 };
 

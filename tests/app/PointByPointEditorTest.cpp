@@ -211,7 +211,7 @@ void EditorPutLumsTest::selectReadsTheFileAtOnce() {
 void EditorPutLumsTest::selectReadsEulumdatFilesAndTellsWhatTheySay() {
   QTemporaryDir dir;
   QVERIFY(dir.isValid());
-  test::LdtContent ldt;
+  testing::LdtContent ldt;
   ldt.company = "Leuchten AG";
   ldt.name = "Pendel P-60";
   ldt.number = "P60-840";
@@ -226,7 +226,7 @@ void EditorPutLumsTest::selectReadsEulumdatFilesAndTellsWhatTheySay() {
   {
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(QByteArray::fromStdString(test::LdtText(ldt)));
+    f.write(QByteArray::fromStdString(testing::LdtText(ldt)));
   }
   choose = [&](QWidget*, const QString&, const QString&) { return path; };
   auto editor = OpenEditor();
@@ -248,7 +248,7 @@ void EditorPutLumsTest::selectReadsEulumdatFilesAndTellsWhatTheySay() {
   {
     QFile f(stated);
     QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(QByteArray::fromStdString(test::LdtText(ldt)));
+    f.write(QByteArray::fromStdString(testing::LdtText(ldt)));
   }
   choose = [&](QWidget*, const QString&, const QString&) { return stated; };
   QString shown;
@@ -268,7 +268,7 @@ void EditorPutLumsTest::selectReadsEulumdatFilesAndTellsWhatTheySay() {
   {
     QFile f(broken);
     QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(QByteArray::fromStdString(test::LdtText(ldt)));
+    f.write(QByteArray::fromStdString(testing::LdtText(ldt)));
   }
   choose = [&](QWidget*, const QString&, const QString&) { return broken; };
   ModalScript refused;
