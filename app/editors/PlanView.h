@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "engine/diagrams/ContourSegments.h"
 #include "engine/editors/PlanFrame.h"
 
 namespace veltaro::app {
@@ -33,6 +34,9 @@ class PlanView : public QWidget {
   void setLuminaires(std::vector<Luminaire> luminaires);
   // With numbers and orientation ticks (the point-by-point editor) or symbols only.
   void setAnnotated(bool annotated);
+  // The iso-lux lines of the live light, in room metres; none when the light is not shown.
+  void setContours(std::vector<ContourSegment> segments);
+  const std::vector<ContourSegment>& contours() const { return contours_; }
   const PlanFrame& frame() const { return frame_; }
   const std::vector<Luminaire>& luminaires() const { return luminaires_; }
 
@@ -56,6 +60,7 @@ class PlanView : public QWidget {
   PlanFrame frame_;
   std::vector<Luminaire> luminaires_;
   bool annotated_ = true;
+  std::vector<ContourSegment> contours_;
 };
 
 }  // namespace veltaro::app

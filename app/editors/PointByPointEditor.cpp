@@ -9,10 +9,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
+#include "app/editors/LiveLightRunner.h"
 #include "app/editors/LuminaireArrayDialog.h"
 #include "app/editors/LuminaireTypeDialog.h"
 #include "app/editors/PlacementTable.h"
@@ -23,6 +25,7 @@
 #include "app/widgets/ScreenFit.h"
 #include "app/widgets/WindowConventions.h"
 #include "engine/core/TextRoutines.h"
+#include "engine/diagrams/ContourSegments.h"
 #include "engine/editors/LuminaireArray.h"
 #include "engine/editors/PlacementListEdit.h"
 #include "engine/editors/PointByPointCommit.h"
@@ -76,6 +79,17 @@ PointByPointEditor::PointByPointEditor(ProjectModel& model, IesFileChooser choos
   plan_->setObjectName(QStringLiteral("Plan"));
   lower->addWidget(plan_, 1);
   layout->addLayout(lower, 1);
+  status_ = new QStatusBar(this);
+  status_->setObjectName(QStringLiteral("StatusBar"));
+  status_->setSizeGripEnabled(false);
+  layout->addWidget(status_);
+  live_ = new LiveLightRunner(model_, CalcKind::IndoorPointByPoint, this);
+  connect(live_, &LiveLightRunner::Shown, this, &PointByPointEditor::ShowLiveResult);
+  connect(live_, &LiveLightRunner::Refused, this, [this] {
+    plan_->setContours({});
+    status_->clearMessage();
+  });
+  connect(chShowLight_, &QCheckBox::toggled, this, &PointByPointEditor::ShowLight);
   connect(plan_, &PlanView::pressed, this, &PointByPointEditor::PlaceLuminaireAt);
   connect(plan_, &PlanView::moved, this, &PointByPointEditor::ShowPointerPosition);
   connect(plan_, &PlanView::moved, this, &PointByPointEditor::DragTo);
@@ -112,6 +126,11 @@ QWidget* PointByPointEditor::BuildSidePanel() {
   chDirect_ = new QCheckBox(QStringLiteral("Direct Calcs Only"), panel);
   chDirect_->setObjectName(QStringLiteral("chDirect"));
   column->addWidget(chDirect_);
+  chShowLight_ = new QCheckBox(QStringLiteral("Show Light"), panel);
+  chShowLight_->setObjectName(QStringLiteral("chShowLight"));
+  chShowLight_->setToolTip(QStringLiteral(
+      "Draws the iso-lux lines of the luminaires as placed, updated as they change"));
+  column->addWidget(chShowLight_);
   auto* readouts = new QHBoxLayout;
   xPos_ = new QLabel(QStringLiteral("x = "), panel);
   xPos_->setObjectName(QStringLiteral("xPos"));
@@ -444,6 +463,24 @@ void PointByPointEditor::Redraw() {
     lums.push_back(l);
   }
   plan_->setLuminaires(std::move(lums));
+  if (chShowLight_->isChecked()) live_->Changed(drag_.has_value());
+}
+
+void PointByPointEditor::ShowLight(bool shown) {
+  if (shown) {
+    live_->Changed(false);
+    return;
+  }
+  live_->Stop();
+  plan_->setContours({});
+  status_->clearMessage();
+}
+
+void PointByPointEditor::ShowLiveResult(const CalculationResult& result) {
+  const std::optional<GridView> grid = DrawableGrid(result);
+  plan_->setContours(grid ? ContourSegments(*grid, ContourLevels(result.Statistics.Max))
+                          : std::vector<ContourSegment>{});
+  status_->showMessage(QString::fromStdString(LiveLightSummary(result.Statistics)));
 }
 
 }  // namespace veltaro::app
