@@ -75,14 +75,19 @@ PointByPointEditor::PointByPointEditor(ProjectModel& model, IesFileChooser choos
   auto* lower = new QHBoxLayout;
   lower->setSpacing(0);
   lower->addWidget(BuildSidePanel());
+  // The status bar stands under the plan alone, which can give up the height the side panel
+  // cannot.
+  auto* planColumn = new QVBoxLayout;
+  planColumn->setSpacing(0);
   plan_ = new PlanView(this);
   plan_->setObjectName(QStringLiteral("Plan"));
-  lower->addWidget(plan_, 1);
-  layout->addLayout(lower, 1);
+  planColumn->addWidget(plan_, 1);
   status_ = new QStatusBar(this);
   status_->setObjectName(QStringLiteral("StatusBar"));
   status_->setSizeGripEnabled(false);
-  layout->addWidget(status_);
+  planColumn->addWidget(status_);
+  lower->addLayout(planColumn, 1);
+  layout->addLayout(lower, 1);
   live_ = new LiveLightRunner(model_, CalcKind::IndoorPointByPoint, this);
   connect(live_, &LiveLightRunner::Shown, this, &PointByPointEditor::ShowLiveResult);
   connect(live_, &LiveLightRunner::Refused, this, [this] {
@@ -125,12 +130,14 @@ QWidget* PointByPointEditor::BuildSidePanel() {
 
   chDirect_ = new QCheckBox(QStringLiteral("Direct Calcs Only"), panel);
   chDirect_->setObjectName(QStringLiteral("chDirect"));
-  column->addWidget(chDirect_);
+  auto* checks = new QHBoxLayout;
+  checks->addWidget(chDirect_);
   chShowLight_ = new QCheckBox(QStringLiteral("Show Light"), panel);
   chShowLight_->setObjectName(QStringLiteral("chShowLight"));
   chShowLight_->setToolTip(QStringLiteral(
       "Draws the iso-lux lines of the luminaires as placed, updated as they change"));
-  column->addWidget(chShowLight_);
+  checks->addWidget(chShowLight_);
+  column->addLayout(checks);
   auto* readouts = new QHBoxLayout;
   xPos_ = new QLabel(QStringLiteral("x = "), panel);
   xPos_->setObjectName(QStringLiteral("xPos"));

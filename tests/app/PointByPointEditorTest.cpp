@@ -868,8 +868,8 @@ void EditorPutLumsTest::showLightGivesTheCalculationsStatisticsAndLines() {
 
   // A placement typed elsewhere: once the changes rest, the full grid of the new placements.
   auto* x1 = Find<QLineEdit>(editor.get(), "xPos1");
-  x1->setText(QStringLiteral("2.00"));
-  QTest::keyClick(x1, Qt::Key_Tab);
+  x1->clear();
+  QTest::keyClicks(x1, QStringLiteral("2"));
   QCOMPARE(Points()[0].x, 2.0f);
   const QString moved = expected();
   QVERIFY(moved != atFirst);
