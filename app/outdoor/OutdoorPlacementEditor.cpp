@@ -48,15 +48,17 @@ OutdoorPlacementEditor::OutdoorPlacementEditor(ProjectModel& model, IesFileChoos
   courtBoundary_->setVisible(sports);
   courtBoundary_->setChecked(sports && model.SportsCalcCBA);
   options_->addWidget(courtBoundary_);
-  // In the status bar, like the snap, since the side panel has no height left at large scales.
-  liveLight_ = new QLabel(StatusBar());
-  liveLight_->setObjectName(QStringLiteral("LiveLight"));
-  StatusBar()->addPermanentWidget(liveLight_);
-  chShowLight_ = new QCheckBox(QStringLiteral("Show Light"), StatusBar());
+  chShowLight_ = new QCheckBox(QStringLiteral("Show Light"), this);
   chShowLight_->setObjectName(QStringLiteral("chShowLight"));
   chShowLight_->setToolTip(QStringLiteral(
       "Draws the iso-lux lines of the luminaires as placed, updated as they change"));
-  StatusBar()->addPermanentWidget(chShowLight_);
+  options_->addWidget(chShowLight_);
+  // The figures take what the status bar has to spare, never widening the window at large
+  // scales.
+  liveLight_ = new QLabel(StatusBar());
+  liveLight_->setObjectName(QStringLiteral("LiveLight"));
+  liveLight_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  StatusBar()->addWidget(liveLight_, 1);
   live_ = new LiveLightRunner(model_, OutdoorKindOf(model_), this);
   connect(live_, &LiveLightRunner::Shown, this, &OutdoorPlacementEditor::ShowLiveResult);
   connect(live_, &LiveLightRunner::Refused, this, [this] {
