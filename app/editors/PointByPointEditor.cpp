@@ -14,6 +14,7 @@
 
 #include <algorithm>
 
+#include "app/editors/GlareObserversDialog.h"
 #include "app/editors/LiveLightRunner.h"
 #include "app/editors/LuminaireArrayDialog.h"
 #include "app/editors/LuminaireTypeDialog.h"
@@ -130,14 +131,18 @@ QWidget* PointByPointEditor::BuildSidePanel() {
 
   chDirect_ = new QCheckBox(QStringLiteral("Direct Calcs Only"), panel);
   chDirect_->setObjectName(QStringLiteral("chDirect"));
-  auto* checks = new QHBoxLayout;
-  checks->addWidget(chDirect_);
-  chShowLight_ = new QCheckBox(QStringLiteral("Show Light"), panel);
-  chShowLight_->setObjectName(QStringLiteral("chShowLight"));
-  chShowLight_->setToolTip(QStringLiteral(
-      "Draws the iso-lux lines of the luminaires as placed, updated as they change"));
-  checks->addWidget(chShowLight_);
-  column->addLayout(checks);
+  // The glare observers share the check box's line, so that the plan keeps its height.
+  auto* options = new QHBoxLayout;
+  options->addWidget(chDirect_, 1);
+  auto* observers = new QPushButton(QStringLiteral("Observers..."), panel);
+  observers->setObjectName(QStringLiteral("btnObservers"));
+  observers->setToolTip(QStringLiteral("Place observers for the glare rating (UGR)"));
+  observers->setFixedHeight(chDirect_->sizeHint().height());
+  // Return ends a cell; it must not open the observers.
+  observers->setAutoDefault(false);
+  options->addWidget(observers);
+  column->addLayout(options);
+  connect(observers, &QPushButton::clicked, this, &PointByPointEditor::EditGlareObservers);
   auto* readouts = new QHBoxLayout;
   xPos_ = new QLabel(QStringLiteral("x = "), panel);
   xPos_->setObjectName(QStringLiteral("xPos"));
@@ -145,6 +150,12 @@ QWidget* PointByPointEditor::BuildSidePanel() {
   yPos_->setObjectName(QStringLiteral("yPos"));
   readouts->addWidget(xPos_, 1);
   readouts->addWidget(yPos_, 1);
+  // Beside the read-outs, where it costs the side panel no height.
+  chShowLight_ = new QCheckBox(QStringLiteral("Show Light"), panel);
+  chShowLight_->setObjectName(QStringLiteral("chShowLight"));
+  chShowLight_->setToolTip(QStringLiteral(
+      "Draws the iso-lux lines of the luminaires as placed, updated as they change"));
+  readouts->addWidget(chShowLight_);
   column->addLayout(readouts);
   auto* snapRow = new QHBoxLayout;
   auto* snapLabel = new QLabel(QStringLiteral("Snap to:"), panel);
@@ -321,6 +332,13 @@ void PointByPointEditor::ShowPointerPosition(QPoint pos) {
   yPos_->setText(QStringLiteral("y = ") + Three(f.ToMetresY(pos.y())));
 }
 
+void PointByPointEditor::EditGlareObservers() {
+  GlareObserversDialog dialog(model_.GlareObservers, model_.RoomWidth, model_.RoomLength, this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  model_.GlareObservers = dialog.observers();
+  Redraw();
+}
+
 bool PointByPointEditor::PickAt(QPoint pos) {
   if (types_->SelectedType() != 0) return false;
   const PlanFrame& f = plan_->frame();
@@ -470,6 +488,10 @@ void PointByPointEditor::Redraw() {
     lums.push_back(l);
   }
   plan_->setLuminaires(std::move(lums));
+  std::vector<PlanView::Observer> eyes;
+  for (const GlareObserverPlacement& o : model_.GlareObservers)
+    eyes.push_back({o.x, o.y, o.Direction});
+  plan_->setObservers(std::move(eyes));
   if (chShowLight_->isChecked()) live_->Changed(drag_.has_value());
 }
 
