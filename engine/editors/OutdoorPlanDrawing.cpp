@@ -94,6 +94,12 @@ void DrawOutdoorPlan(Canvas& canvas, const OutdoorPlanScene& scene) {
     DrawSportsField(canvas, scene.sport, scene.courts, f.Metres(), style);
   }
 
+  for (const ContourSegment& s : scene.contours) {
+    canvas.SetPen({ScreenBandColours[static_cast<std::size_t>(s.level)], 1, PenMode::Copy});
+    canvas.MoveTo(f.ToPixelX(s.x0), f.ToPixelY(s.y0));
+    canvas.LineTo(f.ToPixelX(s.x1), f.ToPixelY(s.y1));
+  }
+
   for (size_t i = 0; i < scene.luminaires.size(); ++i) {
     const PlanLuminaire& l = scene.luminaires[i];
     const AimMark m = OutdoorAimMark(f, l);
