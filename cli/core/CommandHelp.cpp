@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cli/printing/ReportOptions.h"
+#include "cli/road/RoadCommand.h"
 
 namespace veltaro::cli {
 
@@ -104,6 +105,7 @@ std::optional<std::string_view> CommandHelp(std::string_view command) {
   if (command == "project") return kProjectHelp;
   if (command == "calc") return CalcHelp();
   if (command == "report") return ReportHelp();
+  if (command == "road") return RoadHelp();
   return std::nullopt;
 }
 

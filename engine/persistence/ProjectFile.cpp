@@ -14,6 +14,7 @@
 #include "engine/persistence/OutputFiles.h"
 #include "engine/persistence/PlacementSections.h"
 #include "engine/persistence/ReachablePath.h"
+#include "engine/persistence/RoadSection.h"
 #include "engine/photometry/UserLumens.h"
 
 namespace veltaro {
@@ -135,6 +136,7 @@ void WriteProject(const ProjectModel& m, ProfileFile& f) {
   list(CalcKind::Roadway);
   f.WriteBool("RoadWay", "BeyondLeft", r.BeyondLeft);
   f.WriteBool("RoadWay", "BeyondRight", r.BeyondRight);
+  WriteRoadSection(m, f);
   list(CalcKind::BuildingExterior);
 
   f.WriteFloat("Building", "Width", m.Building.Width);
@@ -331,6 +333,7 @@ Status ReadProject(ProjectModel& m, const ProfileFile& f, const ProjectReadHooks
   list(CalcKind::Roadway);
   read.Bool("RoadWay", "BeyondLeft", true, r.BeyondLeft);
   read.Bool("RoadWay", "BeyondRight", true, r.BeyondRight);
+  ReadRoadSection(read, m);
 
   list(CalcKind::BuildingExterior);
   read.Real("Building", "Width", "20.0", m.Building.Width);

@@ -160,9 +160,11 @@ while IFS='|' read -r line expected; do
   [[ $line == *" " ]] && words+=("")
   expect_equal "completing '$line'" "$expected" "$(complete_line "${words[@]}")"
 done <<'EOF'
-veltaro-cli |--help --version calc convert help ies project report 
+veltaro-cli |--help --version calc convert help ies project report road 
 veltaro-cli c|calc convert 
-veltaro-cli help |calc convert ies project report 
+veltaro-cli help |calc convert ies project report road 
+veltaro-cli road Example.KRV --class M|M1 M2 M3 M4 M5 M6 
+veltaro-cli road --cl|--class 
 veltaro-cli calc --k|--kind 
 veltaro-cli calc Example.KRV --kind te|tennis 
 veltaro-cli calc Example.KRV --kind = foot|football football-track 
