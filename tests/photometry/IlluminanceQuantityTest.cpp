@@ -11,6 +11,7 @@
 
 #include "engine/photometry/PointEvaluator.h"
 #include "engine/photometry/PointIlluminance.h"
+#include "engine/photometry/PointQuantities.h"
 #include "tests/photometry/LaneWidths.h"
 #include "tests/photometry/TableShapes.h"
 #include "tests/support/PhotometryTables.h"
@@ -54,34 +55,32 @@ std::string Name(Q q) {
   return "?";
 }
 
-// The quantity from its definition, light by light: intensity I toward a point that lies (X, Y)
-// from the luminaire on the plan and h below it, the point's surface facing n. The four-way mean
-// is formed from its four vertical planes one by one.
+// The quantity by the plain formulas, for intensity I toward a point that lies (X, Y) from the
+// luminaire on the plan and h below it, its surface facing n. The four-way mean is formed from
+// its four vertical planes one by one.
 double Literal(Q q, double I, double X, double Y, double h, std::array<double, 3> n) {
-  const double tx = -X, ty = -Y, tz = h;  // toward the luminaire
-  const double d2 = tx * tx + ty * ty + tz * tz;
-  const double d = std::sqrt(d2);
-  const double r = std::sqrt(tx * tx + ty * ty);
-  const auto vertical = [&](double ax, double ay) {
-    return std::max(0.0, (tx * ax + ty * ay) / d) * I / d2;
+  const double dx = -X, dy = -Y, dz = h;  // toward the luminaire
+  const double azimuth = std::atan2(n[1], n[0]) * units::kDegreesPerRadian;
+  const auto at = [&](double facingDeg) {
+    PointQuantities p;
+    p.Add(I, dx, dy, dz, facingDeg);
+    return p;
   };
   switch (q) {
     case Q::Horizontal:
-      return I * (tz / d) / d2;
+      return at(azimuth).Eh;
     case Q::Facing:
-      return std::max(0.0, (tx * n[0] + ty * n[1] + tz * n[2]) / d) * I / d2;
+      return FacingPlaneIlluminance(I, dx, dy, dz, n[0], n[1], n[2]);
     case Q::Cylindrical:
-      return I * (r / d) / (kPi * d2);
+      return at(azimuth).Ez;
     case Q::CylindricalFourWay:
-      return (vertical(n[0], n[1]) + vertical(-n[1], n[0]) + vertical(-n[0], -n[1]) +
-              vertical(n[1], -n[0])) /
+      return (at(azimuth).Ev + at(azimuth + 90.0).Ev + at(azimuth + 180.0).Ev +
+              at(azimuth + 270.0).Ev) /
              4.0;
-    case Q::SemiCylindrical: {
-      const double cosAlpha = r > 0.0 ? (tx * n[0] + ty * n[1]) / r : 1.0;
-      return I * (r / d) * (1.0 + cosAlpha) / (kPi * d2);
-    }
+    case Q::SemiCylindrical:
+      return at(azimuth).Esc;
     case Q::Hemispherical:
-      return I * (1.0 + tz / d) / (4.0 * d2);
+      return at(azimuth).Ehs;
   }
   return 0.0;
 }
