@@ -45,6 +45,8 @@ void PrintStatistics(std::FILE* out, const ProjectModel& model, const Calculatio
   std::fprintf(out, "Area: %s x %s m from (%s, %s); %d x %d points\n", Num(r.GridWidth).c_str(),
                Num(r.GridHeight).c_str(), Num(r.GridOriginX).c_str(), Num(r.GridOriginY).c_str(),
                r.xCalcs, r.yCalcs);
+  if (!IsPlainHorizontal(r.Quantity))
+    std::fprintf(out, "Quantity: %s\n", QuantityTitle(r.Quantity, r.PlaneHeight).c_str());
   std::fprintf(out, "Max: %s lx\n", Num(s.Max).c_str());
   std::fprintf(out, "Min: %s lx\n", Num(s.Min).c_str());
   std::fprintf(out, "Average: %s lx\n", Num(s.Average).c_str());
@@ -55,6 +57,8 @@ void PrintStatistics(std::FILE* out, const ProjectModel& model, const Calculatio
   } else {
     std::fprintf(out, "Max / Min: Undefinable\nAve / Min: Undefinable\n");
   }
+  if (!IsPlainHorizontal(r.Quantity))
+    std::fprintf(out, "Uo = Min / Average: %s\n", Num(s.MinOverAverage()).c_str());
   std::fflush(out);
 }
 
@@ -110,9 +114,12 @@ int RunCalcCommand(const std::vector<std::string>& args) {
     }
   }
 
+  CalculationQuantity quantity = options.quantity ? *options.quantity : model->QuantityOf(kind);
+  if (options.planeHeight) quantity.Height = *options.planeHeight;
+
   TerminalProgress progress(stderr);
   Result<CalculationResult> outcome =
-      RunCalculation(*model, kind, options.court.value_or(0), progress, options.threads);
+      RunCalculation(*model, kind, options.court.value_or(0), progress, options.threads, quantity);
   if (!outcome) {
     progress.Clear();
     Fail(label + ": " + outcome.message().FullText());

@@ -4,6 +4,7 @@
 
 #include "cli/core/ArgumentScanner.h"
 #include "cli/core/CalcKindNames.h"
+#include "engine/core/DecimalText.h"
 
 namespace veltaro::cli {
 
@@ -33,9 +34,9 @@ Result<CalcOptions> ParseCalcOptions(const std::vector<std::string>& args) {
   std::optional<DiagramKind> diagram;
   std::optional<std::string> size;
 
-  ArgumentScanner scanner(
-      args, {"--cba", "--no-cba", "--direct-only"},
-      {"--kind", "--court", "--threads", "--csv", "--json", "--png", "--diagram", "--size"});
+  ArgumentScanner scanner(args, {"--cba", "--no-cba", "--direct-only"},
+                          {"--kind", "--court", "--threads", "--csv", "--json", "--png",
+                           "--diagram", "--size", "--quantity", "--height"});
   while (true) {
     Result<std::optional<Argument>> next = scanner.Next();
     if (!next) return next.message();
@@ -60,6 +61,16 @@ Result<CalcOptions> ParseCalcOptions(const std::vector<std::string>& args) {
       const std::optional<int> n = WholeNumber(value, 1, kMaxThreads);
       if (!n) return Bad("--threads needs a number from 1 to " + std::to_string(kMaxThreads));
       options.threads = *n;
+    } else if (option == "--quantity") {
+      Result<CalculationQuantity> quantity = ParseQuantity(value);
+      if (!quantity) return quantity.message();
+      options.quantity = quantity.value();
+    } else if (option == "--height") {
+      const std::optional<double> h = ParseDecimalText(value);
+      if (!h || !(*h >= 0.0) || *h > kMaxPlaneHeight)
+        return Bad("--height needs the height of the grid in metres, from 0 to " +
+                   std::to_string(static_cast<int>(kMaxPlaneHeight)));
+      options.planeHeight = *h;
     } else if (option == "--diagram") {
       diagram = DiagramFromName(value);
       if (!diagram) return Bad("unknown diagram '" + value + "'; use isolux, luxweb or tabulation");

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/CalcKind.h"
+#include "engine/core/CalculationQuantity.h"
 #include "engine/core/Message.h"
 #include "engine/diagrams/DiagramKind.h"
 
@@ -12,6 +13,7 @@ namespace veltaro::cli {
 
 inline constexpr int kMaxImageSide = 10000;
 inline constexpr int kMaxThreads = 256;
+inline constexpr double kMaxPlaneHeight = 1000.0;
 
 // What `veltaro-cli calc` was asked to do.
 struct CalcOptions {
@@ -21,6 +23,9 @@ struct CalcOptions {
   std::optional<int> court;  // the 0-based item of the "Which Court?" question
   bool directOnly = false;
   int threads = 0;  // 0: all cores
+  // --quantity and --height; without them the project's own choice for the kind.
+  std::optional<CalculationQuantity> quantity;
+  std::optional<double> planeHeight;
   std::optional<std::string> csv;
   std::optional<std::string> json;
   std::optional<std::string> png;

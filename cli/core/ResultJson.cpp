@@ -45,6 +45,13 @@ std::string ResultJson(const CalculationResult& result, const ProjectModel& proj
          ", \"GridHeight\": " + JsonNumber(result.GridHeight) + "},\n";
   out += "  \"Grid\": {\"xCalcs\": " + std::to_string(result.xCalcs) +
          ", \"yCalcs\": " + std::to_string(result.yCalcs) + "},\n";
+  // Absent for the horizontal illuminance on the work plane or the ground, as before.
+  if (!IsPlainHorizontal(result.Quantity)) {
+    out += "  \"Quantity\": " + JsonString(QuantitySpelling(result.Quantity)) + ",\n";
+    out += "  \"QuantityName\": " + JsonString(QuantityName(result.Quantity)) + ",\n";
+    out += "  \"PlaneHeight\": " + JsonNumber(static_cast<float>(result.PlaneHeight)) + ",\n";
+    out += "  \"Uo\": " + JsonNumber(s.MinOverAverage()) + ",\n";
+  }
 
   out += "  \"Tabulation\": ";
   if (const std::optional<TabulationTable> table = TabulationValues(result)) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/CalcKind.h"
+#include "engine/core/CalculationQuantity.h"
 #include "engine/core/LuminairePlacement.h"
 #include "engine/core/LuxGrid.h"
 #include "engine/core/Message.h"
@@ -23,6 +24,9 @@ struct CalculationResult {
   float GridHeight = 0.0f;
   int xCalcs = 0;
   int yCalcs = 0;
+  // The illuminance the grid holds and the height of its points above the floor or the ground.
+  CalculationQuantity Quantity;
+  double PlaneHeight = 0.0;
   // Shared so that several windows can keep the same grid without copying 1 MB each.
   std::shared_ptr<const LuxGrid> Grid;
   GridStatistics Statistics;

@@ -122,11 +122,14 @@ std::vector<std::string> CourtQuestion(const ProjectModel& model, CalcKind kind)
 }
 
 Result<CalculationResult> RunCalculation(const ProjectModel& model, CalcKind kind, int court,
-                                         ProgressSink& progress, int threads) {
+                                         ProgressSink& progress, int threads,
+                                         const std::optional<CalculationQuantity>& quantity) {
+  const CalculationQuantity asked = quantity ? *quantity : model.QuantityOf(kind);
   if (IsIndoor(kind))
-    return RunIndoorSequence(model, kind == CalcKind::IndoorQuick, progress, threads);
+    return RunIndoorSequence(model, kind == CalcKind::IndoorQuick, progress, threads, asked);
   OutdoorRequest request;
   request.Kind = kind;
+  request.Quantity = asked;
   request.ChooseCourt = [court](const std::vector<std::string>&) { return court; };
   return RunOutdoorSequence(model, request, progress, threads);
 }

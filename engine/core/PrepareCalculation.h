@@ -1,10 +1,13 @@
 #pragma once
 
+#include <optional>
+
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/CalcKind.h"
+#include "engine/core/CalculationQuantity.h"
 #include "engine/core/CalculationResult.h"
 #include "engine/core/Message.h"
 #include "engine/core/Progress.h"
@@ -38,8 +41,10 @@ Status PrepareCalculation(ProjectModel& model, CalcKind kind,
 std::vector<std::string> CourtQuestion(const ProjectModel& model, CalcKind kind);
 
 // The calculation of `kind` on a prepared project, indoor or outdoor; `court` is the item chosen
-// from CourtQuestion (0 where nothing is asked).
-Result<CalculationResult> RunCalculation(const ProjectModel& model, CalcKind kind, int court,
-                                         ProgressSink& progress, int threads = 0);
+// from CourtQuestion (0 where nothing is asked). `quantity` is the illuminance to calculate, by
+// default the one the project stores for the kind.
+Result<CalculationResult> RunCalculation(
+    const ProjectModel& model, CalcKind kind, int court, ProgressSink& progress, int threads = 0,
+    const std::optional<CalculationQuantity>& quantity = std::nullopt);
 
 }  // namespace veltaro

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/CalcKind.h"
+#include "engine/core/CalculationQuantity.h"
 #include "engine/core/CodedValues.h"
 #include "engine/core/LuminairePlacement.h"
 #include "engine/core/LuxGrid.h"
@@ -120,6 +121,14 @@ struct ProjectModel {
 
   PlacementList& List(CalcKind kind) { return Lists[static_cast<size_t>(kind)]; }
   const PlacementList& List(CalcKind kind) const { return Lists[static_cast<size_t>(kind)]; }
+
+  // The illuminance each kind calculates and the height of its grid (project keys of their own;
+  // a project without them calculates the horizontal illuminance, as before).
+  std::array<CalculationQuantity, kCalcKindCount> Quantities{};
+  CalculationQuantity& QuantityOf(CalcKind kind) { return Quantities[static_cast<size_t>(kind)]; }
+  const CalculationQuantity& QuantityOf(CalcKind kind) const {
+    return Quantities[static_cast<size_t>(kind)];
+  }
 
   // State of the latest calculation.
   float GridOriginX = 0.0f;

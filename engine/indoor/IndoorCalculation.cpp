@@ -22,7 +22,8 @@ int LuminairesOfType(const PlacementList& list, int count, int slot) {
 }  // namespace
 
 Result<CalculationResult> RunIndoorSequence(const ProjectModel& model, bool quick,
-                                            ProgressSink& progress, int threads) {
+                                            ProgressSink& progress, int threads,
+                                            const CalculationQuantity& quantity) {
   const CalcKind kind = quick ? CalcKind::IndoorQuick : CalcKind::IndoorPointByPoint;
   const PlacementList& list = model.List(kind);
   const int count = std::min<int>(list.Count, PlacementList::kCapacity);
@@ -42,12 +43,14 @@ Result<CalculationResult> RunIndoorSequence(const ProjectModel& model, bool quic
   result.yCalcs = std::clamp(model.yCalcs, 10, 500);
   result.Placements = list;
   result.Placements.Count = static_cast<std::uint8_t>(count);
+  result.Quantity = quantity;
+  result.PlaneHeight = QuantityPlaneHeight(quantity, true, model.WorkPlaneHeight);
 
   auto grid = std::make_shared<LuxGrid>();
   const IndoorGridArea area{result.GridWidth, result.GridHeight, result.xCalcs, result.yCalcs};
 
   progress.Report("Calculating Luxes", 0);
-  if (!CalculateIndoorGrid(model, list, count, area, *grid, progress, threads))
+  if (!CalculateIndoorGrid(model, list, count, area, *grid, progress, threads, quantity))
     return CalculationCancelledMessage();
 
   if (!model.DirectCalcsOnly) {

@@ -19,8 +19,10 @@ inline constexpr std::string_view kNoLuminairesInRoom = "No Luminaires in Room!"
 // CalculationCancelledMessage(); an illuminance beyond single precision somewhere (a luminaire a
 // hair above the work plane, a room of almost no area) IlluminanceBeyondRangeMessage(). Slots
 // whose file fails the zonal test are reported in the result's Warnings, and the grid is still
-// returned.
+// returned. `quantity` chooses the illuminance of the grid and its height; the inter-reflected
+// light, which the zonal model gives as a diffuse component, is added to every quantity alike.
 Result<CalculationResult> RunIndoorSequence(const ProjectModel& model, bool quick,
-                                            ProgressSink& progress, int threads = 0);
+                                            ProgressSink& progress, int threads = 0,
+                                            const CalculationQuantity& quantity = {});
 
 }  // namespace veltaro

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/CalculationQuantity.h"
 #include "engine/core/Progress.h"
 #include "engine/core/ProjectModel.h"
 #include "engine/photometry/AngleTable.h"  // SlotIsUsable
@@ -35,9 +36,10 @@ IndoorSplit SplitLuminaire(const IESFileData& slot, const LuminairePlacement& lu
 // parallel on `threads` threads (0: all cores); every cell adds its luminaires in list order in
 // single precision, so the result is the same bit for bit for any thread count. Progress goes to
 // `progress` under "Calculating Luxes" once per row. Returns false when cancelled; the grid is
-// then incomplete.
+// then incomplete. `quantity` chooses the illuminance and the height of the points (by default
+// the horizontal illuminance on the work plane).
 bool CalculateIndoorGrid(const ProjectModel& model, const PlacementList& list, int count,
                          const IndoorGridArea& area, LuxGrid& grid, ProgressSink& progress,
-                         int threads = 0);
+                         int threads = 0, const CalculationQuantity& quantity = {});
 
 }  // namespace veltaro

@@ -43,6 +43,10 @@ Result<CalculationResult> RunOutdoorSequence(const ProjectModel& model,
   if (nx < 1 || nx > kMaxCalcPoints || ny < 1 || ny > kMaxCalcPoints)
     return Message::Error(std::string(kBadCalcPointCount));
 
+  const bool ownQuantity = kind == CalcKind::Roadway || kind == CalcKind::BuildingExterior;
+  if (ownQuantity && !IsPlainHorizontal(request.Quantity))
+    return Message::Error(std::string(kQuantityNotOffered));
+
   const OutdoorArea area =
       request.Area ? *request.Area : OutdoorCalculationArea(model, kind, request.ChooseCourt);
 
@@ -57,7 +61,8 @@ Result<CalculationResult> RunOutdoorSequence(const ProjectModel& model,
       completed = CalculateWallGrid(model, placements, count, area, *grid, progress, threads);
       break;
     default:
-      completed = CalculateHorizontalGrid(model, placements, count, area, *grid, progress, threads);
+      completed = CalculateHorizontalGrid(model, placements, count, area, *grid, progress, threads,
+                                          request.Quantity);
       break;
   }
   if (!completed) return CalculationCancelledMessage();
@@ -75,6 +80,8 @@ Result<CalculationResult> RunOutdoorSequence(const ProjectModel& model,
   result.GridHeight = area.Height;
   result.xCalcs = nx;
   result.yCalcs = ny;
+  result.Quantity = request.Quantity;
+  result.PlaneHeight = ownQuantity ? 0.0 : QuantityPlaneHeight(request.Quantity, false, 0.0);
   result.Grid = std::move(grid);
   result.Statistics = statistics;
   result.Placements = placements;

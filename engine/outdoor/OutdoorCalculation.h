@@ -18,6 +18,8 @@ inline constexpr std::string_view kNoLightOnTargetArea =
 inline constexpr std::string_view kNotAnOutdoorKind = "This is not an outdoor calculation.";
 inline constexpr std::string_view kTooManyOutdoorLuminaires =
     "The project lists more luminaires than the 100 a calculation takes.";
+inline constexpr std::string_view kQuantityNotOffered =
+    "The roadway and the building exterior give only their own illuminance.";
 inline constexpr std::string_view kBadCalcPointCount =
     "The number of calculation points must be from 1 to 500 along each side.";
 
@@ -29,6 +31,9 @@ struct OutdoorRequest {
   // The area the dialogs set, which the run calculates as it is; without it the area follows from
   // what the project stores (a recalculation for the report or the command line).
   std::optional<OutdoorArea> Area = std::nullopt;
+  // The illuminance of the grid and its height; the sports fields and the custom area offer
+  // every quantity, the roadway and the building exterior their own only.
+  CalculationQuantity Quantity = {};
 };
 
 bool IsOutdoorKind(CalcKind kind);

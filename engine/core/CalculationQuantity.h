@@ -1,0 +1,76 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Message.h"
+#include "engine/photometry/IlluminanceQuantity.h"
+
+namespace veltaro {
+
+// Which illuminance a calculation surface gives. The values are the stored codes.
+enum class QuantityKind : std::uint8_t {
+  Horizontal = 0,
+  Vertical = 1,            // a vertical plane facing AzimuthDeg
+  Cylindrical = 2,         // exact: I sin(eps) / (pi D^2)
+  CylindricalFourWay = 3,  // the mean of the four vertical planes from AzimuthDeg on
+  SemiCylindrical = 4,     // facing AzimuthDeg
+  Hemispherical = 5,
+  Camera = 6,  // every point's plane faces the camera at (CameraX, CameraY, CameraZ)
+};
+
+// The heights of a grid of any quantity but the horizontal one when none is given: a seated eye
+// indoors, a pedestrian's face outdoors.
+inline constexpr double kIndoorQuantityHeight = 1.2;
+inline constexpr double kOutdoorQuantityHeight = 1.5;
+
+// The quantity of one calculation and the height of its grid. Azimuths are degrees in the plan's
+// frame, 0 facing +x and 90 facing +y; the camera stands at plan x, y and height z. Height is
+// above the floor (indoors) or the ground (outdoors); without one the horizontal grid lies on the
+// work plane or the ground, as it always has, and the others at the heights above.
+struct CalculationQuantity {
+  QuantityKind Kind = QuantityKind::Horizontal;
+  double AzimuthDeg = 0.0;
+  double CameraX = 0.0;
+  double CameraY = 0.0;
+  double CameraZ = 0.0;
+  std::optional<double> Height;
+  friend bool operator==(const CalculationQuantity&, const CalculationQuantity&) = default;
+};
+
+// Whether it is the horizontal illuminance on the work plane or the ground: today's calculation.
+bool IsPlainHorizontal(const CalculationQuantity& q);
+
+// The grid's height above the floor or the ground.
+double QuantityPlaneHeight(const CalculationQuantity& q, bool indoor, double workPlaneHeight);
+
+// What the row kernels sum for it.
+IlluminanceQuantity KernelQuantity(QuantityKind kind);
+
+// The unit normal, in the plan's frame (x, y, z up), of the surface at the plan point (x, y) at
+// height z; zero where the quantity has no facing, or a camera stands at the point itself.
+std::array<double, 3> FacingNormal(const CalculationQuantity& q, double x, double y, double z);
+
+// The quantity as the command line spells it: "horizontal", "vertical:90", "cylindrical",
+// "cylindrical-four-way:0", "semicylindrical:180", "hemispherical", "camera:10,-5,8".
+std::string QuantitySpelling(const CalculationQuantity& q);
+
+// Its name in titles and legends, with its facing: "Cylindrical Illuminance", "Vertical
+// Illuminance facing 90°", "Mean of Four Vertical Illuminances from 0°".
+std::string QuantityName(const CalculationQuantity& q);
+
+// The name with the grid's height, for titles: "Cylindrical Illuminance at 1.2 m".
+std::string QuantityTitle(const CalculationQuantity& q, double planeHeight);
+
+// A spelling as QuantitySpelling gives it (the numbers in any decimal form); the height is not
+// part of it.
+Result<CalculationQuantity> ParseQuantity(std::string_view text);
+
+inline constexpr std::string_view kQuantityChoices =
+    "horizontal, vertical:AZIMUTH, cylindrical, cylindrical-four-way[:AZIMUTH], "
+    "semicylindrical:AZIMUTH, hemispherical or camera:X,Y,Z";
+
+}  // namespace veltaro
