@@ -57,6 +57,12 @@ bool FillQuantityRows(const GroundLuminaire* luminaires, int count, const Calcul
 
 bool CalculateHorizontalGrid(const ProjectModel& model, const PlacementList& placements, int count,
                              const OutdoorArea& area, LuxGrid& grid, ProgressSink& progress,
+                             int threads) {
+  return CalculateHorizontalGrid(model, placements, count, area, grid, progress, threads, {});
+}
+
+bool CalculateHorizontalGrid(const ProjectModel& model, const PlacementList& placements, int count,
+                             const OutdoorArea& area, LuxGrid& grid, ProgressSink& progress,
                              int threads, const CalculationQuantity& quantity) {
   const int nx = ClampCalcPoints(model.xCalcs);
   const int ny = ClampCalcPoints(model.yCalcs);

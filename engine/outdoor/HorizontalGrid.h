@@ -14,6 +14,9 @@ namespace veltaro {
 // the points (by default the horizontal illuminance on the ground).
 bool CalculateHorizontalGrid(const ProjectModel& model, const PlacementList& placements, int count,
                              const OutdoorArea& area, LuxGrid& grid, ProgressSink& progress,
-                             int threads = 0, const CalculationQuantity& quantity = {});
+                             int threads = 0);
+bool CalculateHorizontalGrid(const ProjectModel& model, const PlacementList& placements, int count,
+                             const OutdoorArea& area, LuxGrid& grid, ProgressSink& progress,
+                             int threads, const CalculationQuantity& quantity);
 
 }  // namespace veltaro
