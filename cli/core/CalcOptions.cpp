@@ -67,9 +67,9 @@ Result<CalcOptions> ParseCalcOptions(const std::vector<std::string>& args) {
       options.quantity = quantity.value();
     } else if (option == "--height") {
       const std::optional<double> h = ParseDecimalText(value);
-      if (!h || !(*h >= 0.0) || *h > kMaxPlaneHeight)
+      if (!h || !(*h >= 0.0) || *h > kMaxQuantityHeight)
         return Bad("--height needs the height of the grid in metres, from 0 to " +
-                   std::to_string(static_cast<int>(kMaxPlaneHeight)));
+                   std::to_string(static_cast<int>(kMaxQuantityHeight)));
       options.planeHeight = *h;
     } else if (option == "--diagram") {
       diagram = DiagramFromName(value);

@@ -13,7 +13,6 @@ namespace veltaro::cli {
 
 inline constexpr int kMaxImageSide = 10000;
 inline constexpr int kMaxThreads = 256;
-inline constexpr double kMaxPlaneHeight = 1000.0;
 
 // What `veltaro-cli calc` was asked to do.
 struct CalcOptions {

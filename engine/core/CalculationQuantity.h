@@ -26,6 +26,10 @@ enum class QuantityKind : std::uint8_t {
 // indoors, a pedestrian's face outdoors.
 inline constexpr double kIndoorQuantityHeight = 1.2;
 inline constexpr double kOutdoorQuantityHeight = 1.5;
+// The highest grid a calculation takes, and what is said of a height beyond it.
+inline constexpr double kMaxQuantityHeight = 1000.0;
+inline constexpr std::string_view kQuantityHeightRefusal =
+    "The height of a grid is from 0 to 1000 m.";
 
 // The quantity of one calculation and the height of its grid. Azimuths are degrees in the plan's
 // frame, 0 facing +x and 90 facing +y; the camera stands at plan x, y and height z. Height is

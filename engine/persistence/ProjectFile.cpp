@@ -13,6 +13,7 @@
 #include "engine/persistence/MissingIESFile.h"
 #include "engine/persistence/OutputFiles.h"
 #include "engine/persistence/PlacementSections.h"
+#include "engine/persistence/QuantityKeys.h"
 #include "engine/persistence/ReachablePath.h"
 #include "engine/persistence/RoadSection.h"
 #include "engine/photometry/UserLumens.h"
@@ -143,6 +144,7 @@ void WriteProject(const ProjectModel& m, ProfileFile& f) {
   f.WriteFloat("Building", "Height", m.Building.Height);
   f.WriteBool("Building", "TopView", m.Building.TopView);
   f.WriteBool("Building", "SideView", m.Building.SideView);
+  WriteQuantityKeys(m, f);
 }
 
 void ProtectPhotometryFiles(const ProjectModel& model, OutputFiles& outputs) {
@@ -342,6 +344,7 @@ Status ReadProject(ProjectModel& m, const ProfileFile& f, const ProjectReadHooks
                   m.Building.Width);
   read.Bool("Building", "TopView", true, m.Building.TopView);
   read.Bool("Building", "SideView", true, m.Building.SideView);
+  ReadQuantityKeys(read, f, m);
   TellReadWarnings(hooks, warnings);
   return read.status();
 }
