@@ -122,6 +122,26 @@ std::string QuantityName(const CalculationQuantity& q) {
   return "Horizontal Illuminance";
 }
 
+std::string QuantityWord(const CalculationQuantity& q) {
+  if (IsPlainHorizontal(q)) return "Illuminance";
+  switch (q.Kind) {
+    case QuantityKind::Vertical:
+      return "Vertical Illuminance";
+    case QuantityKind::Cylindrical:
+      return "Cylindrical Illuminance";
+    case QuantityKind::CylindricalFourWay:
+      return "Four-way Cylindrical Illuminance";
+    case QuantityKind::SemiCylindrical:
+      return "Semi-cylindrical Illuminance";
+    case QuantityKind::Hemispherical:
+      return "Hemispherical Illuminance";
+    case QuantityKind::Camera:
+      return "Camera-facing Illuminance";
+    default:
+      return "Horizontal Illuminance";
+  }
+}
+
 std::string QuantityTitle(const CalculationQuantity& q, double planeHeight) {
   return QuantityName(q) + " at " + FormatPlainNumber(planeHeight, 3) + " m";
 }

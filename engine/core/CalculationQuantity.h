@@ -66,6 +66,11 @@ std::string QuantitySpelling(const CalculationQuantity& q);
 // Illuminance facing 90°", "Mean of Four Vertical Illuminances from 0°".
 std::string QuantityName(const CalculationQuantity& q);
 
+// The word the diagrams and pages put where they say "Illuminance": that word alone for the
+// horizontal illuminance on its usual plane, so that those pictures stay as they were, else the
+// quantity ("Cylindrical Illuminance", "Camera-facing Illuminance").
+std::string QuantityWord(const CalculationQuantity& q);
+
 // The name with the grid's height, for titles: "Cylindrical Illuminance at 1.2 m".
 std::string QuantityTitle(const CalculationQuantity& q, double planeHeight);
 

@@ -45,6 +45,8 @@ Result<CalculationResult> RunIndoorSequence(const ProjectModel& model, bool quic
   result.Placements.Count = static_cast<std::uint8_t>(count);
   result.Quantity = quantity;
   result.PlaneHeight = QuantityPlaneHeight(quantity, true, model.WorkPlaneHeight);
+  if (!IsPlainHorizontal(quantity))
+    result.CalcCaption += " - " + QuantityTitle(quantity, result.PlaneHeight);
 
   auto grid = std::make_shared<LuxGrid>();
   const IndoorGridArea area{result.GridWidth, result.GridHeight, result.xCalcs, result.yCalcs};

@@ -82,6 +82,8 @@ Result<CalculationResult> RunOutdoorSequence(const ProjectModel& model,
   result.yCalcs = ny;
   result.Quantity = request.Quantity;
   result.PlaneHeight = ownQuantity ? 0.0 : QuantityPlaneHeight(request.Quantity, false, 0.0);
+  if (!IsPlainHorizontal(request.Quantity))
+    result.CalcCaption += " - " + QuantityTitle(request.Quantity, result.PlaneHeight);
   result.Grid = std::move(grid);
   result.Statistics = statistics;
   result.Placements = placements;

@@ -202,7 +202,7 @@ void DrawScales(Canvas& canvas, const GridView& grid, const PrintBox& box, int f
 // Two rows of three entries under the box, then the statistics centred under them.
 void DrawLegendAndStatistics(Canvas& canvas, const ContourLevels& levels,
                              const GridStatistics& stats, const IsoLuxPageSettings& s,
-                             int boxBottom) {
+                             int boxBottom, const std::string& quantity) {
   const int pw = canvas.Width();
   const int fl = canvas.Height() / 60;
   canvas.SetFont(ArialFont(fl, true, colours::kBlack));
@@ -233,7 +233,7 @@ void DrawLegendAndStatistics(Canvas& canvas, const ContourLevels& levels,
     canvas.TextOut((pw - canvas.TextWidth(text)) / 2, at, text);
   };
   y += 2 * fl;
-  centred(y, "Illuminance:   Max = " + FormatThreeFigures(stats.Max) + " lx      " +
+  centred(y, quantity + ":   Max = " + FormatThreeFigures(stats.Max) + " lx      " +
                  "Min = " + FormatThreeFigures(stats.Min) + " lx      " +
                  "Ave = " + FormatThreeFigures(stats.Average) + " lx");
   if (stats.Min != 0.0f) {
@@ -342,7 +342,8 @@ Status PrintIsoLux(Canvas& canvas, const CalculationResult& result, PrintBox box
 
   const int fh = canvas.Height() / 80;
   DrawScales(canvas, *grid, box, fh);
-  DrawLegendAndStatistics(canvas, levels, result.Statistics, settings, box.Bottom);
+  DrawLegendAndStatistics(canvas, levels, result.Statistics, settings, box.Bottom,
+                          QuantityWord(result.Quantity));
   if (!grey) DrawContourLabels(canvas, levels, positions, box, settings.IsoLShade);
   if (!settings.IsoLShade || grey) DrawFrame(canvas, box);
   ReportDrawing(progress, 99);
