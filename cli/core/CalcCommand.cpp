@@ -59,6 +59,9 @@ void PrintStatistics(std::FILE* out, const ProjectModel& model, const Calculatio
   }
   if (!IsPlainHorizontal(r.Quantity))
     std::fprintf(out, "Uo = Min / Average: %s\n", Num(s.MinOverAverage()).c_str());
+  if (const auto& m = r.Modelling)
+    std::fprintf(out, "Modelling Ez / Eh: average %s, min %s, max %s\n", Num(m->Average).c_str(),
+                 Num(m->Min).c_str(), Num(m->Max).c_str());
   std::fflush(out);
 }
 

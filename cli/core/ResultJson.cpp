@@ -51,6 +51,10 @@ std::string ResultJson(const CalculationResult& result, const ProjectModel& proj
     out += "  \"QuantityName\": " + JsonString(QuantityName(result.Quantity)) + ",\n";
     out += "  \"PlaneHeight\": " + JsonNumber(static_cast<float>(result.PlaneHeight)) + ",\n";
     out += "  \"Uo\": " + JsonNumber(s.MinOverAverage()) + ",\n";
+    if (const auto& m = result.Modelling)
+      out += "  \"Modelling\": {\"Max\": " + JsonNumber(m->Max) +
+             ", \"Min\": " + JsonNumber(m->Min) + ", \"Average\": " + JsonNumber(m->Average) +
+             "},\n";
   }
 
   out += "  \"Tabulation\": ";

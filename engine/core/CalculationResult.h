@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,9 @@ struct CalculationResult {
   // The illuminance the grid holds and the height of its points above the floor or the ground.
   CalculationQuantity Quantity;
   double PlaneHeight = 0.0;
+  // The modelling index Ez / Eh where the grid is cylindrical and the horizontal illuminance at
+  // the same points was calculated too.
+  std::optional<GridStatistics> Modelling;
   // Shared so that several windows can keep the same grid without copying 1 MB each.
   std::shared_ptr<const LuxGrid> Grid;
   GridStatistics Statistics;

@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "engine/core/ModellingIndex.h"
 #include "engine/editors/PointByPointCommit.h"
 #include "engine/editors/RoadwayCommit.h"
 #include "engine/indoor/IndoorCalculation.h"
@@ -125,13 +126,30 @@ Result<CalculationResult> RunCalculation(const ProjectModel& model, CalcKind kin
                                          ProgressSink& progress, int threads,
                                          const std::optional<CalculationQuantity>& quantity) {
   const CalculationQuantity asked = quantity ? *quantity : model.QuantityOf(kind);
-  if (IsIndoor(kind))
-    return RunIndoorSequence(model, kind == CalcKind::IndoorQuick, progress, threads, asked);
-  OutdoorRequest request;
-  request.Kind = kind;
-  request.Quantity = asked;
-  request.ChooseCourt = [court](const std::vector<std::string>&) { return court; };
-  return RunOutdoorSequence(model, request, progress, threads);
+  const auto run = [&](const CalculationQuantity& q) {
+    if (IsIndoor(kind))
+      return RunIndoorSequence(model, kind == CalcKind::IndoorQuick, progress, threads, q);
+    OutdoorRequest request;
+    request.Kind = kind;
+    request.Quantity = q;
+    request.ChooseCourt = [court](const std::vector<std::string>&) { return court; };
+    return RunOutdoorSequence(model, request, progress, threads);
+  };
+  Result<CalculationResult> result = run(asked);
+  if (!result ||
+      (asked.Kind != QuantityKind::Cylindrical && asked.Kind != QuantityKind::CylindricalFourWay))
+    return result;
+  // The modelling index needs the horizontal illuminance at the same points.
+  CalculationQuantity horizontal;
+  horizontal.Height = result->PlaneHeight;
+  Result<CalculationResult> eh = run(horizontal);
+  if (!eh) {
+    // No horizontal light at that height refuses nothing of the cylindrical result.
+    if (eh.message().reason == Refusal::Cancelled) return eh.message();
+    return result;
+  }
+  result->Modelling = ModellingIndex(*result->Grid, *eh->Grid, result->xCalcs, result->yCalcs);
+  return result;
 }
 
 }  // namespace veltaro
