@@ -43,7 +43,8 @@ void MainWindow::RunIndoorCalculation() {
     return;
   const bool quick = model_->IndoorQuickChosen;
   RunCalculation([quick](const ProjectModel& model, ProgressSink& progress) {
-    return RunIndoorSequence(model, quick, progress);
+    const CalcKind kind = quick ? CalcKind::IndoorQuick : CalcKind::IndoorPointByPoint;
+    return RunIndoorSequence(model, quick, progress, 0, model.QuantityOf(kind));
   });
 }
 
@@ -62,7 +63,9 @@ void MainWindow::RunOutdoorCalculation() {
     };
   }
   RunCalculation([request](const ProjectModel& model, ProgressSink& progress) {
-    return RunOutdoorSequence(model, request, progress);
+    OutdoorRequest asked = request;
+    asked.Quantity = model.QuantityOf(asked.Kind);
+    return RunOutdoorSequence(model, asked, progress);
   });
 }
 

@@ -78,6 +78,9 @@ std::string QuantityTitle(const CalculationQuantity& q, double planeHeight);
 // part of it.
 Result<CalculationQuantity> ParseQuantity(std::string_view text);
 
+inline constexpr std::string_view kQuantityNotOffered =
+    "The roadway and the building exterior give only their own illuminance.";
+
 inline constexpr std::string_view kQuantityChoices =
     "horizontal, vertical:AZIMUTH, cylindrical, cylindrical-four-way[:AZIMUTH], "
     "semicylindrical:AZIMUTH, hemispherical or camera:X,Y,Z";

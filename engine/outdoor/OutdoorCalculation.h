@@ -18,8 +18,6 @@ inline constexpr std::string_view kNoLightOnTargetArea =
 inline constexpr std::string_view kNotAnOutdoorKind = "This is not an outdoor calculation.";
 inline constexpr std::string_view kTooManyOutdoorLuminaires =
     "The project lists more luminaires than the 100 a calculation takes.";
-inline constexpr std::string_view kQuantityNotOffered =
-    "The roadway and the building exterior give only their own illuminance.";
 inline constexpr std::string_view kBadCalcPointCount =
     "The number of calculation points must be from 1 to 500 along each side.";
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/DecimalText.h"
+#include "engine/editors/QuantityEntry.h"
 
 namespace veltaro {
 
@@ -43,6 +44,10 @@ void ReadQuantityKeys(KeyReader& read, const ProfileFile& f, ProjectModel& m) {
       return;
     }
     q = parsed.value();
+    if (!OffersQuantity(info.kind, q.Kind)) {
+      read.Refuse(kQuantitySection, key, "horizontal", kQuantityNotOffered);
+      return;
+    }
     const std::string height = f.ReadString(kQuantitySection, heightKey, "");
     if (!height.empty()) {
       const std::optional<double> h = ParseDecimalText(height);

@@ -68,6 +68,10 @@ TEST(QuantityKeys, RefusesWhatNoCalculationCanUse) {
                              "quantity \"sideways\": give horizontal, vertical:AZIMUTH, "
                              "cylindrical, cylindrical-four-way[:AZIMUTH], "
                              "semicylindrical:AZIMUTH, hemispherical or camera:X,Y,Z."},
+                        Case{"[Quantities]\nRoadWayLumsQuantity=cylindrical\n",
+                             "[Quantities] RoadWayLumsQuantity=cylindrical cannot be used: The "
+                             "roadway and the building exterior give only their own "
+                             "illuminance."},
                         Case{"[Quantities]\nCustomLumsQuantityHeight=-1\n",
                              "[Quantities] CustomLumsQuantityHeight=-1 cannot be used: The height "
                              "of a grid is from 0 to 1000 m."}}) {
