@@ -84,8 +84,7 @@ void Add(PlacementList& list, float x, float y, float h, float orientation, floa
   ++list.Count;
 }
 
-using Engine = bool (*)(const ProjectModel&, const PlacementList&, int, const OutdoorArea&,
-                        LuxGrid&, ProgressSink&, int);
+using Engine = bool (*)(const OutdoorGridInput&, LuxGrid&, ProgressSink&, int);
 
 void Run(benchmark::State& state, const ProjectModel& model, const PlacementList& list,
          const OutdoorArea& area, Engine engine) {
@@ -93,7 +92,7 @@ void Run(benchmark::State& state, const ProjectModel& model, const PlacementList
   auto grid = std::make_unique<LuxGrid>();
   NoProgress progress;
   for (auto _ : state) {
-    engine(model, list, list.Count, area, *grid, progress, threads);
+    engine(OutdoorGridInputOf(model, list, list.Count, area), *grid, progress, threads);
     benchmark::DoNotOptimize(grid->At(0, 0));
   }
   const double evaluations = static_cast<double>(kPoints) * kPoints * list.Count;
@@ -129,17 +128,19 @@ BENCHMARK(BM_HorizontalGrid)->Arg(1)->Arg(2)->Arg(0)->Unit(benchmark::kMilliseco
 void BM_QuantityGrid(benchmark::State& state) {
   const ProjectModel& model = FootballScene();
   CalculationQuantity quantity;
-  quantity.Kind = static_cast<QuantityKind>(state.range(0));
+  quantity.Kind = static_cast<CalculatedQuantity>(state.range(0));
   quantity.AzimuthDeg = 90.0;
   quantity.CameraX = 55.0;
   quantity.CameraY = -40.0;
   quantity.CameraZ = 15.0;
   quantity.Height = 1.5;
   const PlacementList& list = model.List(CalcKind::Football);
+  OutdoorGridInput input = OutdoorGridInputOf(model, list, list.Count, {0, 0, 110, 75});
+  input.Quantity = quantity;
   auto grid = std::make_unique<LuxGrid>();
   NoProgress progress;
   for (auto _ : state) {
-    CalculateHorizontalGrid(model, list, list.Count, {0, 0, 110, 75}, *grid, progress, 2, quantity);
+    CalculateHorizontalGrid(input, *grid, progress, 2);
     benchmark::DoNotOptimize(grid->At(0, 0));
   }
   const double evaluations = static_cast<double>(kPoints) * kPoints * list.Count;

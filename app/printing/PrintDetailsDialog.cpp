@@ -24,6 +24,7 @@
 #include "app/help/HelpKey.h"
 #include "app/mainwindow/MainWindow.h"
 #include "app/printing/PrintRun.h"
+#include "app/printing/ReportPageBoxes.h"
 #include "app/project/ProjectDescriptionDialog.h"
 #include "app/widgets/AccessKeys.h"
 #include "app/widgets/FitScrollArea.h"
@@ -146,9 +147,11 @@ PrintDetailsDialog::PrintDetailsDialog(ProjectModel& model, QPrinter& printer, Q
   options->setObjectName(QStringLiteral("PrintOptions"));
   chCBA_ = CheckBox("chCBA", QStringLiteral("Calculate to CBA (Sports Only)"), options);
   chDraft_ = CheckBox("chDraft", QStringLiteral("Don't draw border"), options);
+  chLuminaireData_ = CheckBox("chLuminaireData", QStringLiteral("Luminaire data sheets"), options);
   auto* optionsLayout = new QVBoxLayout(options);
   optionsLayout->addWidget(chCBA_);
   optionsLayout->addWidget(chDraft_);
+  optionsLayout->addWidget(chLuminaireData_);
 
   isoLuxOptions_ = new QGroupBox(QStringLiteral("Iso-Lux Options"), this);
   isoLuxOptions_->setObjectName(QStringLiteral("IsoLuxOptions"));
@@ -202,14 +205,14 @@ PrintDetailsDialog::PrintDetailsDialog(ProjectModel& model, QPrinter& printer, Q
   outdoor->setObjectName(QStringLiteral("Label3"));
   pagesLayout->addWidget(indoor);
   for (int i = 0; i < kReportPageCount; ++i) {
-    const ReportPage& page = kReportPages[static_cast<size_t>(i)];
-    if (page.Kind == CalcKind::Tennis) {
+    const ReportPageBox& page = kReportPageBoxes[static_cast<size_t>(i)];
+    if (page.kind == CalcKind::Tennis) {
       pagesLayout->addSpacing(6);
       pagesLayout->addWidget(outdoor);
     }
     QCheckBox* box = CheckBox(
-        page.CheckBoxName.data(),
-        QString::fromUtf8(page.Caption.data(), static_cast<qsizetype>(page.Caption.size())),
+        page.objectName.data(),
+        QString::fromUtf8(page.caption.data(), static_cast<qsizetype>(page.caption.size())),
         pagesBox);
     pages_[static_cast<size_t>(i)] = box;
     pagesLayout->addWidget(box);
@@ -290,7 +293,7 @@ void PrintDetailsDialog::LoadFromModel() {
   for (int i = 0; i < kReportPageCount; ++i) {
     QCheckBox* box = pages_[static_cast<size_t>(i)];
     box->setChecked(false);
-    box->setEnabled(PageHasLuminaires(model_, kReportPages[static_cast<size_t>(i)].Kind));
+    box->setEnabled(PageHasLuminaires(model_, kReportOrder[static_cast<size_t>(i)]));
   }
 }
 
@@ -344,9 +347,10 @@ ReportSelection PrintDetailsDialog::Selection() const {
   selection.IsoLux = prIsoLux_->isChecked();
   selection.Tabulation = prLuxGrid_->isChecked();
   selection.DrawBorder = !chDraft_->isChecked();
+  selection.LuminaireData = chLuminaireData_->isChecked();
   for (int i = 0; i < kReportPageCount; ++i)
     if (pages_[static_cast<size_t>(i)]->isChecked() && pages_[static_cast<size_t>(i)]->isEnabled())
-      selection.Pages.push_back(kReportPages[static_cast<size_t>(i)].Kind);
+      selection.Pages.push_back(kReportOrder[static_cast<size_t>(i)]);
   return selection;
 }
 

@@ -19,6 +19,7 @@
 #include "app/widgets/FitScrollArea.h"
 #include "app/widgets/MessageBoxes.h"
 #include "app/widgets/WindowConventions.h"
+#include "engine/core/CalcPoints.h"
 #include "engine/core/ProjectModel.h"
 #include "engine/editors/QuantityEntry.h"
 #include "engine/persistence/ConfigurationCheck.h"
@@ -32,7 +33,7 @@ constexpr int kHelpContext = 15;
 QSpinBox* GridSpinBox(const char* name, QWidget* parent) {
   auto* box = new QSpinBox(parent);
   box->setObjectName(QString::fromLatin1(name));
-  box->setRange(10, 500);
+  box->setRange(kMinCalcPoints, kMaxCalcPoints);
   box->setSingleStep(10);
   // Arrows and keys only, so the value stays on a step of 10.
   if (auto* text = box->findChild<QLineEdit*>()) text->setReadOnly(true);
@@ -214,17 +215,18 @@ void ConfigureDialog::ShowQuantityOf(int kindIndex) {
 
 void ConfigureDialog::EnableQuantityFields() {
   const auto kind = static_cast<CalcKind>(shownKind_);
-  const bool own = !OffersQuantity(kind, QuantityKind::Cylindrical);
+  const bool own = !OffersQuantity(kind, CalculatedQuantity::CylindricalIlluminance);
   if (own && quantity_->currentIndex() != 0) {
     const QSignalBlocker block(quantity_);
     quantity_->setCurrentIndex(0);
   }
   quantity_->setEnabled(!own);
   quantityHeight_->setEnabled(!own);
-  const auto q = static_cast<QuantityKind>(quantity_->currentIndex());
-  azimuth_->setEnabled(q == QuantityKind::Vertical || q == QuantityKind::SemiCylindrical ||
-                       q == QuantityKind::CylindricalFourWay);
-  const bool camera = q == QuantityKind::Camera;
+  const auto q = static_cast<CalculatedQuantity>(quantity_->currentIndex());
+  azimuth_->setEnabled(q == CalculatedQuantity::VerticalIlluminance ||
+                       q == CalculatedQuantity::SemiCylindricalIlluminance ||
+                       q == CalculatedQuantity::FourWayCylindricalIlluminance);
+  const bool camera = q == CalculatedQuantity::CameraIlluminance;
   cameraX_->setEnabled(camera);
   cameraY_->setEnabled(camera);
   cameraZ_->setEnabled(camera);
@@ -232,7 +234,7 @@ void ConfigureDialog::EnableQuantityFields() {
 
 bool ConfigureDialog::KeepShownQuantity() {
   const Result<CalculationQuantity> q = CheckQuantityEntry(
-      {static_cast<QuantityKind>(quantity_->currentIndex()), azimuth_->text().toStdString(),
+      {static_cast<CalculatedQuantity>(quantity_->currentIndex()), azimuth_->text().toStdString(),
        cameraX_->text().toStdString(), cameraY_->text().toStdString(),
        cameraZ_->text().toStdString(), quantityHeight_->text().trimmed().toStdString()});
   if (!q) {

@@ -10,17 +10,22 @@ namespace veltaro::cli {
 namespace {
 
 constexpr std::string_view kIesHelp =
-    "Usage: veltaro-cli ies FILE [--json]\n"
+    "Usage: veltaro-cli ies FILE [--json] [--check] [--sheet OUT.pdf|OUT.png]\n"
     "\n"
     "Shows what the reader makes of a photometric file, IES or EULUMDAT (.ldt) whatever\n"
     "its name: its format, the values of its header, the photometric type, the angles, the\n"
     "peak intensity and the zonal flux; for a EULUMDAT file its own header too.\n"
     "\n"
     "Options:\n"
-    "  --json    all of it, the intensities too, as one JSON object\n"
+    "  --json    all of it, the intensities too, as one JSON object, with the data sheet's\n"
+    "            figures, the BUG rating (mounted level) and the plausibility findings\n"
+    "  --check   only the plausibility check: each finding a line, what was found and where\n"
+    "  --sheet OUT\n"
+    "            the luminaire data sheet (polar curves, figures, zonal lumens, BUG rating)\n"
+    "            as a PDF page or a PNG image, as the extension of OUT says\n"
     "\n"
     "Exit status: 0 done, 1 the file cannot be read (the message says why), 2 bad command\n"
-    "line.\n";
+    "line, 7 the data sheet cannot be written, 9 (with --check) the file has findings.\n";
 
 constexpr std::string_view kConvertHelp =
     "Usage: veltaro-cli convert IN OUT\n"
@@ -47,11 +52,11 @@ constexpr std::string_view kProjectHelp =
     "Exit status: 0 done, 1 the project cannot be read, 2 bad command line, 7 OUT cannot\n"
     "be written.\n";
 
-constexpr std::string_view kCalcOptions =
+constexpr std::string_view kCalcKindOption =
     "  --kind KIND        point-by-point, quick, tennis, volleyball, basketball, football,\n"
-    "                     football-track, roadway, custom or building\n"
-    "  --cba, --no-cba    sports fields: calculate to the court boundary area only, or over\n"
-    "                     the whole field (default: as the project says)\n"
+    "                     football-track, roadway, custom or building\n";
+
+constexpr std::string_view kCalcOtherOptions =
     "  --court K          answer \"Which Court?\" with item K, 0 for the first (top) one\n"
     "  --direct-only      indoor: direct light only, without inter-reflections\n"
     "  --threads N        calculate on N threads (default: all cores)\n"
@@ -84,6 +89,12 @@ constexpr std::string_view kCalcExitStatus =
     "  6  no light on the calculation area\n"
     "  7  an output file cannot be written\n";
 
+const std::string& CalcOptions() {
+  static const std::string text = std::string(kCalcKindOption) + std::string(kCourtBoundaryHelp) +
+                                  std::string(kCalcOtherOptions);
+  return text;
+}
+
 const std::string& CalcHelp() {
   static const std::string text =
       std::string(
@@ -93,14 +104,14 @@ const std::string& CalcHelp() {
           "project, and prints its statistics; writes the grid, the figures or a diagram.\n"
           "\n"
           "Options:\n") +
-      std::string(kCalcOptions) + "\nExit status:\n" + std::string(kCalcExitStatus);
+      CalcOptions() + "\nExit status:\n" + std::string(kCalcExitStatus);
   return text;
 }
 
 }  // namespace
 
 std::string_view CalcOptionsHelp() {
-  return kCalcOptions;
+  return CalcOptions();
 }
 
 std::string_view CalcExitStatusHelp() {

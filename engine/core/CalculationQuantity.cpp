@@ -32,29 +32,29 @@ std::string Degrees(double deg) {
 }  // namespace
 
 bool IsPlainHorizontal(const CalculationQuantity& q) {
-  return q.Kind == QuantityKind::Horizontal && !q.Height;
+  return q.Kind == CalculatedQuantity::HorizontalIlluminance && !q.Height;
 }
 
 double QuantityPlaneHeight(const CalculationQuantity& q, bool indoor, double workPlaneHeight) {
   if (q.Height) return *q.Height;
-  if (q.Kind == QuantityKind::Horizontal) return indoor ? workPlaneHeight : 0.0;
+  if (q.Kind == CalculatedQuantity::HorizontalIlluminance) return indoor ? workPlaneHeight : 0.0;
   return indoor ? kIndoorQuantityHeight : kOutdoorQuantityHeight;
 }
 
-IlluminanceQuantity KernelQuantity(QuantityKind kind) {
+IlluminanceQuantity KernelQuantity(CalculatedQuantity kind) {
   switch (kind) {
-    case QuantityKind::Horizontal:
+    case CalculatedQuantity::HorizontalIlluminance:
       return IlluminanceQuantity::Horizontal;
-    case QuantityKind::Vertical:
-    case QuantityKind::Camera:
+    case CalculatedQuantity::VerticalIlluminance:
+    case CalculatedQuantity::CameraIlluminance:
       return IlluminanceQuantity::Facing;
-    case QuantityKind::Cylindrical:
+    case CalculatedQuantity::CylindricalIlluminance:
       return IlluminanceQuantity::Cylindrical;
-    case QuantityKind::CylindricalFourWay:
+    case CalculatedQuantity::FourWayCylindricalIlluminance:
       return IlluminanceQuantity::CylindricalFourWay;
-    case QuantityKind::SemiCylindrical:
+    case CalculatedQuantity::SemiCylindricalIlluminance:
       return IlluminanceQuantity::SemiCylindrical;
-    case QuantityKind::Hemispherical:
+    case CalculatedQuantity::HemisphericalIlluminance:
       return IlluminanceQuantity::Hemispherical;
   }
   return IlluminanceQuantity::Horizontal;
@@ -62,13 +62,13 @@ IlluminanceQuantity KernelQuantity(QuantityKind kind) {
 
 std::array<double, 3> FacingNormal(const CalculationQuantity& q, double x, double y, double z) {
   switch (q.Kind) {
-    case QuantityKind::Vertical:
-    case QuantityKind::CylindricalFourWay:
-    case QuantityKind::SemiCylindrical: {
+    case CalculatedQuantity::VerticalIlluminance:
+    case CalculatedQuantity::FourWayCylindricalIlluminance:
+    case CalculatedQuantity::SemiCylindricalIlluminance: {
       const double a = q.AzimuthDeg * units::kRadiansPerDegree;
       return {std::cos(a), std::sin(a), 0.0};
     }
-    case QuantityKind::Camera: {
+    case CalculatedQuantity::CameraIlluminance: {
       const double dx = q.CameraX - x, dy = q.CameraY - y, dz = q.CameraZ - z;
       const double d = std::sqrt(dx * dx + dy * dy + dz * dz);
       if (!(d > 0.0)) return {0.0, 0.0, 0.0};
@@ -81,19 +81,19 @@ std::array<double, 3> FacingNormal(const CalculationQuantity& q, double x, doubl
 
 std::string QuantitySpelling(const CalculationQuantity& q) {
   switch (q.Kind) {
-    case QuantityKind::Horizontal:
+    case CalculatedQuantity::HorizontalIlluminance:
       return "horizontal";
-    case QuantityKind::Vertical:
+    case CalculatedQuantity::VerticalIlluminance:
       return "vertical:" + Degrees(q.AzimuthDeg);
-    case QuantityKind::Cylindrical:
+    case CalculatedQuantity::CylindricalIlluminance:
       return "cylindrical";
-    case QuantityKind::CylindricalFourWay:
+    case CalculatedQuantity::FourWayCylindricalIlluminance:
       return "cylindrical-four-way:" + Degrees(q.AzimuthDeg);
-    case QuantityKind::SemiCylindrical:
+    case CalculatedQuantity::SemiCylindricalIlluminance:
       return "semicylindrical:" + Degrees(q.AzimuthDeg);
-    case QuantityKind::Hemispherical:
+    case CalculatedQuantity::HemisphericalIlluminance:
       return "hemispherical";
-    case QuantityKind::Camera:
+    case CalculatedQuantity::CameraIlluminance:
       return "camera:" + FormatPlainNumber(q.CameraX) + "," + FormatPlainNumber(q.CameraY) + "," +
              FormatPlainNumber(q.CameraZ);
   }
@@ -103,19 +103,19 @@ std::string QuantitySpelling(const CalculationQuantity& q) {
 std::string QuantityName(const CalculationQuantity& q) {
   const std::string facing = " facing " + Degrees(q.AzimuthDeg) + "\u00b0";
   switch (q.Kind) {
-    case QuantityKind::Horizontal:
+    case CalculatedQuantity::HorizontalIlluminance:
       return "Horizontal Illuminance";
-    case QuantityKind::Vertical:
+    case CalculatedQuantity::VerticalIlluminance:
       return "Vertical Illuminance" + facing;
-    case QuantityKind::Cylindrical:
+    case CalculatedQuantity::CylindricalIlluminance:
       return "Cylindrical Illuminance";
-    case QuantityKind::CylindricalFourWay:
+    case CalculatedQuantity::FourWayCylindricalIlluminance:
       return "Mean of Four Vertical Illuminances from " + Degrees(q.AzimuthDeg) + "\u00b0";
-    case QuantityKind::SemiCylindrical:
+    case CalculatedQuantity::SemiCylindricalIlluminance:
       return "Semi-cylindrical Illuminance" + facing;
-    case QuantityKind::Hemispherical:
+    case CalculatedQuantity::HemisphericalIlluminance:
       return "Hemispherical Illuminance";
-    case QuantityKind::Camera:
+    case CalculatedQuantity::CameraIlluminance:
       return "Illuminance facing the Camera at (" + FormatPlainNumber(q.CameraX) + " m, " +
              FormatPlainNumber(q.CameraY) + " m, " + FormatPlainNumber(q.CameraZ) + " m)";
   }
@@ -125,17 +125,17 @@ std::string QuantityName(const CalculationQuantity& q) {
 std::string QuantityWord(const CalculationQuantity& q) {
   if (IsPlainHorizontal(q)) return "Illuminance";
   switch (q.Kind) {
-    case QuantityKind::Vertical:
+    case CalculatedQuantity::VerticalIlluminance:
       return "Vertical Illuminance";
-    case QuantityKind::Cylindrical:
+    case CalculatedQuantity::CylindricalIlluminance:
       return "Cylindrical Illuminance";
-    case QuantityKind::CylindricalFourWay:
+    case CalculatedQuantity::FourWayCylindricalIlluminance:
       return "Four-way Cylindrical Illuminance";
-    case QuantityKind::SemiCylindrical:
+    case CalculatedQuantity::SemiCylindricalIlluminance:
       return "Semi-cylindrical Illuminance";
-    case QuantityKind::Hemispherical:
+    case CalculatedQuantity::HemisphericalIlluminance:
       return "Hemispherical Illuminance";
-    case QuantityKind::Camera:
+    case CalculatedQuantity::CameraIlluminance:
       return "Camera-facing Illuminance";
     default:
       return "Horizontal Illuminance";
@@ -156,12 +156,12 @@ Result<CalculationQuantity> ParseQuantity(std::string_view text) {
                           std::string(kQuantityChoices) + ".");
   };
   CalculationQuantity q;
-  const auto plain = [&](QuantityKind kind) -> Result<CalculationQuantity> {
+  const auto plain = [&](CalculatedQuantity kind) -> Result<CalculationQuantity> {
     if (hasArgs) return refused();
     q.Kind = kind;
     return q;
   };
-  const auto facing = [&](QuantityKind kind, bool optional) -> Result<CalculationQuantity> {
+  const auto facing = [&](CalculatedQuantity kind, bool optional) -> Result<CalculationQuantity> {
     q.Kind = kind;
     if (!hasArgs && optional) return q;
     const auto azimuth = Numbers(args, 1);
@@ -169,16 +169,18 @@ Result<CalculationQuantity> ParseQuantity(std::string_view text) {
     q.AzimuthDeg = (*azimuth)[0];
     return q;
   };
-  if (name == "horizontal") return plain(QuantityKind::Horizontal);
-  if (name == "cylindrical") return plain(QuantityKind::Cylindrical);
-  if (name == "hemispherical") return plain(QuantityKind::Hemispherical);
-  if (name == "vertical") return facing(QuantityKind::Vertical, false);
-  if (name == "semicylindrical") return facing(QuantityKind::SemiCylindrical, false);
-  if (name == "cylindrical-four-way") return facing(QuantityKind::CylindricalFourWay, true);
+  if (name == "horizontal") return plain(CalculatedQuantity::HorizontalIlluminance);
+  if (name == "cylindrical") return plain(CalculatedQuantity::CylindricalIlluminance);
+  if (name == "hemispherical") return plain(CalculatedQuantity::HemisphericalIlluminance);
+  if (name == "vertical") return facing(CalculatedQuantity::VerticalIlluminance, false);
+  if (name == "semicylindrical")
+    return facing(CalculatedQuantity::SemiCylindricalIlluminance, false);
+  if (name == "cylindrical-four-way")
+    return facing(CalculatedQuantity::FourWayCylindricalIlluminance, true);
   if (name == "camera") {
     const auto at = Numbers(args, 3);
     if (!hasArgs || !at) return refused();
-    q.Kind = QuantityKind::Camera;
+    q.Kind = CalculatedQuantity::CameraIlluminance;
     q.CameraX = (*at)[0];
     q.CameraY = (*at)[1];
     q.CameraZ = (*at)[2];

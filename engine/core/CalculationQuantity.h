@@ -11,15 +11,16 @@
 
 namespace veltaro {
 
-// Which illuminance a calculation surface gives. The values are the stored codes.
-enum class QuantityKind : std::uint8_t {
-  Horizontal = 0,
-  Vertical = 1,            // a vertical plane facing AzimuthDeg
-  Cylindrical = 2,         // exact: I sin(eps) / (pi D^2)
-  CylindricalFourWay = 3,  // the mean of the four vertical planes from AzimuthDeg on
-  SemiCylindrical = 4,     // facing AzimuthDeg
-  Hemispherical = 5,
-  Camera = 6,  // every point's plane faces the camera at (CameraX, CameraY, CameraZ)
+// What a calculation computes at its points; the values are the stored codes. A new quantity is
+// a value here, its facing in FacingNormal and its sum in the row kernels (IlluminanceQuantity).
+enum class CalculatedQuantity : std::uint8_t {
+  HorizontalIlluminance = 0,
+  VerticalIlluminance = 1,            // a vertical plane facing AzimuthDeg
+  CylindricalIlluminance = 2,         // exact: I sin(eps) / (pi D^2)
+  FourWayCylindricalIlluminance = 3,  // the mean of the four vertical planes from AzimuthDeg on
+  SemiCylindricalIlluminance = 4,     // facing AzimuthDeg
+  HemisphericalIlluminance = 5,
+  CameraIlluminance = 6,  // every point's plane faces the camera at (CameraX, CameraY, CameraZ)
 };
 
 // The heights of a grid of any quantity but the horizontal one when none is given: a seated eye
@@ -36,7 +37,7 @@ inline constexpr std::string_view kQuantityHeightRefusal =
 // above the floor (indoors) or the ground (outdoors); without one the horizontal grid lies on the
 // work plane or the ground, as it always has, and the others at the heights above.
 struct CalculationQuantity {
-  QuantityKind Kind = QuantityKind::Horizontal;
+  CalculatedQuantity Kind = CalculatedQuantity::HorizontalIlluminance;
   double AzimuthDeg = 0.0;
   double CameraX = 0.0;
   double CameraY = 0.0;
@@ -52,7 +53,7 @@ bool IsPlainHorizontal(const CalculationQuantity& q);
 double QuantityPlaneHeight(const CalculationQuantity& q, bool indoor, double workPlaneHeight);
 
 // What the row kernels sum for it.
-IlluminanceQuantity KernelQuantity(QuantityKind kind);
+IlluminanceQuantity KernelQuantity(CalculatedQuantity kind);
 
 // The unit normal, in the plan's frame (x, y, z up), of the surface at the plan point (x, y) at
 // height z; zero where the quantity has no facing, or a camera stands at the point itself.

@@ -15,15 +15,16 @@ std::optional<double> Finite(const std::string& text) {
   return v;
 }
 
-bool HasAzimuth(QuantityKind kind) {
-  return kind == QuantityKind::Vertical || kind == QuantityKind::SemiCylindrical ||
-         kind == QuantityKind::CylindricalFourWay;
+bool HasAzimuth(CalculatedQuantity kind) {
+  return kind == CalculatedQuantity::VerticalIlluminance ||
+         kind == CalculatedQuantity::SemiCylindricalIlluminance ||
+         kind == CalculatedQuantity::FourWayCylindricalIlluminance;
 }
 
 }  // namespace
 
-bool OffersQuantity(CalcKind kind, QuantityKind quantity) {
-  return quantity == QuantityKind::Horizontal ||
+bool OffersQuantity(CalcKind kind, CalculatedQuantity quantity) {
+  return quantity == CalculatedQuantity::HorizontalIlluminance ||
          (kind != CalcKind::Roadway && kind != CalcKind::BuildingExterior);
 }
 
@@ -46,7 +47,7 @@ Result<CalculationQuantity> CheckQuantityEntry(const QuantityTexts& texts) {
     if (!azimuth) return Message::Error(std::string(kInvalidAzimuth));
     q.AzimuthDeg = *azimuth;
   }
-  if (texts.kind == QuantityKind::Camera) {
+  if (texts.kind == CalculatedQuantity::CameraIlluminance) {
     const std::optional<double> x = Finite(texts.cameraX);
     const std::optional<double> y = Finite(texts.cameraY);
     const std::optional<double> z = Finite(texts.cameraZ);

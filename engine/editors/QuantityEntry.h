@@ -12,7 +12,7 @@ namespace veltaro {
 // The fields of the configuration dialog that choose a kind's quantity: the quantity, the
 // azimuth of its facing, the camera's place and the grid's height (empty: the default height).
 struct QuantityTexts {
-  QuantityKind kind = QuantityKind::Horizontal;
+  CalculatedQuantity kind = CalculatedQuantity::HorizontalIlluminance;
   std::string azimuth;
   std::string cameraX;
   std::string cameraY;
@@ -25,7 +25,7 @@ inline constexpr std::string_view kInvalidCameraPosition = "Invalid camera posit
 inline constexpr std::string_view kInvalidGridHeight = "Invalid grid height";
 
 // Whether a kind offers the quantity: the roadway and the building exterior keep their own.
-bool OffersQuantity(CalcKind kind, QuantityKind quantity);
+bool OffersQuantity(CalcKind kind, CalculatedQuantity quantity);
 
 // The fields as the dialog shows a stored quantity.
 QuantityTexts QuantityEntryTexts(const CalculationQuantity& q);

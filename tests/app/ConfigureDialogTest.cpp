@@ -225,23 +225,25 @@ class ConfigDialogTest : public QObject {
   // Each kind keeps its own quantity while others are chosen; OK stores them all.
   void quantitiesAreChosenKindByKind() {
     auto model = std::make_unique<ProjectModel>();
-    model->QuantityOf(veltaro::CalcKind::Tennis).Kind = veltaro::QuantityKind::Hemispherical;
+    model->QuantityOf(veltaro::CalcKind::Tennis).Kind =
+        veltaro::CalculatedQuantity::HemisphericalIlluminance;
     ConfigureDialog dialog(*model);
     dialog.show();
     auto* kind = Child<QComboBox>(&dialog, "cbQuantityKind");
     auto* quantity = Child<QComboBox>(&dialog, "cbQuantity");
     kind->setCurrentIndex(static_cast<int>(veltaro::CalcKind::Tennis));
-    QCOMPARE(quantity->currentIndex(), static_cast<int>(veltaro::QuantityKind::Hemispherical));
+    QCOMPARE(quantity->currentIndex(),
+             static_cast<int>(veltaro::CalculatedQuantity::HemisphericalIlluminance));
     QVERIFY(!Child<QLineEdit>(&dialog, "eAzimuth")->isEnabled());
 
     kind->setCurrentIndex(static_cast<int>(veltaro::CalcKind::Football));
-    quantity->setCurrentIndex(static_cast<int>(veltaro::QuantityKind::Camera));
+    quantity->setCurrentIndex(static_cast<int>(veltaro::CalculatedQuantity::CameraIlluminance));
     QVERIFY(Child<QLineEdit>(&dialog, "eCameraX")->isEnabled());
     Child<QLineEdit>(&dialog, "eCameraX")->setText(QStringLiteral("55"));
     Child<QLineEdit>(&dialog, "eCameraY")->setText(QStringLiteral("-40"));
     Child<QLineEdit>(&dialog, "eCameraZ")->setText(QStringLiteral("15"));
     kind->setCurrentIndex(static_cast<int>(veltaro::CalcKind::IndoorPointByPoint));
-    quantity->setCurrentIndex(static_cast<int>(veltaro::QuantityKind::Vertical));
+    quantity->setCurrentIndex(static_cast<int>(veltaro::CalculatedQuantity::VerticalIlluminance));
     Child<QLineEdit>(&dialog, "eAzimuth")->setText(QStringLiteral("90"));
     Child<QLineEdit>(&dialog, "eQuantityHeight")->setText(QStringLiteral("1.6"));
     // The roadway keeps its own.
@@ -275,7 +277,8 @@ class ConfigDialogTest : public QObject {
     auto* kind = Child<QComboBox>(&dialog, "cbQuantityKind");
     kind->setCurrentIndex(static_cast<int>(veltaro::CalcKind::CustomArea));
     Child<QComboBox>(&dialog, "cbQuantity")
-        ->setCurrentIndex(static_cast<int>(veltaro::QuantityKind::SemiCylindrical));
+        ->setCurrentIndex(
+            static_cast<int>(veltaro::CalculatedQuantity::SemiCylindricalIlluminance));
     Child<QLineEdit>(&dialog, "eAzimuth")->setText(QStringLiteral("north"));
     QString shown;
     ModalScript poller;

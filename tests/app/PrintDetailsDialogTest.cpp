@@ -25,6 +25,7 @@
 #include "app/printing/PrintCommand.h"
 #include "app/printing/PrintDetailsDialog.h"
 #include "app/printing/PrinterPageOutput.h"
+#include "app/printing/ReportPageBoxes.h"
 #include "app/progress/ProgressWindow.h"
 #include "engine/persistence/OpenProjectUnattended.h"
 #include "tests/app/ModalScript.h"
@@ -168,10 +169,10 @@ class PrintDetailsDialogTest : public QObject {
     QVERIFY(!Named<QGroupBox>(&dialog, "iLumType")->isEnabled());
     // Pages start unchecked; a kind without luminaires cannot be chosen. The roadway's
     // luminaires are those its arrangement makes.
-    for (const veltaro::ReportPage& page : veltaro::kReportPages) {
-      auto* box = Named<QCheckBox>(&dialog, page.CheckBoxName.data());
+    for (const veltaro::app::ReportPageBox& page : veltaro::app::kReportPageBoxes) {
+      auto* box = Named<QCheckBox>(&dialog, page.objectName.data());
       QVERIFY(!box->isChecked());
-      QCOMPARE(box->isEnabled(), page.Kind != CalcKind::Volleyball);
+      QCOMPARE(box->isEnabled(), page.kind != CalcKind::Volleyball);
     }
     // Fixed in size.
     dialog.show();
@@ -386,6 +387,31 @@ class PrintDetailsDialogTest : public QObject {
     QVERIFY(text.find("Veltaro v2.06 VLT 2026") != std::string::npos);
     const veltaro::testing::PageImage page = veltaro::testing::RenderPdfPage(file, 1, 200);
     QCOMPARE(page.InkedColumns(100, 125, page.width - 100, 138), 0);
+  }
+
+  // With the luminaire data sheets the roadway's page is followed by the sheet of VX-R5.
+  void luminaireDataSheetsFollowTheirPage() {
+    if (!veltaro::testing::PopplerAvailable()) QSKIP("poppler-utils (pdftoppm) is not installed");
+    auto model = Example();
+    QPrinter printer;
+    const QString pdf = dir_.filePath(QStringLiteral("sheets.pdf"));
+    PrintDetailsDialog dialog(*model, printer, &mainWindow_, SavingTo(pdf));
+    dialog.show();
+    Check(&dialog, "prLuxWeb", false);
+    Check(&dialog, "prLuxGrid", false);
+    Check(&dialog, "prIsoLux");
+    Check(&dialog, "chLuminaireData");
+    Check(&dialog, "chRoad");
+    QVERIFY(dialog.Selection().LuminaireData);
+    ModalScript script;
+    script.Then(Description(true));
+    Named<QPushButton>(&dialog, "btnSavePdf")->click();
+    QVERIFY2(script.Done(), qPrintable(script.Report()));
+    const std::string file = pdf.toStdString();
+    const int pages = veltaro::testing::PdfPageCount(file);
+    QVERIFY(pages >= 2);
+    const std::string last = veltaro::testing::PdfPageText(file, pages);
+    QVERIFY2(last.find("Zonal lumens") != std::string::npos, last.c_str());
   }
 
   // A job the printer cannot start stops the run with a message naming the job; a job that goes

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/PrepareCalculation.h"
+#include "engine/calculation/BuildCalculationRequest.h"
+#include "engine/calculation/RunCalculationRequest.h"
 #include "engine/core/Progress.h"
 #include "engine/persistence/OpenProject.h"
 #include "tests/cli/CliRun.h"
@@ -39,9 +40,13 @@ std::unique_ptr<LuxGrid> EngineGrid(const std::string& path, CalcKind kind,
                                     const CalculationQuantity& q, CalculationResult& result) {
   auto model = std::make_unique<ProjectModel>();
   EXPECT_TRUE(OpenProject(*model, path).ok);
-  EXPECT_TRUE(PrepareCalculation(*model, kind).ok);
+  CalculationAnswers answers;
+  answers.Quantity = q;
+  const Result<CalculationRequest> request = BuildCalculationRequest(*model, kind, answers);
+  EXPECT_TRUE(request);
+  if (!request) return nullptr;
   NoProgress progress;
-  Result<CalculationResult> r = RunCalculation(*model, kind, 0, progress, 1, q);
+  Result<CalculationResult> r = RunCalculationRequest(request.value(), progress, 1);
   EXPECT_TRUE(r) << (r ? "" : r.message().text);
   if (!r) return nullptr;
   result = r.value();

@@ -11,22 +11,24 @@ namespace {
 TEST(CalculationQuantity, SpellingsReadAndWriteBack) {
   struct Case {
     std::string text;
-    QuantityKind kind;
+    CalculatedQuantity kind;
     double azimuth, x, y, z;
     std::string spelled;
   };
   const Case cases[] = {
-      {"horizontal", QuantityKind::Horizontal, 0, 0, 0, 0, "horizontal"},
-      {"vertical:90", QuantityKind::Vertical, 90, 0, 0, 0, "vertical:90"},
-      {"vertical:-22.5", QuantityKind::Vertical, -22.5, 0, 0, 0, "vertical:-22.5"},
-      {"cylindrical", QuantityKind::Cylindrical, 0, 0, 0, 0, "cylindrical"},
-      {"cylindrical-four-way", QuantityKind::CylindricalFourWay, 0, 0, 0, 0,
+      {"horizontal", CalculatedQuantity::HorizontalIlluminance, 0, 0, 0, 0, "horizontal"},
+      {"vertical:90", CalculatedQuantity::VerticalIlluminance, 90, 0, 0, 0, "vertical:90"},
+      {"vertical:-22.5", CalculatedQuantity::VerticalIlluminance, -22.5, 0, 0, 0, "vertical:-22.5"},
+      {"cylindrical", CalculatedQuantity::CylindricalIlluminance, 0, 0, 0, 0, "cylindrical"},
+      {"cylindrical-four-way", CalculatedQuantity::FourWayCylindricalIlluminance, 0, 0, 0, 0,
        "cylindrical-four-way:0"},
-      {"cylindrical-four-way:45", QuantityKind::CylindricalFourWay, 45, 0, 0, 0,
+      {"cylindrical-four-way:45", CalculatedQuantity::FourWayCylindricalIlluminance, 45, 0, 0, 0,
        "cylindrical-four-way:45"},
-      {"semicylindrical:180", QuantityKind::SemiCylindrical, 180, 0, 0, 0, "semicylindrical:180"},
-      {"hemispherical", QuantityKind::Hemispherical, 0, 0, 0, 0, "hemispherical"},
-      {"camera:10,-5.5,8", QuantityKind::Camera, 0, 10, -5.5, 8, "camera:10,-5.5,8"},
+      {"semicylindrical:180", CalculatedQuantity::SemiCylindricalIlluminance, 180, 0, 0, 0,
+       "semicylindrical:180"},
+      {"hemispherical", CalculatedQuantity::HemisphericalIlluminance, 0, 0, 0, 0, "hemispherical"},
+      {"camera:10,-5.5,8", CalculatedQuantity::CameraIlluminance, 0, 10, -5.5, 8,
+       "camera:10,-5.5,8"},
   };
   for (const Case& c : cases) {
     const Result<CalculationQuantity> q = ParseQuantity(c.text);
@@ -62,7 +64,7 @@ TEST(CalculationQuantity, HeightsByDefaultAndAsGiven) {
   EXPECT_TRUE(IsPlainHorizontal(q));
   EXPECT_EQ(QuantityPlaneHeight(q, true, 0.85), 0.85);
   EXPECT_EQ(QuantityPlaneHeight(q, false, 0.85), 0.0);
-  q.Kind = QuantityKind::Cylindrical;
+  q.Kind = CalculatedQuantity::CylindricalIlluminance;
   EXPECT_FALSE(IsPlainHorizontal(q));
   EXPECT_EQ(QuantityPlaneHeight(q, true, 0.85), 1.2);
   EXPECT_EQ(QuantityPlaneHeight(q, false, 0.85), 1.5);

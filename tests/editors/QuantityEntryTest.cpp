@@ -7,7 +7,7 @@
 namespace veltaro {
 namespace {
 
-QuantityTexts Texts(QuantityKind kind, std::string azimuth = "", std::string x = "",
+QuantityTexts Texts(CalculatedQuantity kind, std::string azimuth = "", std::string x = "",
                     std::string y = "", std::string z = "", std::string height = "") {
   return {kind, std::move(azimuth), std::move(x), std::move(y), std::move(z), std::move(height)};
 }
@@ -18,16 +18,18 @@ TEST(QuantityEntry, ChecksOnlyTheFieldsTheQuantityUsesInTheirOrder) {
     std::string message;  // empty: accepted
   };
   const Case cases[] = {
-      {Texts(QuantityKind::Cylindrical, "east", "a", "b", "c"), ""},
-      {Texts(QuantityKind::Vertical, "east"), "Invalid azimuth"},
-      {Texts(QuantityKind::SemiCylindrical, ""), "Invalid azimuth"},
-      {Texts(QuantityKind::CylindricalFourWay, "15", "", "", "", "x"), "Invalid grid height"},
-      {Texts(QuantityKind::Camera, "east", "10", "", "5"), "Invalid camera position"},
-      {Texts(QuantityKind::Camera, "", "10", "-20", "5", "-1"),
+      {Texts(CalculatedQuantity::CylindricalIlluminance, "east", "a", "b", "c"), ""},
+      {Texts(CalculatedQuantity::VerticalIlluminance, "east"), "Invalid azimuth"},
+      {Texts(CalculatedQuantity::SemiCylindricalIlluminance, ""), "Invalid azimuth"},
+      {Texts(CalculatedQuantity::FourWayCylindricalIlluminance, "15", "", "", "", "x"),
+       "Invalid grid height"},
+      {Texts(CalculatedQuantity::CameraIlluminance, "east", "10", "", "5"),
+       "Invalid camera position"},
+      {Texts(CalculatedQuantity::CameraIlluminance, "", "10", "-20", "5", "-1"),
        "The height of a grid is from 0 to 1000 m."},
-      {Texts(QuantityKind::Horizontal, "", "", "", "", "1001"),
+      {Texts(CalculatedQuantity::HorizontalIlluminance, "", "", "", "", "1001"),
        "The height of a grid is from 0 to 1000 m."},
-      {Texts(QuantityKind::Horizontal, "", "", "", "", "0"), ""},
+      {Texts(CalculatedQuantity::HorizontalIlluminance, "", "", "", "", "0"), ""},
   };
   for (const Case& c : cases) {
     const Result<CalculationQuantity> q = CheckQuantityEntry(c.texts);
@@ -53,11 +55,11 @@ TEST(QuantityEntry, AStoredQuantityReadsBackFromItsFields) {
 }
 
 TEST(QuantityEntry, TheRoadwayAndTheBuildingOfferTheirOwnOnly) {
-  EXPECT_TRUE(OffersQuantity(CalcKind::Roadway, QuantityKind::Horizontal));
-  EXPECT_FALSE(OffersQuantity(CalcKind::Roadway, QuantityKind::Cylindrical));
-  EXPECT_FALSE(OffersQuantity(CalcKind::BuildingExterior, QuantityKind::Camera));
-  EXPECT_TRUE(OffersQuantity(CalcKind::Football, QuantityKind::Camera));
-  EXPECT_TRUE(OffersQuantity(CalcKind::IndoorQuick, QuantityKind::Hemispherical));
+  EXPECT_TRUE(OffersQuantity(CalcKind::Roadway, CalculatedQuantity::HorizontalIlluminance));
+  EXPECT_FALSE(OffersQuantity(CalcKind::Roadway, CalculatedQuantity::CylindricalIlluminance));
+  EXPECT_FALSE(OffersQuantity(CalcKind::BuildingExterior, CalculatedQuantity::CameraIlluminance));
+  EXPECT_TRUE(OffersQuantity(CalcKind::Football, CalculatedQuantity::CameraIlluminance));
+  EXPECT_TRUE(OffersQuantity(CalcKind::IndoorQuick, CalculatedQuantity::HemisphericalIlluminance));
 }
 
 }  // namespace

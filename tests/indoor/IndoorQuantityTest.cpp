@@ -13,6 +13,14 @@ namespace {
 
 using test::Lum;
 
+// The input of the first `count` placements of `list` over `area`, calculating `quantity`.
+IndoorGridInput Asked(const ProjectModel& model, const PlacementList& list, int count,
+                      const IndoorGridArea& area, const CalculationQuantity& quantity) {
+  IndoorGridInput input = IndoorGridInputOf(model, list, count, area);
+  input.Quantity = quantity;
+  return input;
+}
+
 // A room's plan has y growing down the drawn plan; an azimuth of 90 still faces the room's +y:
 // a plane facing 90 takes the light of a luminaire at a larger y, one facing 270 that of a
 // luminaire at a smaller y. A 1000 cd point source at (2, 5), 2.7 m high, over the points at
@@ -32,8 +40,9 @@ TEST(IndoorQuantity, FacingsAreInTheRoomsOwnFrame) {
     const CalculationQuantity q = ParseQuantity(c.spelling).value();
     auto grid = std::make_unique<LuxGrid>();
     NoProgress progress;
-    ASSERT_TRUE(CalculateIndoorGrid(*model, model->List(CalcKind::IndoorPointByPoint), 1,
-                                    {4.0, 6.0, 10, 10}, *grid, progress, 0, q));
+    ASSERT_TRUE(CalculateIndoorGrid(
+        Asked(*model, model->List(CalcKind::IndoorPointByPoint), 1, {4.0, 6.0, 10, 10}, q), *grid,
+        progress));
     int lit = 0;
     for (int j = 0; j < 10; ++j) {
       for (int i = 0; i < 10; ++i) {
@@ -60,18 +69,20 @@ TEST(IndoorQuantity, HorizontalOnTheWorkPlaneIsTodaysGrid) {
   NoProgress progress;
   auto today = std::make_unique<LuxGrid>();
   auto asked = std::make_unique<LuxGrid>();
-  ASSERT_TRUE(CalculateIndoorGrid(*model, list, 2, {4.0, 6.0, 20, 30}, *today, progress));
-  ASSERT_TRUE(CalculateIndoorGrid(*model, list, 2, {4.0, 6.0, 20, 30}, *asked, progress, 0,
-                                  CalculationQuantity{}));
+  ASSERT_TRUE(CalculateIndoorGrid(IndoorGridInputOf(*model, list, 2, {4.0, 6.0, 20, 30}), *today,
+                                  progress));
+  ASSERT_TRUE(
+      CalculateIndoorGrid(Asked(*model, list, 2, {4.0, 6.0, 20, 30}, {}), *asked, progress));
   for (int j = 0; j < 30; ++j)
     for (int i = 0; i < 20; ++i) ASSERT_EQ(today->At(j, i), asked->At(j, i));
 
   CalculationQuantity raised;
   raised.Height = 1.2;
   ASSERT_TRUE(
-      CalculateIndoorGrid(*model, list, 2, {4.0, 6.0, 20, 30}, *asked, progress, 0, raised));
+      CalculateIndoorGrid(Asked(*model, list, 2, {4.0, 6.0, 20, 30}, raised), *asked, progress));
   model->WorkPlaneHeight = 1.2f;
-  ASSERT_TRUE(CalculateIndoorGrid(*model, list, 2, {4.0, 6.0, 20, 30}, *today, progress));
+  ASSERT_TRUE(CalculateIndoorGrid(IndoorGridInputOf(*model, list, 2, {4.0, 6.0, 20, 30}), *today,
+                                  progress));
   for (int j = 0; j < 30; ++j)
     for (int i = 0; i < 20; ++i)
       ASSERT_NEAR(today->At(j, i), asked->At(j, i), 1e-5 * today->At(j, i));

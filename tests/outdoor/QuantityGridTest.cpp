@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/calculation/BuildCalculationRequest.h"
 #include "engine/core/CalculationQuantity.h"
 #include "engine/outdoor/HorizontalGrid.h"
-#include "engine/outdoor/OutdoorCalculation.h"
 #include "engine/photometry/PointQuantities.h"
 #include "tests/support/OutdoorFixtures.h"
 
@@ -27,12 +27,16 @@ struct Scene {
     test::Append(list, Lum(12.0f, 6.0f, 9.0f, 0, 0, 27));
     test::Append(list, Lum(28.0f, 15.0f, 6.0f, 0, 0, 27));
   }
+  OutdoorGridInput Input(const PlacementList& list, const CalculationQuantity& q) const {
+    OutdoorGridInput input = OutdoorGridInputOf(*model, list, list.Count, area);
+    input.Quantity = q;
+    return input;
+  }
   std::unique_ptr<LuxGrid> Grid(const CalculationQuantity& q, int threads = 0) const {
     auto grid = std::make_unique<LuxGrid>();
     NoProgress progress;
     const PlacementList& list = model->List(CalcKind::CustomArea);
-    EXPECT_TRUE(
-        CalculateHorizontalGrid(*model, list, list.Count, area, *grid, progress, threads, q));
+    EXPECT_TRUE(CalculateHorizontalGrid(Input(list, q), *grid, progress, threads));
     return grid;
   }
 };
@@ -68,19 +72,19 @@ TEST(QuantityGrid, OutdoorPointsTakeThePlainFormulasAtTheirHeight) {
           PointQuantities p;
           p.Add(I, dx, dy, dz, q->AzimuthDeg);
           switch (q->Kind) {
-            case QuantityKind::Cylindrical:
+            case CalculatedQuantity::CylindricalIlluminance:
               expected += p.Ez;
               break;
-            case QuantityKind::Vertical:
+            case CalculatedQuantity::VerticalIlluminance:
               expected += p.Ev;
               break;
-            case QuantityKind::SemiCylindrical:
+            case CalculatedQuantity::SemiCylindricalIlluminance:
               expected += p.Esc;
               break;
-            case QuantityKind::Hemispherical:
+            case CalculatedQuantity::HemisphericalIlluminance:
               expected += p.Ehs;
               break;
-            case QuantityKind::Horizontal:
+            case CalculatedQuantity::HorizontalIlluminance:
               expected += p.Eh;
               break;
             default: {
@@ -114,14 +118,11 @@ TEST(QuantityGrid, RoadwayAndBuildingRefuseAnotherQuantity) {
   auto model = test::NewModel(10, 10);
   for (const CalcKind kind : {CalcKind::Roadway, CalcKind::BuildingExterior}) {
     test::Append(model->List(kind), Lum(1.0f, 1.0f, 8.0f, 0, 0, Info(kind).firstSlot));
-    OutdoorRequest request;
-    request.Kind = kind;
-    request.Quantity.Kind = QuantityKind::Cylindrical;
-    request.Area = OutdoorArea{0, 0, 10, 10};
-    NoProgress progress;
-    const Result<CalculationResult> result = RunOutdoorSequence(*model, request, progress);
-    ASSERT_FALSE(result);
-    EXPECT_EQ(result.message().text, kQuantityNotOffered);
+    CalculationAnswers answers;
+    answers.Quantity = ParseQuantity("cylindrical").value();
+    const Result<CalculationRequest> request = BuildCalculationRequest(*model, kind, answers);
+    ASSERT_FALSE(request);
+    EXPECT_EQ(request.message().text, kQuantityNotOffered);
   }
 }
 

@@ -39,7 +39,7 @@ TEST(QuantityKeys, AProjectThatNeverUsedThemIsReadAndWrittenAsBefore) {
   WriteProject(*m, f);
   EXPECT_FALSE(f.HasSection("Quantities"));
   auto back = NewModel();
-  back->QuantityOf(CalcKind::Football).Kind = QuantityKind::Vertical;
+  back->QuantityOf(CalcKind::Football).Kind = CalculatedQuantity::VerticalIlluminance;
   ASSERT_TRUE(ReadProject(*back, ProfileFile::Parse("[Custom]\nWidth=25\n"), {}).ok);
   for (const CalculationQuantity& q : back->Quantities) EXPECT_TRUE(IsPlainHorizontal(q));
 }

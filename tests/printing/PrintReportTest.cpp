@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/outdoor/RoadwayLayout.h"
+#include "engine/persistence/ProjectSnapshot.h"
 #include "engine/printing/PrintedIsoLux.h"
 #include "tests/printing/PrintFixtures.h"
 
@@ -27,6 +29,38 @@ ReportSelection Selection(std::vector<CalcKind> pages, bool web, bool iso, bool 
 ReportRun Print(ProjectModel& model, const ReportSelection& selection, RecordingPageOutput& output,
                 RecordingReportProgress& progress, const ReportCourtChooser& choose = nullptr) {
   return PrintReport(model, selection, output, progress, choose, 2);
+}
+
+// With the luminaire data, each page's diagrams (and the roadway's road lighting page) are
+// followed by the data sheet of every type it uses that no page before has shown: the quick
+// layout's VX-D1 (slot 5), the tennis courts' VX-F3 (slot 6, all eight placements), the roadway's
+// VX-R5 (slot 26).
+TEST(PrintReport, LuminaireDataFollowsEachPageForTheTypesItUses) {
+  const auto model = LoadExample();
+  RecordingPageOutput output;
+  RecordingReportProgress progress;
+  ReportSelection selection =
+      Selection({CalcKind::Roadway, CalcKind::IndoorQuick, CalcKind::Tennis}, false, true, false);
+  selection.LuminaireData = true;
+  const ReportRun run = Print(*model, selection, output, progress);
+  ASSERT_TRUE(run.Outcome.ok) << run.Outcome.message.text;
+  const std::vector<std::string> expected{
+      "Quick Layout - Iso-Lux Diagram",  "Luminaire Data - VX-D1.IES",
+      "Tennis Courts - Iso-Lux Diagram", "Luminaire Data - VX-F3.IES",
+      "Roadway - Iso-Lux Diagram",       "Roadway - Road Lighting",
+      "Luminaire Data - VX-R5.IES"};
+  EXPECT_EQ(run.PrintedJobs, expected);
+  ASSERT_EQ(output.pages.size(), expected.size());
+  EXPECT_NE(output.pages[6]->FindText("VX-R5.IES"), nullptr);
+  EXPECT_NE(output.pages[6]->FindText("Zonal lumens"), nullptr);
+  // A type shown once is not shown again: the point-by-point page uses VX-D1 too.
+  RecordingPageOutput again;
+  selection.Pages = {CalcKind::IndoorQuick, CalcKind::IndoorPointByPoint};
+  const ReportRun second = Print(*model, selection, again, progress);
+  ASSERT_TRUE(second.Outcome.ok) << second.Outcome.message.text;
+  EXPECT_EQ(std::count(second.PrintedJobs.begin(), second.PrintedJobs.end(),
+                       std::string("Luminaire Data - VX-D1.IES")),
+            1);
 }
 
 TEST(CheckReportSelection, DiagramsAreAskedForBeforePages) {
@@ -240,18 +274,19 @@ TEST(PrintReport, NoBorderAndAnEmptyHeader) {
   EXPECT_NE(page.FindText(" Veltaro v2.06 VLT 2026 "), nullptr);
 }
 
-TEST(PrintReport, TheProjectIsPreparedNotChanged) {
+TEST(PrintReport, TheRoadIsGeneratedAndTheProjectLeftAsItWas) {
   const auto model = LoadExample();
-  const float width = model->Custom.Width;
+  const std::string before = ProjectSnapshot(*model);
   RecordingPageOutput output;
   RecordingReportProgress progress;
   ASSERT_TRUE(Print(*model, Selection({CalcKind::Roadway}, false, true, false), output, progress)
                   .Outcome.ok);
-  // The roadway's luminaires are generated as its dialog generates them; nothing else moves.
-  EXPECT_GT(model->List(CalcKind::Roadway).Count, 0);
-  EXPECT_EQ(model->Custom.Width, width);
-  // Its iso-lux page marks those on the road with their symbols (drawn with the 2-dot pen).
-  const PlacementList& poles = model->List(CalcKind::Roadway);
+  EXPECT_EQ(ProjectSnapshot(*model), before);
+  // The roadway's luminaires are generated as its dialog generates them, and its iso-lux page
+  // marks those on the road with their symbols (drawn with the 2-dot pen).
+  const Result<PlacementList> generated = GenerateRoadwayPlacements(model->RoadWay);
+  ASSERT_TRUE(generated.ok());
+  const PlacementList& poles = generated.value();
   int onRoad = 0;
   for (int i = 0; i < poles.Count; ++i)
     onRoad += poles[i].x >= 0.0f && poles[i].x <= model->RoadWay.RoadLength ? 1 : 0;
