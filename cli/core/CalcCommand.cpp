@@ -60,6 +60,12 @@ void PrintStatistics(std::FILE* out, const ProjectModel& model, const Calculatio
   }
   if (!IsPlainHorizontal(r.Quantity))
     std::fprintf(out, "Uo = Min / Average: %s\n", Num(s.MinOverAverage()).c_str());
+  if (r.WallsIlluminance)
+    std::fprintf(out, "Walls (average): %s lx\n",
+                 Num(static_cast<float>(*r.WallsIlluminance)).c_str());
+  if (r.CeilingIlluminance)
+    std::fprintf(out, "Ceiling (average): %s lx\n",
+                 Num(static_cast<float>(*r.CeilingIlluminance)).c_str());
   if (const auto& m = r.Modelling)
     std::fprintf(out, "Modelling Ez / Eh: average %s, min %s, max %s\n", Num(m->Average).c_str(),
                  Num(m->Min).c_str(), Num(m->Max).c_str());

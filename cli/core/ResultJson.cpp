@@ -45,6 +45,13 @@ std::string ResultJson(const CalculationResult& result, const ProjectModel& proj
          ", \"GridHeight\": " + JsonNumber(result.GridHeight) + "},\n";
   out += "  \"Grid\": {\"xCalcs\": " + std::to_string(result.xCalcs) +
          ", \"yCalcs\": " + std::to_string(result.yCalcs) + "},\n";
+  if (result.WallsIlluminance || result.CeilingIlluminance) {
+    const auto figure = [](const std::optional<double>& v) {
+      return v ? JsonNumber(static_cast<float>(*v)) : std::string("null");
+    };
+    out += "  \"RoomSurfaces\": {\"Walls\": " + figure(result.WallsIlluminance) +
+           ", \"Ceiling\": " + figure(result.CeilingIlluminance) + "},\n";
+  }
   // Absent for the horizontal illuminance on the work plane or the ground, as before.
   if (!IsPlainHorizontal(result.Quantity)) {
     out += "  \"Quantity\": " + JsonString(QuantitySpelling(result.Quantity)) + ",\n";

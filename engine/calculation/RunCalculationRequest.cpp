@@ -9,6 +9,7 @@
 #include "engine/core/ModellingIndex.h"
 #include "engine/indoor/IndoorGrid.h"
 #include "engine/indoor/InterReflections.h"
+#include "engine/indoor/RoomSurfaceIlluminance.h"
 #include "engine/outdoor/BuildingWall.h"
 #include "engine/outdoor/HorizontalGrid.h"
 #include "engine/outdoor/NoLightCause.h"
@@ -108,6 +109,12 @@ Result<CalculationResult> RunRequestedGrid(const CalculationRequest& request,
   if (!GridValuesFinite(*grid, result.xCalcs, result.yCalcs))
     return IlluminanceBeyondRangeMessage();
   result.Statistics = ComputeGridStatistics(*grid, result.xCalcs, result.yCalcs);
+  if (indoor && !request.DirectOnly) {
+    const RoomSurfaceIlluminance surfaces = ComputeRoomSurfaceIlluminance(
+        request.Room, *request.Photometry, request.Kind, request.ReflectedLuminaires);
+    result.WallsIlluminance = surfaces.Walls;
+    result.CeilingIlluminance = surfaces.Ceiling;
+  }
   if (!indoor && result.Statistics.Max == 0.0f)
     return NoLightMessage(*request.Photometry, request.Placements, request.Placements.Count);
   result.Grid = std::move(grid);

@@ -31,6 +31,10 @@ struct CalculationResult {
   // The modelling index Ez / Eh where the grid is cylindrical and the horizontal illuminance at
   // the same points was calculated too.
   std::optional<GridStatistics> Modelling;
+  // Indoors with the inter-reflections: the average illuminance of the walls and of the ceiling
+  // by the zonal cavity method (RoomSurfaceIlluminance).
+  std::optional<double> WallsIlluminance;
+  std::optional<double> CeilingIlluminance;
   // Shared so that several windows can keep the same grid without copying 1 MB each.
   std::shared_ptr<const LuxGrid> Grid;
   GridStatistics Statistics;
