@@ -18,9 +18,10 @@ struct ProjectModel;
 
 namespace veltaro::app {
 
-// "Configure": grid density, reflectances, maintenance factor and the drawing options. OK stores
-// them once every check passes; Cancel changes nothing. The quantity group chooses, kind by kind,
-// which illuminance a calculation gives and at which height.
+// "Configure": grid density, reflectances, maintenance factor, how the inter-reflections are
+// computed and the drawing options. OK stores them once every check passes; Cancel changes
+// nothing. The quantity group chooses, kind by kind, which illuminance a calculation gives and at
+// which height.
 class ConfigureDialog : public QDialog {
   Q_OBJECT
 
@@ -47,6 +48,10 @@ class ConfigureDialog : public QDialog {
   QRadioButton* rGreyScale_;
   QCheckBox* chDrawDims_;
   QCheckBox* chCIE_;
+  QRadioButton* rZonal_;
+  QRadioButton* rRadiosity_;
+  QLineEdit* patchSize_;
+  QCheckBox* chWorkPlaneReflects_;
   QComboBox* quantityKind_;
   QComboBox* quantity_;
   QLineEdit* azimuth_;

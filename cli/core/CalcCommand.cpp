@@ -58,12 +58,17 @@ void PrintStatistics(std::FILE* out, const ProjectModel& model, const Calculatio
   } else {
     std::fprintf(out, "Max / Min: Undefinable\nAve / Min: Undefinable\n");
   }
+  if (r.Surfaces) {
+    std::fprintf(out, "Ceiling: %s lx\n", Num(static_cast<float>(r.Surfaces->Ceiling)).c_str());
+    std::fprintf(out, "Floor: %s lx\n", Num(static_cast<float>(r.Surfaces->Floor)).c_str());
+    std::fprintf(out, "Walls: %s lx\n", Num(static_cast<float>(r.Surfaces->Walls)).c_str());
+  }
   if (!IsPlainHorizontal(r.Quantity))
     std::fprintf(out, "Uo = Min / Average: %s\n", Num(s.MinOverAverage()).c_str());
-  if (r.WallsIlluminance)
+  if (r.WallsIlluminance && !r.Surfaces)
     std::fprintf(out, "Walls (average): %s lx\n",
                  Num(static_cast<float>(*r.WallsIlluminance)).c_str());
-  if (r.CeilingIlluminance)
+  if (r.CeilingIlluminance && !r.Surfaces)
     std::fprintf(out, "Ceiling (average): %s lx\n",
                  Num(static_cast<float>(*r.CeilingIlluminance)).c_str());
   if (const auto& m = r.Modelling)
@@ -109,6 +114,7 @@ int RunCalcCommand(const std::vector<std::string>& args) {
     if (options.planeHeight) quantity.Height = *options.planeHeight;
     answers.Quantity = quantity;
   }
+  if (options.interReflections) model->InterReflections = *options.interReflections;
 
   const Result<CalculationRequest> request =
       BuildCalculationRequest(*model, kind, answers, &trouble);

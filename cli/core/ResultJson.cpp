@@ -49,7 +49,7 @@ std::string ResultJson(const CalculationResult& result, const ProjectModel& proj
     const auto figure = [](const std::optional<double>& v) {
       return v ? JsonNumber(static_cast<float>(*v)) : std::string("null");
     };
-    out += "  \"RoomSurfaces\": {\"Walls\": " + figure(result.WallsIlluminance) +
+    out += "  \"WallsAndCeiling\": {\"Walls\": " + figure(result.WallsIlluminance) +
            ", \"Ceiling\": " + figure(result.CeilingIlluminance) + "},\n";
   }
   // Absent for the horizontal illuminance on the work plane or the ground, as before.
@@ -74,6 +74,13 @@ std::string ResultJson(const CalculationResult& result, const ProjectModel& proj
     out += "    ]\n  },\n";
   } else {
     out += "null,\n";
+  }
+
+  if (result.Surfaces) {
+    const SurfaceIlluminances& e = *result.Surfaces;
+    out += "  \"Surfaces\": {\"Ceiling\": " + JsonNumber(static_cast<float>(e.Ceiling)) +
+           ", \"Floor\": " + JsonNumber(static_cast<float>(e.Floor)) +
+           ", \"Walls\": " + JsonNumber(static_cast<float>(e.Walls)) + "},\n";
   }
 
   out += "  \"Warnings\": [";

@@ -1,6 +1,7 @@
 #include "engine/calculation/RunCalculationRequest.h"
 
 #include <cassert>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -8,7 +9,10 @@
 #include "engine/core/GridStatistics.h"
 #include "engine/core/ModellingIndex.h"
 #include "engine/indoor/IndoorGrid.h"
+#include "engine/indoor/InterReflectionStage.h"
 #include "engine/indoor/InterReflections.h"
+#include "engine/indoor/RadiosityInterReflections.h"
+#include "engine/indoor/RoomRadiosity.h"
 #include "engine/indoor/RoomSurfaceIlluminance.h"
 #include "engine/outdoor/BuildingWall.h"
 #include "engine/outdoor/HorizontalGrid.h"
@@ -21,7 +25,8 @@ namespace {
 
 // The direct grid over the room, then the reflections of each slot of the kind.
 bool CalculateIndoor(const CalculationRequest& request, LuxGrid& grid,
-                     std::vector<Message>& warnings, ProgressSink& progress, int threads) {
+                     std::vector<Message>& warnings, std::shared_ptr<RoomRadiosity>& radiosity,
+                     ProgressSink& progress, int threads) {
   const PhotometrySlots& photometry = *request.Photometry;
   const IndoorGridInput input{
       {request.Area.Width, request.Area.Height, request.xCalcs, request.yCalcs},
@@ -36,7 +41,13 @@ bool CalculateIndoor(const CalculationRequest& request, LuxGrid& grid,
   if (!CalculateIndoorGrid(input, grid, progress, threads)) return false;
   if (request.DirectOnly) return true;
 
-  progress.Report("Calculating Inter-Reflections", 0);
+  progress.Report(kInterReflectionStage, 0);
+  if (request.InterReflections == InterReflectionModel::Radiosity) {
+    radiosity = std::make_shared<RoomRadiosity>();
+    return AddRadiosityInterReflections(request.Room, request.Radiosity, input.Luminaires,
+                                        photometry, request.Options, input.Area, grid, *radiosity,
+                                        progress, threads);
+  }
   const CalcKindInfo& info = Info(request.Kind);
   // Each slot of the kind fills its share of the gauge; slots without luminaires leave theirs.
   const int slots = info.lastSlot - info.firstSlot + 1;
@@ -101,15 +112,24 @@ Result<CalculationResult> RunRequestedGrid(const CalculationRequest& request,
     result.CalcCaption += " - " + QuantityTitle(request.Quantity, result.PlaneHeight);
 
   auto grid = std::make_shared<LuxGrid>();
-  const bool completed = indoor
-                             ? CalculateIndoor(request, *grid, result.Warnings, progress, threads)
-                             : CalculateOutdoor(request, *grid, progress, threads);
+  std::shared_ptr<RoomRadiosity> radiosity;
+  const bool completed =
+      indoor ? CalculateIndoor(request, *grid, result.Warnings, radiosity, progress, threads)
+             : CalculateOutdoor(request, *grid, progress, threads);
   if (!completed) return CalculationCancelledMessage();
+  if (radiosity) {
+    const SurfaceIlluminances& e = radiosity->Surfaces;
+    if (!std::isfinite(e.Ceiling) || !std::isfinite(e.Floor) || !std::isfinite(e.Walls))
+      return IlluminanceBeyondRangeMessage();
+    result.Surfaces = e;
+    result.Radiosity = std::move(radiosity);
+  }
 
   if (!GridValuesFinite(*grid, result.xCalcs, result.yCalcs))
     return IlluminanceBeyondRangeMessage();
   result.Statistics = ComputeGridStatistics(*grid, result.xCalcs, result.yCalcs);
-  if (indoor && !request.DirectOnly) {
+  // The radiosity gives the surfaces its own figures; the zonal model these.
+  if (indoor && !request.DirectOnly && !result.Surfaces) {
     const RoomSurfaceIlluminance surfaces = ComputeRoomSurfaceIlluminance(
         request.Room, *request.Photometry, request.Kind, request.ReflectedLuminaires);
     result.WallsIlluminance = surfaces.Walls;

@@ -21,7 +21,8 @@ ReflectingRoom Room(float ceilingHeight, float walls, float ceiling, float floor
 
 // With no room cavity (the ceiling at the work plane) the walls take no light and the ceiling
 // the light sent up plus that of the floor reflected back and forth:
-// Ec = (pu + pd rf) / (1 - rc rf) x flux / area, an isotropic source sending half each way.
+// Ec = (pu + pd rf) / (1 - rc rf) x flux / area, an isotropic source sending half each way, pu
+// and pd being fractions of the lamp lumens (the light output ratio times half).
 TEST(RoomSurfaceIlluminance, WithoutARoomCavityTheCeilingTakesWhatIsSentUpAndReflected) {
   auto slots = std::make_unique<PhotometrySlots>();
   (*slots)[1] = test::UniformSource();
@@ -32,7 +33,8 @@ TEST(RoomSurfaceIlluminance, WithoutARoomCavityTheCeilingTakesWhatIsSentUpAndRef
   ComputeRoomQuantities(room.Geometry, (*slots)[1], 1, 3, zq);
   ASSERT_GT(zq.SlotLampFlux, 0.0);
   ASSERT_EQ(zq.RoomArea, 24.0);
-  const double perArea = zq.SlotLampFlux / 24.0;
+  ASSERT_TRUE(ComputeZonalFlux((*slots)[1], zq));
+  const double perArea = zq.SlotLampFlux * zq.LightOutputRatio / 24.0;
   ASSERT_TRUE(s.Walls && s.Ceiling);
   EXPECT_NEAR(*s.Walls, 0.0, 1e-12);
   EXPECT_NEAR(*s.Ceiling, (0.5 + 0.5 * 0.2) / (1.0 - 0.8 * 0.2) * perArea, 1e-3 * perArea);
