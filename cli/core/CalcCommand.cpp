@@ -20,6 +20,8 @@
 #include "engine/calculation/BuildCalculationRequest.h"
 #include "engine/calculation/RunCalculationRequest.h"
 #include "engine/core/GridCsv.h"
+#include "engine/glare/RoomGlareOfResult.h"
+#include "engine/glare/RoomGlareText.h"
 #include "engine/persistence/OpenProjectUnattended.h"
 #include "engine/persistence/OutputFiles.h"
 #include "engine/persistence/ProjectFile.h"
@@ -74,6 +76,8 @@ void PrintStatistics(std::FILE* out, const ProjectModel& model, const Calculatio
   if (const auto& m = r.Modelling)
     std::fprintf(out, "Modelling Ez / Eh: average %s, min %s, max %s\n", Num(m->Average).c_str(),
                  Num(m->Min).c_str(), Num(m->Max).c_str());
+  if (const std::string glare = RoomGlareLine(RoomGlareOf(model, r)); !glare.empty())
+    std::fprintf(out, "%s\n", glare.c_str());
   std::fflush(out);
 }
 
