@@ -25,6 +25,8 @@ void PrintUsage(bool toError) {
       "  report FILE --pdf OUT [OPTIONS]\n"
       "                             print the report of a project file into one PDF file,\n"
       "                             a page per diagram of every chosen calculation\n"
+      "  quick FILE (--lux L | --count N) [--file IES] [--save OUT] [--json OUT]\n"
+      "                             the quick layout: how many luminaires in which array\n"
       "  help [COMMAND]             show this text, or a command's help\n"
       "  --version                  show the version\n"
       "Each command shows its own help with --help.\n"
@@ -68,6 +70,7 @@ int main(int argc, char* argv[]) {
   if (command == "calc") return RunCalcCommand(args);
   if (command == "convert") return RunConvertCommand(args);
   if (command == "report") return RunReportCommand(args);
+  if (command == "quick") return RunQuickCommand(args);
   std::fprintf(stderr, "veltaro-cli: unknown command '%s'\n\n", command.c_str());
   PrintUsage(true);
   return 2;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "cli/indoor/QuickCommand.h"
 #include "cli/printing/ReportOptions.h"
 
 namespace veltaro::cli {
@@ -102,6 +103,7 @@ std::optional<std::string_view> CommandHelp(std::string_view command) {
   if (command == "project") return kProjectHelp;
   if (command == "calc") return CalcHelp();
   if (command == "report") return ReportHelp();
+  if (command == "quick") return QuickCommandHelp();
   return std::nullopt;
 }
 
