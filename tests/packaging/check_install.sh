@@ -158,9 +158,9 @@ while IFS='|' read -r line expected; do
   [[ $line == *" " ]] && words+=("")
   expect_equal "completing '$line'" "$expected" "$(complete_line "${words[@]}")"
 done <<'EOF'
-veltaro-cli |--help --version calc convert help ies project report 
+veltaro-cli |--help --version calc convert help ies project quick report 
 veltaro-cli c|calc convert 
-veltaro-cli help |calc convert ies project report 
+veltaro-cli help |calc convert ies project quick report 
 veltaro-cli calc --k|--kind 
 veltaro-cli calc Example.KRV --kind te|tennis 
 veltaro-cli calc Example.KRV --kind = foot|football football-track 
@@ -174,6 +174,8 @@ veltaro-cli convert VX-D1.IES --|--help
 veltaro-cli report Example.KRV --pages tennis,foo|tennis,football tennis,football-track 
 veltaro-cli report Example.KRV --diagrams |isolux luxweb tabulation 
 veltaro-cli project Example.KRV --save |Example.KRV lower.krv sub 
+veltaro-cli quick Example.KRV --|--count --file --help --json --lux --save 
+veltaro-cli quick Example.KRV --lux 300 --file |Lamp.IES VX-D1.IES lower.ies sub 
 EOF
 
 if ((failures)); then
