@@ -19,8 +19,8 @@ constexpr std::string_view kIesHelp =
     "Options:\n"
     "  --json    all of it, the intensities too, as one JSON object\n"
     "\n"
-    "Exit status: 0 done, 1 the file cannot be read (the message says why), 2 bad command\n"
-    "line.\n";
+    "Exit status: 0 done, 2 bad command line, 4 the file is missing or cannot be read (the\n"
+    "message says why).\n";
 
 constexpr std::string_view kConvertHelp =
     "Usage: veltaro-cli convert IN OUT\n"
@@ -44,7 +44,8 @@ constexpr std::string_view kProjectHelp =
     "  --save OUT  write the project again to OUT, as the program's Save does; - is\n"
     "              standard output (what is shown then goes to standard error)\n"
     "\n"
-    "Exit status: 0 done, 1 the project cannot be read or written, 2 bad command line.\n";
+    "Exit status: 0 done, 2 bad command line, 3 the project is missing or cannot be read,\n"
+    "7 OUT cannot be written.\n";
 
 constexpr std::string_view kCalcOptions =
     "  --kind KIND        point-by-point, quick, tennis, volleyball, basketball, football,\n"

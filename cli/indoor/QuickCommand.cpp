@@ -17,6 +17,7 @@
 #include "cli/core/JsonText.h"
 #include "cli/indoor/QuickCommand.h"
 #include "engine/core/CalcKind.h"
+#include "engine/core/DecimalText.h"
 #include "engine/core/TextRoutines.h"
 #include "engine/indoor/QuickLayout.h"
 #include "engine/persistence/OpenProjectUnattended.h"
@@ -263,8 +264,9 @@ int RunQuickCommand(const std::vector<std::string>& args) {
   }
   std::FILE* out = outputs.WritesStandardOutput() ? stderr : stdout;
   std::fprintf(out, "Project: %s\n", model->Name.c_str());
-  std::fprintf(out, "Luminaire: %s, %s lm\n", slot.FileName.c_str(),
-               FormatThreeFigures(slot.UserLumens).c_str());
+  std::fprintf(out, "Luminaire: %s, %s lm\n",
+               std::filesystem::path(slot.FileName).filename().string().c_str(),
+               FormatPlainNumber(slot.UserLumens).c_str());
   std::fprintf(out, "Estimate per luminaire: %s lx\n", FormatThreeFigures(unit.value()).c_str());
   if (state.Count > state.AskedCount)
     std::fprintf(out, "Count: %d (%d asked; the array holds %d)\n", state.Count, state.AskedCount,

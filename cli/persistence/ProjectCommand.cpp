@@ -6,7 +6,9 @@
 #include <system_error>
 #include <vector>
 
+#include "cli/core/CommandFailure.h"
 #include "cli/core/Commands.h"
+#include "cli/core/ExitStatus.h"
 #include "engine/core/CalcKind.h"
 #include "engine/core/ProjectModel.h"
 #include "engine/persistence/OpenProject.h"
@@ -116,8 +118,8 @@ int RunProjectCommand(const std::vector<std::string>& args) {
 
   ProjectModel model;
   if (const Status opened = OpenProject(model, input, hooks); !opened) {
-    std::fprintf(stderr, "%s\n", opened.message.FullText().c_str());
-    return 1;
+    PrintFailure("project", opened.message);
+    return kExitProject;
   }
   if (output && (*output == kStandardOutputName || IsStandardOutput(*output))) {
     // The project is the output: what is shown goes to standard error.
@@ -128,8 +130,8 @@ int RunProjectCommand(const std::vector<std::string>& args) {
     Status saved = outputs.AddStandardOutput(file.Text());
     if (saved) saved = outputs.Commit();
     if (!saved) {
-      std::fprintf(stderr, "%s\n", saved.message.FullText().c_str());
-      return 1;
+      PrintFailure("project", saved.message);
+      return kExitWrite;
     }
     return 0;
   }
@@ -141,8 +143,8 @@ int RunProjectCommand(const std::vector<std::string>& args) {
     model.ProjectFileName = ec ? *output : out.lexically_normal().string();
     if (const Status saved = WriteProjectFile(model); !saved) {
       std::fflush(stdout);
-      std::fprintf(stderr, "%s\n", saved.message.FullText().c_str());
-      return 1;
+      PrintFailure("project", saved.message);
+      return kExitWrite;
     }
     std::printf("\nSaved to %s\n", model.ProjectFileName.c_str());
   }

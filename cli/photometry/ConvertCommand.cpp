@@ -7,6 +7,7 @@
 #include <system_error>
 #include <vector>
 
+#include "cli/core/CommandFailure.h"
 #include "cli/core/Commands.h"
 #include "cli/core/ExitStatus.h"
 #include "engine/persistence/AtomicFileWrite.h"
@@ -87,8 +88,7 @@ int RunConvertCommand(const std::vector<std::string>& args) {
   IESFileData slot;
   const Status read = ReadPhotometricFileAsPrinted(slot, in);
   if (!read) {
-    std::fprintf(stderr, "%s\n",
-                 read.message.text.empty() ? "Bad IES File" : read.message.text.c_str());
+    PrintFailure("convert", read.message);
     return kExitIesFile;
   }
   if (!slot.Warning.empty()) std::fprintf(stderr, "warning: %s\n", slot.Warning.c_str());
@@ -99,7 +99,7 @@ int RunConvertCommand(const std::vector<std::string>& args) {
           ? WriteIESText(slot)
           : WriteEulumdatText(slot, std::filesystem::path(out).filename().string(), &notes);
   if (!text) {
-    std::fprintf(stderr, "%s\n", text.message().text.c_str());
+    PrintFailure("convert", text.message());
     return kExitRefused;
   }
   const Result<std::string> summary = Summary(text.value(), out, target);
@@ -110,7 +110,7 @@ int RunConvertCommand(const std::vector<std::string>& args) {
   }
   const Status written = WriteFileAtomically(out, text.value());
   if (!written) {
-    std::fprintf(stderr, "%s\n", written.message.text.c_str());
+    PrintFailure("convert", written.message);
     return kExitWrite;
   }
   std::printf("Wrote %s: %s\n", out.c_str(), summary.value().c_str());

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "cli/core/CommandFailure.h"
 #include "cli/core/Commands.h"
+#include "cli/core/ExitStatus.h"
 #include "cli/core/JsonText.h"
 #include "engine/photometry/EulumdatHeader.h"
 #include "engine/photometry/IESFileData.h"
@@ -337,8 +339,8 @@ int RunIesCommand(const std::vector<std::string>& args) {
         error += ",\"detail\":" + JsonString(status.message.detail);
       std::fputs((error + "}\n").c_str(), stdout);
     }
-    std::fprintf(stderr, "%s\n", status.message.FullText().c_str());
-    return 1;
+    PrintFailure("ies", status.message);
+    return kExitIesFile;
   }
   const std::string report = json ? JsonReport(slot) : TextReport(slot);
   std::fwrite(report.data(), 1, report.size(), stdout);

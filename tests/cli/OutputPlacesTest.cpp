@@ -227,7 +227,7 @@ const OutputCase kCases[] = {
      [](const TempFolder& f, const std::string& p) {
        return std::vector<std::string>{"project", p, "--save", f / "VX-L2.IES"};
      },
-     1, "Unable to write to %s/VX-L2.IES: it is the IES file of slot ",
+     7, "Unable to write to %s/VX-L2.IES: it is the IES file of slot ",
      [](const Outcome& r) {
        return Unchanged(r.folder / "VX-L2.IES", ReadText(testing::ExamplesFolder() / "VX-L2.IES"));
      }},
@@ -270,7 +270,7 @@ const OutputCase kCases[] = {
        fs::resize_file(f / "BIG.IES", (size_t{256} << 20) + 1);  // sparse: takes no disk
        return std::vector<std::string>{"ies", f / "BIG.IES"};
      },
-     1, "Unable to open IES file %s/BIG.IES: it is too large (more than 256 MiB)", nullptr},
+     4, "Unable to open IES file %s/BIG.IES: it is too large (more than 256 MiB)", nullptr},
 };
 
 class OutputPlaces : public ::testing::TestWithParam<OutputCase> {

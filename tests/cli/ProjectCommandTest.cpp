@@ -88,8 +88,12 @@ TEST_F(ProjectCommand, FailsWithTheMessage) {
     int status;
     std::string err;
   } cases[] = {
-      {{"project", folder / "none.KRV"}, 1, "File " + folder / "none.KRV" + " does not exist!\n"},
-      {{"project", folder / "bad.KRV"}, 1, "'abc' is not a valid floating point value\n"},
+      {{"project", folder / "none.KRV"},
+       3,
+       "veltaro-cli project: File " + folder / "none.KRV" + " does not exist!\n"},
+      {{"project", folder / "bad.KRV"},
+       3,
+       "veltaro-cli project: 'abc' is not a valid floating point value\n"},
       {{"project", folder / "bad.KRV", "--save"}, 2, ""},
       {{"project"}, 2, ""},
   };
@@ -110,8 +114,8 @@ TEST_F(ProjectCommand, ASaveThatFailsSaysWhere) {
   WriteText(folder / "plain", "x");
   const std::string out = folder / "plain" + "/out.KRV";
   const CliRun run = RunCli(folder, {"project", folder / "in.KRV", "--save", out});
-  EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, "Unable to write to " + out + ": Not a directory\n");
+  EXPECT_EQ(run.status, 7);
+  EXPECT_EQ(run.err, "veltaro-cli project: Unable to write to " + out + ": Not a directory\n");
 }
 
 }  // namespace
