@@ -99,7 +99,7 @@ TEST(ReadmeExamples, PrintWhatTheProgramPrints) {
     ASSERT_GE(e->words.size(), 2u);
     ASSERT_EQ(e->words[0], "build/cli/veltaro-cli");
     const std::vector<std::string> args(e->words.begin() + 1, e->words.end());
-    const CliRun run = RunCli(folder, args);
+    const CliRun run = RunCli(folder, args, true);
     ASSERT_EQ(run.status, 0) << e->words[1] << ": " << run.err;
     std::vector<std::string> printed;
     for (const std::string& line : Lines(run.out)) printed.push_back("    " + line);
