@@ -16,6 +16,7 @@
 
 #include "app/help/HelpKey.h"
 #include "app/mainwindow/CalculationDialogs.h"
+#include "app/mainwindow/CommandKeys.h"
 #include "app/progress/ProgressWindow.h"
 #include "app/project/ProjectDescriptionDialog.h"
 #include "app/results/ResultWindow.h"
@@ -108,9 +109,17 @@ void MainWindow::CreateMenus() {
   connect(
       AddAction(projectMenu_, "Save1", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S)),
       &QAction::triggered, this, &MainWindow::SaveProject);
-  connect(
-      AddAction(projectMenu_, "Load1", QStringLiteral("&Load"), QKeySequence(Qt::CTRL | Qt::Key_L)),
-      &QAction::triggered, this, [this] { LoadProject(); });
+  QAction* saveAs = AddAction(projectMenu_, "SaveAs1", QStringLiteral("Save &As..."));
+  saveAs->setShortcuts(
+      CommandKeys(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), QKeySequence::SaveAs));
+  connect(saveAs, &QAction::triggered, this, &MainWindow::SaveProjectAs);
+  QAction* load = AddAction(projectMenu_, "Load1", QStringLiteral("&Load"));
+  // Ctrl+L as before, beside the desktop's Open.
+  QList<QKeySequence> loadKeys =
+      CommandKeys(QKeySequence(Qt::CTRL | Qt::Key_O), QKeySequence::Open);
+  loadKeys << QKeySequence(Qt::CTRL | Qt::Key_L);
+  load->setShortcuts(loadKeys);
+  connect(load, &QAction::triggered, this, [this] { LoadProject(); });
   projectMenu_->addSeparator();
   for (int k = 0; k < 4; ++k) {
     const QByteArray name = "History" + QByteArray::number(k + 1);
@@ -154,8 +163,10 @@ void MainWindow::CreateMenus() {
 
   connect(AddAction(bar, "About1", QStringLiteral("&About")), &QAction::triggered, this,
           &MainWindow::ShowAbout);
-  connect(AddAction(bar, "Exit1", QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_X)),
-          &QAction::triggered, this, &QWidget::close);
+  // The desktop's Quit: Ctrl+X is Cut everywhere else.
+  QAction* exit = AddAction(bar, "Exit1", QStringLiteral("E&xit"));
+  exit->setShortcuts(CommandKeys(QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence::Quit));
+  connect(exit, &QAction::triggered, this, &QWidget::close);
 
   SyncPlotChecks();
 }
@@ -170,8 +181,9 @@ void MainWindow::SyncPlotChecks() {
 void MainWindow::PopulateWindowMenu() {
   windowMenu_->clear();
   const bool any = !workspace_->subWindowList().isEmpty();
-  QAction* close = AddAction(windowMenu_, "CloseWindow1", QStringLiteral("C&lose Window"),
-                             QKeySequence(Qt::CTRL | Qt::Key_C));
+  // The desktop's Close and Copy: a user copying a value out of a field must not lose a window.
+  QAction* close = AddAction(windowMenu_, "CloseWindow1", QStringLiteral("C&lose Window"));
+  close->setShortcuts(CommandKeys(QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence::Close));
   connect(close, &QAction::triggered, this, &MainWindow::CloseActiveResultWindow);
   windowMenu_->addSeparator();
   QAction* png = AddAction(windowMenu_, "SavePicture1", QStringLiteral("Save Picture as &PNG..."));
@@ -182,8 +194,8 @@ void MainWindow::PopulateWindowMenu() {
   connect(csv, &QAction::triggered, this, [this] {
     if (ResultWindow* w = ActiveResultWindow()) w->SaveGrid();
   });
-  QAction* copy = AddAction(windowMenu_, "CopyPicture1", QStringLiteral("Cop&y Picture"),
-                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+  QAction* copy = AddAction(windowMenu_, "CopyPicture1", QStringLiteral("Cop&y Picture"));
+  copy->setShortcuts(CommandKeys(QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence::Copy));
   connect(copy, &QAction::triggered, this, [this] {
     if (ResultWindow* w = ActiveResultWindow()) w->CopyPicture();
   });

@@ -94,7 +94,10 @@ class MainWindow : public QMainWindow {
   // The menu commands.
   void NewProject();
   void EditDescription();
+  // Save writes the project's own file, atomically; a project without one asks as Save As does.
   void SaveProject();
+  // Asks where, with the overwrite question, and writes the project there.
+  void SaveProjectAs();
   // A path given (a file dropped on the window) stands for the file dialog's answer.
   void LoadProject(const QString& chosen = QString());
   void OpenRecentProject(int index);

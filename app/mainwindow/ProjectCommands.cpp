@@ -142,6 +142,24 @@ void MainWindow::FileMenuUpdate() {
 }
 
 void MainWindow::SaveProject() {
+  if (model_->ProjectFileName.empty()) {
+    SaveProjectAs();
+    return;
+  }
+  Status status;
+  {
+    WaitCursor wait;
+    status = WriteProjectFile(*model_);
+  }
+  if (!status) {
+    ShowMessage(this, status.message);
+    return;
+  }
+  MarkSaved();
+  FileMenuUpdate();
+}
+
+void MainWindow::SaveProjectAs() {
   const QString path =
       AskProjectToSave(this, QString::fromStdString(model_->PathToIESFiles),
                        QString::fromStdString(ProposedProjectName(model_->ProjectFileName)));
@@ -174,22 +192,8 @@ void MainWindow::MarkSaved() {
 }
 
 bool MainWindow::SaveBeforeReplacing() {
-  if (model_->ProjectFileName.empty()) {
-    SaveProject();
-    return !IsModified();
-  }
-  Status status;
-  {
-    WaitCursor wait;
-    status = WriteProjectFile(*model_);
-  }
-  if (!status) {
-    ShowMessage(this, status.message);
-    return false;
-  }
-  MarkSaved();
-  FileMenuUpdate();
-  return true;
+  SaveProject();
+  return !IsModified();
 }
 
 bool MainWindow::SettleUnsavedChanges() {

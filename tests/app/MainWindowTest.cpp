@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -31,6 +32,12 @@ using veltaro::app::MainWindow;
 using veltaro::app::ResultWindow;
 
 namespace {
+
+QString ReadFileText(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return QString::fromUtf8(file.readAll());
+}
 
 template <class T>
 T* Named(QObject* parent, const char* name) {
@@ -180,8 +187,10 @@ class MainWindowTest : public QObject {
                                  << "&Description" << QKeySequence("Ctrl+D");
     QTest::newRow("save") << "Save1"
                           << "&Save" << QKeySequence("Ctrl+S");
+    QTest::newRow("save as") << "SaveAs1"
+                             << "Save &As..." << QKeySequence("Ctrl+Shift+S");
     QTest::newRow("load") << "Load1"
-                          << "&Load" << QKeySequence("Ctrl+L");
+                          << "&Load" << QKeySequence("Ctrl+O");
     QTest::newRow("history 3") << "History3"
                                << "" << QKeySequence("Ctrl+3");
     QTest::newRow("indoor") << "IndoorCalc1"
@@ -193,11 +202,13 @@ class MainWindowTest : public QObject {
     QTest::newRow("configure") << "Configure1"
                                << "&Configure Veltaro" << QKeySequence();
     QTest::newRow("close window") << "CloseWindow1"
-                                  << "C&lose Window" << QKeySequence("Ctrl+C");
+                                  << "C&lose Window" << QKeySequence("Ctrl+W");
+    QTest::newRow("copy picture") << "CopyPicture1"
+                                  << "Cop&y Picture" << QKeySequence("Ctrl+C");
     QTest::newRow("about") << "About1"
                            << "&About" << QKeySequence();
     QTest::newRow("exit") << "Exit1"
-                          << "E&xit" << QKeySequence("Ctrl+X");
+                          << "E&xit" << QKeySequence("Ctrl+Q");
   }
 
   void menusCarryTheirShortcuts() {
@@ -208,6 +219,58 @@ class MainWindowTest : public QObject {
     auto* item = Named<QAction>(&window, action.toLatin1().constData());
     QCOMPARE(item->text(), text);
     QCOMPARE(item->shortcut(), shortcut);
+  }
+
+  // The desktop's keys: no command of the window takes Cut, and no key starts two commands.
+  void keysFollowTheDesktopAndStartOneCommandEach() {
+    MainWindow window(WithSettings());
+    QHash<QKeySequence, QString> owner;
+    for (QAction* action : window.findChildren<QAction*>()) {
+      for (const QKeySequence& key : action->shortcuts()) {
+        QVERIFY2(!owner.contains(key),
+                 qPrintable(QStringLiteral("%1 of %2 and %3")
+                                .arg(key.toString(), owner.value(key), action->objectName())));
+        owner.insert(key, action->objectName());
+      }
+    }
+    QVERIFY(!owner.contains(QKeySequence(QStringLiteral("Ctrl+X"))));
+    // The design's keys that do not clash with the desktop's still work.
+    QCOMPARE(owner.value(QKeySequence(QStringLiteral("Ctrl+L"))), QStringLiteral("Load1"));
+    QCOMPARE(owner.value(QKeySequence(QStringLiteral("Ctrl+C"))), QStringLiteral("CopyPicture1"));
+  }
+
+  // Save writes the project's own file at once; only Save As asks where.
+  void saveWritesTheProjectsFileWithoutAsking() {
+    const QString path = WriteProject(QStringLiteral("Hall.KRV"), "Hall");
+    MainWindow window(WithSettings());
+    window.show();
+    QVERIFY(window.OpenProject(path));
+    window.Model().Name = "Hall, north side";
+    window.UpdateCaption();
+    QVERIFY(window.IsModified());
+    {
+      ModalScript poller(2000);
+      Named<QAction>(&window, "Save1")->trigger();
+      QCOMPARE(poller.Seen(), 0);
+      QVERIFY2(!poller.GaveUp(), qPrintable(poller.Report()));
+    }
+    QVERIFY(!window.IsModified());
+    QVERIFY(ReadFileText(path).contains(QStringLiteral("Name=Hall, north side\n")));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Project: Hall, north side[*]"));
+    QVERIFY(!window.isWindowModified());
+
+    const QString other = dir_.filePath(QStringLiteral("Hall copy"));
+    window.Model().Name = "Copy";
+    {
+      ModalScript poller;
+      poller.Then([&](QWidget* dialog) { ChooseFile(dialog, other); });
+      Named<QAction>(&window, "SaveAs1")->trigger();
+      QVERIFY2(poller.Done(), qPrintable(poller.Report()));
+    }
+    QCOMPARE(window.Model().ProjectFileName, (other + QStringLiteral(".KRV")).toStdString());
+    QVERIFY(ReadFileText(other + QStringLiteral(".KRV")).contains(QStringLiteral("Name=Copy\n")));
+    // The first file keeps what was saved there.
+    QVERIFY(ReadFileText(path).contains(QStringLiteral("Name=Hall, north side\n")));
   }
 
   void workspaceAndCaptionAtStart() {
