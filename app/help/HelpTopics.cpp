@@ -11,7 +11,8 @@ struct Topic {
   const char* body;  // HTML
 };
 
-// Context numbers 1 to 16, as the dialogs' Help buttons ask for them.
+// Context numbers 1 to 16, as the dialogs' Help buttons ask for them, then the topics of the
+// result windows and of the keys.
 constexpr std::array<Topic, kHelpTopicCount> kTopics{{
     {"About Veltaro",
      "<p>Veltaro calculates the illuminance that luminaires give in a room or on an outdoor "
@@ -78,6 +79,10 @@ constexpr std::array<Topic, kHelpTopicCount> kTopics{{
      "plan (degrees, 0 pointing to the top of the screen, clockwise positive), <b>T</b> the "
      "type (click it to change the type). <b>Arr</b> creates an array of copies of the "
      "luminaire; <b>Del</b> removes it.</li>"
+     "<li>The row marked <b>+</b> under the table adds a luminaire by its position: type its "
+     "<b>X</b> and <b>Y</b> (m) and press Return. It takes the selected type, hangs at the "
+     "ceiling and points to the top of the plan; edit them in its new row. A position outside "
+     "the room is refused with a message.</li>"
      "<li><b>Direct Calcs Only</b>: leave out the inter-reflected light.</li></ul>"
      "<p><b>OK</b> starts the calculation; <b>Abort</b> ends without it.</p>"},
     {"Outdoor Type",
@@ -108,6 +113,9 @@ constexpr std::array<Topic, kHelpTopicCount> kTopics{{
      "(0 to 90 degrees; only for Type B photometry, otherwise N/A) and <b>L</b> the type. "
      "<b>Aim</b> re-aims a luminaire; <b>Del</b> removes it. Click the numbers of rows (with "
      "Ctrl or Shift for several) and press Delete to remove them all.</li>"
+     "<li>The row marked <b>+</b> under the table adds a floodlight by its position: type its "
+     "<b>X</b> and <b>Y</b> (m) and press Return. It takes the selected type and the mounting "
+     "height last entered; aim it with <b>Aim</b> in its new row.</li>"
      "<li><b>Zoom In</b>, <b>Zoom Out</b> and <b>Refresh</b> change and redraw the view.</li>"
      "<li><b>Calculate to Court Boundary Area Only</b> (sports fields) limits the grid to one "
      "court's boundary area.</li></ul>"},
@@ -187,6 +195,29 @@ constexpr std::array<Topic, kHelpTopicCount> kTopics{{
      "<li><b>Pages to Print</b>: the calculations to print. Each is calculated afresh from its "
      "own luminaires and area.</li>"
      "<li><b>Setup</b> chooses the printer and paper.</li></ul>"},
+    {"Result Windows",
+     "<p>Every calculation opens its results in windows inside the main window: the 3D lux "
+     "web, the iso-lux diagram and the illuminance tabulation, as <i>Config</i> asks. Each "
+     "shows the calculation it was opened for, whatever is calculated later; its caption "
+     "names the calculation, numbered when the same calculation is open more than once.</p><ul>"
+     "<li>Resize or maximise a window and the diagram is drawn again at the new size.</li>"
+     "<li><b>Save Picture as PNG...</b> writes the diagram as an image, <b>Save Grid as "
+     "CSV...</b> the calculated illuminances (metres and lux), <b>Copy Picture</b> (Ctrl+C) "
+     "puts the diagram on the clipboard. The three are in the <i>Window</i> menu and in the "
+     "window's own menu (right-click).</li>"
+     "<li><b>Close Window</b> (Ctrl+W) closes the active window; the <i>Window</i> menu lists "
+     "them all.</li></ul>"},
+    {"Keys",
+     "<p>The program takes the desktop's keys for the commands every program has:</p><ul>"
+     "<li>Ctrl+N New, Ctrl+O Load (Ctrl+L as well), Ctrl+S Save, Ctrl+Shift+S Save As, "
+     "Ctrl+D Description, Ctrl+1 to Ctrl+4 the recent projects, Ctrl+P Print, Ctrl+Q "
+     "Exit.</li>"
+     "<li>In the result windows: Ctrl+W Close Window, Ctrl+C Copy Picture.</li>"
+     "<li>F1 opens the help of the window in front.</li></ul>"
+     "<p>Earlier versions used other keys, which now do what the desktop does everywhere: "
+     "Ctrl+C closed the result window (it now copies its picture), Ctrl+X ended the program "
+     "(use Ctrl+Q), and Save (Ctrl+S) always asked for a file name (Save As does that now; "
+     "Save writes the project's own file).</p>"},
 }};
 
 }  // namespace

@@ -242,6 +242,14 @@ void MainWindow::changeEvent(QEvent* event) {
   if ((event->type() == QEvent::ActivationChange && isActiveWindow()) ||
       (event->type() == QEvent::EnabledChange && isEnabled()))
     RefreshModifiedMark();
+  // A maximised result window writes its caption into the main window's and hands it its own
+  // modified state, which is never set; the project's mark is put back.
+  if ((event->type() == QEvent::ModifiedChange || event->type() == QEvent::WindowTitleChange) &&
+      !refreshingMark_) {
+    refreshingMark_ = true;
+    RefreshModifiedMark();
+    refreshingMark_ = false;
+  }
   QMainWindow::changeEvent(event);
 }
 

@@ -173,6 +173,7 @@ class MainWindow : public QMainWindow {
   std::optional<Message> startupMessage_;
   bool busy_ = false;
   bool settingsWritten_ = false;
+  bool refreshingMark_ = false;
   // What the project file would hold for the project as it was last read or written.
   std::string savedSnapshot_;
   // The project as it stood when the user answered the question at the end of the session.

@@ -273,6 +273,31 @@ class MainWindowTest : public QObject {
     QVERIFY(ReadFileText(path).contains(QStringLiteral("Name=Hall, north side\n")));
   }
 
+  // A result window maximised and restored leaves the caption and its mark of unsaved changes.
+  void maximisingAResultWindowKeepsTheModifiedMark() {
+    MainWindow window(WithSettings());
+    window.show();
+    window.Model().Name = "Quay";
+    window.UpdateCaption();
+    QVERIFY(window.isWindowModified());
+    ResultWindow* w =
+        veltaro::app::OpenResultWindow(window.Workspace(), Result("Roadway (Outdoor)"),
+                                       QStringLiteral(" - Iso-Lux"), 0, 0, 400, 300);
+    w->SubWindow()->showMaximized();
+    QCoreApplication::processEvents();
+    QVERIFY(window.isWindowModified());
+    w->SubWindow()->showNormal();
+    QCoreApplication::processEvents();
+    QCOMPARE(window.windowTitle(), QStringLiteral("Project: Quay[*]"));
+    QVERIFY(window.isWindowModified());
+    w->SubWindow()->showMaximized();
+    QCoreApplication::processEvents();
+    w->SubWindow()->close();
+    QCoreApplication::processEvents();
+    QCOMPARE(window.windowTitle(), QStringLiteral("Project: Quay[*]"));
+    QVERIFY(window.isWindowModified());
+  }
+
   void workspaceAndCaptionAtStart() {
     MainWindow window(WithSettings());
     QCOMPARE(window.windowTitle(), QStringLiteral("Project: New Project[*]"));

@@ -8,6 +8,8 @@
 
 #include <memory>
 
+#include "app/help/HelpTopics.h"
+#include "app/help/HelpViewer.h"
 #include "app/results/ResultDiagrams.h"
 #include "app/results/ResultWindow.h"
 #include "engine/core/CalculationResult.h"
@@ -105,6 +107,22 @@ class ResultWindowTest : public QObject {
     w->SubWindow()->showNormal();
     w->SubWindow()->resize(400, 300);
     QTRY_VERIFY(Fits(w) && w->Image()->size().width() < first.width() / 2);
+  }
+
+  // F1 on a result window, on its frame or on its picture, opens the result windows' topic.
+  void helpKeyOpensTheResultWindowsTopic() {
+    QMdiArea area;
+    area.resize(900, 700);
+    area.show();
+    ResultWindow* w = ShowIsoLux(&area, Spot(), false, false, nullptr);
+    for (QWidget* target : {static_cast<QWidget*>(w->SubWindow()), static_cast<QWidget*>(w)}) {
+      QTest::keyClick(target, Qt::Key_F1);
+      HelpViewer* viewer = area.findChild<HelpViewer*>();
+      QVERIFY(viewer);
+      QCOMPARE(viewer->Topic(), kResultWindowsHelp);
+      QCOMPARE(HelpTopicTitle(viewer->Topic()), QStringLiteral("Result Windows"));
+      viewer->close();
+    }
   }
 };
 
