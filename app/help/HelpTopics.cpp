@@ -17,12 +17,14 @@ constexpr std::array<Topic, kHelpTopicCount> kTopics{{
     {"About Veltaro",
      "<p>Veltaro calculates the illuminance that luminaires give in a room or on an outdoor "
      "area, from the manufacturers' photometric files (IES files in the IESNA LM-63 format).</p>"
-     "<p>This box shows the program's name and version. Press <b>OK</b> to close it; at start-up "
-     "the program continues with the New Project box.</p>"
+     "<p>This box shows the program's name and version; <i>About</i> in the menu opens it. Press "
+     "<b>OK</b> to close it.</p>"
      "<p>Units throughout the program: lengths in metres (m), angles in degrees, luminous flux in "
      "lumens (lm), intensities in candelas (cd) and illuminance in lux (lx).</p>"},
     {"New Project",
-     "<p>Choose how to begin.</p><ul>"
+     "<p>Choose how to begin. The program starts into an empty project; this box and the next "
+     "one appear at start only while <b>Ask at every start</b> is ticked, as it was left the "
+     "last time.</p><ul>"
      "<li><b>Create a New Project</b> starts with the room, grid and display settings you used "
      "last time and no luminaires.</li>"
      "<li><b>Load an Existing Project</b> opens a project file (<i>.KRV</i>) that you choose in "
@@ -177,7 +179,8 @@ constexpr std::array<Topic, kHelpTopicCount> kTopics{{
      "inter-reflected light of indoor calculations.</li>"
      "<li><b>Maintainance Factor</b>: the fraction of the new installation's light that "
      "remains after ageing and dirt, above 0 and at most 1. Every calculated illuminance is "
-     "multiplied by it.</li>"
+     "multiplied by it. A first start plans with 0.8, the common planning value; a project "
+     "saved without one keeps 1.0.</li>"
      "<li><b>Show Iso-Lux Contours as</b> Lines, Shading or Grey Scale.</li>"
      "<li><b>Draw dimensions on Sports Arenas</b>: label the courts' dimensions in the "
      "placement editor.</li>"

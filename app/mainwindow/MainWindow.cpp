@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QSessionManager>
 #include <QShortcut>
+#include <QStatusBar>
 #include <QTimer>
 
 #include <utility>
@@ -26,7 +27,10 @@
 #include "app/startup/NewProjectBox.h"
 #include "app/widgets/MessageBoxes.h"
 #include "app/widgets/ScreenFit.h"
+#include "engine/core/DecimalText.h"
+#include "engine/persistence/NewProject.h"
 #include "engine/persistence/ProjectSnapshot.h"
+#include "engine/persistence/Settings.h"
 
 namespace veltaro::app {
 
@@ -67,6 +71,8 @@ MainWindow::MainWindow(Options options, QWidget* parent)
   ReadSettingsAtStart();
   model_->Name = "New Project";
   model_->Model.clear();
+  // New starts from these, whatever project is loaded meanwhile.
+  WritePreferences(*model_, preferences_);
   MarkSaved();
   UpdateCaption();
   for (int k = 0; k < 4; ++k)
@@ -147,10 +153,18 @@ void MainWindow::CreateMenus() {
   plotTabulation_ =
       AddAction(configMenu_, "PlotTabulation1", QStringLiteral("Plot Illuminance &Tabulation"));
   for (QAction* plot : {plotIsoLux_, plotLuxWeb_, plotTabulation_}) plot->setCheckable(true);
-  connect(plotIsoLux_, &QAction::triggered, this, [this](bool on) { model_->IsoLuxPlot = on; });
-  connect(plotLuxWeb_, &QAction::triggered, this, [this](bool on) { model_->LuxWebPlot3D = on; });
-  connect(plotTabulation_, &QAction::triggered, this,
-          [this](bool on) { model_->LuxGridPlot = on; });
+  connect(plotIsoLux_, &QAction::triggered, this, [this](bool on) {
+    model_->IsoLuxPlot = on;
+    TakeChosenPreferences(*model_, preferences_);
+  });
+  connect(plotLuxWeb_, &QAction::triggered, this, [this](bool on) {
+    model_->LuxWebPlot3D = on;
+    TakeChosenPreferences(*model_, preferences_);
+  });
+  connect(plotTabulation_, &QAction::triggered, this, [this](bool on) {
+    model_->LuxGridPlot = on;
+    TakeChosenPreferences(*model_, preferences_);
+  });
   // Ctrl+A drops the Config menu down.
   auto* configKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_A), this);
   connect(configKey, &QShortcut::activated, this,
@@ -297,11 +311,7 @@ void MainWindow::Start() {
     ShowMessage(this, *startupMessage_);
     startupMessage_.reset();
   }
-  {
-    // The splash box: nothing else happens until its OK.
-    AboutBox about(this);
-    about.exec();
-  }
+  // The About box is in the menu; a start goes straight to work.
   startTimer_->start();
 }
 
@@ -310,13 +320,26 @@ void MainWindow::FirstTick() {
   if (OfferRecoveredProject()) return;
   if (!options_.projectAtStart.isEmpty() && OpenProject(std::exchange(options_.projectAtStart, {})))
     return;
+  ShowNewProjectHint();
+  if (!askAtStart_) return;
   NewProjectBox::Hooks hooks;
   hooks.historyCaptions = [this] { return HistoryCaptionList(); };
   hooks.openProject = [this](const QString& path) { OpenProject(path); };
   hooks.projectFolder = [this] { return QString::fromStdString(model_->PathToIESFiles); };
   NewProjectBox box(std::move(hooks), this);
-  if (box.exec() != QDialog::Accepted) return;
+  box.SetAskAtStart(askAtStart_);
+  const int answer = box.exec();
+  askAtStart_ = box.AskAtStart();
+  if (answer != QDialog::Accepted) return;
   ShowInOutBox();
+}
+
+void MainWindow::ShowNewProjectHint() {
+  statusBar()->showMessage(
+      QStringLiteral("New project, planned with a maintenance factor of %1 (Config, Configure "
+                     "Veltaro). Indoor or Outdoor Calculation starts a calculation; the Project "
+                     "menu holds the recent projects.")
+          .arg(QString::fromStdString(FormatPlainNumber(model_->MaintainanceFactor))));
 }
 
 void MainWindow::ShowInOutBox() {
@@ -344,7 +367,8 @@ void MainWindow::EditDescription() {
 
 void MainWindow::Configure() {
   ConfigureDialog dialog(*model_, this);
-  dialog.exec();
+  // What the user sets here holds for the projects that follow, not only this one.
+  if (dialog.exec() == QDialog::Accepted) TakeChosenPreferences(*model_, preferences_);
 }
 
 void MainWindow::ShowAbout() {

@@ -112,6 +112,7 @@ void MainWindow::ReadSettingsAtStart() {
       break;
   }
   SetHistoryCaptions(record.History);
+  askAtStart_ = record.AskAtStart;
   if (!status) startupMessage_ = status.message;
 }
 
@@ -132,6 +133,7 @@ void MainWindow::WriteSettingsAtEnd() {
   record.Width = placement.width();
   record.Height = placement.height();
   record.History = HistoryCaptions();
+  record.AskAtStart = askAtStart_;
   const Status status = WriteSettings(*model_, record, options_.settingsPath);
   settingsWritten_ = true;
   if (!status) ShowMessage(isVisible() ? this : nullptr, status.message);
@@ -212,10 +214,11 @@ bool MainWindow::SettleUnsavedChanges() {
 
 void MainWindow::NewProject() {
   if (!SettleUnsavedChanges()) return;
-  StartNewProject(*model_);
+  StartNewProject(*model_, preferences_);
   MarkSaved();
   UpdateCaption();
   SyncPlotChecks();
+  ShowNewProjectHint();
 }
 
 void MainWindow::LoadProject(const QString& chosen) {

@@ -1,4 +1,6 @@
 #include "engine/persistence/Settings.h"
+
+#include "engine/persistence/NewProject.h"
 #include "engine/persistence/SharedSections.h"
 
 #include <pwd.h>
@@ -64,7 +66,8 @@ void ReadPreferences(KeyReader& read, ProjectModel& m, const std::string& defaul
   read.Real("General", "RoomWidth", "4.0", m.RoomWidth);
   read.Real("General", "CeilingHeight", "2.7", m.CeilingHeight);
   read.Real("General", "WorkPlaneHeight", "0.7", m.WorkPlaneHeight);
-  read.Real("General", "MaintainanceFactor", "1.0", m.MaintainanceFactor);
+  // A first start plans with the common maintenance factor rather than the optimistic 1.0.
+  read.Real("General", "MaintainanceFactor", kNewProjectMaintenanceText, m.MaintainanceFactor);
   read.CalcPoints("General", "xCalcs", m.xCalcs);
   read.CalcPoints("General", "yCalcs", m.yCalcs);
   ReadDiagramOptions(read, m);
@@ -123,6 +126,7 @@ Status ReadSettingsFrom(const ProfileFile& file, ProjectModel& m, SettingsRecord
     read.Text("History", std::to_string(k + 1), "", caption);
     if (!caption.empty()) record.History[k] = caption;
   }
+  read.Bool("StartUp", "AskAtStart", false, record.AskAtStart);
   return read.status();
 }
 
@@ -149,6 +153,7 @@ void WriteSettingsInto(ProfileFile& f, const ProjectModel& m, const SettingsReco
   for (size_t k = 0; k < record.History.size(); ++k)
     if (!record.History[k].empty())
       f.WriteString("History", std::to_string(k + 1), record.History[k]);
+  f.WriteBool("StartUp", "AskAtStart", record.AskAtStart);
 }
 
 }  // namespace veltaro

@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -9,6 +10,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -362,17 +364,86 @@ class MainWindowTest : public QObject {
     QTRY_VERIFY(!menu->isEnabled());
   }
 
+  // New after Load starts from what the program started with, not from the loaded project.
+  void newAfterLoadStartsFromTheDefaults() {
+    auto hall = std::make_unique<ProjectModel>();
+    hall->Name = "Hall";
+    hall->RoomLength = 25.0f;
+    hall->MaintainanceFactor = 1.0f;
+    hall->xCalcs = 250;
+    hall->ProjectFileName = dir_.filePath(QStringLiteral("Hall.KRV")).toStdString();
+    QVERIFY(veltaro::WriteProjectFile(*hall).ok);
+    MainWindow window(WithSettings());
+    window.show();
+    QVERIFY(window.OpenProject(QString::fromStdString(hall->ProjectFileName)));
+    QCOMPARE(window.Model().RoomLength, 25.0f);
+    ModalScript poller(2000);
+    Named<QAction>(&window, "New1")->trigger();
+    QCOMPARE(poller.Seen(), 0);
+    QCOMPARE(window.Model().Name, std::string("New Project"));
+    QCOMPARE(window.Model().RoomLength, ProjectModel().RoomLength);
+    QCOMPARE(window.Model().xCalcs, ProjectModel().xCalcs);
+    QCOMPARE(window.Model().MaintainanceFactor, 0.8f);
+    QVERIFY(window.Model().ProjectFileName.empty());
+    QVERIFY(window.statusBar()->currentMessage().contains(QStringLiteral("factor of 0.8 ")));
+  }
+
+  // By default a start asks nothing: an empty project, and where to begin in the status bar.
+  void aStartGoesStraightToAnEmptyProject() {
+    MainWindow window(WithSettings());
+    ModalScript poller(1500);
+    window.show();
+    window.Start();
+    QTRY_VERIFY(
+        window.statusBar()->currentMessage().contains(QStringLiteral("maintenance factor")));
+    QCOMPARE(poller.Seen(), 0);
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Project: New Project[*]"));
+    QVERIFY(!window.IsModified());
+    // A first start plans with 0.8 and says so.
+    QCOMPARE(window.Model().MaintainanceFactor, 0.8f);
+    QVERIFY(window.statusBar()->currentMessage().contains(QStringLiteral("factor of 0.8 ")));
+    QCOMPARE(OpenInOutBox(), nullptr);
+  }
+
+  // "Ask at every start" brings the questions back, and unticking it is remembered.
+  void theStartQuestionsComeWhenAskedFor() {
+    WriteSettingsText(QStringLiteral("[StartUp]\nAskAtStart=1\n"));
+    {
+      MainWindow window(WithSettings());
+      ModalScript poller;
+      poller.Then([](QWidget* box) {
+        auto* ask = Named<QCheckBox>(box, "chAskAtStart");
+        QVERIFY(ask->isChecked());
+        ask->setChecked(false);
+        ModalScript::ClickLater(box, "btnAbort");
+      });
+      StartUp(window, poller);
+      QVERIFY2(poller.Done(), qPrintable(poller.Report()));
+      window.close();
+    }
+    auto file = veltaro::ProfileFile::Load(SettingsPath());
+    QVERIFY(file.ok());
+    QCOMPARE(file->ReadBool("StartUp", "AskAtStart", true), false);
+    MainWindow next(WithSettings());
+    ModalScript quiet(1500);
+    next.show();
+    next.Start();
+    QTRY_VERIFY(!next.statusBar()->currentMessage().isEmpty());
+    QCOMPARE(quiet.Seen(), 0);
+  }
+
   void abortingTheNewProjectBoxLeavesAnEmptyWorkspace() {
+    WriteSettingsText(QStringLiteral("[StartUp]\nAskAtStart=1\n"));
     MainWindow window(WithSettings());
     bool historyShown = true;
     ModalScript poller;
-    poller.Then([](QWidget* about) { ModalScript::ClickLater(about, "OKButton"); })
-        .Then([&](QWidget* box) {
-          historyShown = Named<QLabel>(box, "lblHistory")->isVisible();
-          for (const char* name : {"btnHistory1", "btnHistory2", "btnHistory3", "btnHistory4"})
-            historyShown = historyShown || Named<QPushButton>(box, name)->isVisible();
-          ModalScript::ClickLater(box, "btnAbort");
-        });
+    poller.Then([&](QWidget* box) {
+      historyShown = Named<QLabel>(box, "lblHistory")->isVisible();
+      for (const char* name : {"btnHistory1", "btnHistory2", "btnHistory3", "btnHistory4"})
+        historyShown = historyShown || Named<QPushButton>(box, name)->isVisible();
+      ModalScript::ClickLater(box, "btnAbort");
+    });
     StartUp(window, poller);
     QVERIFY(!poller.GaveUp());
     QVERIFY(!historyShown);
@@ -383,11 +454,10 @@ class MainWindowTest : public QObject {
   }
 
   void creatingANewProjectAsksIndoorOrOutdoor() {
+    WriteSettingsText(QStringLiteral("[StartUp]\nAskAtStart=1\n"));
     MainWindow window(WithSettings());
     ModalScript poller;
-    poller.Then([](QWidget* about) { ModalScript::ClickLater(about, "OKButton"); })
-        .Then([](QWidget* box) { ModalScript::ClickLater(box, "btnNew"); })
-        .ThenStop();
+    poller.Then([](QWidget* box) { ModalScript::ClickLater(box, "btnNew"); }).ThenStop();
     window.show();
     window.Start();
     QTRY_VERIFY(OpenInOutBox() != nullptr);
@@ -403,7 +473,8 @@ class MainWindowTest : public QObject {
   void historyButtonsOfTheNewProjectBox() {
     const QString present = WriteProject(QStringLiteral("Harbour.KRV"), "Harbour Lighting");
     const QString missing = dir_.filePath(QStringLiteral("Gone.KRV"));
-    WriteSettingsText(QStringLiteral("[History]\n1=&1: %1\n2=&2: %2\n").arg(missing, present));
+    WriteSettingsText(QStringLiteral("[StartUp]\nAskAtStart=1\n[History]\n1=&1: %1\n2=&2: %2\n")
+                          .arg(missing, present));
     MainWindow window(WithSettings());
     QCOMPARE(window.HistoryCaptionList().at(0), QStringLiteral("&1: ") + missing);
     QVERIFY(Named<QAction>(&window, "History2")->isVisible());
@@ -413,7 +484,7 @@ class MainWindowTest : public QObject {
     QPointer<QWidget> newProjectBox;
     QStringList shown;
     ModalScript poller;
-    poller.Then([](QWidget* about) { ModalScript::ClickLater(about, "OKButton"); })
+    poller
         .Then([&](QWidget* box) {
           newProjectBox = box;
           QVERIFY(Named<QLabel>(box, "lblHistory")->isVisible());

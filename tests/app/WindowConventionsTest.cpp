@@ -109,7 +109,8 @@ class WindowConventionsTest : public QObject {
                                                  "chCenter", "btnOK", "btnCancel"};
     QTest::newRow("new project box")
         << "new project box"
-        << QStringList{"btnNew", "btnLoad", "btnHistory1", "btnHistory2", "btnAbort", "btnHelp"};
+        << QStringList{"btnNew",       "btnLoad",  "btnHistory1", "btnHistory2",
+                       "chAskAtStart", "btnAbort", "btnHelp"};
     QTest::newRow("project description")
         << "project description" << QStringList{"ProjName", "ProjModel", "Misc",      "btnClear",
                                                 "btnUndo",  "btnOK",     "btnCancel", "btnHelp"};
