@@ -56,8 +56,9 @@ ConfigureDialog::ConfigureDialog(ProjectModel& model, QWidget* parent)
   widCalc_ = GridSpinBox("WidCalc", calculations);
   lenCalc_ = GridSpinBox("LenCalc", calculations);
   auto* calcLayout = new QFormLayout(calculations);
-  calcLayout->addRow(QStringLiteral("Width"), widCalc_);
-  calcLayout->addRow(QStringLiteral("Length"), lenCalc_);
+  // Counts of points, not sizes: the area's own width and length are given elsewhere.
+  calcLayout->addRow(QStringLiteral("Points across"), widCalc_);
+  calcLayout->addRow(QStringLiteral("Points along"), lenCalc_);
 
   auto* reflectances = new QGroupBox(QStringLiteral("Reflectances"), this);
   wallReflectance_ = Field("w", reflectances);
@@ -68,7 +69,7 @@ ConfigureDialog::ConfigureDialog(ProjectModel& model, QWidget* parent)
   reflLayout->addRow(QStringLiteral("Ceiling"), ceilingReflectance_);
   reflLayout->addRow(QStringLiteral("Floor"), floorReflectance_);
 
-  auto* maintenance = new QGroupBox(QStringLiteral("&Maintainance Factor"), this);
+  auto* maintenance = new QGroupBox(QStringLiteral("&Maintenance Factor"), this);
   maintenanceFactor_ = Field("Maint", maintenance);
   auto* maintLayout = new QHBoxLayout(maintenance);
   maintLayout->addWidget(maintenanceFactor_);

@@ -1,4 +1,7 @@
 #include <QCheckBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -57,6 +60,28 @@ class ConfigDialogTest : public QObject {
     QVERIFY(!Child<QRadioButton>(&dialog, "rLines")->isChecked());
     QVERIFY(!Child<QCheckBox>(&dialog, "chDrawDims")->isChecked());
     QVERIFY(Child<QCheckBox>(&dialog, "chCIE")->isChecked());
+  }
+
+  // The grid fields count points; the factor is spelt as words are, whatever the file key says.
+  void labelsSayWhatTheFieldsHold() {
+    auto model = std::make_unique<ProjectModel>();
+    ConfigureDialog dialog(*model);
+    QStringList labels;
+    for (const char* name : {"WidCalc", "LenCalc"}) {
+      QWidget* field = Child<QSpinBox>(&dialog, name);
+      auto* form = qobject_cast<QFormLayout*>(field->parentWidget()->layout());
+      QVERIFY(form);
+      auto* label = qobject_cast<QLabel*>(form->labelForField(field));
+      QVERIFY(label);
+      labels << QString(label->text()).remove(QLatin1Char('&'));
+    }
+    QCOMPARE(labels,
+             (QStringList{QStringLiteral("Points across"), QStringLiteral("Points along")}));
+    QStringList titles;
+    for (const QGroupBox* group : dialog.findChildren<QGroupBox*>())
+      titles << QString(group->title()).remove(QLatin1Char('&'));
+    QVERIFY2(titles.contains(QStringLiteral("Maintenance Factor")), qPrintable(titles.join('|')));
+    QVERIFY(!titles.join(QLatin1Char('|')).contains(QStringLiteral("Maintainance")));
   }
 
   void gridSpinBoxesKeepToTheirRangeAndSteps() {
@@ -119,14 +144,14 @@ class ConfigDialogTest : public QObject {
                                        << "0.8"
                                        << "0.2"
                                        << ""
-                                       << "Invalid Maintainance Factor"
+                                       << "Invalid Maintenance Factor"
                                        << "Maint"
                                        << "";
     QTest::newRow("number test before range") << "2"
                                               << "0.8"
                                               << "0.2"
                                               << "x"
-                                              << "Invalid Maintainance Factor"
+                                              << "Invalid Maintenance Factor"
                                               << "Maint"
                                               << "";
     QTest::newRow("wall above 1") << "1.01"
@@ -161,21 +186,21 @@ class ConfigDialogTest : public QObject {
                                     << "0.8"
                                     << "0.2"
                                     << "1.2"
-                                    << "Can't have Maintainance Factor > 1!"
+                                    << "Can't have Maintenance Factor > 1!"
                                     << "Maint"
                                     << "";
     QTest::newRow("factor 0") << "0.5"
                               << "0.8"
                               << "0.2"
                               << "0"
-                              << "Can't have Maintainance Factor <= 0!"
+                              << "Can't have Maintenance Factor <= 0!"
                               << "Maint"
                               << "";
     QTest::newRow("factor negative") << "0.5"
                                      << "0.8"
                                      << "0.2"
                                      << "-0.5"
-                                     << "Can't have Maintainance Factor <= 0!"
+                                     << "Can't have Maintenance Factor <= 0!"
                                      << "Maint"
                                      << "";
   }

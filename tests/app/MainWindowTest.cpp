@@ -265,7 +265,12 @@ class MainWindowTest : public QObject {
     window.Model().Name = "Copy";
     {
       ModalScript poller;
-      poller.Then([&](QWidget* dialog) { ChooseFile(dialog, other); });
+      poller.Then([&](QWidget* dialog) {
+        auto* files = qobject_cast<QFileDialog*>(dialog);
+        QVERIFY(files);
+        QCOMPARE(files->nameFilters().first(), QStringLiteral("Veltaro Projects (*.KRV *.krv)"));
+        ChooseFile(dialog, other);
+      });
       Named<QAction>(&window, "SaveAs1")->trigger();
       QVERIFY2(poller.Done(), qPrintable(poller.Report()));
     }
