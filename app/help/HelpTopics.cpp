@@ -196,8 +196,10 @@ constexpr std::array<Topic, kHelpTopicCount> kTopics{{
      "<li><b>Iso-Lux Options</b>: contours as Lines, Shading or Grey Scale; whether to draw the "
      "sports arenas and the luminaire positions (indoor and roadway), and the symbol for the "
      "luminaires.</li>"
-     "<li><b>Pages to Print</b>: the calculations to print. Each is calculated afresh from its "
-     "own luminaires and area.</li>"
+     "<li><b>Pages to Print</b>: the calculations to print, at first every one that has "
+     "luminaires. Each is calculated afresh from its own luminaires and area.</li>"
+     "<li>Where a court's boundary area is printed, <b>Which Court?</b> is asked once; the "
+     "answer is kept with the project and used again until the courts change.</li>"
      "<li><b>Setup</b> chooses the printer and paper.</li></ul>"},
     {"Result Windows",
      "<p>Every calculation opens its results in windows inside the main window: the 3D lux "

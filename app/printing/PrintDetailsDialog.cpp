@@ -288,9 +288,11 @@ void PrintDetailsDialog::LoadFromModel() {
   isoLuxOptions_->setEnabled(prIsoLux_->isChecked());
   ShowEnabledState();
   for (int i = 0; i < kReportPageCount; ++i) {
+    // The calculations that can be printed are the ones usually wanted.
     QCheckBox* box = pages_[static_cast<size_t>(i)];
-    box->setChecked(false);
-    box->setEnabled(PageHasLuminaires(model_, kReportPages[static_cast<size_t>(i)].Kind));
+    const bool printable = PageHasLuminaires(model_, kReportPages[static_cast<size_t>(i)].Kind);
+    box->setChecked(printable);
+    box->setEnabled(printable);
   }
 }
 

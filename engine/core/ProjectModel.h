@@ -7,6 +7,7 @@
 
 #include "engine/core/CalcKind.h"
 #include "engine/core/CodedValues.h"
+#include "engine/core/CourtAnswers.h"
 #include "engine/core/LuminairePlacement.h"
 #include "engine/core/LuxGrid.h"
 #include "engine/photometry/IESFileData.h"
@@ -103,6 +104,7 @@ struct ProjectModel {
   bool IsoLShowLum = true;
   bool IsoLDrawSports = true;
   LuminaireMarker IsoLLumType = LuminaireMarker::HorizontalRectangles;
+  CourtAnswers PrintCourtAnswers;  // "Which Court?" as last answered for the report
 
   // Project description and files.
   std::string Name = "New Project";

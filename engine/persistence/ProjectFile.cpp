@@ -1,4 +1,6 @@
 #include "engine/persistence/ProjectFile.h"
+
+#include "engine/persistence/CourtAnswerKeys.h"
 #include "engine/persistence/SharedSections.h"
 
 #include <algorithm>
@@ -93,6 +95,7 @@ void WriteProject(const ProjectModel& m, ProfileFile& f) {
     f.WriteString("Project", "Misc" + std::to_string(i + 1), m.Misc[i]);
 
   WritePrintAndReflectances(m, f);
+  WriteCourtAnswers(m, f);
 
   f.WriteFloat("Indoor", "RoomLength", m.RoomLength);
   f.WriteFloat("Indoor", "RoomWidth", m.RoomWidth);
@@ -256,6 +259,7 @@ Status ReadProject(ProjectModel& m, const ProfileFile& f, const ProjectReadHooks
   }
 
   ReadPrintAndReflectances(read, m);
+  ReadCourtAnswers(f, m);
   // The settings file shares these keys but not the rule: only a project is refused for them.
   const struct {
     const char* key;
