@@ -8,6 +8,7 @@
 #include "engine/core/CalcKind.h"
 #include "engine/core/CodedValues.h"
 #include "engine/core/CourtAnswers.h"
+#include "engine/core/IsoLuxLevelChoice.h"
 #include "engine/core/LuminairePlacement.h"
 #include "engine/core/LuxGrid.h"
 #include "engine/photometry/IESFileData.h"
@@ -105,6 +106,7 @@ struct ProjectModel {
   bool IsoLDrawSports = true;
   LuminaireMarker IsoLLumType = LuminaireMarker::HorizontalRectangles;
   CourtAnswers PrintCourtAnswers;  // "Which Court?" as last answered for the report
+  IsoLuxLevelChoice IsoLuxLevels;  // where the iso-lux contours are, on screen and in print
 
   // Project description and files.
   std::string Name = "New Project";

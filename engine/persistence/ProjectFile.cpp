@@ -1,6 +1,7 @@
 #include "engine/persistence/ProjectFile.h"
 
 #include "engine/persistence/CourtAnswerKeys.h"
+#include "engine/persistence/IsoLuxLevelKeys.h"
 #include "engine/persistence/SharedSections.h"
 
 #include <algorithm>
@@ -96,6 +97,7 @@ void WriteProject(const ProjectModel& m, ProfileFile& f) {
 
   WritePrintAndReflectances(m, f);
   WriteCourtAnswers(m, f);
+  WriteIsoLuxLevels(m, f);
 
   f.WriteFloat("Indoor", "RoomLength", m.RoomLength);
   f.WriteFloat("Indoor", "RoomWidth", m.RoomWidth);
@@ -260,6 +262,7 @@ Status ReadProject(ProjectModel& m, const ProfileFile& f, const ProjectReadHooks
 
   ReadPrintAndReflectances(read, m);
   ReadCourtAnswers(f, m);
+  ReadIsoLuxLevels(f, m);
   // The settings file shares these keys but not the rule: only a project is refused for them.
   const struct {
     const char* key;
