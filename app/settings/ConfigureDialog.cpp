@@ -16,6 +16,7 @@
 #include "app/widgets/MessageBoxes.h"
 #include "app/widgets/WindowConventions.h"
 #include "engine/core/ProjectModel.h"
+#include "engine/diagrams/IsoLuxLevels.h"
 #include "engine/persistence/ConfigurationCheck.h"
 
 namespace veltaro::app {
@@ -87,6 +88,26 @@ ConfigureDialog::ConfigureDialog(ProjectModel& model, QWidget* parent)
   contourLayout->addWidget(rShading_);
   contourLayout->addWidget(rGreyScale_);
 
+  // Kept with the project: where the contours stand, on screen and in print.
+  auto* levels = new QGroupBox(QStringLiteral("Iso-Lux Levels"), this);
+  levels->setObjectName(QStringLiteral("IsoLuxLevels"));
+  iLevelFractions_ = new QRadioButton(QStringLiteral("&90 % to 40 % of the maximum"), levels);
+  iLevelFractions_->setObjectName(QStringLiteral("iLevelFractions"));
+  iLevelRound_ = new QRadioButton(QStringLiteral("Round values o&ver the range"), levels);
+  iLevelRound_->setObjectName(QStringLiteral("iLevelRound"));
+  iLevelLux_ = new QRadioButton(QStringLiteral("These values (l&x):"), levels);
+  iLevelLux_->setObjectName(QStringLiteral("iLevelLux"));
+  isoLuxValues_ = new QLineEdit(levels);
+  isoLuxValues_->setObjectName(QStringLiteral("IsoLuxValues"));
+  isoLuxValues_->setPlaceholderText(QStringLiteral("500 300 200 100"));
+  isoLuxValues_->setToolTip(QStringLiteral("Up to six levels in lux, separated by spaces"));
+  auto* levelsLayout = new QGridLayout(levels);
+  levelsLayout->addWidget(iLevelFractions_, 0, 0);
+  levelsLayout->addWidget(iLevelRound_, 0, 1);
+  levelsLayout->addWidget(iLevelLux_, 1, 0);
+  levelsLayout->addWidget(isoLuxValues_, 1, 1);
+  connect(iLevelLux_, &QRadioButton::toggled, isoLuxValues_, &QWidget::setEnabled);
+
   chDrawDims_ = new QCheckBox(QStringLiteral("Draw dimensions on Sports Arenas"), this);
   chDrawDims_->setObjectName(QStringLiteral("chDrawDims"));
   chCIE_ = new QCheckBox(QStringLiteral("CIE Convention for Aiming in Type C IES Files"), this);
@@ -108,6 +129,7 @@ ConfigureDialog::ConfigureDialog(ProjectModel& model, QWidget* parent)
   grid->addWidget(reflectances, 0, 1);
   grid->addWidget(maintenance, 1, 0);
   grid->addWidget(contours, 1, 1);
+  grid->addWidget(levels, 2, 0, 1, 2);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(ok);
@@ -139,6 +161,19 @@ void ConfigureDialog::LoadFromModel() {
       rGreyScale_->setChecked(true);
       break;
   }
+  switch (model_.IsoLuxLevels.Mode) {
+    case IsoLuxLevelMode::Fractions:
+      iLevelFractions_->setChecked(true);
+      break;
+    case IsoLuxLevelMode::RoundValues:
+      iLevelRound_->setChecked(true);
+      break;
+    case IsoLuxLevelMode::LuxValues:
+      iLevelLux_->setChecked(true);
+      break;
+  }
+  isoLuxValues_->setText(QString::fromStdString(IsoLuxValuesText(model_.IsoLuxLevels.LuxValues)));
+  isoLuxValues_->setEnabled(iLevelLux_->isChecked());
   chDrawDims_->setChecked(model_.DrawSportsDims);
   chCIE_->setChecked(model_.CIEOrient);
   floorReflectance_->setText(Fixed3(model_.FloorReflectance));
@@ -164,8 +199,20 @@ void ConfigureDialog::AcceptIfValid() {
     field->selectAll();
     return;
   }
+  // A list is read whatever is chosen, so that it is kept; it must be sound only when used.
+  const Result<std::vector<double>> values = ParseIsoLuxValues(isoLuxValues_->text().toStdString());
+  if (!values && iLevelLux_->isChecked()) {
+    ShowMessage(this, values.message());
+    isoLuxValues_->setFocus();
+    isoLuxValues_->selectAll();
+    return;
+  }
   model_.xCalcs = widCalc_->value();
   model_.yCalcs = lenCalc_->value();
+  model_.IsoLuxLevels.Mode = iLevelLux_->isChecked()     ? IsoLuxLevelMode::LuxValues
+                             : iLevelRound_->isChecked() ? IsoLuxLevelMode::RoundValues
+                                                         : IsoLuxLevelMode::Fractions;
+  if (values) model_.IsoLuxLevels.LuxValues = values.value();
   model_.WallsReflectance = checked->wall;
   model_.CeilingReflectance = checked->ceiling;
   model_.FloorReflectance = checked->floor;

@@ -84,6 +84,41 @@ class ConfigDialogTest : public QObject {
     QVERIFY(!titles.join(QLatin1Char('|')).contains(QStringLiteral("Maintainance")));
   }
 
+  // The iso-lux levels: the fractions, round values, or the user's lux values, checked at OK.
+  void isoLuxLevelsAreChosenAndChecked() {
+    auto model = std::make_unique<ProjectModel>();
+    {
+      ConfigureDialog dialog(*model);
+      dialog.show();
+      QVERIFY(Child<QRadioButton>(&dialog, "iLevelFractions")->isChecked());
+      QVERIFY(!Child<QLineEdit>(&dialog, "IsoLuxValues")->isEnabled());
+      Child<QRadioButton>(&dialog, "iLevelLux")->click();
+      QVERIFY(Child<QLineEdit>(&dialog, "IsoLuxValues")->isEnabled());
+      Child<QLineEdit>(&dialog, "IsoLuxValues")->setText(QStringLiteral("100 500 x"));
+      ModalScript script;
+      script.ThenBox(QStringLiteral("Please give one to six iso-lux levels in lux, each above 0."));
+      Child<QPushButton>(&dialog, "btnOK")->click();
+      QVERIFY2(script.Done(), qPrintable(script.Report()));
+      QVERIFY(dialog.isVisible());
+      QCOMPARE(model->IsoLuxLevels.Mode, veltaro::IsoLuxLevelMode::Fractions);
+      Child<QLineEdit>(&dialog, "IsoLuxValues")->setText(QStringLiteral("100 500 250"));
+      Child<QPushButton>(&dialog, "btnOK")->click();
+      QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+    QCOMPARE(model->IsoLuxLevels.Mode, veltaro::IsoLuxLevelMode::LuxValues);
+    QCOMPARE(model->IsoLuxLevels.LuxValues, (std::vector<double>{500, 250, 100}));
+    {
+      ConfigureDialog dialog(*model);
+      dialog.show();
+      QVERIFY(Child<QRadioButton>(&dialog, "iLevelLux")->isChecked());
+      QCOMPARE(Child<QLineEdit>(&dialog, "IsoLuxValues")->text(), QStringLiteral("500 250 100"));
+      Child<QRadioButton>(&dialog, "iLevelRound")->click();
+      Child<QPushButton>(&dialog, "btnOK")->click();
+    }
+    QCOMPARE(model->IsoLuxLevels.Mode, veltaro::IsoLuxLevelMode::RoundValues);
+    QCOMPARE(model->IsoLuxLevels.LuxValues.size(), size_t(3));  // kept for a later choice
+  }
+
   void gridSpinBoxesKeepToTheirRangeAndSteps() {
     auto model = std::make_unique<ProjectModel>();
     ConfigureDialog dialog(*model);

@@ -121,9 +121,10 @@ class WindowConventionsTest : public QObject {
                                                 "btnAbort",         "btnHelp"};
     QTest::newRow("configuration")
         << "configuration"
-        << QStringList{"WidCalc", "LenCalc", "w",         "c",          "f",
-                       "Maint",   "rLines",  "rShading",  "rGreyScale", "chDrawDims",
-                       "chCIE",   "btnOK",   "btnCancel", "btnHelp"};
+        << QStringList{"WidCalc",     "LenCalc",   "w",          "c",          "f",
+                       "Maint",       "rLines",    "rShading",   "rGreyScale", "iLevelFractions",
+                       "iLevelRound", "iLevelLux", "chDrawDims", "chCIE",      "btnOK",
+                       "btnCancel",   "btnHelp"};
     QTest::newRow("quick layout") << "quick layout"
                                   << QStringList{"btnSelect", "Lumens",        "MountingHeight",
                                                  "LuxLevel",  "NumLuminaires", "chDirect",
