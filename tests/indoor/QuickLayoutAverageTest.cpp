@@ -31,7 +31,9 @@ bool CorpusFile(IESFileData& slot, const char* file) {
 
 // The quick layout as the dialog leaves it for a required level, then the calculation of that
 // layout: the grid's average reaches the level and stays within 25 % above it, and the count is
-// the smallest whose estimate reaches it, rounded up to the room's array.
+// the smallest whose estimate reaches it, rounded up to the room's array. The 25 % hold where the
+// array adds little to the count (the cases below); a full array can add more on its own (10
+// luminaires in a 10 x 8 m room stand as 4 x 3), and the grid then lies that much higher.
 void CheckLayout(const LayoutCase& c) {
   SCOPED_TRACE(c.name);
   auto model = std::make_unique<ProjectModel>();
