@@ -13,6 +13,7 @@
 #include "engine/photometry/EulumdatHeader.h"
 #include "engine/photometry/IESFileData.h"
 #include "engine/photometry/PhotometricFile.h"
+#include "engine/photometry/PoleIntensity.h"
 #include "engine/photometry/ShortestFloatText.h"
 #include "engine/photometry/ZonalFlux.h"
 
@@ -210,6 +211,8 @@ std::string TextReport(const IESFileData& d) {
   AppendZonalFluxFigures(d, &out, nullptr);
   if (d.Format == "EULUMDAT") AppendEulumdatText(d.Eulumdat, line);
   if (!d.Warning.empty()) line("Warning:", d.Warning);
+  // A table no measurement can give: the file reads, but its light is not to be trusted.
+  if (const auto pole = PoleIntensityDisagreement(d)) line("Implausible:", *pole);
   return out;
 }
 
@@ -305,6 +308,7 @@ std::string JsonReport(const IESFileData& d) {
       .Raw("TiltFactors", JsonReals(d.TiltFactors.data(), d.TiltFactors.size()));
   AppendZonalFluxFigures(d, nullptr, &o);
   o.Text("format", IsEulumdat(d) ? "EULUMDAT" : "IES").Text("Warning", d.Warning);
+  if (const auto pole = PoleIntensityDisagreement(d)) o.Text("Implausible", *pole);
   if (IsEulumdat(d)) o.Raw("Eulumdat", JsonEulumdat(d.Eulumdat));
   return o.Close() + "\n";
 }
