@@ -6,6 +6,7 @@
 #include "cli/core/CommandHelp.h"
 #include "cli/core/Commands.h"
 #include "cli/printing/ReportCommand.h"
+#include "cli/road/RoadCommand.h"
 
 namespace veltaro::cli {
 
@@ -27,6 +28,8 @@ void PrintUsage(bool toError) {
       "                             a page per diagram of every chosen calculation\n"
       "  quick FILE (--lux L | --count N) [--file IES] [--save OUT] [--json OUT]\n"
       "                             the quick layout: how many luminaires in which array\n"
+      "  road FILE [OPTIONS]        evaluate the roadway as road lighting: luminance, TI,\n"
+      "                             REI and the check of a lighting class\n"
       "  help [COMMAND]             show this text, or a command's help\n"
       "  --version                  show the version\n"
       "Each command shows its own help with --help.\n"
@@ -71,6 +74,7 @@ int main(int argc, char* argv[]) {
   if (command == "convert") return RunConvertCommand(args);
   if (command == "report") return RunReportCommand(args);
   if (command == "quick") return RunQuickCommand(args);
+  if (command == "road") return RunRoadCommand(args);
   std::fprintf(stderr, "veltaro-cli: unknown command '%s'\n\n", command.c_str());
   PrintUsage(true);
   return 2;

@@ -3,18 +3,20 @@
 # and fuzzes each for about a minute: the IES reader (seeded from tests/data/ies and the shared
 # corpus when present), the EULUMDAT reader with both photometric writers (seeded from
 # fuzz/seeds/eulumdat and the shared corpus when present), the project reader (seeded from
-# examples/), the settings reader (seeded from fuzz/seeds/settings) and the calculation, project
+# examples/), the settings reader (seeded from fuzz/seeds/settings), the road surface table
+# reader (seeded from data/road-surfaces) and the calculation, project
 # and photometric values through every kind (seeded from the example project with each of its IES
 # files). Exits non-zero when a fuzzer finds a crash, a broken invariant, a leak or a timeout; the
 # input that caused it is left in build-fuzz/artifacts/<target>/.
 #   fuzz/run.sh [SECONDS PER TARGET] [TARGET...]  targets: ies eulumdat project settings calculation
+#                                                 roadsurface
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 SECONDS_TO_RUN="${1:-60}"
 shift || true
 TARGETS=("$@")
-[ ${#TARGETS[@]} -eq 0 ] && TARGETS=(ies eulumdat project settings calculation)
+[ ${#TARGETS[@]} -eq 0 ] && TARGETS=(ies eulumdat project settings calculation roadsurface)
 BUILD=build-fuzz
 
 # A build folder configured with another compiler cannot be switched to clang in place.
@@ -64,6 +66,7 @@ for target in "${TARGETS[@]}"; do
       ;;
     project) fuzz project fuzz/profile.dict 32768 examples ;;
     settings) fuzz settings fuzz/profile.dict 16384 fuzz/seeds/settings ;;
+    roadsurface) fuzz roadsurface fuzz/csv.dict 16384 data/road-surfaces ;;
     calculation)
       # The example project alone, and followed by each of its IES files.
       seeds="$BUILD/calculation-seeds"

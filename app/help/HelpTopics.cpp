@@ -129,9 +129,16 @@ constexpr std::array<Topic, kHelpTopicCount> kTopics{{
      "(degrees, -90 to 90), <b>Spacing</b> between poles (m), <b>Lane Width</b> (m), "
      "<b>Roadway Length</b> (m) and <b>Distance to First Lum.</b> (m).</li>"
      "<li><b>Arrangement Extents</b>: whether the poles continue beyond the left and right ends "
-     "of the calculated length, so that light from outside reaches its ends.</li></ul>"
+     "of the calculated length, so that light from outside reaches its ends.</li>"
+     "<li><b>Road Lighting</b>: the number of <b>Lanes</b> the carriageway is split into, the "
+     "<b>Road Surface</b> (R1 to R4, C1, C2, or a <b>Table File</b> of a measured surface with "
+     "its <b>Q0</b>), the <b>Observer Age</b> (years), the <b>Lighting Class</b> to check and the "
+     "<b>C0 Rotation</b> (degrees) of the luminaires' photometry; the plan shows the lanes and, "
+     "in red, where each luminaire points its C0 plane.</li></ul>"
      "<p><b>OK</b> generates the luminaires and calculates; <b>Abort</b> ends the "
-     "calculation.</p>"},
+     "calculation. The <b>Road Lighting</b> window then shows the luminance each lane's "
+     "observer sees, its uniformities, the threshold increment TI, the edge illuminance ratio "
+     "REI, the illuminances and the class check.</p>"},
     {"Custom Horizontal Area",
      "<p>Enter the dimensions of the rectangle to calculate, at ground level.</p><ul>"
      "<li><b>Length</b> (m): its extent up the screen.</li>"

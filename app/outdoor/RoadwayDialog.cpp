@@ -1,8 +1,12 @@
 #include "app/outdoor/RoadwayDialog.h"
 
+#include <cmath>
+
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -16,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include "app/editors/CanvasView.h"
+#include "app/widgets/AccessKeys.h"
 #include "app/widgets/DialogButtons.h"
 #include "app/widgets/FieldConversion.h"
 #include "app/widgets/FitScrollArea.h"
@@ -29,6 +34,10 @@
 #include "engine/outdoor/RoadwayPlan.h"
 #include "engine/persistence/MissingIESFile.h"
 #include "engine/photometry/PhotometricFile.h"
+#include "engine/road/RoadClasses.h"
+#include "engine/road/RoadDescriptionEntry.h"
+#include "engine/road/RoadPlanOverlay.h"
+#include "engine/road/RoadSurface.h"
 
 namespace veltaro::app {
 
@@ -83,6 +92,13 @@ RoadwayDialog::RoadwayDialog(ProjectModel& model, IesFileChooser chooseIesFile, 
         canvas, shown_,
         Rgb(static_cast<std::uint8_t>(window.red()), static_cast<std::uint8_t>(window.green()),
             static_cast<std::uint8_t>(window.blue())));
+    // The lanes and the C0 directions as the road lighting fields stand, read leniently: a
+    // field being typed shows what the project holds.
+    const int lanes = lanes_->text().toInt();
+    bool rotationOk = false;
+    const double rotation = rotation_->text().toDouble(&rotationOk);
+    DrawRoadLanesAndC0(canvas, shown_, lanes > 0 ? lanes : model_.Road.Lanes, model_.CIEOrient,
+                       rotationOk ? rotation : model_.Road.C0Rotation);
   });
   // A click redraws the plan, as painting and resizing do.
   connect(plan_, &CanvasView::Pressed, plan_, [this] { plan_->update(); });
@@ -174,6 +190,7 @@ QWidget* RoadwayDialog::BuildSidePanel() {
   extentGrid->addWidget(chRight_, 2, 0);
   extentGrid->addWidget(beyondRight_, 3, 0);
   column->addWidget(extents);
+  column->addWidget(BuildRoadLighting(side));
   column->addStretch();
 
   // The fields take effect as they are typed, so Enter has nothing to confirm; Esc aborts.
@@ -211,6 +228,7 @@ void RoadwayDialog::LoadFromModel() {
   }
   chLeft_->setChecked(road.BeyondLeft);
   chRight_->setChecked(road.BeyondRight);
+  LoadRoadLighting();
   filling_ = false;
   RedrawPlan();
 }
@@ -310,6 +328,21 @@ void RoadwayDialog::AcceptIfValid() {
     }
     *RoadwaySettingOf(entered, r.field) = static_cast<float>(*value);
   }
+  // The road lighting fields are checked before anything is taken, so that a refusal changes
+  // nothing; the roadway's own refusals come first, from CommitRoadway.
+  RoadDescription road = model_.Road;
+  if (!RoadwaySettingsRefusal(entered)) {
+    const std::optional<RoadDescription> description = EnteredRoadDescription();
+    if (!description) return;
+    if (const Status s = CommitRoadDescription(road, *description); !s) {
+      ShowMessage(this, s.message);
+      return;
+    }
+    if (const Status s = CheckRoadFieldReach(entered, road.Lanes); !s) {
+      ShowMessage(this, s.message);
+      return;
+    }
+  }
   std::string lumens = Field(RoadwayField::Lumens)->text().toStdString();
   std::optional<RoadwayField> bad;
   const Status committed = CommitRoadway(model_, entered, lumens, &bad);
@@ -320,7 +353,121 @@ void RoadwayDialog::AcceptIfValid() {
     if (bad) FocusField(*bad);
     return;
   }
+  model_.Road = std::move(road);
   accept();
+}
+
+QWidget* RoadwayDialog::BuildRoadLighting(QWidget* parent) {
+  auto* group = new QGroupBox(QStringLiteral("Road Lighting"), parent);
+  group->setObjectName(QStringLiteral("gbRoadLighting"));
+  auto* grid = new QGridLayout(group);
+  const auto edit = [group](const char* name) {
+    auto* e = new QLineEdit(group);
+    e->setObjectName(QString::fromLatin1(name));
+    e->setMaximumWidth(90);
+    return e;
+  };
+  int row = 0;
+  const auto addRow = [&](const char* label, QWidget* field, const char* unit) {
+    auto* l = new QLabel(QString::fromUtf8(label), group);
+    l->setBuddy(field);
+    grid->addWidget(l, row, 0);
+    grid->addWidget(field, row, 1);
+    if (unit) grid->addWidget(new QLabel(QString::fromUtf8(unit), group), row, 2);
+    ++row;
+  };
+  lanes_ = edit("eLanes");
+  addRow("Lanes", lanes_, nullptr);
+  surface_ = new QComboBox(group);
+  surface_->setObjectName(QStringLiteral("cbSurface"));
+  surface_->setEditable(true);
+  for (const StandardSurface& s : kStandardSurfaces) surface_->addItem(FromStd(s.name));
+  surfaceFile_ = new QPushButton(QStringLiteral("Table File..."), group);
+  surfaceFile_->setObjectName(QStringLiteral("btnSurfaceFile"));
+  surfaceFile_->setAutoDefault(false);
+  addRow("Road Surface", surface_, nullptr);
+  grid->addWidget(surfaceFile_, row++, 1, 1, 2);
+  q0_ = edit("eQ0");
+  q0_->setToolTip(QStringLiteral("0: the Q0 of the standard surface"));
+  addRow("Q0", q0_, "cd/m²/lx");
+  age_ = edit("eAge");
+  addRow("Observer Age", age_, "years");
+  lightingClass_ = new QComboBox(group);
+  lightingClass_->setObjectName(QStringLiteral("cbClass"));
+  lightingClass_->addItem(QStringLiteral("none"));
+  if (Result<RoadClassTable> classes = ReadRoadClasses(); classes)
+    for (const std::string& name : RoadClassNames(classes.value()))
+      lightingClass_->addItem(QString::fromStdString(name));
+  addRow("Lighting Class", lightingClass_, nullptr);
+  rotation_ = edit("eC0Rotation");
+  addRow("C0 Rotation", rotation_, "°");
+  grid->setColumnStretch(2, 1);
+  // The panel has more captions than letters; the group's title takes the one key.
+  LeaveWithoutAccessKeys(group);
+  connect(surfaceFile_, &QPushButton::clicked, this, &RoadwayDialog::SelectSurfaceFile);
+  for (QLineEdit* e : {lanes_, rotation_})
+    connect(e, &QLineEdit::textChanged, this, [this] {
+      if (!filling_) plan_->update();
+    });
+  return group;
+}
+
+void RoadwayDialog::LoadRoadLighting() {
+  const RoadDescription& road = model_.Road;
+  lanes_->setText(QString::number(road.Lanes));
+  surface_->setCurrentText(QString::fromStdString(road.Surface));
+  q0_->setText(QString::fromStdString(FormatPlainNumber(road.Q0, 4)));
+  age_->setText(QString::fromStdString(FormatPlainNumber(road.ObserverAge)));
+  const int item = road.LightingClass.empty()
+                       ? 0
+                       : lightingClass_->findText(QString::fromStdString(road.LightingClass),
+                                                  Qt::MatchFixedString);
+  // A class the table no longer holds is shown as it is stored, and refused at OK.
+  if (item < 0) lightingClass_->addItem(QString::fromStdString(road.LightingClass));
+  lightingClass_->setCurrentIndex(item < 0 ? lightingClass_->count() - 1 : item);
+  rotation_->setText(QString::fromStdString(FormatPlainNumber(road.C0Rotation)));
+}
+
+void RoadwayDialog::SelectSurfaceFile() {
+  const QString path = QFileDialog::getOpenFileName(
+      this, QStringLiteral("Select Road Surface Table"),
+      QString::fromStdString(model_.PathToIESFiles),
+      QStringLiteral("Road surface tables (*.csv *.CSV);;All Files (*)"));
+  if (!path.isEmpty()) surface_->setCurrentText(path);
+}
+
+std::optional<RoadDescription> RoadwayDialog::EnteredRoadDescription() {
+  RoadDescription d = model_.Road;
+  const auto number = [this](QLineEdit* field) -> std::optional<double> {
+    const std::optional<double> v = ConvertFieldText(this, field->text());
+    if (!v) {
+      field->setFocus();
+      field->selectAll();
+    }
+    return v;
+  };
+  const std::optional<double> lanes = number(lanes_);
+  if (!lanes) return std::nullopt;
+  if (*lanes != std::floor(*lanes)) {
+    ShowMessage(this, Message::Error(std::string(kLanesNotWhole)));
+    lanes_->setFocus();
+    return std::nullopt;
+  }
+  d.Lanes = static_cast<int>(std::clamp(*lanes, -1.0, 1000.0));
+  d.Surface = surface_->currentText().trimmed().toStdString();
+  const std::optional<double> q0 = number(q0_);
+  if (!q0) return std::nullopt;
+  d.Q0 = static_cast<float>(*q0);
+  const std::optional<double> age = number(age_);
+  if (!age) return std::nullopt;
+  d.ObserverAge = static_cast<float>(*age);
+  d.LightingClass = lightingClass_->currentIndex() == 0
+                        ? std::string()
+                        : lightingClass_->currentText().toStdString();
+  const std::optional<double> rotation = number(rotation_);
+  if (!rotation) return std::nullopt;
+  d.C0Rotation = static_cast<float>(*rotation);
+  return d;
 }
 
 }  // namespace veltaro::app

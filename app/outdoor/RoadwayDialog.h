@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 #include "app/widgets/IesFileChooser.h"
 #include "engine/core/ProjectModel.h"
@@ -11,6 +12,7 @@
 
 class QButtonGroup;
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -39,6 +41,12 @@ class RoadwayDialog : public QDialog {
 
  private:
   QWidget* BuildSidePanel();
+  QWidget* BuildRoadLighting(QWidget* parent);
+  void LoadRoadLighting();
+  void SelectSurfaceFile();
+  // The road description the fields give, or nothing when a number does not convert (its field
+  // then has the focus and the message was shown).
+  std::optional<RoadDescription> EnteredRoadDescription();
   void LoadFromModel();
   void SelectIesFile();
   void ApplyFieldText(RoadwayField field);
@@ -63,6 +71,14 @@ class RoadwayDialog : public QDialog {
   QCheckBox* chRight_ = nullptr;
   QLabel* beyondLeft_ = nullptr;
   QLabel* beyondRight_ = nullptr;
+  // Road lighting: lanes, surface, Q0, observer age, class, C0 rotation.
+  QLineEdit* lanes_ = nullptr;
+  QComboBox* surface_ = nullptr;
+  QPushButton* surfaceFile_ = nullptr;
+  QLineEdit* q0_ = nullptr;
+  QLineEdit* age_ = nullptr;
+  QComboBox* lightingClass_ = nullptr;
+  QLineEdit* rotation_ = nullptr;
   CanvasView* plan_ = nullptr;
   RoadwaySettings shown_;
   bool filling_ = false;  // the dialog is showing the model's values

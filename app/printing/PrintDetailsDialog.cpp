@@ -391,7 +391,7 @@ void PrintDetailsDialog::PrintToPrinter() {
     reject();
     return;
   }
-  PrintReportWithProgress(mainWindow_, this, model_, Selection(), {&printer_, {}});
+  PrintReportWithProgress(mainWindow_, this, model_, Selection(), {&printer_, {}, {}});
   accept();
 }
 
@@ -415,7 +415,7 @@ void PrintDetailsDialog::SaveAsPdf() {
   QString path = dialogs_.choosePdfFile(this, ProposedPdfPath());
   if (path.isEmpty()) return;
   if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
-  PrintReportWithProgress(mainWindow_, this, model_, Selection(), {nullptr, path});
+  PrintReportWithProgress(mainWindow_, this, model_, Selection(), {nullptr, path, {}});
   accept();
 }
 

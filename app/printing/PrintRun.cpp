@@ -43,6 +43,25 @@ class IndicatorProgress final : public ReportProgress {
   ProgressSession& session_;
 };
 
+// The pages of a run on their way out, with the destination's word after each.
+class ObservedPages final : public PageOutput {
+ public:
+  ObservedPages(PageOutput& output, const std::function<void(int)>& afterPage)
+      : output_(output), afterPage_(afterPage) {}
+  Result<Canvas*> BeginPage(const std::string& title) override { return output_.BeginPage(title); }
+  Status EndPage() override {
+    Status sent = output_.EndPage();
+    if (sent && afterPage_) afterPage_(++pages_);
+    return sent;
+  }
+  void AbortPage() override { output_.AbortPage(); }
+
+ private:
+  PageOutput& output_;
+  const std::function<void(int)>& afterPage_;
+  int pages_ = 0;
+};
+
 // What the user is told when a run stops part way: the reason, and what happened to the pages.
 Message Stopped(const ReportRun& run, size_t jobs, bool toFile) {
   Message message = run.Outcome.message;
@@ -99,11 +118,13 @@ bool PrintReportWithProgress(QWidget* mainWindow, QWidget* boxParent, ProjectMod
       Outcome o;
       if (!toFile) {
         PrinterPageOutput printer(*destination.printer);
-        o.run = PrintReport(*snapshot, selection, printer, progress, askWhichCourt);
+        ObservedPages pages(printer, destination.afterPage);
+        o.run = PrintReport(*snapshot, selection, pages, progress, askWhichCourt);
         return o;
       }
       render::PdfPageOutput pdf("Project: " + snapshot->Name, layout);
-      o.run = PrintReport(*snapshot, selection, pdf, progress, askWhichCourt);
+      ObservedPages pages(pdf, destination.afterPage);
+      o.run = PrintReport(*snapshot, selection, pages, progress, askWhichCourt);
       if (!o.run.Outcome) return o;
       Result<std::string> document = pdf.Finish();
       if (!document) {

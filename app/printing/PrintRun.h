@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 #include "engine/core/ProjectModel.h"
 #include "engine/printing/PrintReport.h"
 
@@ -15,6 +17,9 @@ namespace veltaro::app {
 struct PrintDestination {
   QPrinter* printer = nullptr;
   QString pdfPath;
+  // Called on the worker thread each time a page has gone out, with the count so far, before the
+  // next page begins: where a caller can hold the run between two pages. Unset, nothing is.
+  std::function<void(int pages)> afterPage;
 };
 
 // Prints the report under the progress indicator, the pages drawn on a worker thread while the

@@ -53,6 +53,11 @@ class ProgressSession::Bridge final : public ProgressSink {
 ProgressSession::ProgressSession(QWidget* mainWindow)
     : mainWindow_(mainWindow), window_(std::make_unique<ProgressWindow>()) {
   sink_ = std::make_unique<Bridge>(window_.get());
+  // Over a modal dialog (a print runs inside the print dialog's loop) Qt passes input only to the
+  // newest modal window, and the dialog, a child of the main window, is disabled with it: the
+  // indicator becomes that window, so that Cancel and Shut Down work during a print as during a
+  // calculation.
+  if (QApplication::activeModalWidget()) window_->setWindowModality(Qt::ApplicationModal);
   if (mainWindow_) mainWindow_->setEnabled(false);
   QObject::connect(window_.get(), &ProgressWindow::CancelRequested, window_.get(), [this] {
     sink_->Cancel();

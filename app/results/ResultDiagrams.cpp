@@ -8,6 +8,7 @@
 #include "app/mainwindow/MainWindow.h"
 #include "app/progress/ProgressSession.h"
 #include "app/results/ResultWindow.h"
+#include "app/results/RoadLightingWindow.h"
 #include "render/RenderDiagram.h"
 
 namespace veltaro::app {
@@ -55,6 +56,7 @@ QList<ResultWindow*> MainWindow::ShowResults(
   session.SetMessage(QStringLiteral("Plotting Illuminance Grid"));
   session.SetPercent(0);
   if (model_->LuxGridPlot) opened << ShowTabulation(workspace_, result, &session);
+  if (result->Kind == CalcKind::Roadway) ShowRoadLighting(workspace_, *model_);
   return opened;
 }
 

@@ -83,6 +83,7 @@ int RunCalcCommand(const std::vector<std::string>& args) {
     Fail(opened.message.FullText());
     return kExitProject;
   }
+  for (const Message& warning : trouble.warnings) Fail(warning.FullText());
   // What the dialogs would set before the calculation; the project file does not store
   // DirectCalcsOnly.
   model->DirectCalcsOnly = options.directOnly;
@@ -152,12 +153,13 @@ int RunCalcCommand(const std::vector<std::string>& args) {
       return kExitWrite;
     }
   }
-  // Standard output carries an export: the statistics must not mix with it.
-  PrintStatistics(outputs.WritesStandardOutput() ? stderr : stdout, *model, result);
   if (const Status written = outputs.Commit(); !written) {
     Fail(written.message.FullText());
     return kExitWrite;
   }
+  // After the commit, so that a script never reads figures whose files were not written;
+  // standard output carries an export: the statistics must not mix with it.
+  PrintStatistics(outputs.WritesStandardOutput() ? stderr : stdout, *model, result);
   return kExitOk;
 }
 

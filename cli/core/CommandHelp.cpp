@@ -4,6 +4,7 @@
 
 #include "cli/indoor/QuickCommand.h"
 #include "cli/printing/ReportOptions.h"
+#include "cli/road/RoadCommand.h"
 
 namespace veltaro::cli {
 
@@ -63,7 +64,8 @@ constexpr std::string_view kCalcOptions =
     "  --diagram D        isolux, luxweb or tabulation, and\n"
     "  --size WxH         its size in pixels (default 600x450, tabulation 600x350)\n"
     "Files are written only when the calculation succeeds and every one of them can be;\n"
-    "a FILE of - is standard output (the statistics then go to standard error).\n";
+    "a FILE of - is standard output (the statistics then go to standard error). Two\n"
+    "outputs to one file are refused. The statistics follow once the files are written.\n";
 
 constexpr std::string_view kCalcExitStatus =
     "  0  done\n"
@@ -105,6 +107,7 @@ std::optional<std::string_view> CommandHelp(std::string_view command) {
   if (command == "calc") return CalcHelp();
   if (command == "report") return ReportHelp();
   if (command == "quick") return QuickCommandHelp();
+  if (command == "road") return RoadHelp();
   return std::nullopt;
 }
 

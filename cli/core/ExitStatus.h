@@ -15,6 +15,7 @@ enum ExitStatus {
   kExitNoLuminaires = 5,
   kExitNoLight = 6,
   kExitWrite = 7,
+  kExitClassNotMet = 8,  // road: the lighting class was checked and is not met
 };
 
 // The exit status of a calculation the engine refused.

@@ -12,6 +12,7 @@
 #include <system_error>
 #include <vector>
 
+#include "cli/core/CommandMessage.h"
 #include "cli/core/Commands.h"
 #include "cli/core/ExitStatus.h"
 #include "cli/core/JsonText.h"
@@ -31,10 +32,9 @@ namespace veltaro::cli {
 namespace {
 
 constexpr int kQuickSlot = 5;
-constexpr const char* kPrefix = "veltaro-cli quick: ";
 
 void Fail(const std::string& text) {
-  std::fprintf(stderr, "%s%s\n", kPrefix, text.c_str());
+  PrintCommandMessage("quick", text);
 }
 
 int UsageError(const std::string& text) {

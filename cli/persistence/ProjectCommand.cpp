@@ -6,7 +6,7 @@
 #include <system_error>
 #include <vector>
 
-#include "cli/core/CommandFailure.h"
+#include "cli/core/CommandMessage.h"
 #include "cli/core/Commands.h"
 #include "cli/core/ExitStatus.h"
 #include "engine/core/CalcKind.h"
@@ -108,17 +108,16 @@ int RunProjectCommand(const std::vector<std::string>& args) {
   ProjectReadHooks hooks;
   // Nobody to ask here: say which file is missing, and go on as a user who gives up the search.
   hooks.locate = [](const LocateFileRequest& request) -> std::optional<std::string> {
-    std::fprintf(stderr, "IES file %s for %s not found; slot %d is left without a file\n",
-                 request.fileName.c_str(), std::string(request.label).c_str(), request.slot);
+    PrintCommandMessage("project", "IES file " + request.fileName + " for " +
+                                       std::string(request.label) + " not found; slot " +
+                                       std::to_string(request.slot) + " is left without a file");
     return std::nullopt;
   };
-  hooks.show = [](const Message& message) {
-    std::fprintf(stderr, "%s\n", message.FullText().c_str());
-  };
+  hooks.show = [](const Message& message) { PrintCommandMessage("project", message.FullText()); };
 
   ProjectModel model;
   if (const Status opened = OpenProject(model, input, hooks); !opened) {
-    PrintFailure("project", opened.message);
+    PrintCommandMessage("project", opened.message.FullText());
     return kExitProject;
   }
   if (output && (*output == kStandardOutputName || IsStandardOutput(*output))) {
@@ -130,7 +129,7 @@ int RunProjectCommand(const std::vector<std::string>& args) {
     Status saved = outputs.AddStandardOutput(file.Text());
     if (saved) saved = outputs.Commit();
     if (!saved) {
-      PrintFailure("project", saved.message);
+      PrintCommandMessage("project", saved.message.FullText());
       return kExitWrite;
     }
     return 0;
@@ -142,8 +141,7 @@ int RunProjectCommand(const std::vector<std::string>& args) {
     std::filesystem::path out = std::filesystem::absolute(*output, ec);
     model.ProjectFileName = ec ? *output : out.lexically_normal().string();
     if (const Status saved = WriteProjectFile(model); !saved) {
-      std::fflush(stdout);
-      PrintFailure("project", saved.message);
+      PrintCommandMessage("project", saved.message.FullText());
       return kExitWrite;
     }
     std::printf("\nSaved to %s\n", model.ProjectFileName.c_str());

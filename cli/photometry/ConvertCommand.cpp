@@ -7,7 +7,7 @@
 #include <system_error>
 #include <vector>
 
-#include "cli/core/CommandFailure.h"
+#include "cli/core/CommandMessage.h"
 #include "cli/core/Commands.h"
 #include "cli/core/ExitStatus.h"
 #include "engine/persistence/AtomicFileWrite.h"
@@ -88,10 +88,11 @@ int RunConvertCommand(const std::vector<std::string>& args) {
   IESFileData slot;
   const Status read = ReadPhotometricFileAsPrinted(slot, in);
   if (!read) {
-    PrintFailure("convert", read.message);
+    PrintCommandMessage("convert",
+                        read.message.text.empty() ? "Bad IES File" : read.message.FullText());
     return kExitIesFile;
   }
-  if (!slot.Warning.empty()) std::fprintf(stderr, "warning: %s\n", slot.Warning.c_str());
+  if (!slot.Warning.empty()) PrintCommandMessage("convert", "warning: " + slot.Warning);
 
   std::vector<std::string> notes;
   const Result<std::string> text =
@@ -99,7 +100,7 @@ int RunConvertCommand(const std::vector<std::string>& args) {
           ? WriteIESText(slot)
           : WriteEulumdatText(slot, std::filesystem::path(out).filename().string(), &notes);
   if (!text) {
-    PrintFailure("convert", text.message());
+    PrintCommandMessage("convert", text.message().FullText());
     return kExitRefused;
   }
   const Result<std::string> summary = Summary(text.value(), out, target);
@@ -110,7 +111,7 @@ int RunConvertCommand(const std::vector<std::string>& args) {
   }
   const Status written = WriteFileAtomically(out, text.value());
   if (!written) {
-    PrintFailure("convert", written.message);
+    PrintCommandMessage("convert", written.message.FullText());
     return kExitWrite;
   }
   std::printf("Wrote %s: %s\n", out.c_str(), summary.value().c_str());

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/core/CommandFailure.h"
+#include "cli/core/CommandMessage.h"
 #include "cli/core/Commands.h"
 #include "cli/core/ExitStatus.h"
 #include "cli/core/JsonText.h"
@@ -343,7 +343,8 @@ int RunIesCommand(const std::vector<std::string>& args) {
         error += ",\"detail\":" + JsonString(status.message.detail);
       std::fputs((error + "}\n").c_str(), stdout);
     }
-    PrintFailure("ies", status.message);
+    PrintCommandMessage("ies", status.message.FullText());
+    // As every command says of a photometric file it cannot read.
     return kExitIesFile;
   }
   const std::string report = json ? JsonReport(slot) : TextReport(slot);

@@ -128,6 +128,7 @@ int RunReportCommand(const std::vector<std::string>& args) {
     Fail(opened.message.FullText());
     return kExitProject;
   }
+  for (const Message& warning : trouble.warnings) Fail(warning.FullText());
   if (options.cba) model->SportsCalcCBA = *options.cba;
 
   const ReportSelection selection = SelectionOf(options, *model);

@@ -12,6 +12,7 @@
 #include "engine/core/LuminairePlacement.h"
 #include "engine/core/LuxGrid.h"
 #include "engine/photometry/IESFileData.h"
+#include "engine/road/RoadDescription.h"
 
 namespace veltaro {
 
@@ -83,6 +84,7 @@ struct ProjectModel {
   CustomAreaSettings Custom;
   BuildingSettings Building;
   RoadwaySettings RoadWay;
+  RoadDescription Road;  // the road lighting evaluation
   float OutdoorAreaWidth = 0.0f;
   float OutdoorAreaLength = 0.0f;
   int CurrentFirstSlot = 0;

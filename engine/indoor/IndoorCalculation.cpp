@@ -6,6 +6,7 @@
 #include "engine/core/GridStatistics.h"
 #include "engine/indoor/IndoorGrid.h"
 #include "engine/indoor/InterReflections.h"
+#include "engine/indoor/PlacementsOutsideRoom.h"
 #include "engine/photometry/ZonalFlux.h"
 
 namespace veltaro {
@@ -55,11 +56,15 @@ Result<CalculationResult> RunIndoorSequence(const ProjectModel& model, bool quic
     // Each slot of the kind fills its share of the gauge; slots without luminaires leave theirs.
     const int slots = info.lastSlot - info.firstSlot + 1;
     const int span = 100 / slots;
+    const PlacementsOutside outside = PlacementsOutsideRoom(model, list, count);
+    if (outside.warning) result.Warnings.push_back(*outside.warning);
     for (int slot = info.firstSlot; slot <= info.lastSlot; ++slot) {
       const int baseline = (slot - info.firstSlot) * span;
       // TypeCounts holds one luminaire for the quick layout, whose estimate is per luminaire;
       // its grid reflects the light of every luminaire it placed.
-      const int luminaires = quick ? LuminairesOfType(list, count, slot) : TypeCountOf(model, slot);
+      const int luminaires =
+          std::max(0, (quick ? LuminairesOfType(list, count, slot) : TypeCountOf(model, slot)) -
+                          outside.perSlot[static_cast<size_t>(slot)]);
       if (!AddInterReflections(model, slot, luminaires, result.xCalcs, result.yCalcs, *grid,
                                result.Warnings, progress, baseline, span, threads))
         return CalculationCancelledMessage();

@@ -6,6 +6,7 @@
 #include "engine/core/GridStatistics.h"
 #include "engine/outdoor/BuildingWall.h"
 #include "engine/outdoor/HorizontalGrid.h"
+#include "engine/outdoor/NoLightCause.h"
 #include "engine/outdoor/OutdoorCalculationArea.h"
 #include "engine/outdoor/RoadwayGrid.h"
 
@@ -63,8 +64,7 @@ Result<CalculationResult> RunOutdoorSequence(const ProjectModel& model,
 
   if (!GridValuesFinite(*grid, nx, ny)) return IlluminanceBeyondRangeMessage();
   const GridStatistics statistics = ComputeGridStatistics(*grid, nx, ny);
-  if (statistics.Max == 0.0f)
-    return Message::Error(std::string(kNoLightOnTargetArea)).Because(Refusal::NoLight);
+  if (statistics.Max == 0.0f) return NoLightMessage(model, placements, count);
 
   CalculationResult result;
   result.Kind = kind;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/outdoor/RoadwayPointIlluminance.h"
 #include "engine/photometry/AngleTable.h"
 #include "engine/photometry/RowDispatch.h"
 #include "engine/photometry/RowLookup.h"
@@ -14,10 +15,10 @@ using units::kDegreesPerRadian;
 using units::kRadiansPerDegree;
 
 RoadwayEvaluator::RoadwayEvaluator(const IESFileData& slot, const LuminairePlacement& lum,
-                                   const IlluminanceOptions& options)
+                                   const IlluminanceOptions& options, double c0RotationDeg)
     : isTypeB_(slot.IsTypeB),
       rotational_(slot.Symmetry == 1),
-      conventionDeg_(options.CIEOrient ? 0.0 : 90.0) {
+      conventionDeg_(RoadwayCOffset(options.CIEOrient, c0RotationDeg)) {
   if (isTypeB_) {
     typeB_ = PointEvaluator(slot, lum, PointEvaluator::Plane::OutdoorHorizontal, 0.0, options);
     active_ = true;

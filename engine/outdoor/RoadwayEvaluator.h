@@ -17,8 +17,9 @@ struct RowDispatch;
 class RoadwayEvaluator {
  public:
   RoadwayEvaluator() = default;  // contributes 0
+  // c0RotationDeg as RoadwayIntensity takes it.
   RoadwayEvaluator(const IESFileData& slot, const LuminairePlacement& lum,
-                   const IlluminanceOptions& options);
+                   const IlluminanceOptions& options, double c0RotationDeg = 0.0);
 
   // The light at the plan offset (dx, dy): the row kernel on a row of one point.
   float Evaluate(double dx, double dy) const;
@@ -42,7 +43,7 @@ class RoadwayEvaluator {
   bool active_ = false;
   bool isTypeB_ = false;
   bool rotational_ = false;      // one horizontal angle: C is not needed
-  double conventionDeg_ = 90.0;  // subtracted from C unless CIEOrient
+  double conventionDeg_ = 90.0;  // subtracted from C: 90 unless CIEOrient, plus the C0 rotation
   double h_ = 0.0;
   double hSquared_ = 1.0;
   double tanTilt_ = 0.0;

@@ -30,7 +30,7 @@ bool CalculateRoadwayGrid(const ProjectModel& model, const PlacementList& placem
     l.x = p.x;
     l.y = p.y;
     if (const IESFileData* slot = UsableSlot(model.Slots, p.Type))
-      l.evaluator = RoadwayEvaluator(*slot, p, options);
+      l.evaluator = RoadwayEvaluator(*slot, p, options, model.Road.C0Rotation);
   }
 
   const GridPoints points = GroundGridPoints(area, nx, ny);

@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <system_error>
 
+#include "engine/persistence/ReachablePath.h"
+
 namespace veltaro {
 
 namespace {
@@ -38,7 +40,8 @@ std::string SystemErrorText(int errorNumber) {
   return std::generic_category().message(errorNumber);
 }
 
-FileText ReadFileText(const std::string& path, size_t maxBytes) {
+FileText ReadFileText(const std::string& name, size_t maxBytes) {
+  const std::string path = ReachablePath(name);
   // Looked at before it is opened: opening a device can have effects of its own.
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) {

@@ -45,4 +45,36 @@ HistoryCaptions FileMenuUpdate(const HistoryCaptions& captions, std::string_view
   return out;
 }
 
+HistoryCaptions HistoryInFile(const ProfileFile& file) {
+  HistoryCaptions captions;
+  for (size_t k = 0; k < captions.size(); ++k)
+    captions[k] = file.ReadString("History", std::to_string(k + 1), "");
+  return captions;
+}
+
+HistoryCaptions MergedHistory(const HistoryCaptions& inFile, const HistoryCaptions& mine) {
+  HistoryCaptions out;
+  size_t count = 0;
+  const auto add = [&](const std::string& caption) {
+    const std::string path = HistoryEntryPath(caption);
+    if (path.empty() || count == out.size()) return;
+    for (size_t k = 0; k < count; ++k)
+      if (HistoryEntryPath(out[k]) == path) return;
+    out[count] = Caption(static_cast<int>(count) + 1, path);
+    ++count;
+  };
+  add(mine[0]);
+  for (const std::string& caption : inFile) add(caption);
+  for (const std::string& caption : mine) add(caption);
+  return out;
+}
+
+void ClearHistoryBeyond(ProfileFile& file, const HistoryCaptions& captions) {
+  for (size_t k = 0; k < captions.size(); ++k) {
+    const std::string key = std::to_string(k + 1);
+    if (captions[k].empty() && !file.ReadString("History", key, "").empty())
+      file.WriteString("History", key, "");
+  }
+}
+
 }  // namespace veltaro

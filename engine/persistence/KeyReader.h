@@ -38,8 +38,10 @@ class KeyReader {
     Result<float> r = file_.ReadFloat(section, key, defaultText);
     if (r)
       out = r.value();
-    else
-      status_ = Status::Fail(r.message());
+    else  // the key too: a file holds many keys of that name
+      status_ = Status::Fail(Message(r.message())
+                                 .WithDetail("key " + std::string(key) + " of section [" +
+                                             std::string(section) + "]"));
   }
   // A real that its dialog would refuse stops the read too: `why` gives the dialog's words for
   // a value it refuses, or nothing for one it takes.

@@ -7,6 +7,7 @@
 
 #include "engine/core/CalcKind.h"
 #include "engine/core/TextRoutines.h"
+#include "engine/persistence/ReachablePath.h"
 
 namespace veltaro {
 
@@ -23,7 +24,7 @@ std::string LowerAscii(std::string_view s) {
 
 bool IsFile(const fs::path& p) {
   std::error_code ec;
-  return fs::is_regular_file(p, ec);
+  return fs::is_regular_file(ReachablePath(p.string()), ec);
 }
 
 // Files made on Windows come with any mix of letter case; the exact name wins over the others.

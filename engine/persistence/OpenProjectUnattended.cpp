@@ -3,7 +3,9 @@
 #include <sys/stat.h>
 
 #include <cctype>
+#include <cerrno>
 
+#include "engine/persistence/FileText.h"
 #include "engine/persistence/MissingIESFile.h"
 #include "engine/persistence/OpenProject.h"
 
@@ -22,7 +24,11 @@ constexpr const char* kNothing = "does not exist";
 // Why a path holds no IES file to read.
 std::string WhatIsThere(const std::string& path) {
   struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) return kNothing;
+  if (::stat(path.c_str(), &st) != 0) {
+    if (errno == ELOOP) return "is a loop of symbolic links";
+    if (errno != ENOENT && errno != ENOTDIR) return "cannot be reached: " + SystemErrorText(errno);
+    return kNothing;
+  }
   if (S_ISDIR(st.st_mode)) return "is a directory";
   return "is not a regular file";
 }
@@ -69,6 +75,7 @@ Status OpenProjectUnattended(ProjectModel& model, const std::string& path,
   };
   // The reader's own words arrive through readIES above; the calculation decides what matters.
   hooks.show = [](const Message&) {};
+  hooks.warn = [&trouble](const Message& warning) { trouble.warnings.push_back(warning); };
   return OpenProject(model, path, hooks);
 }
 

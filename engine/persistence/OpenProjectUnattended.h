@@ -15,6 +15,9 @@ namespace veltaro {
 struct PhotometryTrouble {
   std::vector<LocateFileRequest> missing;
   std::vector<std::pair<std::string, Message>> unreadable;  // the path and the reader's message
+  // What the read left out or took otherwise than the file says (ProjectReadHooks::warn), for
+  // the command to print.
+  std::vector<Message> warnings;
 };
 
 // Opens the project at `path` as the application would, except that a missing photometric file

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +16,9 @@
 #include <set>
 #include <string_view>
 #include <system_error>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Utf8.h"
 #include "engine/persistence/AtomicFileWrite.h"
@@ -168,6 +172,51 @@ int StreamOf(const struct stat& st) {
   return -1;
 }
 
+// A FIFO without a reader would block the open for ever, and with it every output after it: the
+// open does not block, and a reader gets a few seconds to come. A device opens as it is.
+int OpenDirectOutput(const std::string& path, std::string& cause) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point giveUp = Clock::now() + std::chrono::seconds(kFifoReaderWaitSeconds);
+  for (;;) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+    if (fd >= 0) {
+      const int flags = ::fcntl(fd, F_GETFL);
+      if (flags >= 0) (void)::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+      return fd;
+    }
+    if (errno != ENXIO) {
+      cause = Cause(errno);
+      return -1;
+    }
+    if (Clock::now() >= giveUp) {
+      cause = "no reader opened it within " + std::to_string(kFifoReaderWaitSeconds) + " seconds";
+      return -1;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
+
+// An advisory lock on a folder while a run renames its files into it; released when it goes.
+class FolderLock {
+ public:
+  explicit FolderLock(const std::string& folder)
+      : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (fd_ >= 0)
+      while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+      }
+  }
+  ~FolderLock() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  FolderLock(FolderLock&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+  FolderLock& operator=(FolderLock&&) = delete;
+
+ private:
+  int fd_;
+};
+
 }  // namespace
 
 bool IsStandardOutput(const std::string& path) {
@@ -237,6 +286,11 @@ Status OutputFiles::Prepare(Output& out, std::string contents) {
       return Status::Ok();
     }
     if (!S_ISREG(old.st_mode)) return Refuse(path, "it is not a regular file");
+    out.exists = true;
+    out.device = old.st_dev;
+    out.inode = old.st_ino;
+    if (const Output* earlier = SameFileAs(out))
+      return Refuse(path, "it is the same file as the output " + earlier->path);
     for (const ProtectedFile& p : protected_)
       if (p.device == old.st_dev && p.inode == old.st_ino) return Refuse(path, "it is " + p.what);
     // Nobody may write it (root could, but a file made read-only is meant to stay as it is).
@@ -251,6 +305,11 @@ Status OutputFiles::Prepare(Output& out, std::string contents) {
     hadOld = true;
   } else if (errno == ENOENT) {
     if (!EndOfLinks(path, out.target)) return Refuse(path, Cause(errno));
+    std::error_code ec;
+    const fs::path absolute = fs::weakly_canonical(fs::absolute(out.target, ec), ec);
+    out.createdAt = ec ? out.target : absolute.string();
+    if (const Output* earlier = SameFileAs(out))
+      return Refuse(path, "it is the same file as the output " + earlier->path);
   } else {
     return Refuse(path, Cause(errno));
   }
@@ -263,6 +322,10 @@ Status OutputFiles::Prepare(Output& out, std::string contents) {
   if (out.fd < 0) {
     const int error = errno;
     out.temporary.clear();
+    // The file itself may be writable: what refuses is its folder, which then has to be named.
+    if (error == EACCES || error == EPERM)
+      return Refuse(path, "the folder " + FolderOf(out.target) + " takes no new files (" +
+                              Cause(error) + ")");
     return Refuse(path, Cause(error));
   }
   if (hadOld) {
@@ -274,6 +337,17 @@ Status OutputFiles::Prepare(Output& out, std::string contents) {
   }
   if (!WriteAll(out.fd, contents) || ::fsync(out.fd) != 0) return Refuse(path, Cause(errno));
   return Status::Ok();
+}
+
+const OutputFiles::Output* OutputFiles::SameFileAs(const Output& out) const {
+  for (const Output& earlier : outputs_) {
+    if (out.exists && earlier.exists && earlier.device == out.device && earlier.inode == out.inode)
+      return &earlier;
+    if (!out.exists && !earlier.exists && !out.createdAt.empty() &&
+        earlier.createdAt == out.createdAt)
+      return &earlier;
+  }
+  return nullptr;
 }
 
 bool OutputFiles::WritesStandardOutput() const {
@@ -295,14 +369,12 @@ Status OutputFiles::Commit() {
       }
       continue;
     }
-    const int fd = ::open(out.path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
     std::string cause;
+    const int fd = OpenDirectOutput(out.path, cause);
     struct stat st {};
-    if (fd < 0)
-      cause = Cause(errno);
-    else if (::fstat(fd, &st) != 0 || !(S_ISFIFO(st.st_mode) || S_ISCHR(st.st_mode)))
+    if (fd >= 0 && (::fstat(fd, &st) != 0 || !(S_ISFIFO(st.st_mode) || S_ISCHR(st.st_mode))))
       cause = "it was replaced while the output was made";  // leave the newcomer alone
-    else if (!WriteAll(fd, out.contents))
+    else if (fd >= 0 && !WriteAll(fd, out.contents))
       cause = Cause(errno);
     if (fd >= 0) ::close(fd);
     if (!cause.empty()) {
@@ -312,6 +384,12 @@ Status OutputFiles::Commit() {
   }
 
   std::set<std::string> folders;
+  for (const Output& out : outputs_)
+    if (!out.temporary.empty()) folders.insert(FolderOf(out.target));
+  // In the set's order, so that two runs over the same folders cannot wait for each other.
+  std::vector<FolderLock> locks;
+  for (const std::string& folder : folders) locks.emplace_back(folder);
+
   for (Output& out : outputs_) {
     if (out.temporary.empty()) continue;
     if (::rename(out.temporary.c_str(), out.target.c_str()) != 0) {
@@ -322,7 +400,6 @@ Status OutputFiles::Commit() {
     out.temporary.clear();
     ::close(out.fd);
     out.fd = -1;
-    folders.insert(FolderOf(out.target));
   }
   committed_ = true;
 

@@ -15,6 +15,9 @@
 #include "engine/persistence/KeyReader.h"
 #include "engine/persistence/MissingIESFile.h"
 #include "engine/persistence/OutputFiles.h"
+#include "engine/persistence/PlacementSections.h"
+#include "engine/persistence/ReachablePath.h"
+#include "engine/persistence/RoadSection.h"
 #include "engine/photometry/UserLumens.h"
 
 namespace veltaro {
@@ -37,7 +40,7 @@ int WrittenCount(const PlacementList& list) {
 
 bool IsFile(const std::string& path) {
   std::error_code ec;
-  return std::filesystem::is_regular_file(path, ec);
+  return std::filesystem::is_regular_file(ReachablePath(path), ec);
 }
 
 // The area dialog's rule on an area read from a project. An area whose dialog was never
@@ -138,6 +141,7 @@ void WriteProject(const ProjectModel& m, ProfileFile& f) {
   list(CalcKind::Roadway);
   f.WriteBool("RoadWay", "BeyondLeft", r.BeyondLeft);
   f.WriteBool("RoadWay", "BeyondRight", r.BeyondRight);
+  WriteRoadSection(m, f);
   list(CalcKind::BuildingExterior);
 
   f.WriteFloat("Building", "Width", m.Building.Width);
@@ -169,10 +173,11 @@ Status WriteProjectFile(const ProjectModel& model) {
   return outputs.Commit();
 }
 
-Status LoadPlacementList(const ProfileFile& file, std::string_view prefix, PlacementList& list) {
-  // A list holds at most 100 placements; a larger count means all of them, not its low 8 bits.
-  const int count =
-      std::clamp(file.ReadInteger("General", CountKey(prefix), 0), 0, PlacementList::kCapacity);
+Status LoadPlacementList(const ProfileFile& file, std::string_view prefix, PlacementList& list,
+                         std::vector<Message>* warnings) {
+  std::vector<Message> unheard;
+  std::vector<Message>& told = warnings ? *warnings : unheard;
+  const int count = PlacementsToRead(file, prefix, told);
   KeyReader read(file);
   for (int i = 1; i <= count && read.ok(); ++i) {
     LuminairePlacement& p = list[i - 1];
@@ -186,7 +191,8 @@ Status LoadPlacementList(const ProfileFile& file, std::string_view prefix, Place
     read.Real(section, "Tilt", "0.0", p.Tilt);
     read.Real(section, "MountingHeight", "8.0", p.MountingHeight);
   }
-  if (read.ok()) list.Count = static_cast<std::uint8_t>(count);
+  if (read.ok())
+    list.Count = static_cast<std::uint8_t>(DropPlacementsWithoutSlot(list, count, prefix, told));
   return read.status();
 }
 
@@ -235,8 +241,9 @@ void CountLuminairesPerType(ProjectModel& model) {
 
 Status ReadProject(ProjectModel& m, const ProfileFile& f, const ProjectReadHooks& hooks) {
   KeyReader read(f);
+  std::vector<Message> warnings;
   const auto list = [&](CalcKind kind) {
-    if (read.ok()) read.Fail(LoadPlacementList(f, Info(kind).listPrefix, m.List(kind)));
+    if (read.ok()) read.Fail(LoadPlacementList(f, Info(kind).listPrefix, m.List(kind), &warnings));
   };
 
   read.Real("General", "MaintainanceFactor", "1.0", m.MaintainanceFactor,
@@ -333,6 +340,7 @@ Status ReadProject(ProjectModel& m, const ProfileFile& f, const ProjectReadHooks
   list(CalcKind::Roadway);
   read.Bool("RoadWay", "BeyondLeft", true, r.BeyondLeft);
   read.Bool("RoadWay", "BeyondRight", true, r.BeyondRight);
+  ReadRoadSection(read, m);
 
   list(CalcKind::BuildingExterior);
   read.Real("Building", "Width", "20.0", m.Building.Width);
@@ -341,6 +349,7 @@ Status ReadProject(ProjectModel& m, const ProfileFile& f, const ProjectReadHooks
                   m.Building.Width);
   read.Bool("Building", "TopView", true, m.Building.TopView);
   read.Bool("Building", "SideView", true, m.Building.SideView);
+  TellReadWarnings(hooks, warnings);
   return read.status();
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Message.h"
 #include "engine/core/ProjectModel.h"
@@ -57,7 +58,10 @@ Status ReadPhotometrySlot(ProjectModel& model, const ProfileFile& file, int n,
 
 // Num<prefix> in General, then one section <prefix><i> per placement.
 void SavePlacementList(ProfileFile& file, std::string_view prefix, const PlacementList& list);
-Status LoadPlacementList(const ProfileFile& file, std::string_view prefix, PlacementList& list);
+// What the file says that the read does not take as it stands (a count beyond the sections
+// present, placements of no slot) goes to `warnings`.
+Status LoadPlacementList(const ProfileFile& file, std::string_view prefix, PlacementList& list,
+                         std::vector<Message>* warnings = nullptr);
 
 // TypeCounts entries 1 to 4 from the PointLums list; a Type outside 1 to 4 counts for no type.
 void CountLuminairesPerType(ProjectModel& model);

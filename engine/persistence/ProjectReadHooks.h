@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Message.h"
 #include "engine/photometry/IESFileData.h"
@@ -44,6 +45,18 @@ struct ProjectReadHooks {
   LocateFileFunction locate;
   // Messages that do not stop the read (an IES file that fails to read); shown as they come.
   std::function<void(const Message&)> show;
+  // What the read left out or took otherwise than the file says, without stopping (placements
+  // the count promises but the file lacks, placements of no slot); through `show` when unset.
+  std::function<void(const Message&)> warn;
 };
+
+inline void TellReadWarnings(const ProjectReadHooks& hooks, const std::vector<Message>& warnings) {
+  for (const Message& warning : warnings) {
+    if (hooks.warn)
+      hooks.warn(warning);
+    else if (hooks.show)
+      hooks.show(warning);
+  }
+}
 
 }  // namespace veltaro

@@ -34,7 +34,10 @@ std::optional<RecoveredProject> PeekRecoveryFile(const std::string& path) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
   Result<ProfileFile> file = ProfileFile::Load(path);
-  if (!file) return std::nullopt;
+  // Only what a recovery save writes is offered: another file by that name (a picture renamed,
+  // a file cut short before its first section) would open as an empty project.
+  if (!file || !file->HasSection("Project") || !file->HasKey(kSection, "ProjectFileName"))
+    return std::nullopt;
   return RecoveredProject{file->ReadString("Project", "Name", "Untitled"),
                           file->ReadString(kSection, "ProjectFileName", "")};
 }

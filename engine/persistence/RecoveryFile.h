@@ -21,7 +21,8 @@ std::string RecoveryFilePath(std::string_view settingsPath);
 Status WriteRecoveryFile(const ProjectModel& model, const std::string& path);
 
 // What a recovery file says about its project without reading it: its name and the project
-// file it belongs to (empty for a project never saved). Nothing when there is no such file.
+// file it belongs to (empty for a project never saved). Nothing when there is no such file, or
+// when the file holds no project with its recovery section.
 struct RecoveredProject {
   std::string name;
   std::string projectFileName;

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/persistence/FileLock.h"
 #include "engine/persistence/KeyReader.h"
 #include "engine/persistence/ProfileFile.h"
 
@@ -135,9 +136,15 @@ Status WriteSettings(const ProjectModel& m, const SettingsRecord& record, const 
   const fs::path folder = fs::path(path).parent_path();
   if (!folder.empty()) fs::create_directories(folder, ec);
 
+  // Another instance may have written its history since this one read the file: merge, under
+  // a lock, so that neither instance's projects are lost.
+  const FileLock lock(path + ".lock");
   Result<ProfileFile> loaded = ProfileFile::LoadToRewrite(path);
   if (!loaded) return Status::Fail(loaded.message());
-  WriteSettingsInto(loaded.value(), m, record);
+  SettingsRecord merged = record;
+  merged.History = MergedHistory(HistoryInFile(loaded.value()), record.History);
+  WriteSettingsInto(loaded.value(), m, merged);
+  ClearHistoryBeyond(loaded.value(), merged.History);
   return loaded->Save(path);
 }
 

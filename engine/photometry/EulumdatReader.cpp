@@ -380,6 +380,9 @@ bool Parser::Read(IESFileData& d) {
   const double multiplier =
       static_cast<double>(first.TotalFlux) / 1000.0 * static_cast<double>(h.ConversionFactor);
   d.CandelaMultiplier = static_cast<float>(multiplier);
+  const double kiloPerLampFlux = 1000.0 / static_cast<double>(first.TotalFlux);
+  // Below the largest float by more than the rounding of a flux written and read back.
+  const double largestPerKilolumen = static_cast<double>(FLT_MAX) * (1.0 - 1e-6);
   d.InputWatts = first.Watts;
   d.IsTypeB = false;
   d.PhotometricType = 1;
@@ -422,6 +425,12 @@ bool Parser::Read(IESFileData& d) {
       if (!(cd <= static_cast<double>(FLT_MAX)))
         return Fail("intensity " + std::to_string(v + 1) + " of stored plane " +
                     std::to_string(p + 1) + " is beyond single precision in candela");
+      // A writer gives the candela per 1000 lm of the lamps (the conversion factor folded in):
+      // what no writer could represent is refused here rather than at the round trip.
+      if (!(static_cast<float>(cd) * kiloPerLampFlux <= largestPerKilolumen))
+        return Fail("intensity " + std::to_string(v + 1) + " of stored plane " +
+                    std::to_string(p + 1) +
+                    " is beyond single precision in candela per 1000 lm of the lamps");
       d.Candela.push_back(static_cast<float>(cd));
     }
   }

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -12,6 +14,7 @@
 #include "engine/photometry/IESReaderDetail.h"
 #include "engine/photometry/IESTokenizer.h"
 #include "engine/photometry/LuminaireFlux.h"
+#include "engine/photometry/WideTextEncoding.h"
 
 namespace veltaro {
 
@@ -311,6 +314,9 @@ bool ReadNumericBlock(Source& src, IESFileData& d, bool tiltInclude, size_t text
   // the full table.
   d.Candela.reserve(std::min(nv * nh, textSize / 2 + 1));
   const double multiplier = d.CandelaMultiplier;
+  // The largest intensity the file gives, and whether any is left above 0 cd once it is held.
+  double largest = 0.0;
+  bool anyLight = false;
   for (size_t h = 0; h < nh; ++h) {
     for (size_t v = 0; v < nv; ++v) {
       double c = 0.0;
@@ -327,6 +333,8 @@ bool ReadNumericBlock(Source& src, IESFileData& d, bool tiltInclude, size_t text
         return false;
       }
       d.Candela.push_back(f);
+      largest = std::max(largest, c * multiplier);
+      anyLight = anyLight || f > 0.0f;
     }
     if (h + 1 < nh) {
       if (!src.EndGroup()) return false;
@@ -334,6 +342,11 @@ bool ReadNumericBlock(Source& src, IESFileData& d, bool tiltInclude, size_t text
       src.EndLast();
     }
   }
+  // Light too faint to hold gives no light anywhere: the user is told that the photometry is the
+  // cause, with the intensity it had, rather than left to look at the placements.
+  if (!anyLight && largest > 0.0)
+    d.Warning = "every intensity rounds to 0 cd (the largest is " + NumberText(largest) +
+                " cd), so it gives no light";
   return true;
 }
 
@@ -522,8 +535,11 @@ Status ReadText(IESFileData& slot, const std::string& text, const std::string& n
   d.LumenScale = slot.LumenScale;
   Status status = Status::Ok();
   std::string reason;
-  const FastOutcome fast = FastRead(d, body, roundCandela, reason);
-  if (fast == FastOutcome::Read) {
+  const std::optional<std::string> wide = WideTextEncoding(body);
+  const FastOutcome fast = wide ? FastOutcome::Bad : FastRead(d, body, roundCandela, reason);
+  if (wide) {
+    status = BadFile("it is " + *wide + " text, and IES files are 8-bit text (ANSI or UTF-8)");
+  } else if (fast == FastOutcome::Read) {
     path = ReaderPath::Fast;
   } else if (fast == FastOutcome::Bad) {
     status = BadFile(reason.empty() ? std::string("a number the file cannot mean") : reason);

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "engine/persistence/ReachablePath.h"
 #include "engine/photometry/EulumdatReader.h"
 #include "engine/photometry/IESReader.h"
 #include "engine/photometry/PhotometricFormat.h"
@@ -14,7 +15,8 @@ namespace {
 
 // The first bytes of a regular file; nothing for anything else, which the readers refuse with
 // their own words.
-std::string Head(const std::string& path) {
+std::string Head(const std::string& name) {
+  const std::string path = ReachablePath(name);
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) return {};
   std::ifstream in(path, std::ios::binary);

@@ -6,6 +6,7 @@
 #include "engine/printing/DiagramPage.h"
 #include "engine/printing/DiagramPages.h"
 #include "engine/printing/ReportPages.h"
+#include "engine/printing/RoadLightingPage.h"
 
 namespace veltaro {
 
@@ -60,9 +61,12 @@ std::vector<CalcKind> PagesInPrintOrder(const ReportSelection& selection) {
 std::vector<std::string> ReportJobTitles(const ProjectModel& model,
                                          const ReportSelection& selection) {
   std::vector<std::string> titles;
-  for (CalcKind kind : PagesInPrintOrder(selection))
+  for (CalcKind kind : PagesInPrintOrder(selection)) {
     for (DiagramKind diagram : SelectedDiagrams(selection))
       titles.push_back(DiagramPageTitle(PageTitle(model, kind), diagram));
+    if (ReportHasRoadLightingPage(model, kind))
+      titles.push_back(PageTitle(model, kind) + std::string(kRoadLightingTitleSuffix));
+  }
   return titles;
 }
 
@@ -125,6 +129,16 @@ ReportRun PrintReport(ProjectModel& model, const ReportSelection& selection, Pag
         return stop(Cancelled());
       }
       progress.Report(kSendingToPrintManager, 0);
+      if (Status sent = output.EndPage(); !sent) return stop(sent.message);
+      run.PrintedJobs.push_back(title);
+    }
+    if (ReportHasRoadLightingPage(model, kind)) {
+      if (progress.Cancelled()) return stop(Cancelled());
+      const std::string title = content.PageTitle + std::string(kRoadLightingTitleSuffix);
+      Result<Canvas*> page = output.BeginPage(title);
+      if (!page) return stop(page.message());
+      DrawRoadLightingPage(*page.value(), model, content.Header, content.DrawBorder, title,
+                           threads);
       if (Status sent = output.EndPage(); !sent) return stop(sent.message);
       run.PrintedJobs.push_back(title);
     }

@@ -133,6 +133,9 @@ class ModalScript : public QObject {
   void Poll() {
     QWidget* w = QApplication::activeModalWidget();
     if (!w || !w->isVisible()) return;
+    // The progress indicator is modal while a print runs over a modal dialog; no script answers
+    // it, and it goes when the run ends.
+    if (w->objectName() == QLatin1String("frmProgress")) return;
     if (w == last_) {
       if (++ticks_ > limitTicks_) GiveUp(w);
       return;

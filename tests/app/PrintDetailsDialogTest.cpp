@@ -348,14 +348,15 @@ class PrintDetailsDialogTest : public QObject {
     QCOMPARE(int(model->List(CalcKind::Roadway).Count), 0);
 
     const std::string file = pdf.toStdString();
-    QCOMPARE(veltaro::testing::PdfPageCount(file), 6);
+    QCOMPARE(veltaro::testing::PdfPageCount(file), 7);
     const char* titles[] = {"Quick Layout - 3D Lux Web",
                             "Quick Layout - Iso-Lux Diagram",
                             "Quick Layout - Illuminance Tabulation",
                             "Roadway - 3D Lux Web",
                             "Roadway - Iso-Lux Diagram",
-                            "Roadway - Illuminance Tabulation"};
-    for (int p = 0; p < 6; ++p) {
+                            "Roadway - Illuminance Tabulation",
+                            "Roadway - Road Lighting"};
+    for (int p = 0; p < 7; ++p) {
       const std::string text = veltaro::testing::PdfPageText(file, p + 1);
       QVERIFY2(text.find(titles[p]) != std::string::npos, text.c_str());
       QVERIFY(text.find("Project Model:") != std::string::npos);

@@ -29,6 +29,7 @@
 #include "app/printing/PrintDetailsDialog.h"
 #include "app/progress/ProgressWindow.h"
 #include "app/project/ProjectDescriptionDialog.h"
+#include "app/results/RoadLightingWindow.h"
 #include "app/settings/ConfigureDialog.h"
 #include "app/startup/AboutBox.h"
 #include "app/startup/IndoorOutdoorBox.h"
@@ -163,6 +164,12 @@ inline std::vector<Entry> Windows() {
        },
        13},
       {"roadway", [](ProjectModel& m, Keep& k) { return Own(k, new app::RoadwayDialog(m, {})); },
+       10},
+      {"road lighting",
+       [](ProjectModel&, Keep& k) {
+         return Own(k, new app::RoadLightingWindow(
+                           nullptr, veltaro::Message::Error("No Luminaires in Outdoor Project!")));
+       },
        10},
       {"print details",
        [](ProjectModel& m, Keep& k) {

@@ -145,10 +145,13 @@ class WindowConventionsTest : public QObject {
                                "btnRefresh", "btnZoomIn",    "btnZoomOut", "btnHelp",
                                "btnOK",      "btnAbort"};
     QTest::newRow("roadway") << "roadway"
-                             << QStringList{"btnSelect", "Lumens",   "eMountHeight", "eArmLength",
-                                            "eTilt",     "eSpacing", "eLaneWidth",   "eRoadLength",
-                                            "eDistance", "chLeft",   "chRight",      "btnHelp",
-                                            "btnOK",     "btnAbort"};
+                             << QStringList{"btnSelect",  "Lumens",         "eMountHeight",
+                                            "eArmLength", "eTilt",          "eSpacing",
+                                            "eLaneWidth", "eRoadLength",    "eDistance",
+                                            "chLeft",     "chRight",        "eLanes",
+                                            "cbSurface",  "btnSurfaceFile", "eQ0",
+                                            "eAge",       "cbClass",        "eC0Rotation",
+                                            "btnHelp",    "btnOK",          "btnAbort"};
     QTest::newRow("custom area") << "custom area"
                                  << QStringList{"eLength", "eWidth", "btnOK", "btnAbort",
                                                 "btnHelp"};

@@ -173,6 +173,9 @@ TEST_F(ConvertCli, RefusalsSayWhyAndWriteNothing) {
     const CliRun run = RunCli(folder_, c.args);
     EXPECT_EQ(run.status, c.status);
     EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
+    if (std::string_view(c.err) != "Usage:") {
+      EXPECT_EQ(run.err.rfind("veltaro-cli convert: ", 0), 0u) << run.err;
+    }
     EXPECT_EQ(run.out, "");
     if (!c.unwritten.empty()) {
       EXPECT_FALSE(std::filesystem::exists(c.unwritten));

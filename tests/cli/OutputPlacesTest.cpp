@@ -227,7 +227,7 @@ const OutputCase kCases[] = {
      [](const TempFolder& f, const std::string& p) {
        return std::vector<std::string>{"project", p, "--save", f / "VX-L2.IES"};
      },
-     7, "Unable to write to %s/VX-L2.IES: it is the IES file of slot ",
+     7, "veltaro-cli project: Unable to write to %s/VX-L2.IES: it is the IES file of slot ",
      [](const Outcome& r) {
        return Unchanged(r.folder / "VX-L2.IES", ReadText(testing::ExamplesFolder() / "VX-L2.IES"));
      }},
@@ -236,7 +236,10 @@ const OutputCase kCases[] = {
        Made(f / "VX-F3.IES", "no photometry here\n");
        return std::vector<std::string>{"project", p};
      },
-     0, "Bad IES File: %s/VX-F3.IES for Sports - Tennis (slot 6): it has no TILT= line\n", nullptr},
+     0,
+     "veltaro-cli project: Bad IES File: %s/VX-F3.IES for Sports - Tennis (slot 6): it has no "
+     "TILT= line\n",
+     nullptr},
     {"calc whose IES file is a directory",
      [](const TempFolder& f, const std::string& p) {
        fs::remove(f / "VX-F3.IES");
@@ -270,7 +273,39 @@ const OutputCase kCases[] = {
        fs::resize_file(f / "BIG.IES", (size_t{256} << 20) + 1);  // sparse: takes no disk
        return std::vector<std::string>{"ies", f / "BIG.IES"};
      },
-     4, "Unable to open IES file %s/BIG.IES: it is too large (more than 256 MiB)", nullptr},
+     4, "veltaro-cli ies: Unable to open IES file %s/BIG.IES: it is too large (more than 256 MiB)",
+     nullptr},
+    {"calc with two outputs to one file",
+     [](const TempFolder& f, const std::string& p) {
+       return Calc(p, {"--csv", f / "out.dat", "--json", f / "out.dat"});
+     },
+     7, "Unable to write to %s/out.dat: it is the same file as the output %s/out.dat",
+     [](const Outcome& r) -> std::string {
+       return fs::exists(r.folder / "out.dat") ? "out.dat was written" : "";
+     }},
+    {"calc with an output and a link to it",
+     [](const TempFolder& f, const std::string& p) {
+       Made(f / "grid.csv", kOld);
+       fs::create_symlink("grid.csv", f / "link.csv");
+       return Calc(p, {"--csv", f / "grid.csv", "--json", f / "link.csv"});
+     },
+     7, "Unable to write to %s/link.csv: it is the same file as the output %s/grid.csv",
+     [](const Outcome& r) { return Unchanged(r.folder / "grid.csv", kOld); }},
+    {"calc into a FIFO that nobody reads",
+     [](const TempFolder& f, const std::string& p) {
+       EXPECT_EQ(::mkfifo((f / "unread").c_str(), 0600), 0);
+       return Calc(p, {"--csv", Made(f / "grid.csv", kOld), "--json", f / "unread"});
+     },
+     7, "Unable to write to %s/unread: no reader opened it within 5 seconds",
+     [](const Outcome& r) { return Unchanged(r.folder / "grid.csv", kOld); }},
+    {"calc whose commit fails prints no statistics",
+     [](const TempFolder& f, const std::string& p) {
+       return Calc(p, {"--csv", Device(f, "full", 7)});
+     },
+     7, "Unable to write to %s/full: No space left on device",
+     [](const Outcome& r) -> std::string {
+       return Has(r.result.out, "Max: ") ? "the statistics were printed: " + r.result.out : "";
+     }},
 };
 
 class OutputPlaces : public ::testing::TestWithParam<OutputCase> {

@@ -40,7 +40,8 @@ TEST_F(ProjectCommand, ShowsTheProjectAndReportsMissingFiles) {
             "[Indoor]\nRoomLength=8\n"
             "[Luminaire1]\nFileName=C:\\IES\\LUM3000.IES\nUserLumens=1500\n"
             "[Luminaire6]\nFileName=/gone/MISSING.IES\nUserLumens=1000\n"
-            "[Custom]\nWidth=40\nLength=25,5\n");
+            "[Custom]\nWidth=40\nLength=25,5\n"
+            "[PointLums1]\nType=1\n[PointLums2]\nType=1\n[TennisLums1]\nType=6\n");
   const CliRun run = RunCli(folder, {"project", folder / "Hall.KRV"});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_TRUE(Has(run.out, "Project: Hall\nModel: Rev B\n  North side\n")) << run.out;
@@ -54,7 +55,8 @@ TEST_F(ProjectCommand, ShowsTheProjectAndReportsMissingFiles) {
   EXPECT_TRUE(Has(run.out, "  PointLums          2\n")) << run.out;
   EXPECT_TRUE(Has(run.out, "  TennisLums         1\n")) << run.out;
   EXPECT_EQ(run.err,
-            "IES file MISSING.IES for Sports - Tennis not found; slot 6 is left without a file\n");
+            "veltaro-cli project: IES file MISSING.IES for Sports - Tennis not found; slot 6 is "
+            "left without a file\n");
 }
 
 TEST_F(ProjectCommand, SavesWhatItLoaded) {
@@ -93,7 +95,8 @@ TEST_F(ProjectCommand, FailsWithTheMessage) {
        "veltaro-cli project: File " + folder / "none.KRV" + " does not exist!\n"},
       {{"project", folder / "bad.KRV"},
        3,
-       "veltaro-cli project: 'abc' is not a valid floating point value\n"},
+       "veltaro-cli project: 'abc' is not a valid floating point value: key RoomWidth of section "
+       "[Indoor]\n"},
       {{"project", folder / "bad.KRV", "--save"}, 2, ""},
       {{"project"}, 2, ""},
   };
@@ -114,6 +117,7 @@ TEST_F(ProjectCommand, ASaveThatFailsSaysWhere) {
   WriteText(folder / "plain", "x");
   const std::string out = folder / "plain" + "/out.KRV";
   const CliRun run = RunCli(folder, {"project", folder / "in.KRV", "--save", out});
+  // As calc and report say that an output could not be written.
   EXPECT_EQ(run.status, 7);
   EXPECT_EQ(run.err, "veltaro-cli project: Unable to write to " + out + ": Not a directory\n");
 }

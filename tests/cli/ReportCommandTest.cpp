@@ -43,15 +43,15 @@ bool Has(const std::string& text, const std::string& part) {
 }
 
 // The whole example: every kind has luminaires and its print options ask for all three
-// diagrams, so 30 pages in the order of the page table, each with its title, the project's header
-// and the footer.
+// diagrams, so 30 diagram pages in the order of the page table, and the roadway's road lighting
+// page after its diagrams; each with its title, the project's header and the footer.
 TEST_F(ReportCommand, TheWholeReportOfTheExample) {
   TempFolder folder;
   const std::string pdf = folder / "report.pdf";
   const CliRun run = RunCli(folder, {"report", testing::ExampleProject(), "--pdf", pdf});
   ASSERT_EQ(run.status, 0) << run.err;
   const std::vector<std::string> out = Lines(run.out);
-  ASSERT_EQ(out.size(), 31u) << run.out;
+  ASSERT_EQ(out.size(), 32u) << run.out;
   EXPECT_EQ(out[0], "Project: Veltaro Example");
   const std::vector<std::string> pageTitles{"Quick Layout",
                                             "Point-by-Point Layout",
@@ -63,12 +63,15 @@ TEST_F(ReportCommand, TheWholeReportOfTheExample) {
                                             "Roadway",
                                             "Custom Horizontal Area",
                                             "Building Exterior"};
-  const std::vector<std::string> diagrams{" - 3D Lux Web", " - Iso-Lux Diagram",
-                                          " - Illuminance Tabulation"};
-  ASSERT_EQ(PdfPageCount(pdf), 30);
-  for (int p = 0; p < 30; ++p) {
-    const std::string title =
-        pageTitles[static_cast<size_t>(p / 3)] + diagrams[static_cast<size_t>(p % 3)];
+  std::vector<std::string> titles;
+  for (const std::string& page : pageTitles) {
+    for (const char* diagram : {" - 3D Lux Web", " - Iso-Lux Diagram", " - Illuminance Tabulation"})
+      titles.push_back(page + diagram);
+    if (page == "Roadway") titles.push_back(page + " - Road Lighting");
+  }
+  ASSERT_EQ(PdfPageCount(pdf), 31);
+  for (int p = 0; p < 31; ++p) {
+    const std::string& title = titles[static_cast<size_t>(p)];
     EXPECT_EQ(out[static_cast<size_t>(p) + 1], "Page " + std::to_string(p + 1) + ": " + title);
     const std::string text = PdfPageText(pdf, p + 1);
     EXPECT_TRUE(Has(text, title)) << "page " << p + 1 << ":\n" << text;
@@ -77,9 +80,11 @@ TEST_F(ReportCommand, TheWholeReportOfTheExample) {
     EXPECT_TRUE(Has(text, "Synthetic luminaires VX-D1 to VX-R5, made for this example")) << p + 1;
     EXPECT_TRUE(Has(text, "Veltaro v2.06 VLT 2026")) << p + 1;
   }
-  // The tabulation pages carry their figures, the iso-lux pages their legend.
+  // The tabulation pages carry their figures, the iso-lux pages their legend, the road lighting
+  // page its per-lane table.
   EXPECT_TRUE(Has(PdfPageText(pdf, 3), "Maximum ="));
   EXPECT_TRUE(Has(PdfPageText(pdf, 2), "% Max)"));
+  EXPECT_TRUE(Has(PdfPageText(pdf, 25), "Lavg")) << PdfPageText(pdf, 25);
 }
 
 TEST_F(ReportCommand, ChosenPagesAndDiagramsKeepTheReportsOwnOrder) {
@@ -90,9 +95,9 @@ TEST_F(ReportCommand, ChosenPagesAndDiagramsKeepTheReportsOwnOrder) {
   ASSERT_EQ(run.status, 0) << run.err;
   const std::vector<std::string> titles{
       "Quick Layout - Iso-Lux Diagram", "Quick Layout - Illuminance Tabulation",
-      "Roadway - Iso-Lux Diagram", "Roadway - Illuminance Tabulation"};
-  ASSERT_EQ(PdfPageCount(pdf), 4);
-  for (int p = 0; p < 4; ++p)
+      "Roadway - Iso-Lux Diagram", "Roadway - Illuminance Tabulation", "Roadway - Road Lighting"};
+  ASSERT_EQ(PdfPageCount(pdf), 5);
+  for (int p = 0; p < 5; ++p)
     EXPECT_TRUE(Has(PdfPageText(pdf, p + 1), titles[static_cast<size_t>(p)])) << p + 1;
 }
 

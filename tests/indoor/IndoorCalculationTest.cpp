@@ -7,6 +7,8 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/core/GridStatistics.h"
 #include "engine/indoor/IndoorGrid.h"
@@ -100,6 +102,49 @@ TEST(RunIndoorSequence, DirectGridPlusEachSlotsReflectionsThenStatistics) {
   }
   EXPECT_EQ(progress.reports.front().stage, "Calculating Luxes");
   EXPECT_EQ(progress.reports.back().stage, "Calculating Inter-Reflections");
+}
+
+// Luminaires outside the room add no reflected light: the grid's reflected part (the full grid
+// less the direct one) is that of the luminaires inside, and a warning names the others.
+TEST(RunIndoorSequence, LuminairesOutsideTheRoomAreNotCountedForReflectedLight) {
+  const auto reflected = [](ProjectModel& model) {
+    NoProgress quiet;
+    model.DirectCalcsOnly = true;
+    const auto direct = RunIndoorSequence(model, false, quiet);
+    model.DirectCalcsOnly = false;
+    const auto full = RunIndoorSequence(model, false, quiet);
+    EXPECT_TRUE(direct.ok() && full.ok());
+    std::vector<double> part;
+    for (int j = 0; j < model.yCalcs; ++j)
+      for (int i = 0; i < model.xCalcs; ++i)
+        part.push_back(static_cast<double>(full->Grid->At(j, i)) - direct->Grid->At(j, i));
+    return std::make_pair(part, full->Warnings);
+  };
+  auto inside = OfficeRoom(8);
+  auto withOutside = OfficeRoom(8);
+  for (auto* model : {inside.get(), withOutside.get()}) {
+    model->xCalcs = 20;
+    model->yCalcs = 20;
+  }
+  PlacementList& list = withOutside->List(CalcKind::IndoorPointByPoint);
+  std::vector<LuminairePlacement> all(list.Items.begin(), list.Items.begin() + list.Count);
+  all.push_back(Lum(1e38f, 2.0f, 2.6f, 1));
+  all.push_back(Lum(3.0f, 2.0f, -1.0f, 2));
+  test::SetList(*withOutside, CalcKind::IndoorPointByPoint, all);
+
+  const auto [expected, none] = reflected(*inside);
+  const auto [got, warnings] = reflected(*withOutside);
+  EXPECT_TRUE(none.empty());
+  ASSERT_EQ(got.size(), expected.size());
+  for (size_t k = 0; k < got.size(); ++k) {
+    ASSERT_GT(expected[k], 0.0) << k;
+    ASSERT_NEAR(got[k], expected[k], 1e-4 * expected[k]) << k;
+  }
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_EQ(warnings[0].FullText(),
+            "2 luminaires lie outside the room (9 x 7 m, 3 m high) and are not counted for the "
+            "reflected light: luminaire 9 at x 1e+38 m, y 2 m, height 2.6 m; luminaire 10 at x 3 "
+            "m, y 2 m, height -1 m");
 }
 
 TEST(RunIndoorSequence, DirectCalcsOnlySkipsTheReflections) {
@@ -262,11 +307,13 @@ TEST(RunIndoorSequence, IlluminanceBeyondSinglePrecisionIsRefusedNotReturned) {
          p.Type = 3;  // a point source, not split
        },
        true},
-      // All the lamp flux of the room onto 1e-60 square metres.
+      // All the lamp flux of the room onto 1e-60 square metres, the luminaires inside it.
       {"a room of almost no area",
        [](ProjectModel& m) {
          m.RoomLength = 1e-30f;
          m.RoomWidth = 1e-30f;
+         PlacementList& list = m.List(CalcKind::IndoorPointByPoint);
+         for (int i = 0; i < list.Count; ++i) list[i].x = list[i].y = 0.0f;
        },
        true},
       {"the same room, direct light only",

@@ -44,6 +44,8 @@ expected=(bin/veltaro bin/veltaro-cli lib/veltaro/veltaro-drawing.so
 sizes=(16 22 24 32 48 64 128 256)
 for size in "${sizes[@]}"; do expected+=("share/icons/hicolor/${size}x${size}/apps/veltaro.png"); done
 for file in "$source"/examples/*; do expected+=("share/veltaro/examples/${file##*/}"); done
+while IFS= read -r file; do expected+=("share/veltaro/data/$file"); done \
+  < <(cd "$source/data" && find . -type f | sed 's|^\./||')
 expect_equal "installed files" "$(printf '%s\n' "${expected[@]}" | LC_ALL=C sort)" \
   "$(cd "$usr" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)"
 for file in "$source"/examples/* "$source"/README.md; do
@@ -158,9 +160,11 @@ while IFS='|' read -r line expected; do
   [[ $line == *" " ]] && words+=("")
   expect_equal "completing '$line'" "$expected" "$(complete_line "${words[@]}")"
 done <<'EOF'
-veltaro-cli |--help --version calc convert help ies project quick report 
+veltaro-cli |--help --version calc convert help ies project quick report road 
 veltaro-cli c|calc convert 
-veltaro-cli help |calc convert ies project quick report 
+veltaro-cli help |calc convert ies project quick report road 
+veltaro-cli road Example.KRV --class M|M1 M2 M3 M4 M5 M6 
+veltaro-cli road --cl|--class 
 veltaro-cli calc --k|--kind 
 veltaro-cli calc Example.KRV --kind te|tennis 
 veltaro-cli calc Example.KRV --kind = foot|football football-track 

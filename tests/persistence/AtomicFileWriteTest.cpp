@@ -100,7 +100,10 @@ TEST(WriteFileAtomically, AReadOnlyFolderKeepsTheOldFile) {
   const auto failure = testing::RunWhereFilePermissionsApply([&]() -> std::string {
     const Status s = WriteFileAtomically(path, "new\n");
     if (s.ok) return "the write into a read-only folder reported success";
-    if (s.message.FullText() != "Unable to write to " + path + ": Permission denied")
+    // The file could be written: the message names the folder that refuses.
+    if (s.message.FullText() != "Unable to write to " + path + ": the folder " +
+                                    folder.path().string() +
+                                    " takes no new files (Permission denied)")
       return "message: " + s.message.FullText();
     return {};
   });

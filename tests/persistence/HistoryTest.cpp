@@ -70,5 +70,31 @@ TEST(HistoryEntryPath, DropsTheNumbering) {
   EXPECT_EQ(HistoryEntryPath(""), "");
 }
 
+// Two instances started with the file's history [x]; one opened a, the other b. Whichever
+// writes last, both projects stay listed once, the writer's own first.
+TEST(MergedHistory, KeepsTheProjectsOfBothInstances) {
+  const struct {
+    const char* title;
+    HistoryCaptions inFile;
+    HistoryCaptions mine;
+    HistoryCaptions merged;
+  } cases[] = {
+      {"the other instance wrote a first", Of({"/p/a.KRV", "/p/x.KRV"}),
+       Of({"/p/b.KRV", "/p/x.KRV"}), Of({"/p/b.KRV", "/p/a.KRV", "/p/x.KRV"})},
+      {"nothing written since", Of({"/p/b.KRV", "/p/x.KRV"}), Of({"/p/b.KRV", "/p/x.KRV"}),
+       Of({"/p/b.KRV", "/p/x.KRV"})},
+      {"this instance's older entries follow the file's", Of({"/p/a.KRV", "/p/x.KRV"}),
+       Of({"/p/b.KRV", "/p/y.KRV", "/p/x.KRV"}),
+       Of({"/p/b.KRV", "/p/a.KRV", "/p/x.KRV", "/p/y.KRV"})},
+      {"four at most", Of({"/p/a.KRV", "/p/c.KRV", "/p/d.KRV", "/p/e.KRV"}),
+       Of({"/p/b.KRV", "/p/y.KRV"}), Of({"/p/b.KRV", "/p/a.KRV", "/p/c.KRV", "/p/d.KRV"})},
+      {"hidden entries close up", Of({"", "/p/a.KRV", "", "/p/x.KRV"}), Of({"/p/b.KRV"}),
+       Of({"/p/b.KRV", "/p/a.KRV", "/p/x.KRV"})},
+      {"an empty history takes the file's", Of({"/p/a.KRV"}), HistoryCaptions{}, Of({"/p/a.KRV"})},
+      {"case counts", Of({"/p/B.KRV"}), Of({"/p/b.KRV"}), Of({"/p/b.KRV", "/p/B.KRV"})},
+  };
+  for (const auto& c : cases) EXPECT_EQ(MergedHistory(c.inFile, c.mine), c.merged) << c.title;
+}
+
 }  // namespace
 }  // namespace veltaro

@@ -1,12 +1,15 @@
 // Where a save or export may write, and what it leaves there when it succeeds or fails.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -277,6 +280,81 @@ TEST(OutputFiles, RefusesAProtectedFileByAnyName) {
     EXPECT_EQ(s.message.FullText(), "Unable to write to " + name + ": it is the project file");
   }
   EXPECT_EQ(ReadText(project), "[Project]\n");
+}
+
+// Two outputs of one run to one file would leave only the later: the second is refused as an
+// output that cannot be written, whatever name it uses for the file.
+TEST(OutputFiles, RefusesASecondOutputToTheSameFile) {
+  TempFolder folder;
+  WriteText(folder / "old.dat", "old\n");
+  fs::create_symlink("old.dat", folder / "link.dat");
+  fs::create_hard_link(folder / "old.dat", folder / "hard.dat");
+  fs::create_directory(folder / "sub");
+  fs::create_symlink("new.dat", folder / "dangling.dat");
+  const struct {
+    std::string first;
+    std::string second;
+  } cases[] = {
+      {folder / "old.dat", folder / "old.dat"},
+      {folder / "old.dat", folder / "link.dat"},
+      {folder / "old.dat", folder / "hard.dat"},
+      {folder / "old.dat", folder / "sub/../old.dat"},
+      {folder / "new.dat", folder / "new.dat"},
+      {folder / "new.dat", folder / "sub/../new.dat"},
+      {folder / "new.dat", folder / "dangling.dat"},
+  };
+  for (const auto& c : cases) {
+    OutputFiles outputs;
+    ASSERT_TRUE(outputs.Add(c.first, "grid\n").ok) << c.first;
+    const Status second = outputs.Add(c.second, "figures\n");
+    EXPECT_FALSE(second.ok) << c.second;
+    EXPECT_EQ(second.message.FullText(),
+              "Unable to write to " + c.second + ": it is the same file as the output " + c.first);
+  }
+  EXPECT_EQ(ReadText(folder / "old.dat"), "old\n");
+  EXPECT_FALSE(fs::exists(folder / "new.dat"));
+
+  OutputFiles outputs;
+  ASSERT_TRUE(outputs.Add(folder / "old.dat", "grid\n").ok);
+  EXPECT_TRUE(outputs.Add(folder / "other.dat", "figures\n").ok) << "a different file is refused";
+}
+
+// A FIFO that nobody reads must not hold the run for ever: after a few seconds without a reader
+// the commit is refused, and the files of the set stay as they were.
+TEST(OutputFiles, GivesUpOnAFifoWithoutAReader) {
+  TempFolder folder;
+  const std::string fifo = folder / "out.fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  WriteText(folder / "grid.csv", "old\n");
+  OutputFiles outputs;
+  ASSERT_TRUE(outputs.Add(folder / "grid.csv", "new\n").ok);
+  ASSERT_TRUE(outputs.Add(fifo, kNew).ok);
+  const Status s = outputs.Commit();
+  EXPECT_FALSE(s.ok);
+  EXPECT_EQ(s.message.FullText(), "Unable to write to " + fifo + ": no reader opened it within " +
+                                      std::to_string(kFifoReaderWaitSeconds) + " seconds");
+  EXPECT_EQ(ReadText(folder / "grid.csv"), "old\n");
+}
+
+// Concurrent runs that write the same names commit one after the other: a commit waits while
+// another holds the folder's lock. (Should the wait not be seen, the test passes on a slow
+// machine rather than fails on a loaded one.)
+TEST(OutputFiles, CommitWaitsForTheFolderLock) {
+  TempFolder folder;
+  const int held = ::open(folder.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  OutputFiles outputs;
+  ASSERT_TRUE(outputs.Add(folder / "grid.csv", "new grid\n").ok);
+  ASSERT_TRUE(outputs.Add(folder / "figures.json", "new figures\n").ok);
+  std::future<Status> commit = std::async(std::launch::async, [&] { return outputs.Commit(); });
+  EXPECT_EQ(commit.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout)
+      << "the commit did not wait for the lock";
+  EXPECT_FALSE(fs::exists(folder / "grid.csv"));
+  ::close(held);
+  EXPECT_TRUE(commit.get().ok);
+  EXPECT_EQ(ReadText(folder / "grid.csv"), "new grid\n");
+  EXPECT_EQ(ReadText(folder / "figures.json"), "new figures\n");
 }
 
 // The causes the system gives, on a disk that is full and on one that is read-only.

@@ -1,4 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <memory>
 
 #include <optional>
 #include <string>
@@ -253,6 +260,58 @@ TEST(OpenProject, SetsTheFileNameAndTheWorkingFolder) {
   EXPECT_EQ(m.Name, "Hall");
   EXPECT_EQ(m.ProjectFileName, folder / "Hall.KRV");
   EXPECT_EQ(m.PathToIESFiles, folder.path().string() + "/");
+}
+
+// A folder deeper than the longest path the system takes, made and removed one level at a time
+// from within, since no path to its bottom can be given whole.
+class DeepWorkingFolder {
+ public:
+  explicit DeepWorkingFolder(const std::string& top) : before_(std::filesystem::current_path()) {
+    EXPECT_EQ(::chdir(top.c_str()), 0);
+    size_t depth = top.size();
+    while (depth <= PATH_MAX + 200) {
+      EXPECT_EQ(::mkdir(kLevel.c_str(), 0700), 0);
+      EXPECT_EQ(::chdir(kLevel.c_str()), 0);
+      depth += kLevel.size() + 1;
+      ++levels_;
+    }
+  }
+  ~DeepWorkingFolder() {
+    for (const auto& entry : std::filesystem::directory_iterator("."))
+      ::unlink(entry.path().filename().c_str());
+    for (int k = 0; k < levels_; ++k) {
+      (void)::chdir("..");
+      ::rmdir(kLevel.c_str());
+    }
+    std::filesystem::current_path(before_);
+  }
+
+ private:
+  const std::string kLevel = std::string(200, 'd');
+  std::filesystem::path before_;
+  int levels_ = 0;
+};
+
+void WriteHere(const std::string& name, const std::string& text) {
+  std::ofstream(name, std::ios::binary) << text;
+}
+
+// The project's absolute name is longer than any the system takes: it is opened relative to the
+// working folder, and so is the photometric file found beside it.
+TEST(OpenProject, ARelativeNameInAFolderDeeperThanThePathLimitOpens) {
+  TempFolder folder;
+  const DeepWorkingFolder deep(folder.path().string());
+  WriteHere("A.IES",
+            "IESNA:LM-63-2002\n[TEST] T\nTILT=NONE\n1 1000 1 3 1 1 2 0 0 0\n1 1 10\n0 45 90\n0\n"
+            "100 80 0\n");
+  WriteHere("Deep.KRV", "[Project]\nName=Deep\n[Luminaire1]\nFileName=C:\\IES\\A.IES\n");
+  auto m = std::make_unique<ProjectModel>();
+  const Status s = OpenProject(*m, "Deep.KRV");
+  ASSERT_TRUE(s.ok) << s.message.FullText();
+  EXPECT_EQ(m->Name, "Deep");
+  EXPECT_GT(m->ProjectFileName.size(), static_cast<size_t>(PATH_MAX));
+  EXPECT_TRUE(m->ProjectFileName.ends_with("/Deep.KRV")) << m->ProjectFileName;
+  EXPECT_TRUE(m->Slots[1].HasFile());
 }
 
 TEST(OpenProject, AFileThatStopsHalfWayLeavesTheProjectAsItWas) {

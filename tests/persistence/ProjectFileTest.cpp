@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -128,11 +129,75 @@ TEST(ReadProject, PlacementTypeAndCountFollowTheIntegerRules) {
     int expected;
   } counts[] = {{"5", 5},     {"100", 100},   {"101", 100}, {"256", 100},
                 {"300", 100}, {"0x1FF", 100}, {"-1", 0},    {"abc", 0}};
+  // Over a file that holds every section a list can have.
+  std::string sections;
+  for (int i = 1; i <= PlacementList::kCapacity; ++i)
+    sections += "[TennisLums" + std::to_string(i) + "]\nType=6\n";
   for (const auto& c : counts) {
     ProjectModel m;
     FakeIESReader reader;
-    ASSERT_TRUE(ReadFromText(m, std::string("[General]\nNumTennisLums=") + c.count, reader).ok);
+    ASSERT_TRUE(ReadFromText(
+                    m, std::string("[General]\nNumTennisLums=") + c.count + "\n" + sections, reader)
+                    .ok);
     EXPECT_EQ(m.List(CalcKind::Tennis).Count, c.expected) << c.count;
+  }
+}
+
+// What the file says but the read does not take as it stands is read otherwise, and said.
+TEST(ReadProject, PlacementCountsAndTypesTheFileCannotBackAreWarnedAbout) {
+  std::string eight;
+  for (int i = 1; i <= 8; ++i)
+    eight += "[PointLums" + std::to_string(i) + "]\nx=" + std::to_string(i) + "\nType=1\n";
+  const struct {
+    const char* title;
+    std::string text;
+    int count;
+    std::vector<float> xs;  // of the placements read
+    std::vector<std::string> warnings;
+  } cases[] = {
+      {"a count beyond the sections",
+       "[General]\nNumPointLums=1000\n" + eight,
+       8,
+       {1, 2, 3, 4, 5, 6, 7, 8},
+       {"[General] NumPointLums=1000 counts more placements than the file holds: the last is "
+        "[PointLums8]; 8 read"}},
+      {"a count of the sections",
+       "[General]\nNumPointLums=8\n" + eight,
+       8,
+       {1, 2, 3, 4, 5, 6, 7, 8},
+       {}},
+      {"a count with no section",
+       "[General]\nNumPointLums=3\n",
+       0,
+       {},
+       {"[General] NumPointLums=3 counts more placements than the file holds: there is no "
+        "section [PointLums1]; 0 read"}},
+      {"a missing section within the count keeps its defaults",
+       "[General]\nNumPointLums=3\n[PointLums1]\nx=1\n[PointLums3]\nx=3\n",
+       3,
+       {1, 0, 3},
+       {}},
+      {"types of no slot",
+       "[General]\nNumPointLums=4\n[PointLums1]\nx=1\nType=0\n[PointLums2]\nx=2\nType=3\n"
+       "[PointLums3]\nx=3\nType=256\n[PointLums4]\nx=4\nType=35\n",
+       1,
+       {2},
+       {"3 placements name no luminaire slot (1 to 34) and are left out: [PointLums1] Type=0, "
+        "[PointLums3] Type=0, [PointLums4] Type=35"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    auto m = std::make_unique<ProjectModel>();
+    FakeIESReader reader;
+    ProjectReadHooks hooks;
+    hooks.readIES = reader.Function();
+    std::vector<std::string> warnings;
+    hooks.warn = [&](const Message& w) { warnings.push_back(w.FullText()); };
+    ASSERT_TRUE(ReadProject(*m, ProfileFile::Parse(c.text), hooks).ok);
+    const PlacementList& list = m->List(CalcKind::IndoorPointByPoint);
+    ASSERT_EQ(list.Count, c.count);
+    for (int i = 0; i < list.Count; ++i) EXPECT_EQ(list[i].x, c.xs[static_cast<size_t>(i)]) << i;
+    EXPECT_EQ(warnings, c.warnings);
   }
 }
 
@@ -177,7 +242,8 @@ TEST(ReadProject, ARealThatIsNoNumberStopsTheRead) {
                    "[Luminaire1]\nFileName=/none\n",
                    reader);
   ASSERT_FALSE(s.ok);
-  EXPECT_EQ(s.message.FullText(), "'six' is not a valid floating point value");
+  EXPECT_EQ(s.message.text, "'six' is not a valid floating point value");
+  EXPECT_EQ(s.message.detail, "key RoomLength of section [Indoor]");
   EXPECT_EQ(m.MaintainanceFactor, 0.5f);  // read before the bad key
   EXPECT_EQ(m.RoomWidth, 9.5f);           // after it: not read
 }
@@ -517,7 +583,9 @@ TEST(ProjectFile, ASaveIntoAReadOnlyFolderLeavesTheOldFileUnchanged) {
   const auto failure = testing::RunWhereFilePermissionsApply([&]() -> std::string {
     const Status s = WriteProjectFile(m);
     if (s.ok) return "the save into a read-only folder reported success";
-    if (s.message.FullText() != "Unable to write to " + m.ProjectFileName + ": Permission denied") {
+    if (s.message.FullText() != "Unable to write to " + m.ProjectFileName + ": the folder " +
+                                    folder.path().string() +
+                                    " takes no new files (Permission denied)") {
       return "message: " + s.message.FullText();
     }
     return {};

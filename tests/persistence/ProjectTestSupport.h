@@ -73,6 +73,7 @@ inline void FillEveryValue(ProjectModel& m, const TempFolder& iesFolder) {
   m.RoadWay = {
       RoadwayArrangement::DoubleArm, 6.6f, 10.5f, 2.1f, 33.3f, 7.7f, 99.9f, 12.5f, false, false};
   m.Building = {25.5f, 31.1f, false, false};
+  m.Road = {3, "C2", 0.065f, 41.5f, "P4", -90.0f};
   int k = 0;
   for (const CalcKindInfo& kind : kCalcKinds) {
     PlacementList& list = m.List(kind.kind);
@@ -144,6 +145,12 @@ inline void ExpectSameStoredValues(const ProjectModel& a, const ProjectModel& b)
   EXPECT_EQ(ra.Tilt, rb.Tilt);
   EXPECT_EQ(ra.BeyondLeft, rb.BeyondLeft);
   EXPECT_EQ(ra.BeyondRight, rb.BeyondRight);
+  EXPECT_EQ(a.Road.Lanes, b.Road.Lanes);
+  EXPECT_EQ(a.Road.Surface, b.Road.Surface);
+  EXPECT_EQ(a.Road.Q0, b.Road.Q0);
+  EXPECT_EQ(a.Road.ObserverAge, b.Road.ObserverAge);
+  EXPECT_EQ(a.Road.LightingClass, b.Road.LightingClass);
+  EXPECT_EQ(a.Road.C0Rotation, b.Road.C0Rotation);
   EXPECT_EQ(a.Building.Width, b.Building.Width);
   EXPECT_EQ(a.Building.Height, b.Building.Height);
   EXPECT_EQ(a.Building.TopView, b.Building.TopView);

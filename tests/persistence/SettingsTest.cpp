@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/persistence/Settings.h"
 #include "tests/support/TempFolder.h"
@@ -192,9 +197,70 @@ TEST(WriteSettings, KeepsTheLinesItDoesNotWrite) {
   record.History[0] = "&1: /p/new.KRV";
   ASSERT_TRUE(WriteSettings(ProjectModel{}, record, path).ok);
   const std::string text = ReadText(path);
-  EXPECT_NE(text.find("[History]\n1=&1: /p/new.KRV\n4=&4: /p/four.KRV\n[Mine]\nkey=value\n"),
+  // The file's entries follow the new one, numbered afresh; the old fourth key is emptied.
+  EXPECT_NE(text.find("[History]\n1=&1: /p/new.KRV\n4=\n2=&2: /p/old.KRV\n3=&3: /p/four.KRV\n"
+                      "[Mine]\nkey=value\n"),
             std::string::npos)
       << text;
+}
+
+// Two instances read the same history at their start, each opens a project of its own, and they
+// close one after the other: the file lists both projects once, the last writer's first.
+TEST(WriteSettings, TwoInstancesKeepEachOthersProjects) {
+  TempFolder folder;
+  const std::string path = folder / "Korvo.Ini";
+  WriteText(path, "[History]\n1=&1: /p/x.KRV\n2=&2: /p/y.KRV\n");
+  ProjectModel model;
+  SettingsRecord first;
+  SettingsRecord second;
+  ASSERT_TRUE(ReadSettings(model, first, path, "/").ok);
+  ASSERT_TRUE(ReadSettings(model, second, path, "/").ok);
+  first.History = FileMenuUpdate(first.History, "/p/a.KRV");
+  second.History = FileMenuUpdate(second.History, "/p/y.KRV");
+  second.History = FileMenuUpdate(second.History, "/p/b.KRV");
+  ASSERT_TRUE(WriteSettings(model, first, path).ok);
+  ASSERT_TRUE(WriteSettings(model, second, path).ok);
+
+  SettingsRecord after;
+  ASSERT_TRUE(ReadSettings(model, after, path, "/").ok);
+  const HistoryCaptions expected{"&1: /p/b.KRV", "&2: /p/a.KRV", "&3: /p/x.KRV", "&4: /p/y.KRV"};
+  EXPECT_EQ(after.History, expected) << ReadText(path);
+}
+
+// Writers in separate processes at once, each with its own project: every project is listed,
+// once, whoever came last.
+TEST(WriteSettings, ConcurrentWritersLoseNoProject) {
+  TempFolder folder;
+  const std::string path = folder / "Korvo.Ini";
+  WriteText(path, "");
+  constexpr int kWriters = 4;
+  std::vector<pid_t> children;
+  for (int k = 0; k < kWriters; ++k) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      SettingsRecord record;
+      record.History[0] = "&1: /p/" + std::to_string(k) + ".KRV";
+      bool ok = true;
+      for (int round = 0; round < 20; ++round)
+        ok = WriteSettings(ProjectModel{}, record, path).ok && ok;
+      ::_exit(ok ? 0 : 1);
+    }
+    children.push_back(child);
+  }
+  for (const pid_t child : children) {
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  }
+  ProjectModel model;
+  SettingsRecord after;
+  ASSERT_TRUE(ReadSettings(model, after, path, "/").ok);
+  std::vector<std::string> listed;
+  for (const std::string& caption : after.History) listed.push_back(HistoryEntryPath(caption));
+  std::sort(listed.begin(), listed.end());
+  EXPECT_EQ(listed, (std::vector<std::string>{"/p/0.KRV", "/p/1.KRV", "/p/2.KRV", "/p/3.KRV"}))
+      << ReadText(path);
 }
 
 }  // namespace

@@ -208,6 +208,30 @@ TEST(RecoveryFile, ReopensTheProjectAsItWasWithItsOwnFile) {
   EXPECT_EQ(back->PathToIESFiles, m->PathToIESFiles);
 }
 
+// A file by the recovery file's name that a recovery save did not write is not offered.
+TEST(RecoveryFile, AFileThatHoldsNoProjectIsNotOffered) {
+  TempFolder folder;
+  const std::string path = folder / "Recovery.KRV";
+  const std::string png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x01\0\0\0\x01\x08\x06\0\0\0", 33);
+  const struct {
+    const char* title;
+    std::string text;
+    bool offered;
+  } cases[] = {
+      {"a picture renamed", png, false},
+      {"an empty file", "", false},
+      {"plain text", "remember to buy milk\n", false},
+      {"a settings file", "[General]\nRoomLength=6\n[History]\n1=&1: /p/a.KRV\n", false},
+      {"a project without its recovery section", "[Project]\nName=Hall\n", false},
+      {"a recovery section without a project", "[Recovery]\nProjectFileName=/p/a.KRV\n", false},
+      {"a recovery save", "[Project]\nName=Hall\n[Recovery]\nProjectFileName=\n", true},
+  };
+  for (const auto& c : cases) {
+    WriteText(path, c.text);
+    EXPECT_EQ(PeekRecoveryFile(path).has_value(), c.offered) << c.title;
+  }
+}
+
 TEST(RecoveryFile, AFileThatStopsHalfWayLeavesTheProjectAsItWas) {
   TempFolder folder;
   WriteText(folder / "Recovery.KRV",

@@ -421,6 +421,15 @@ TEST(EulumdatReader, RefusesWhatWouldGiveWrongLightAndSaysWhy) {
          s.value = [](int p, int g) { return p == 3 && g == 7 ? -12.5 : 100.0; };
        }),
        "(intensity 8 of stored plane 4) is negative: -12.5"},
+      // 2.9e38 cd/klm of a 1 lm lamp with the factor 1.5 is 4.35e35 cd, but 4.35e38 cd per
+      // 1000 lm: no EULUMDAT writer could give it back.
+      {"a peak no writer can represent", written([](LdtContent& s) {
+         s.sets[0].flux = 1.0;
+         s.conversion = 1.5;
+         s.value = [](int p, int g) { return p == 0 && g == 0 ? 2.9e38 : 100.0; };
+       }),
+       "intensity 1 of stored plane 1 is beyond single precision in candela per 1000 lm of the "
+       "lamps"},
       {"text in the table", replaceLine(100, "n/a"), "line 100 (intensity"},
       {"a count that is not a number", replaceLine(4, "24 planes"),
        "line 4 (Mc) is not a number: \"24 planes\""},

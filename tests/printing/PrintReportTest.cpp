@@ -40,7 +40,8 @@ TEST(CheckReportSelection, DiagramsAreAskedForBeforePages) {
 }
 
 // Three diagrams of three pages: nine jobs, each page's three in the fixed order, the pages in
-// the order of the page table whatever the order they were chosen in.
+// the order of the page table whatever the order they were chosen in, and the roadway's road
+// lighting page after its diagrams.
 TEST(PrintReport, OneJobPerPageAndDiagramInTheOrderOfTheTable) {
   const auto model = LoadExample();
   RecordingPageOutput output;
@@ -58,7 +59,8 @@ TEST(PrintReport, OneJobPerPageAndDiagramInTheOrderOfTheTable) {
                                           "Tennis Courts - Illuminance Tabulation",
                                           "Roadway - 3D Lux Web",
                                           "Roadway - Iso-Lux Diagram",
-                                          "Roadway - Illuminance Tabulation"};
+                                          "Roadway - Illuminance Tabulation",
+                                          "Roadway - Road Lighting"};
   EXPECT_EQ(run.PrintedJobs, expected);
   EXPECT_EQ(ReportJobTitles(*model,
                             Selection({CalcKind::Roadway, CalcKind::IndoorQuick, CalcKind::Tennis},
@@ -71,7 +73,7 @@ TEST(PrintReport, OneJobPerPageAndDiagramInTheOrderOfTheTable) {
   }
   EXPECT_EQ(output.events, jobs);
   // Each page carries its title and the project's header.
-  ASSERT_EQ(output.pages.size(), 9u);
+  ASSERT_EQ(output.pages.size(), 10u);
   for (size_t i = 0; i < expected.size(); ++i) {
     EXPECT_NE(output.pages[i]->FindText(expected[i]), nullptr) << expected[i];
     EXPECT_NE(output.pages[i]->FindText("Veltaro Example"), nullptr);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace veltaro::cli {
+
+// A line on standard error that says which command speaks, as every command's failures and
+// warnings do ("veltaro-cli ies: Unable to open IES file ..."), so that a script running several
+// commands can tell whose message it reads.
+inline void PrintCommandMessage(std::string_view command, std::string_view text) {
+  std::fflush(stdout);
+  std::fprintf(stderr, "veltaro-cli %.*s: %.*s\n", static_cast<int>(command.size()), command.data(),
+               static_cast<int>(text.size()), text.data());
+}
+
+}  // namespace veltaro::cli

@@ -1,0 +1,246 @@
+// veltaro-cli road PROJECT: the road lighting of a project's roadway (luminance for every
+// observer, TI, REI, the illuminances and the class check), printed as a table; the figures as
+// JSON and the luminance grids as CSV, written only on success.
+
+#include "cli/road/RoadCommand.h"
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "cli/core/ArgumentScanner.h"
+#include "cli/core/CommandMessage.h"
+#include "cli/core/Commands.h"
+#include "cli/core/ExitStatus.h"
+#include "cli/core/TerminalProgress.h"
+#include "cli/road/RoadJson.h"
+#include "engine/core/DecimalText.h"
+#include "engine/core/PrepareCalculation.h"
+#include "engine/persistence/OpenProjectUnattended.h"
+#include "engine/persistence/OutputFiles.h"
+#include "engine/persistence/ProjectFile.h"
+#include "engine/road/RoadFromProject.h"
+#include "engine/road/RoadLuminanceCsv.h"
+
+namespace veltaro::cli {
+
+namespace {
+
+constexpr int kMaxThreads = 256;
+
+constexpr std::string_view kHelp =
+    "Usage: veltaro-cli road FILE [OPTIONS]\n"
+    "\n"
+    "Evaluates the roadway of a project file as road lighting: the luminance each lane's\n"
+    "observer sees on the field between two luminaires (average, Uo, Ul), the threshold\n"
+    "increment TI, the edge illuminance ratio REI and the illuminances, and checks them\n"
+    "against a lighting class of the requirement table. The options replace what the\n"
+    "project's road description says, for this run only.\n"
+    "\n"
+    "Options:\n"
+    "  --class C        check class C of the table (M1-M6, C0-C5, P1-P6, HS1-HS3), or none\n"
+    "  --surface S      the road surface: R1 to R4, C1, C2, or a table file of a measured\n"
+    "                   surface (29 rows of tan epsilon by 20 columns of beta, r x 10^4)\n"
+    "  --q0 Q           the surface's average luminance coefficient Q0 (a standard table is\n"
+    "                   scaled to it; a table file needs it)\n"
+    "  --lanes N        split the carriageway into N equal lanes\n"
+    "  --age A          the observer's age in years (default 23)\n"
+    "  --rotation DEG   turn the luminaires' C planes by DEG degrees about their axes\n"
+    "  --threads N      calculate on N threads (default: all cores)\n"
+    "  --json FILE      write the figures per lane and of the carriageway and the class\n"
+    "                   rows as JSON\n"
+    "  --csv FILE       write the luminance grid of each observer as comma-separated values\n"
+    "                   (observer lane, x m, y m, L cd/m2)\n"
+    "Files are written only when the evaluation succeeds and every one of them can be;\n"
+    "a FILE of - is standard output (the table then goes to standard error).\n"
+    "\n"
+    "Exit status: as calc (0 done, 1 refused, 2 bad command line, 3 project, 4 IES file,\n"
+    "5 no luminaires, 6 no light, 7 an output file), and 8 when the class is checked and\n"
+    "not met.\n";
+
+void Fail(const std::string& text) {
+  PrintCommandMessage("road", text);
+}
+
+struct RoadOptions {
+  std::optional<std::string> lightingClass, surface, json, csv;
+  std::optional<double> q0, age, rotation;
+  std::optional<int> lanes;
+  int threads = 0;
+};
+
+Result<RoadOptions> Parse(const std::vector<std::string>& args, std::string& project) {
+  RoadOptions o;
+  ArgumentScanner scanner(args, {},
+                          {"--class", "--surface", "--q0", "--lanes", "--age", "--rotation",
+                           "--threads", "--json", "--csv"});
+  const auto bad = [](std::string text) { return Message::Error(std::move(text)); };
+  while (true) {
+    Result<std::optional<Argument>> next = scanner.Next();
+    if (!next) return next.message();
+    if (!next.value()) break;
+    const std::string& option = next.value()->name;
+    const std::string& value = next.value()->value;
+    const auto number = [&](std::optional<double>& out) {
+      out = ParseDecimalText(value);
+      return out.has_value();
+    };
+    if (option == "--class") {
+      o.lightingClass = value == "none" ? std::string() : value;
+    } else if (option == "--surface") {
+      if (value.empty()) return bad("--surface needs a surface class or a table file");
+      o.surface = value;
+    } else if (option == "--q0") {
+      if (!number(o.q0)) return bad("--q0 needs a number");
+    } else if (option == "--age") {
+      if (!number(o.age)) return bad("--age needs a number of years");
+    } else if (option == "--rotation") {
+      if (!number(o.rotation)) return bad("--rotation needs a number of degrees");
+    } else if (option == "--lanes") {
+      o.lanes = WholeNumber(value, 0, 1000);
+      if (!o.lanes) return bad("--lanes needs a whole number");
+    } else if (option == "--threads") {
+      const std::optional<int> n = WholeNumber(value, 1, kMaxThreads);
+      if (!n) return bad("--threads needs a number from 1 to " + std::to_string(kMaxThreads));
+      o.threads = *n;
+    } else if (value.empty()) {
+      return bad("option " + option + " needs a file name");
+    } else if (option == "--json") {
+      o.json = value;
+    } else {
+      o.csv = value;
+    }
+  }
+  Result<std::string> named = scanner.Project();
+  if (!named) return named.message();
+  project = named.value();
+  return o;
+}
+
+std::string Fixed(double v, int decimals) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+  return buf;
+}
+
+void PrintTable(std::FILE* out, const ProjectModel& model, const RoadEvaluation& e) {
+  const RoadField& f = e.field;
+  std::fprintf(out, "Project: %s\n", model.Name.c_str());
+  std::fprintf(out, "Road: %d lane%s of %s m, surface %s (Q0 %s), observer age %s years\n", f.lanes,
+               f.lanes == 1 ? "" : "s", Fixed(f.laneWidth, 2).c_str(), e.surfaceName.c_str(),
+               Fixed(e.q0, 3).c_str(), Fixed(model.Road.ObserverAge, 0).c_str());
+  std::fprintf(out,
+               "Field: %s m from x = %s m, %d points along x %zu across; observers at x = %s m\n",
+               Fixed(f.length, 2).c_str(), Fixed(f.start, 2).c_str(), f.along, f.ys.size(),
+               Fixed(f.observerX, 2).c_str());
+  std::fprintf(out, "%-6s %14s %6s %6s %8s\n", "Lane", "Lavg (cd/m2)", "Uo", "Ul", "TI (%)");
+  for (const LaneResult& l : e.lanes)
+    std::fprintf(out, "%-6d %14s %6s %6s %8s\n", l.lane, Fixed(l.luminance.average, 3).c_str(),
+                 Fixed(l.luminance.uo, 2).c_str(), Fixed(l.luminance.ul, 2).c_str(),
+                 Fixed(l.thresholdIncrement, 1).c_str());
+  const RoadFigures& c = e.figures;
+  std::fprintf(out, "%-6s %14s %6s %6s %8s   REI %s\n", "Road",
+               Fixed(c.averageLuminance, 3).c_str(), Fixed(c.luminanceUniformity, 2).c_str(),
+               Fixed(c.longitudinalUniformity, 2).c_str(), Fixed(c.thresholdIncrement, 1).c_str(),
+               Fixed(c.edgeRatio, 2).c_str());
+  std::fprintf(out, "Illuminance: average %s lx, minimum %s lx, Uo %s\n",
+               Fixed(c.averageIlluminance, 2).c_str(), Fixed(c.minimumIlluminance, 2).c_str(),
+               Fixed(c.illuminanceUniformity, 2).c_str());
+  std::fprintf(out, "At 1.5 m: minimum vertical %s lx, minimum semi-cylindrical %s lx\n",
+               Fixed(c.minimumVertical, 2).c_str(), Fixed(c.minimumSemiCylindrical, 2).c_str());
+  if (e.classCheck) {
+    std::fprintf(out, "Class %s (%s):\n", e.classCheck->className.c_str(),
+                 e.classCheck->source.c_str());
+    for (const ClassCheck& check : e.classCheck->checks)
+      std::fprintf(out, "  %-58s %9s %s %-9s %s\n", check.criterion.c_str(),
+                   Fixed(check.reached, 3).c_str(),
+                   check.atMost ? "<=" : ">=", Fixed(check.required, 3).c_str(),
+                   check.pass ? "pass" : "FAIL");
+    std::fprintf(out, "Class %s: %s\n", e.classCheck->className.c_str(),
+                 e.classCheck->Passed() ? "met" : "NOT met");
+  }
+  std::fflush(out);
+}
+
+}  // namespace
+
+std::string_view RoadHelp() {
+  return kHelp;
+}
+
+int RunRoadCommand(const std::vector<std::string>& args) {
+  std::string project;
+  Result<RoadOptions> parsed = Parse(args, project);
+  if (!parsed) {
+    Fail(parsed.message().FullText());
+    std::fprintf(stderr, "Try 'veltaro-cli road --help' for the options.\n");
+    return kExitUsage;
+  }
+  const RoadOptions& o = parsed.value();
+
+  auto model = std::make_unique<ProjectModel>();
+  PhotometryTrouble trouble;
+  if (const Status opened = OpenProjectUnattended(*model, project, trouble); !opened) {
+    Fail(opened.message.FullText());
+    return kExitProject;
+  }
+  for (const Message& warning : trouble.warnings) Fail(warning.FullText());
+  RoadDescription& road = model->Road;
+  if (o.lightingClass) road.LightingClass = *o.lightingClass;
+  if (o.surface) {
+    road.Surface = *o.surface;
+    if (!o.q0) road.Q0 = 0.0f;
+  }
+  if (o.q0) road.Q0 = static_cast<float>(*o.q0);
+  if (o.lanes) road.Lanes = *o.lanes;
+  if (o.age) road.ObserverAge = static_cast<float>(*o.age);
+  if (o.rotation) road.C0Rotation = static_cast<float>(*o.rotation);
+
+  const std::string label = "Roadway";
+  if (const Status prepared = PrepareCalculation(*model, CalcKind::Roadway, &trouble); !prepared) {
+    Fail(label + ": " + prepared.message.FullText());
+    return StatusOfRefusal(prepared.message);
+  }
+  Result<RoadEvaluationInput> input = RoadEvaluationFromProject(*model);
+  if (!input) {
+    Fail(label + ": " + input.message().FullText());
+    return StatusOfRefusal(input.message());
+  }
+  TerminalProgress progress(stderr);
+  Result<RoadEvaluation> outcome = EvaluateRoad(input.value(), progress, o.threads);
+  progress.Clear();
+  if (!outcome) {
+    Fail(label + ": " + outcome.message().FullText());
+    return StatusOfRefusal(outcome.message());
+  }
+  const RoadEvaluation& e = outcome.value();
+  for (const std::string& w : e.warnings) Fail(w);
+
+  OutputFiles outputs;
+  outputs.Protect(project, "the project file");
+  ProtectPhotometryFiles(*model, outputs);
+  const auto add = [&](const std::string& path, std::string contents) {
+    return path == kStandardOutputName ? outputs.AddStandardOutput(std::move(contents))
+                                       : outputs.Add(path, std::move(contents));
+  };
+  if (o.json)
+    if (const Status s = add(*o.json, RoadJson(e, model->Name)); !s) {
+      Fail(s.message.FullText());
+      return kExitWrite;
+    }
+  if (o.csv)
+    if (const Status s = add(*o.csv, RoadLuminanceCsv(e)); !s) {
+      Fail(s.message.FullText());
+      return kExitWrite;
+    }
+  if (const Status written = outputs.Commit(); !written) {
+    Fail(written.message.FullText());
+    return kExitWrite;
+  }
+  // After the commit, as calc prints its figures; an export on standard output keeps it clean.
+  PrintTable(outputs.WritesStandardOutput() ? stderr : stdout, *model, e);
+  return e.classCheck && !e.classCheck->Passed() ? kExitClassNotMet : kExitOk;
+}
+
+}  // namespace veltaro::cli

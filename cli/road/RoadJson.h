@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "engine/road/RoadEvaluation.h"
+
+namespace veltaro::cli {
+
+// The evaluation as one JSON object: the surface, the field, "Lanes" (per lane Lane,
+// AverageLuminance, Uo, Ul, TI), "Carriageway" (AverageLuminance, Uo, Ul, TI, REI,
+// AverageIlluminance, MinimumIlluminance, IlluminanceUniformity and the illuminances at 1.5 m),
+// "Class" with its rows (Criterion, Reached, Required, AtMost, Pass) when one was checked, and
+// the warnings.
+std::string RoadJson(const RoadEvaluation& evaluation, const std::string& projectName);
+
+}  // namespace veltaro::cli
