@@ -114,6 +114,10 @@ std::optional<QuickOptions> Parse(const std::vector<std::string>& args, int& sta
     UsageError("give either --lux or --count");
     return std::nullopt;
   }
+  if (o.save && o.json && *o.save == kStandardOutputName && *o.json == kStandardOutputName) {
+    UsageError("--save and --json cannot both write to standard output");
+    return std::nullopt;
+  }
   status = kExitOk;
   return o;
 }

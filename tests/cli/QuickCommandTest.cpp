@@ -116,6 +116,9 @@ TEST_F(QuickCli, RefusesWithTheStatusOfTheCause) {
       {{"quick", project_, "--lux", "300", "--count", "4"}, 2, "give either --lux or --count"},
       {{"quick", project_, "--count", "0"}, 2, "from 1 to 100"},
       {{"quick", project_, "--lux", "-5"}, 2, "above 0"},
+      {{"quick", project_, "--lux", "300", "--save", "-", "--json", "-"},
+       2,
+       "cannot both write to standard output"},
       {{"quick", folder_ / "none.KRV", "--lux", "300"}, 3, "does not exist"},
       {{"quick", project_, "--lux", "300", "--file", missing}, 4, missing},
   };
