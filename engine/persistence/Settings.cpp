@@ -1,6 +1,5 @@
 #include "engine/persistence/Settings.h"
 
-#include "engine/persistence/NewProject.h"
 #include "engine/persistence/SharedSections.h"
 
 #include <pwd.h>
@@ -12,6 +11,7 @@
 
 #include "engine/persistence/FileLock.h"
 #include "engine/persistence/KeyReader.h"
+#include "engine/persistence/NewProject.h"
 #include "engine/persistence/ProfileFile.h"
 
 namespace veltaro {
