@@ -221,6 +221,12 @@ ResultWindow* OpenResultWindow(QMdiArea* area, std::shared_ptr<const Calculation
   sub->setWindowTitle(caption);
   // F1 on the frame (it has the focus once activated) opens the result windows' topic.
   SetHelpContext(sub, kResultWindowsHelp);
+  // The frame's own Close would share the desktop's Close key with the Window menu's, and a key
+  // bound twice does nothing: the menu's command closes the active window.
+  if (QMenu* system = sub->systemMenu())
+    for (QAction* action : system->actions())
+      for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::Close))
+        if (action->shortcuts().contains(key)) action->setShortcuts({});
   // Within the workspace on a small screen or at a large scale factor; the picture is drawn for
   // whatever size the window gets.
   QRect placed(left, top, width, height);

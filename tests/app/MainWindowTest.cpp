@@ -226,6 +226,10 @@ class MainWindowTest : public QObject {
   // The desktop's keys: no command of the window takes Cut, and no key starts two commands.
   void keysFollowTheDesktopAndStartOneCommandEach() {
     MainWindow window(WithSettings());
+    window.show();
+    // A result window's frame brings its own commands; none may take a key of the window's.
+    veltaro::app::OpenResultWindow(window.Workspace(), Result("Roadway (Outdoor)"),
+                                   QStringLiteral(" - Iso-Lux"), 0, 0, 400, 300);
     QHash<QKeySequence, QString> owner;
     for (QAction* action : window.findChildren<QAction*>()) {
       for (const QKeySequence& key : action->shortcuts()) {
@@ -236,6 +240,13 @@ class MainWindowTest : public QObject {
       }
     }
     QVERIFY(!owner.contains(QKeySequence(QStringLiteral("Ctrl+X"))));
+    // Ctrl+W closes the active result window, from the frame that has the focus.
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QMdiSubWindow* sub = window.Workspace()->activeSubWindow();
+    QVERIFY(sub);
+    sub->setFocus();
+    QTest::keyClick(sub, Qt::Key_W, Qt::ControlModifier);
+    QTRY_COMPARE(window.ResultWindows().size(), 0);
     // The design's keys that do not clash with the desktop's still work.
     QCOMPARE(owner.value(QKeySequence(QStringLiteral("Ctrl+L"))), QStringLiteral("Load1"));
     QCOMPARE(owner.value(QKeySequence(QStringLiteral("Ctrl+C"))), QStringLiteral("CopyPicture1"));
