@@ -143,6 +143,10 @@ QuickLayoutDialog::QuickLayoutDialog(ProjectModel& model, IesFileChooser chooseI
   connect(luxLevel_, &QLineEdit::textChanged, this,
           [this] { FilterFieldText(luxLevel_, lastLuxLevel_); });
   connect(numLuminaires_, &QSpinBox::valueChanged, this, &QuickLayoutDialog::EstimateFromCount);
+  // Typed freely; once the field is left it shows the count the array places.
+  connect(numLuminaires_, &QSpinBox::editingFinished, this, [this] {
+    if (state_.Count > 0 && state_.AskedCount == numLuminaires_->value()) SetCount(state_.Count);
+  });
   connect(chDirect_, &QCheckBox::clicked, this, &QuickLayoutDialog::ApplyDirectCalcsOnly);
   connect(buttons.ok, &QPushButton::clicked, this, &QuickLayoutDialog::AcceptIfValid);
   connect(buttons.abort, &QPushButton::clicked, this, &QDialog::reject);

@@ -405,6 +405,11 @@ void IndoorFlowTest::quickLayoutTwoDirections() {
            QStringLiteral("4 rows x 2 columns: the array holds 8 luminaires, more than the 7 "
                           "asked; estimated %1 lux.")
                .arg(QString::fromStdString(FormatTwoFigures(8 * unit.value()))));
+  // Left, the field shows the count placed; the note still says what was asked.
+  Q_EMIT count->editingFinished();
+  QCOMPARE(count->value(), 8);
+  QCOMPARE(int(quick.plan()->luminaires().size()), 8);
+  QVERIFY(Find<QLabel>(&quick, "ArrayNote")->text().contains(QStringLiteral("the 7 asked")));
 
   // A lux level far beyond the room's needs stops at 100.
   Type(&quick, "LuxLevel", "1000000");
