@@ -55,7 +55,7 @@ double SpacingMismatch(QuickArray a, double roomWidth, double roomLength) {
   return std::abs(std::log((roomWidth / a.Columns) / (roomLength / a.Rows)));
 }
 
-// The array of `lines` in one direction and as many in the other as n then needs.
+// The array of so many rows (or columns), with as many columns (or rows) as n then needs.
 QuickArray WithRows(int rows, int n) {
   rows = std::clamp(rows, 1, n);
   return {rows, (n + rows - 1) / rows};
