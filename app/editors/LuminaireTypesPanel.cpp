@@ -13,11 +13,13 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include "app/editors/LuminaireDataSheetWindow.h"
 #include "app/widgets/AccessKeys.h"
 #include "app/widgets/MessageBoxes.h"
 #include "engine/core/DecimalText.h"
 #include "engine/core/TextRoutines.h"
 #include "engine/photometry/PhotometricFile.h"
+#include "engine/printing/LuminairePages.h"
 
 namespace veltaro::app {
 
@@ -58,6 +60,10 @@ LuminaireTypesPanel::LuminaireTypesPanel(ProjectModel& model, int firstSlot,
     t.select = new QPushButton(QStringLiteral("Select"), group);
     t.select->setObjectName(QStringLiteral("btnSelect%1").arg(k));
     t.select->setAutoDefault(false);
+    t.data = new QPushButton(QStringLiteral("Luminaire Data..."), group);
+    t.data->setObjectName(QStringLiteral("btnLuminaireData%1").arg(k));
+    t.data->setAutoDefault(false);
+    t.data->setEnabled(false);
     t.lumens = new QLineEdit(group);
     t.lumens->setObjectName(QStringLiteral("Lumens%1").arg(k));
     t.lumens->setMaximumWidth(80);
@@ -74,7 +80,9 @@ LuminaireTypesPanel::LuminaireTypesPanel(ProjectModel& model, int firstSlot,
     t.selected->setObjectName(QStringLiteral("Selected%1").arg(k));
     t.selected->setProperty("slot", firstSlot_ + k - 1);
     t.selected->setEnabled(!selectOnlyWithFile_);
-    grid->addWidget(t.fileName, 0, 0, 1, 4);
+    // The data sheet's button stands over the lumens, where the box has room for it.
+    grid->addWidget(t.fileName, 0, 0);
+    grid->addWidget(t.data, 0, 1, 1, 3);
     grid->addWidget(t.select, 0, 4);
     grid->addWidget(new QLabel(QStringLiteral("Lumens / lamp:"), group), 1, 0);
     grid->addWidget(t.lumens, 1, 1);
@@ -83,6 +91,13 @@ LuminaireTypesPanel::LuminaireTypesPanel(ProjectModel& model, int firstSlot,
     grid->addWidget(t.selected, 1, 4);
     groups_[static_cast<size_t>(k - 1)] = group;
     connect(t.select, &QPushButton::clicked, this, [this, k] { SelectIesFile(k); });
+    connect(t.data, &QPushButton::clicked, this, [this, k] {
+      const int slot = firstSlot_ + k - 1;
+      LuminaireDataSheetWindow sheet(model_.Slots[slot], {}, window());
+      const CalcKind kind = KindOfSlot(slot);
+      sheet.ShowMountedUplight(MountedUplightOf(model_, kind, model_.List(kind), slot));
+      sheet.exec();
+    });
     connect(t.lumens, &QLineEdit::textChanged, this, [this, k] { FilterLumensText(k); });
     connect(t.selected, &QCheckBox::clicked, this, [this, k] { ToggleSelectedType(k); });
   }
@@ -126,6 +141,7 @@ void LuminaireTypesPanel::ShowFile(int k) {
   const IESFileData& slot = model_.Slots[firstSlot_ + k - 1];
   t.fileName->setText(QFileInfo(QString::fromStdString(slot.FileName)).fileName().toLower());
   t.selected->setEnabled(true);
+  t.data->setEnabled(slot.HasFile());
 }
 
 bool LuminaireTypesPanel::eventFilter(QObject* watched, QEvent* event) {
@@ -154,6 +170,7 @@ void LuminaireTypesPanel::SelectIesFile(int k) {
     t.fileName->clear();
     t.fileName->setToolTip(QString());
     t.lumens->clear();
+    t.data->setEnabled(false);
     if (selectOnlyWithFile_) {
       if (selected_ == k) ToggleSelectedType(k);
       t.selected->setEnabled(false);

@@ -65,6 +65,7 @@ class LuminaireTypesPanel : public QWidget {
   struct TypeBox {
     QLineEdit* fileName = nullptr;
     QPushButton* select = nullptr;
+    QPushButton* data = nullptr;  // opens the data sheet of the type's file
     QLineEdit* lumens = nullptr;
     QFrame* shape = nullptr;
     QCheckBox* selected = nullptr;

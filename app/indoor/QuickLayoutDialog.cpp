@@ -12,6 +12,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "app/editors/LuminaireDataSheetWindow.h"
 #include "app/editors/PlanView.h"
 #include "app/widgets/DialogButtons.h"
 #include "app/widgets/IesFileChooser.h"
@@ -80,6 +81,15 @@ QuickLayoutDialog::QuickLayoutDialog(ProjectModel& model, IesFileChooser chooseI
   mountingHeight_ = Field(lumGroupBox, "MountingHeight");
   grid->addWidget(iesFileName_, 0, 0, 1, 3);
   grid->addWidget(select, 1, 1, 1, 2, Qt::AlignRight);
+  luminaireData_ = new QPushButton(QStringLiteral("Luminaire Data..."), lumGroupBox);
+  luminaireData_->setObjectName(QStringLiteral("btnLuminaireData"));
+  luminaireData_->setAutoDefault(false);
+  luminaireData_->setEnabled(model_.Slots[kQuickSlot].HasFile());
+  grid->addWidget(luminaireData_, 1, 0);
+  connect(luminaireData_, &QPushButton::clicked, this, [this] {
+    LuminaireDataSheetWindow sheet(model_.Slots[kQuickSlot], {}, this);
+    sheet.exec();
+  });
   auto* lumensLabel = new QLabel(QStringLiteral("Lumens / lamp:"), lumGroupBox);
   lumensLabel->setBuddy(lumens_);
   grid->addWidget(lumensLabel, 2, 0);
@@ -198,6 +208,7 @@ bool QuickLayoutDialog::Estimate() {
 
 void QuickLayoutDialog::DropFile() {
   model_.Slots[kQuickSlot].FileName.clear();
+  luminaireData_->setEnabled(false);
   const bool was = setting_;
   setting_ = true;
   iesFileName_->clear();
@@ -275,6 +286,7 @@ void QuickLayoutDialog::SelectIesFile() {
     return;
   }
   SetFieldText(iesFileName_, QFileInfo(path).fileName().toLower());
+  luminaireData_->setEnabled(true);
   ShowChosenFileNotes(this, slot, iesFileName_);
   // Through the change handler: the count follows for the lux level shown.
   lumens_->setText(QString::fromStdString(FormatPlainNumber(slot.LumensPerLamp)));

@@ -13,6 +13,7 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QSpinBox;
 
 namespace veltaro::app {
@@ -59,6 +60,7 @@ class QuickLayoutDialog : public QDialog {
   bool setting_ = false;        // the dialog itself is writing field texts
   bool recalculating_ = false;  // ReCalculate is running
   QLineEdit* iesFileName_;
+  QPushButton* luminaireData_;  // the data sheet of the chosen file
   QLineEdit* lumens_;
   QLineEdit* mountingHeight_;
   QLineEdit* luxLevel_;

@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include "app/editors/CanvasView.h"
+#include "app/editors/LuminaireDataSheetWindow.h"
 #include "app/widgets/AccessKeys.h"
 #include "app/widgets/DialogButtons.h"
 #include "app/widgets/FieldConversion.h"
@@ -131,6 +132,22 @@ QWidget* RoadwayDialog::BuildSidePanel() {
   fields_[static_cast<size_t>(RoadwayField::Lumens)] = lumens;
   lumGrid->addWidget(iesFileName_, 0, 0, 1, 3);
   lumGrid->addWidget(select_, 1, 1, 1, 2, Qt::AlignRight);
+  // Every letter of the dialog is taken by the fields it has always had; the data sheet's button
+  // is reached by Tab and the mouse instead of taking one of theirs.
+  auto* dataHolder = new QWidget(luminaire);
+  LeaveWithoutAccessKeys(dataHolder);
+  auto* dataLayout = new QHBoxLayout(dataHolder);
+  dataLayout->setContentsMargins(0, 0, 0, 0);
+  luminaireData_ = new QPushButton(QStringLiteral("Luminaire Data..."), dataHolder);
+  luminaireData_->setObjectName(QStringLiteral("btnLuminaireData"));
+  luminaireData_->setAutoDefault(false);
+  luminaireData_->setEnabled(model_.Slots[kRoadwaySlot].HasFile());
+  dataLayout->addWidget(luminaireData_);
+  lumGrid->addWidget(dataHolder, 1, 0);
+  connect(luminaireData_, &QPushButton::clicked, this, [this] {
+    LuminaireDataSheetWindow sheet(model_.Slots[kRoadwaySlot], {}, this);
+    sheet.exec();
+  });
   auto* lumensLabel = new QLabel(QStringLiteral("Lumens / lamp:"), luminaire);
   lumensLabel->setBuddy(lumens);
   lumGrid->addWidget(lumensLabel, 2, 0);
@@ -293,11 +310,13 @@ void RoadwayDialog::SelectIesFile() {
     // The slot holds no file now; leaving the name on screen would promise one.
     iesFileName_->clear();
     iesFileName_->setToolTip(QString());
+    luminaireData_->setEnabled(false);
     SetFieldText(RoadwayField::Lumens, QString());
     ShowMessage(this, read.message.text.empty() ? Message::Error("Bad IES File") : read.message);
     return;
   }
   iesFileName_->setText(QFileInfo(path).fileName().toLower());
+  luminaireData_->setEnabled(true);
   SetFieldText(RoadwayField::Lumens, QString::fromStdString(FormatPlainNumber(slot.LumensPerLamp)));
   ShowChosenFileNotes(this, slot, iesFileName_);
 }

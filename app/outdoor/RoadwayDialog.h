@@ -61,6 +61,7 @@ class RoadwayDialog : public QDialog {
   IesFileChooser chooseIesFile_;
   QLineEdit* iesFileName_ = nullptr;
   QPushButton* select_ = nullptr;
+  QPushButton* luminaireData_ = nullptr;  // the data sheet of the chosen file
   std::array<QLineEdit*, kRoadwayFieldCount> fields_{};
   // Per field: the text a refused change puts back, and the text whose value the model holds (a
   // field still showing it stands for the exact value, not for its rounded figures).

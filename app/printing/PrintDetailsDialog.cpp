@@ -146,9 +146,11 @@ PrintDetailsDialog::PrintDetailsDialog(ProjectModel& model, QPrinter& printer, Q
   options->setObjectName(QStringLiteral("PrintOptions"));
   chCBA_ = CheckBox("chCBA", QStringLiteral("Calculate to CBA (Sports Only)"), options);
   chDraft_ = CheckBox("chDraft", QStringLiteral("Don't draw border"), options);
+  chLuminaireData_ = CheckBox("chLuminaireData", QStringLiteral("Luminaire data sheets"), options);
   auto* optionsLayout = new QVBoxLayout(options);
   optionsLayout->addWidget(chCBA_);
   optionsLayout->addWidget(chDraft_);
+  optionsLayout->addWidget(chLuminaireData_);
 
   isoLuxOptions_ = new QGroupBox(QStringLiteral("Iso-Lux Options"), this);
   isoLuxOptions_->setObjectName(QStringLiteral("IsoLuxOptions"));
@@ -346,6 +348,7 @@ ReportSelection PrintDetailsDialog::Selection() const {
   selection.IsoLux = prIsoLux_->isChecked();
   selection.Tabulation = prLuxGrid_->isChecked();
   selection.DrawBorder = !chDraft_->isChecked();
+  selection.LuminaireData = chLuminaireData_->isChecked();
   for (int i = 0; i < kReportPageCount; ++i)
     if (pages_[static_cast<size_t>(i)]->isChecked() && pages_[static_cast<size_t>(i)]->isEnabled())
       selection.Pages.push_back(kReportPages[static_cast<size_t>(i)].Kind);

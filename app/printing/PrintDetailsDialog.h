@@ -75,6 +75,7 @@ class PrintDetailsDialog : public QDialog {
   QCheckBox* prLuxGrid_;
   QCheckBox* chCBA_;
   QCheckBox* chDraft_;
+  QCheckBox* chLuminaireData_;  // a data sheet page for every luminaire type used
   QGroupBox* isoLuxOptions_;
   QRadioButton* iLines_;
   QRadioButton* iShade_;

@@ -11,17 +11,23 @@ namespace veltaro::cli {
 namespace {
 
 constexpr std::string_view kIesHelp =
-    "Usage: veltaro-cli ies FILE [--json]\n"
+    "Usage: veltaro-cli ies FILE [--json] [--check] [--sheet OUT.pdf|OUT.png]\n"
     "\n"
     "Shows what the reader makes of a photometric file, IES or EULUMDAT (.ldt) whatever\n"
     "its name: its format, the values of its header, the photometric type, the angles, the\n"
     "peak intensity and the zonal flux; for a EULUMDAT file its own header too.\n"
     "\n"
     "Options:\n"
-    "  --json    all of it, the intensities too, as one JSON object\n"
+    "  --json    all of it, the intensities too, as one JSON object, with the data sheet's\n"
+    "            figures, the BUG rating (mounted level) and the plausibility findings\n"
+    "  --check   only the plausibility check: each finding a line, what was found and where\n"
+    "  --sheet OUT\n"
+    "            the luminaire data sheet (polar curves, figures, zonal lumens, BUG rating)\n"
+    "            as a PDF page or a PNG image, as the extension of OUT says\n"
     "\n"
     "Exit status: 0 done, 2 bad command line, 4 the file is missing or cannot be read (the\n"
-    "message says why).\n";
+    "message says why), 7 the data sheet cannot be written, 9 (with --check) the file has\n"
+    "findings.\n";
 
 constexpr std::string_view kConvertHelp =
     "Usage: veltaro-cli convert IN OUT\n"

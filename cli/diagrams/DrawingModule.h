@@ -14,6 +14,8 @@
 #include "engine/core/Progress.h"
 #include "engine/diagrams/DiagramKind.h"
 #include "engine/diagrams/IsoLuxDiagram.h"
+#include "engine/diagrams/LuminaireDataSheet.h"
+#include "engine/photometry/IESFileData.h"
 
 namespace veltaro::cli {
 
@@ -33,6 +35,20 @@ struct PngAnswer {
   Message failure;  // why there is none, otherwise
 };
 
+// The data sheet of a photometric file as a PNG image of width x height pixels or a one-page PDF.
+struct SheetRequest {
+  const IESFileData* slot = nullptr;
+  DataSheetOptions options;
+  bool pdf = false;
+  int width = 0;
+  int height = 0;
+};
+
+struct SheetAnswer {
+  std::string bytes;  // the encoded file, when drawn
+  Message failure;    // why there is none, otherwise
+};
+
 // The module's entry points, looked up by the names below.
 struct DrawingEntries {
   // The version the module was built as: veltaro-cli uses only a module of its own version.
@@ -41,11 +57,14 @@ struct DrawingEntries {
   bool (*png)(const PngRequest& request, PngAnswer& answer) = nullptr;
   // veltaro-cli report with its arguments; the exit status.
   int (*report)(const std::vector<std::string>& args) = nullptr;
+  // Draws a data sheet; false, with the answer's failure set, when there is none.
+  bool (*sheet)(const SheetRequest& request, SheetAnswer& answer) = nullptr;
 };
 
 inline constexpr const char* kDrawingVersionSymbol = "veltaro_drawing_version";
 inline constexpr const char* kDrawingPngSymbol = "veltaro_drawing_png";
 inline constexpr const char* kDrawingReportSymbol = "veltaro_drawing_report";
+inline constexpr const char* kDrawingSheetSymbol = "veltaro_drawing_sheet";
 
 // The loaded module's entries, loading it on the first call (it then stays loaded: Qt does not
 // expect to be unloaded); null, with `failure` saying why, when there is none. The module lies

@@ -11,6 +11,8 @@
 
 #include "cli/diagrams/DrawingModule.h"
 #include "cli/printing/ReportCommand.h"
+#include "render/PdfPageOutput.h"
+#include "render/QtCanvas.h"
 #include "render/RenderDiagram.h"
 
 namespace veltaro::cli {
@@ -67,6 +69,51 @@ bool RenderPng(const PngRequest& request, PngAnswer& answer) {
   return true;
 }
 
+// The data sheet on an image or on one PDF page, drawn as the window draws it.
+bool RenderSheet(const SheetRequest& request, SheetAnswer& answer) {
+  if (std::getenv("QT_QPA_PLATFORM") == nullptr) ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  qInstallMessageHandler(QuietQtMessages);
+  int argc = 1;
+  char name[12] = "veltaro-cli";
+  char* argv[2] = {name, nullptr};
+  std::unique_ptr<QGuiApplication> app;
+  if (QGuiApplication::instance() == nullptr) app = std::make_unique<QGuiApplication>(argc, argv);
+  const IESFileData& slot = *request.slot;
+  if (request.pdf) {
+    render::PdfPageOutput pdf("Luminaire data: " + slot.FileName);
+    Result<Canvas*> page = pdf.BeginPage("Luminaire data");
+    if (!page) {
+      answer.failure = page.message();
+      return false;
+    }
+    DrawLuminaireDataSheet(*page.value(), slot, request.options);
+    if (Status ended = pdf.EndPage(); !ended) {
+      answer.failure = ended.message;
+      return false;
+    }
+    Result<std::string> document = pdf.Finish();
+    if (!document) {
+      answer.failure = document.message();
+      return false;
+    }
+    answer.bytes = std::move(document.value());
+    return true;
+  }
+  QImage image(request.width, request.height, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    render::QtCanvas canvas(image);
+    DrawLuminaireDataSheet(canvas, slot, request.options);
+  }
+  Result<std::string> png = render::EncodePng(image);
+  if (!png) {
+    answer.failure = png.message();
+    return false;
+  }
+  answer.bytes = std::move(png.value());
+  return true;
+}
+
 }  // namespace
 }  // namespace veltaro::cli
 
@@ -81,5 +128,9 @@ __attribute__((visibility("default"))) bool veltaro_drawing_png(
 __attribute__((visibility("default"))) int veltaro_drawing_report(
     const std::vector<std::string>& args) {
   return veltaro::cli::RunReportCommand(args);
+}
+__attribute__((visibility("default"))) bool veltaro_drawing_sheet(
+    const veltaro::cli::SheetRequest& request, veltaro::cli::SheetAnswer& answer) {
+  return veltaro::cli::RenderSheet(request, answer);
 }
 }

@@ -10,10 +10,11 @@
 #include "cli/core/Commands.h"
 #include "cli/core/ExitStatus.h"
 #include "cli/core/JsonText.h"
+#include "cli/photometry/IesFigures.h"
+#include "cli/photometry/IesSheet.h"
 #include "engine/photometry/EulumdatHeader.h"
 #include "engine/photometry/IESFileData.h"
 #include "engine/photometry/PhotometricFile.h"
-#include "engine/photometry/PoleIntensity.h"
 #include "engine/photometry/ShortestFloatText.h"
 #include "engine/photometry/ZonalFlux.h"
 
@@ -209,10 +210,9 @@ std::string TextReport(const IESFileData& d) {
   for (float c : d.Candela) maxCandela = std::fmax(maxCandela, c);
   line("Peak intensity (cd):", Real(maxCandela));
   AppendZonalFluxFigures(d, &out, nullptr);
+  out += FigureLines(d, 24);
   if (d.Format == "EULUMDAT") AppendEulumdatText(d.Eulumdat, line);
   if (!d.Warning.empty()) line("Warning:", d.Warning);
-  // A table no measurement can give: the file reads, but its light is not to be trusted.
-  if (const auto pole = PoleIntensityDisagreement(d)) line("Implausible:", *pole);
   return out;
 }
 
@@ -308,8 +308,8 @@ std::string JsonReport(const IESFileData& d) {
       .Raw("TiltFactors", JsonReals(d.TiltFactors.data(), d.TiltFactors.size()));
   AppendZonalFluxFigures(d, nullptr, &o);
   o.Text("format", IsEulumdat(d) ? "EULUMDAT" : "IES").Text("Warning", d.Warning);
-  if (const auto pole = PoleIntensityDisagreement(d)) o.Text("Implausible", *pole);
   if (IsEulumdat(d)) o.Raw("Eulumdat", JsonEulumdat(d.Eulumdat));
+  AppendFigureKeys(d, o);
   return o.Close() + "\n";
 }
 
@@ -317,10 +317,17 @@ std::string JsonReport(const IESFileData& d) {
 
 int RunIesCommand(const std::vector<std::string>& args) {
   bool json = false;
+  bool check = false;
+  std::string sheet;
   std::string path;
-  for (const std::string& a : args) {
-    if (a == "--json") {
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--sheet" && i + 1 < args.size() && sheet.empty()) {
+      sheet = args[++i];
+    } else if (a == "--json") {
       json = true;
+    } else if (a == "--check") {
+      check = true;
     } else if (path.empty() && (a.empty() || a[0] != '-' || a == "-")) {
       path = a;
     } else {
@@ -347,6 +354,11 @@ int RunIesCommand(const std::vector<std::string>& args) {
     // As every command says of a photometric file it cannot read.
     return kExitIesFile;
   }
+  if (!sheet.empty()) {
+    if (const int written = WriteDataSheet(slot, sheet); written != 0 || (!check && !json))
+      return written;
+  }
+  if (check && !json) return PrintFindings(slot);
   const std::string report = json ? JsonReport(slot) : TextReport(slot);
   std::fwrite(report.data(), 1, report.size(), stdout);
   return 0;

@@ -100,6 +100,7 @@ ReportSelection SelectionOf(const ReportOptions& options, const ProjectModel& mo
     for (const ReportPage& page : kReportPages)
       if (PageHasLuminaires(model, page.Kind)) selection.Pages.push_back(page.Kind);
   }
+  selection.LuminaireData = options.luminaireData;
   return selection;
 }
 

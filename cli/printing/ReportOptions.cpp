@@ -17,7 +17,7 @@ Message Bad(std::string text) {
 
 Result<ReportOptions> ParseReportOptions(const std::vector<std::string>& args) {
   ReportOptions options;
-  ArgumentScanner scanner(args, {"--cba", "--no-cba"},
+  ArgumentScanner scanner(args, {"--cba", "--no-cba", "--luminaires"},
                           {"--pdf", "--pages", "--diagrams", "--court"});
   while (true) {
     Result<std::optional<Argument>> next = scanner.Next();
@@ -25,7 +25,10 @@ Result<ReportOptions> ParseReportOptions(const std::vector<std::string>& args) {
     if (!next.value()) break;
     const Argument& a = *next.value();
     if (a.kind == Argument::Kind::Flag) {
-      options.cba = a.name == "--cba";
+      if (a.name == "--luminaires")
+        options.luminaireData = true;
+      else
+        options.cba = a.name == "--cba";
       continue;
     }
     const std::string& option = a.name;
@@ -90,6 +93,8 @@ constexpr std::string_view kReportHelp =
     "                     the whole field (default: as the project says)\n"
     "  --court K          answer every \"Which Court?\" question with item K, 0 for the\n"
     "                     first (top) one\n"
+    "  --luminaires       after each calculation's diagrams, the data sheet of every\n"
+    "                     luminaire type it uses that no page before has shown\n"
     "The file is written only when every page is done.\n"
     "\n"
     "Exit status: as for calc; 1 also when a page cannot be drawn.\n";

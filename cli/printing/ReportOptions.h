@@ -23,8 +23,9 @@ struct ReportOptions {
     bool tabulation = false;
   };
   std::optional<Diagrams> diagrams;
-  std::optional<bool> cba;   // overrides the project's SportsCalcCBA
-  std::optional<int> court;  // the 0-based item of every "Which Court?" question
+  std::optional<bool> cba;     // overrides the project's SportsCalcCBA
+  std::optional<int> court;    // the 0-based item of every "Which Court?" question
+  bool luminaireData = false;  // a data sheet page for every luminaire type the pages use
 };
 
 // The options of the arguments after the command word, or the message that says what is wrong

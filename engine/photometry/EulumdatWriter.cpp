@@ -8,9 +8,12 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/DecimalText.h"
+#include "engine/photometry/EulumdatKeywords.h"
 #include "engine/photometry/LuminaireFlux.h"
 #include "engine/photometry/ShortestFloatText.h"
 #include "engine/photometry/TextEncoding.h"
+#include "engine/photometry/ZonalLumens.h"
 
 namespace veltaro {
 
@@ -172,19 +175,23 @@ std::string KeywordValue(const IESFileData& d, std::string_view keyword) {
   return FileTextToUtf8(value);
 }
 
-// The downward part of a table's flux: the table cut at 90 degrees.
-double DownwardFlux(const IESFileData& d) {
-  IESFileData down = d;
-  const size_t nv = static_cast<size_t>(d.NumVertAngles);
-  size_t keep = 0;
-  while (keep < nv && d.VertAngles[keep] <= 90.0f) ++keep;
-  if (keep < 2) return 0.0;
-  down.VertAngles.resize(keep);
-  down.NumVertAngles = static_cast<int>(keep);
-  down.Candela.clear();
-  for (int r = 0; r < d.NumHorzAngles; ++r)
-    down.Candela.insert(down.Candela.end(), d.CandelaRow(r), d.CandelaRow(r) + keep);
-  return IntegratedLuminaireFlux(down);
+// The numbers of a keyword's value ("600 300 80"); nothing unless there are exactly `count`.
+std::vector<float> KeywordNumbers(const IESFileData& d, std::string_view keyword, size_t count) {
+  const std::string value = KeywordValue(d, keyword);
+  std::vector<float> numbers;
+  size_t at = 0;
+  while (at < value.size()) {
+    const size_t start = value.find_first_not_of(" \t", at);
+    if (start == std::string::npos) break;
+    const size_t end = std::min(value.find_first_of(" \t", start), value.size());
+    const std::optional<double> x =
+        ParseDecimalText(std::string_view(value).substr(start, end - start));
+    if (!x) return {};
+    numbers.push_back(static_cast<float>(*x));
+    at = end;
+  }
+  if (numbers.size() != count) return {};
+  return numbers;
 }
 
 // The header of an IES slot: its keywords, its opening, and what its table gives.
@@ -207,10 +214,22 @@ EulumdatHeader HeaderOfIes(const IESFileData& d, const PlaneLayout& layout) {
     h.LuminousWidth = static_cast<float>(std::fabs(d.Width) * mm);
   }
   h.LuminousHeights.fill(static_cast<float>(std::fabs(d.Height) * mm));
-  // IES knows the luminous opening only; the luminaire is at least that large.
+  namespace k = eulumdat_keyword;
+  const std::vector<float> heights = KeywordNumbers(d, k::kAreaHeights, 4);
+  if (!heights.empty()) std::copy(heights.begin(), heights.end(), h.LuminousHeights.begin());
+  // IES knows the luminous opening only; the luminaire is at least that large, unless a file
+  // written from EULUMDAT carries its size.
   h.LuminaireLength = h.LuminousLength;
   h.LuminaireWidth = h.LuminousWidth;
   h.LuminaireHeight = h.LuminousHeights[0];
+  const std::vector<float> size = KeywordNumbers(d, k::kLuminaireSize, 3);
+  if (!size.empty()) {
+    h.LuminaireLength = size[0];
+    h.LuminaireWidth = size[1];
+    h.LuminaireHeight = size[2];
+  }
+  const std::vector<float> ratios = KeywordNumbers(d, k::kDirectRatios, 10);
+  if (!ratios.empty()) std::copy(ratios.begin(), ratios.end(), h.DirectRatios.begin());
 
   EulumdatLampSet set;
   const bool absolute = d.LumensFromIntensities;
@@ -219,14 +238,17 @@ EulumdatHeader HeaderOfIes(const IESFileData& d, const PlaneLayout& layout) {
   if (set.LampType.empty()) set.LampType = KeywordValue(d, "[LAMPCAT]");
   set.TotalFlux = static_cast<float>(static_cast<double>(d.NumLamps) * d.LumensPerLamp);
   set.Watts = d.InputWatts;
+  set.ColourTemperature = KeywordValue(d, k::kColourTemperature);
+  set.ColourRendering = KeywordValue(d, k::kColourRendering);
   const double flux = IntegratedLuminaireFlux(d);
   h.LightOutputRatio =
       absolute ? 100.0f : static_cast<float>(flux / static_cast<double>(set.TotalFlux) * 100.0);
-  h.DownwardFluxFraction = flux > 0.0 ? static_cast<float>(DownwardFlux(d) / flux * 100.0) : 0.0f;
+  h.DownwardFluxFraction =
+      flux > 0.0 ? static_cast<float>(ZonalLumens(d, 0.0, 90.0) / flux * 100.0) : 0.0f;
   h.ConversionFactor = 1.0f;
   h.LampSets.push_back(set);
   // IES has no direct ratios, and those of the zonal cavity method are not the ones European
-  // software expects here: zeros say that none are given.
+  // software expects here: zeros say that none are given, unless the file carries stated ones.
   return h;
 }
 

@@ -1,9 +1,13 @@
 #include "engine/photometry/IESWriter.h"
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 
+#include "engine/photometry/EulumdatKeywords.h"
 #include "engine/photometry/ShortestFloatText.h"
 #include "engine/photometry/TextEncoding.h"
 
@@ -52,6 +56,28 @@ void KeywordsOfEulumdat(const EulumdatHeader& h, std::string& out) {
   Keyword(out, "[LUMCAT]", h.LuminaireNumber, false);
   Keyword(out, "[LUMINAIRE]", h.LuminaireName, false);
   if (!h.LampSets.empty()) Keyword(out, "[LAMP]", h.LampSets.front().LampType, false);
+  // What IES has no field for, so that a conversion back keeps it.
+  const auto figures = [](std::initializer_list<float> values) {
+    std::string text;
+    for (float x : values) {
+      if (!text.empty()) text += ' ';
+      text += ShortestFloatText(x);
+    }
+    return text;
+  };
+  namespace k = eulumdat_keyword;
+  Keyword(out, k::kLuminaireSize.data(),
+          figures({h.LuminaireLength, h.LuminaireWidth, h.LuminaireHeight}), true);
+  const std::array<float, 4>& a = h.LuminousHeights;
+  Keyword(out, k::kAreaHeights.data(), figures({a[0], a[1], a[2], a[3]}), true);
+  if (!h.LampSets.empty()) {
+    Keyword(out, k::kColourTemperature.data(), h.LampSets.front().ColourTemperature, false);
+    Keyword(out, k::kColourRendering.data(), h.LampSets.front().ColourRendering, false);
+  }
+  const std::array<float, 10>& r = h.DirectRatios;
+  if (std::any_of(r.begin(), r.end(), [](float x) { return x != 0.0f; }))
+    Keyword(out, k::kDirectRatios.data(),
+            figures({r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7], r[8], r[9]}), true);
 }
 
 // The keyword lines of an IES file as they are; its identifier line is replaced, and a free text

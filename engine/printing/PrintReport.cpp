@@ -1,10 +1,13 @@
 #include "engine/printing/PrintReport.h"
 
 #include <algorithm>
+#include <set>
+#include <string>
 
 #include "engine/core/PrepareCalculation.h"
 #include "engine/printing/DiagramPage.h"
 #include "engine/printing/DiagramPages.h"
+#include "engine/printing/LuminairePages.h"
 #include "engine/printing/ReportPages.h"
 #include "engine/printing/RoadLightingPage.h"
 
@@ -84,6 +87,7 @@ ReportRun PrintReport(ProjectModel& model, const ReportSelection& selection, Pag
   content.Header = {model.Name, model.Model, model.Misc};
   content.DrawBorder = selection.DrawBorder;
   const std::vector<DiagramKind> diagrams = SelectedDiagrams(selection);
+  std::set<std::string> luminairesPrinted;
 
   for (CalcKind kind : PagesInPrintOrder(selection)) {
     if (progress.Cancelled()) return stop(Cancelled());
@@ -141,6 +145,13 @@ ReportRun PrintReport(ProjectModel& model, const ReportSelection& selection, Pag
                            threads);
       if (Status sent = output.EndPage(); !sent) return stop(sent.message);
       run.PrintedJobs.push_back(title);
+    }
+    if (selection.LuminaireData) {
+      if (progress.Cancelled()) return stop(Cancelled());
+      if (Status sent = PrintLuminairePages(model, kind, result->Placements, output,
+                                            luminairesPrinted, run.PrintedJobs);
+          !sent)
+        return stop(sent.message);
     }
     content.Result = nullptr;
   }

@@ -28,6 +28,10 @@ struct ReportSelection {
   // once.
   std::vector<CalcKind> Pages;
   bool DrawBorder = true;
+  // A data sheet page after each page's diagrams for every luminaire type it uses that no page
+  // before has shown. Not counted by ReportJobTitles, which cannot know the roadway's types
+  // before its placements are generated.
+  bool LuminaireData = false;
 };
 
 // "No Diagram types selected to print!" before "No Pages selected to print!", as the dialog asks.

@@ -436,6 +436,32 @@ class PrintDetailsDialogTest : public QObject {
     QCOMPARE(page.InkedColumns(100, 125, page.width - 100, 138), 0);
   }
 
+  // With the luminaire data sheets the roadway's page is followed by the sheet of VX-R5.
+  void luminaireDataSheetsFollowTheirPage() {
+    if (!veltaro::testing::PopplerAvailable()) QSKIP("poppler-utils (pdftoppm) is not installed");
+    auto model = Example();
+    QPrinter printer;
+    const QString pdf = dir_.filePath(QStringLiteral("sheets.pdf"));
+    PrintDetailsDialog dialog(*model, printer, &mainWindow_, SavingTo(pdf));
+    dialog.show();
+    ClearPages(&dialog);
+    Check(&dialog, "prLuxWeb", false);
+    Check(&dialog, "prLuxGrid", false);
+    Check(&dialog, "prIsoLux");
+    Check(&dialog, "chLuminaireData");
+    Check(&dialog, "chRoad");
+    QVERIFY(dialog.Selection().LuminaireData);
+    ModalScript script;
+    script.Then(Description(true));
+    Named<QPushButton>(&dialog, "btnSavePdf")->click();
+    QVERIFY2(script.Done(), qPrintable(script.Report()));
+    const std::string file = pdf.toStdString();
+    const int pages = veltaro::testing::PdfPageCount(file);
+    QVERIFY(pages >= 2);
+    const std::string last = veltaro::testing::PdfPageText(file, pages);
+    QVERIFY2(last.find("Zonal lumens") != std::string::npos, last.c_str());
+  }
+
   // A job the printer cannot start stops the run with a message naming the job; a job that goes
   // out is one page of its own.
   void printerJobsStartAndEndOnePageEach() {

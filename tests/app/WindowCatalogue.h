@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/editors/LuminaireArrayDialog.h"
+#include "app/editors/LuminaireDataSheetWindow.h"
 #include "app/editors/LuminaireTypeDialog.h"
 #include "app/editors/PointByPointEditor.h"
 #include "app/help/HelpViewer.h"
@@ -36,6 +37,7 @@
 #include "app/startup/NewProjectBox.h"
 #include "engine/core/ProjectModel.h"
 #include "engine/outdoor/OutdoorRunSteps.h"
+#include "engine/photometry/PhotometricFile.h"
 
 namespace window_catalogue {
 
@@ -164,6 +166,15 @@ inline std::vector<Entry> Windows() {
        },
        13},
       {"roadway", [](ProjectModel& m, Keep& k) { return Own(k, new app::RoadwayDialog(m, {})); },
+       10},
+      {"luminaire data sheet",
+       [](ProjectModel& m, Keep& k) {
+         // Opened from the roadway dialog: its topic is the roadway's.
+         QWidget* roadway = Own(k, new app::RoadwayDialog(m, {}));
+         veltaro::IESFileData slot;
+         (void)veltaro::ReadPhotometricFile(slot, VELTARO_TEST_DATA_DIR "/ies/basic_1995.ies");
+         return static_cast<QWidget*>(new app::LuminaireDataSheetWindow(slot, {}, roadway));
+       },
        10},
       {"road lighting",
        [](ProjectModel&, Keep& k) {

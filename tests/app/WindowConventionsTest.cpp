@@ -157,11 +157,11 @@ class WindowConventionsTest : public QObject {
                                                 "btnHelp"};
     QTest::newRow("print details")
         << "print details"
-        << QStringList{"prLuxWeb",  "prIsoLux",   "prLuxGrid",  "chCBA",        "chDraft",
-                       "iLines",    "iShade",     "iGreyScale", "chDrawSports", "iShowLum",
-                       "iLumType0", "iLumType1",  "iLumType2",  "iLumType3",    "chPoint",
-                       "chCustom",  "chBuilding", "btnSetup",   "btnHelp",      "btnSavePdf",
-                       "btnOK",     "btnCancel"};
+        << QStringList{"prLuxWeb",        "prIsoLux",  "prLuxGrid",  "chCBA",      "chDraft",
+                       "chLuminaireData", "iLines",    "iShade",     "iGreyScale", "chDrawSports",
+                       "iShowLum",        "iLumType0", "iLumType1",  "iLumType2",  "iLumType3",
+                       "chPoint",         "chCustom",  "chBuilding", "btnSetup",   "btnHelp",
+                       "btnSavePdf",      "btnOK",     "btnCancel"};
   }
 
   void tabFollowsTheLayout() {

@@ -212,23 +212,6 @@ TEST_F(IESCli, BadFileGivesTheMessageAndAFailingStatus) {
   EXPECT_NE(run.err.find(missing), std::string::npos) << run.err;
 }
 
-// A table whose planes disagree straight down reads, and is called implausible.
-TEST_F(IESCli, AFileNoMeasurementCanGiveIsCalledImplausible) {
-  const std::string why =
-      "the intensity straight down differs from plane to plane (341 to 960 cd), where a real "
-      "file has one intensity";
-  CliRun run = RunCli(folder_, {"ies", DataFile("nadir_stripe.ies")});
-  ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_NE(run.out.find("Implausible:            " + why + "\n"), std::string::npos) << run.out;
-  run = RunCli(folder_, {"ies", "--json", DataFile("nadir_stripe.ies")});
-  ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_NE(run.out.find("\"Implausible\":\"" + why + "\""), std::string::npos) << run.out;
-  // The example's road luminaire has one intensity there.
-  run = RunCli(folder_, {"ies", (testing::ExamplesFolder() / "VX-R5.IES").string()});
-  ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out.find("Implausible"), std::string::npos) << run.out;
-}
-
 TEST_F(IESCli, UsageErrors) {
   EXPECT_EQ(RunCli(folder_, {"ies"}).status, 2);
   EXPECT_EQ(RunCli(folder_, {"ies", "a.ies", "b.ies"}).status, 2);

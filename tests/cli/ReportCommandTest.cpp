@@ -101,6 +101,23 @@ TEST_F(ReportCommand, ChosenPagesAndDiagramsKeepTheReportsOwnOrder) {
     EXPECT_TRUE(Has(PdfPageText(pdf, p + 1), titles[static_cast<size_t>(p)])) << p + 1;
 }
 
+// With --luminaires the quick layout's VX-D1 and the roadway's VX-R5 get a data sheet page each,
+// after their calculation's pages.
+TEST_F(ReportCommand, LuminaireDataPagesFollowTheirCalculation) {
+  TempFolder folder;
+  const std::string pdf = folder / "report.pdf";
+  const CliRun run = RunCli(folder, {"report", testing::ExampleProject(), "--pdf", pdf, "--pages",
+                                     "roadway,quick", "--diagrams", "isolux", "--luminaires"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(Has(run.out, "Page 2: Luminaire Data - VX-D1.IES")) << run.out;
+  // The roadway's road lighting page comes before its luminaire's.
+  EXPECT_TRUE(Has(run.out, "Page 4: Roadway - Road Lighting")) << run.out;
+  EXPECT_TRUE(Has(run.out, "Page 5: Luminaire Data - VX-R5.IES")) << run.out;
+  ASSERT_EQ(PdfPageCount(pdf), 5);
+  EXPECT_TRUE(Has(PdfPageText(pdf, 5), "VX-R5.IES"));
+  EXPECT_TRUE(Has(PdfPageText(pdf, 5), "Zonal lumens"));
+}
+
 // Two courts over their whole field are 30 x 32.4 m; the court boundary area of one asks which.
 TEST_F(ReportCommand, TennisCourtsWithAndWithoutTheBoundaryArea) {
   TempFolder folder;

@@ -172,7 +172,7 @@ veltaro-cli calc Example.KRV --diagram |isolux luxweb tabulation
 veltaro-cli calc |Example.KRV lower.krv sub 
 veltaro-cli calc Example.KRV --csv |grid.csv sub 
 veltaro-cli ies |Lamp.IES VX-D1.IES lower.ies sub 
-veltaro-cli ies --|--help --json 
+veltaro-cli ies --|--check --help --json --sheet 
 veltaro-cli convert |Lamp.IES VX-D1.IES lower.ies sub 
 veltaro-cli convert VX-D1.IES --|--help 
 veltaro-cli report Example.KRV --pages tennis,foo|tennis,football tennis,football-track 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -134,19 +135,25 @@ TEST(PhotometricWriters, HeaderFieldsTravelWhereTheOtherFormatHasThem) {
   const std::vector<std::string> lines = Lines(ies.value());
   ASSERT_GE(lines.size(), 10u);
   EXPECT_EQ(lines[0], "IESNA:LM-63-2002");
-  const std::vector<std::string> keywords(lines.begin() + 1, lines.begin() + 8);
-  // Texts go as Windows-1252, the code page of most IES software.
+  const std::vector<std::string> keywords(lines.begin() + 1, lines.begin() + 12);
+  // Texts go as Windows-1252, the code page of most IES software. What IES has no field for
+  // follows in user keywords: the luminaire 600 x 300 x 80 mm, the area 30 mm high in every
+  // plane, the lamps' colour; no direct ratios are stated.
   const std::vector<std::string> expected = {"[TEST] LM-4711",
                                              "[TESTLAB]",
                                              "[ISSUEDATE] 2024-03-09 / OXV",
                                              "[MANUFAC] Leuchten M\xFCller GmbH",
                                              "[LUMCAT] PM-60-840",
                                              "[LUMINAIRE] Pendel \xD8 60",
-                                             "[LAMP] LED 4000 K"};
+                                             "[LAMP] LED 4000 K",
+                                             "[_LUMINAIRESIZE] 600 300 80",
+                                             "[_AREAHEIGHTS] 30 30 30 30",
+                                             "[_COLORTEMP] 4000",
+                                             "[_CRI] 80"};
   EXPECT_EQ(keywords, expected);
-  EXPECT_EQ(lines[8], "TILT=NONE");
+  EXPECT_EQ(lines[12], "TILT=NONE");
   // One lamp of 4200 lm, candelas, a round opening of 0.6 m, 0.03 m high, in metres.
-  EXPECT_EQ(lines[9], "1 4200 1 19 1 1 2 -0.6 -0.6 0.03");
+  EXPECT_EQ(lines[13], "1 4200 1 19 1 1 2 -0.6 -0.6 0.03");
 
   const IESFileData middle = ReadIes(ies.value());
   const IESFileData last = ReadLdt(WriteEulumdatText(middle, "pm60.ldt").value());
@@ -162,6 +169,44 @@ TEST(PhotometricWriters, HeaderFieldsTravelWhereTheOtherFormatHasThem) {
   EXPECT_FLOAT_EQ(h.LuminousWidth, 0.0f);
   EXPECT_FLOAT_EQ(h.LuminousHeights[2], 30.0f);
   EXPECT_TRUE(last.Warning.empty()) << last.Warning;  // its ratio is the table's own
+}
+
+TEST(PhotometricWriters, EulumdatToIesAndBackKeepsWhatIesHasNoFieldFor) {
+  LdtContent s;
+  s.luminaire = {1250.0, 320.5, 95.0};
+  s.areaLength = 1180.0;
+  s.areaWidth = 60.0;
+  s.areaHeights = {10, 12, 14, 16};
+  s.sets = {{1, "LED", 5200.0, "3000 K", "Ra 90", 41.0}};
+  s.directRatios = {0.41, 0.48, 0.53, 0.58, 0.62, 0.68, 0.72, 0.75, 0.79, 0.82};
+  const IESFileData first = ReadLdt(LdtText(s));
+  const IESFileData middle = ReadIes(WriteIESText(first).value());
+  // IES keeps the opening's mean height: (10 + 12 + 14 + 16) / 4 = 13 mm.
+  EXPECT_FLOAT_EQ(middle.Height, 0.013f);
+  const IESFileData last = ReadLdt(WriteEulumdatText(middle, "back.ldt").value());
+  const EulumdatHeader& h = last.Eulumdat;
+  EXPECT_FLOAT_EQ(h.LuminaireLength, 1250.0f);
+  EXPECT_FLOAT_EQ(h.LuminaireWidth, 320.5f);
+  EXPECT_FLOAT_EQ(h.LuminaireHeight, 95.0f);
+  EXPECT_FLOAT_EQ(h.LuminousLength, 1180.0f);
+  EXPECT_FLOAT_EQ(h.LuminousWidth, 60.0f);
+  const std::array<float, 4> heights = {10, 12, 14, 16};
+  EXPECT_EQ(h.LuminousHeights, heights);
+  ASSERT_EQ(h.LampSets.size(), 1u);
+  EXPECT_EQ(h.LampSets[0].ColourTemperature, "3000 K");
+  EXPECT_EQ(h.LampSets[0].ColourRendering, "Ra 90");
+  EXPECT_FLOAT_EQ(h.LampSets[0].Watts, 41.0f);
+  for (size_t k = 0; k < h.DirectRatios.size(); ++k)
+    EXPECT_FLOAT_EQ(h.DirectRatios[k], static_cast<float>(s.directRatios[k])) << k;
+  // An IES file of its own, without the keywords, still gets the opening as the luminaire.
+  const IESFileData plain = ReadIes(
+      "IESNA:LM-63-2002\n[TEST] P\nTILT=NONE\n1 1000 1 3 1 1 2 0.2 0.5 0.01\n1 1 9\n0 45 90\n0\n"
+      "100 70 0\n");
+  const EulumdatHeader& p = ReadLdt(WriteEulumdatText(plain, "p.ldt").value()).Eulumdat;
+  EXPECT_FLOAT_EQ(p.LuminaireLength, 500.0f);
+  EXPECT_FLOAT_EQ(p.LuminaireWidth, 200.0f);
+  EXPECT_EQ(p.LampSets[0].ColourTemperature, "");
+  EXPECT_EQ(p.DirectRatios[0], 0.0f);
 }
 
 // A name garbled before it reached the file (UTF-8 read as Windows-1252) stays as it is: its

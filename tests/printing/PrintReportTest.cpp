@@ -29,6 +29,38 @@ ReportRun Print(ProjectModel& model, const ReportSelection& selection, Recording
   return PrintReport(model, selection, output, progress, choose, 2);
 }
 
+// With the luminaire data, each page's diagrams (and the roadway's road lighting page) are
+// followed by the data sheet of every type it uses that no page before has shown: the quick
+// layout's VX-D1 (slot 5), the tennis courts' VX-F3 (slot 6, all eight placements), the roadway's
+// VX-R5 (slot 26).
+TEST(PrintReport, LuminaireDataFollowsEachPageForTheTypesItUses) {
+  const auto model = LoadExample();
+  RecordingPageOutput output;
+  RecordingReportProgress progress;
+  ReportSelection selection =
+      Selection({CalcKind::Roadway, CalcKind::IndoorQuick, CalcKind::Tennis}, false, true, false);
+  selection.LuminaireData = true;
+  const ReportRun run = Print(*model, selection, output, progress);
+  ASSERT_TRUE(run.Outcome.ok) << run.Outcome.message.text;
+  const std::vector<std::string> expected{
+      "Quick Layout - Iso-Lux Diagram",  "Luminaire Data - VX-D1.IES",
+      "Tennis Courts - Iso-Lux Diagram", "Luminaire Data - VX-F3.IES",
+      "Roadway - Iso-Lux Diagram",       "Roadway - Road Lighting",
+      "Luminaire Data - VX-R5.IES"};
+  EXPECT_EQ(run.PrintedJobs, expected);
+  ASSERT_EQ(output.pages.size(), expected.size());
+  EXPECT_NE(output.pages[6]->FindText("VX-R5.IES"), nullptr);
+  EXPECT_NE(output.pages[6]->FindText("Zonal lumens"), nullptr);
+  // A type shown once is not shown again: the point-by-point page uses VX-D1 too.
+  RecordingPageOutput again;
+  selection.Pages = {CalcKind::IndoorQuick, CalcKind::IndoorPointByPoint};
+  const ReportRun second = Print(*model, selection, again, progress);
+  ASSERT_TRUE(second.Outcome.ok) << second.Outcome.message.text;
+  EXPECT_EQ(std::count(second.PrintedJobs.begin(), second.PrintedJobs.end(),
+                       std::string("Luminaire Data - VX-D1.IES")),
+            1);
+}
+
 TEST(CheckReportSelection, DiagramsAreAskedForBeforePages) {
   EXPECT_EQ(CheckReportSelection(Selection({}, false, false, false)).message.text,
             "No Diagram types selected to print!");

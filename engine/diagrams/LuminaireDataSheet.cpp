@@ -1,0 +1,130 @@
+#include "engine/diagrams/LuminaireDataSheet.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "engine/core/DecimalText.h"
+#include "engine/diagrams/ConeDiagram.h"
+#include "engine/diagrams/DataSheetText.h"
+#include "engine/diagrams/LinearIntensityPlot.h"
+#include "engine/diagrams/PolarDiagram.h"
+#include "engine/photometry/BeamCone.h"
+#include "engine/photometry/LuminaireFigures.h"
+
+namespace veltaro {
+
+namespace {
+
+std::string BaseName(const std::string& path) {
+  const size_t cut = path.find_last_of("/\\");
+  return cut == std::string::npos ? path : path.substr(cut + 1);
+}
+
+// Label and value lines from (x, y) down; returns the y below the last.
+int Lines(Canvas& canvas, int x, int y, int labelWidth, int lineHeight,
+          const std::vector<std::pair<std::string, std::string>>& lines) {
+  for (const auto& [label, value] : lines) {
+    canvas.TextOut(x, y, label);
+    canvas.TextOut(x + labelWidth, y, value);
+    y += lineHeight;
+  }
+  return y;
+}
+
+// The maker and the luminaire: an IES file's [MANUFAC] and [LUMINAIRE] keywords, a EULUMDAT
+// file's company and luminaire name.
+std::string Luminaire(const IESFileData& slot) {
+  if (slot.Format == "EULUMDAT") {
+    std::string out = slot.Eulumdat.Company;
+    if (!slot.Eulumdat.LuminaireName.empty())
+      out += (out.empty() ? "" : ", ") + slot.Eulumdat.LuminaireName;
+    return out;
+  }
+  std::string maker, luminaire;
+  for (std::string_view line : slot.HeaderLines) {
+    const auto value = [&](std::string_view keyword) {
+      std::string_view rest = line.substr(keyword.size());
+      while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+      return std::string(rest);
+    };
+    if (line.rfind("[MANUFAC]", 0) == 0 && maker.empty()) maker = value("[MANUFAC]");
+    if (line.rfind("[LUMINAIRE]", 0) == 0 && luminaire.empty()) luminaire = value("[LUMINAIRE]");
+  }
+  return maker.empty() ? luminaire : luminaire.empty() ? maker : maker + ", " + luminaire;
+}
+
+}  // namespace
+
+std::vector<IntensityPlane> ShownPlanes(const IESFileData& slot, const DataSheetOptions& options) {
+  std::vector<IntensityPlane> planes = DataSheetPlanes(slot);
+  std::erase_if(planes, [&](const IntensityPlane& p) {
+    return std::find(options.hiddenPlanes.begin(), options.hiddenPlanes.end(), p.name) !=
+           options.hiddenPlanes.end();
+  });
+  return planes;
+}
+
+void DrawLuminaireDataSheet(Canvas& canvas, const IESFileData& slot,
+                            const DataSheetOptions& options) {
+  const int w = canvas.Width();
+  const int h = canvas.Height();
+  canvas.SetBrush({colours::kWhite, BrushStyle::Solid});
+  canvas.SetPen({colours::kWhite, 1});
+  canvas.FillRect(0, 0, w, h);
+  canvas.SetTextBackground(TextBackground::Transparent);
+  const int margin = std::max(8, w / 40);
+  const int title = std::max(12, h / 45);
+  const int text = std::max(9, std::min(title * 3 / 4, w / 70));
+
+  canvas.SetFont(ArialFont(title, true));
+  canvas.TextOut(margin, margin, BaseName(slot.FileName));
+  canvas.SetFont(ArialFont(text));
+  const std::string description = Luminaire(slot);
+  canvas.TextOut(margin, margin + title + 4, description);
+
+  const int top = margin + title + text + 12;
+  const int mid = w / 2;
+  const int diagramsBottom = top + (h - top) * 11 / 20;
+  const std::vector<IntensityPlane> planes = ShownPlanes(slot, options);
+  DrawPolarDiagram(canvas, margin, top, mid - margin / 2, diagramsBottom, planes);
+  const int linearBottom = top + (diagramsBottom - top) / 2;
+  DrawLinearIntensityPlot(canvas, mid + margin / 2, top, w - margin, linearBottom, planes);
+  const bool typeB = slot.IsTypeB;
+  DrawConeDiagram(canvas, mid + margin / 2, linearBottom + text, w - margin, diagramsBottom,
+                  ComputeBeamCone(slot), typeB ? "V" : "C0-C180", typeB ? "H" : "C90-C270");
+
+  canvas.SetFont(ArialFont(text));
+  canvas.SetTextBackground(TextBackground::Transparent);
+  const int lineHeight = text + text / 3;
+  const LuminaireFigures figures = ComputeLuminaireFigures(slot);
+  int y = diagramsBottom + text;
+  const int labelWidth = canvas.TextWidth("Beam / field C90-C270  ");
+  y = Lines(canvas, margin, y, labelWidth, lineHeight, DataSheetFigureLines(figures));
+  if (!options.mountedUplight.empty()) {
+    std::string ratios;
+    for (const DataSheetOptions::MountedUplight& m : options.mountedUplight) {
+      if (!ratios.empty()) ratios += ", ";
+      ratios += FormatPlainNumber(100.0 * m.ratio, 1) + " % at tilt " +
+                FormatPlainNumber(m.tilt, 1) + "\xC2\xB0";
+    }
+    y = Lines(canvas, margin, y, labelWidth, lineHeight, {{"Uplight as mounted", ratios}});
+  }
+  if (options.bug) {
+    y += lineHeight / 2;
+    Lines(canvas, margin, y, labelWidth, lineHeight,
+          DataSheetBugLines(*options.bug, ComputeBugZones(slot)));
+  } else if (!options.bugProblem.empty()) {
+    canvas.TextOut(margin, y + lineHeight / 2, "BUG rating: " + options.bugProblem);
+  }
+  int zy = diagramsBottom + text;
+  canvas.SetFont(ArialFont(text, true));
+  canvas.TextOut(mid + margin / 2, zy, "Zonal lumens");
+  canvas.SetFont(ArialFont(text));
+  zy += lineHeight;
+  Lines(canvas, mid + margin / 2, zy, canvas.TextWidth("100-110\xC2\xB0  "), lineHeight,
+        DataSheetZoneLines(figures));
+}
+
+}  // namespace veltaro

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/diagrams/Canvas.h"
+#include "engine/diagrams/IntensityCurves.h"
+#include "engine/photometry/BugRating.h"
+#include "engine/photometry/IESFileData.h"
+
+namespace veltaro {
+
+// What the data sheet shows besides the file's own figures.
+struct DataSheetOptions {
+  // The planes by name ("C0-C180", "C90-C270", "V", ...) that are not drawn.
+  std::vector<std::string> hiddenPlanes;
+  // The BUG rating to print, when the threshold table could be read; otherwise the message why not.
+  std::optional<BugRating> bug;
+  std::string bugProblem;
+  // The upward light ratio as the project mounts the luminaire, one per tilt it is mounted at;
+  // empty where the sheet is of the file alone.
+  struct MountedUplight {
+    double tilt = 0.0;   // degrees
+    double ratio = 0.0;  // 0..1
+  };
+  std::vector<MountedUplight> mountedUplight;
+};
+
+// The planes of the file that the options leave shown.
+std::vector<IntensityPlane> ShownPlanes(const IESFileData& slot, const DataSheetOptions& options);
+
+// The whole data sheet of a completed file on the canvas: the file and luminaire at the top, the
+// polar intensity curves in cd/klm, the linear plot of the same planes for narrow beams, the cone
+// diagram, the figures, the zonal lumens and the BUG rating. The same drawing serves the window,
+// the PNG and PDF files and the printed report.
+void DrawLuminaireDataSheet(Canvas& canvas, const IESFileData& slot,
+                            const DataSheetOptions& options);
+
+}  // namespace veltaro

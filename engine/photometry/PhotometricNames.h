@@ -1,0 +1,10 @@
+#pragma once
+
+namespace veltaro {
+
+// The names the data sheet, the check and the command line give a file's photometric type
+// (1 Type C, 2 Type B, 3 Type A) and its horizontal symmetry code.
+const char* PhotometricTypeName(int photometricType);
+const char* SymmetryName(int symmetryCode);
+
+}  // namespace veltaro
