@@ -9,10 +9,11 @@
 #include <numbers>
 #include <vector>
 
+#include "engine/calculation/BuildCalculationRequest.h"
+#include "engine/calculation/RunCalculationRequest.h"
 #include "engine/core/ParallelRows.h"
 #include "engine/core/Progress.h"
 #include "engine/core/ProjectModel.h"
-#include "engine/indoor/IndoorCalculation.h"
 #include "engine/indoor/IndoorGrid.h"
 #include "engine/indoor/InterReflections.h"
 #include "engine/photometry/PointIlluminance.h"
@@ -63,7 +64,7 @@ std::unique_ptr<ProjectModel> BenchModel() {
     p.y = 1.0f + 2.0f * static_cast<float>(k / 10);
     p.MountingHeight = 2.9f;
     p.Orientation = (k % 2) ? 90.0f : 0.0f;
-    p.Type = 1;
+    p.Slot = 1;
   }
   list.Count = kLuminaires;
   m->Counts[1] = kLuminaires;
@@ -94,8 +95,9 @@ void BM_IndoorGrid(benchmark::State& state) {
   double total = 0.0;
   for (auto _ : state) {
     const auto t0 = std::chrono::steady_clock::now();
-    CalculateIndoorGrid(*model, model->List(CalcKind::IndoorPointByPoint), kLuminaires, area, *grid,
-                        progress, threads);
+    CalculateIndoorGrid(
+        IndoorGridInputOf(*model, model->List(CalcKind::IndoorPointByPoint), kLuminaires, area),
+        *grid, progress, threads);
     total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     benchmark::DoNotOptimize(grid->At(250, 250));
   }
@@ -133,12 +135,18 @@ void BM_InterReflections(benchmark::State& state) {
 }
 BENCHMARK(BM_InterReflections)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-// The whole sequence as the front ends run it: direct grid, reflections, statistics.
+// The whole sequence as the front ends run it: the request, direct grid, reflections, statistics.
 void BM_IndoorSequence(benchmark::State& state) {
   auto model = BenchModel();
   NoProgress progress;
   for (auto _ : state) {
-    auto r = RunIndoorSequence(*model, false, progress);
+    const Result<CalculationRequest> request =
+        BuildCalculationRequest(*model, CalcKind::IndoorPointByPoint);
+    if (!request) {
+      state.SkipWithError(request.message().text.c_str());
+      return;
+    }
+    auto r = RunCalculationRequest(request.value(), progress);
     benchmark::DoNotOptimize(r.ok());
   }
   state.counters["threads"] = DefaultThreadCount();
@@ -217,8 +225,9 @@ void BM_LiteralBaseline(benchmark::State& state) {
     auto t1 = Clock::now();
     test::LiteralIndoorRows(m, list, kLuminaires, firstRows, kLiteralRows, *grid, shared);
     auto t2 = Clock::now();
-    CalculateIndoorGrid(m, m.List(CalcKind::IndoorPointByPoint), kLuminaires, firstRows, *grid,
-                        progress, 1);
+    CalculateIndoorGrid(
+        IndoorGridInputOf(m, m.List(CalcKind::IndoorPointByPoint), kLuminaires, firstRows), *grid,
+        progress, 1);
     auto t3 = Clock::now();
     benchmark::DoNotOptimize(grid->At(5, 250));
     tLinear += std::chrono::duration<double>(t1 - t0).count();

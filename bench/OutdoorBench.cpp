@@ -83,8 +83,7 @@ void Add(PlacementList& list, float x, float y, float h, float orientation, floa
   ++list.Count;
 }
 
-using Engine = bool (*)(const ProjectModel&, const PlacementList&, int, const OutdoorArea&,
-                        LuxGrid&, ProgressSink&, int);
+using Engine = bool (*)(const OutdoorGridInput&, LuxGrid&, ProgressSink&, int);
 
 void Run(benchmark::State& state, const ProjectModel& model, const PlacementList& list,
          const OutdoorArea& area, Engine engine) {
@@ -92,7 +91,7 @@ void Run(benchmark::State& state, const ProjectModel& model, const PlacementList
   auto grid = std::make_unique<LuxGrid>();
   NoProgress progress;
   for (auto _ : state) {
-    engine(model, list, list.Count, area, *grid, progress, threads);
+    engine(OutdoorGridInputOf(model, list, list.Count, area), *grid, progress, threads);
     benchmark::DoNotOptimize(grid->At(0, 0));
   }
   const double evaluations = static_cast<double>(kPoints) * kPoints * list.Count;

@@ -19,7 +19,7 @@ void BM_ProjectSnapshotOfAFullProject(benchmark::State& state) {
       list[i].y = 1.1f * static_cast<float>(i % 10);
       list[i].MountingHeight = 8.5f;
       list[i].Orientation = 12.5f;
-      list[i].Type = static_cast<std::uint8_t>(kind.firstSlot);
+      list[i].Slot = static_cast<std::uint8_t>(kind.firstSlot);
     }
   }
   for (int n = 1; n <= PhotometrySlots::kCount; ++n)

@@ -28,9 +28,9 @@
 #include <thread>
 #include <vector>
 
+#include "engine/calculation/BuildCalculationRequest.h"
 #include "engine/core/CalcKind.h"
 #include "engine/core/ParallelRows.h"
-#include "engine/core/PrepareCalculation.h"
 #include "engine/core/Progress.h"
 #include "engine/core/ProjectModel.h"
 #include "engine/outdoor/BuildingWall.h"
@@ -55,8 +55,7 @@ std::string ScenePath() {
   return std::string(VELTARO_BENCH_DIR) + "/ReferenceScene.KRV";
 }
 
-using Engine = bool (*)(const ProjectModel&, const PlacementList&, int, const OutdoorArea&,
-                        LuxGrid&, ProgressSink&, int);
+using Engine = bool (*)(const OutdoorGridInput&, LuxGrid&, ProgressSink&, int);
 
 struct Scene {
   std::unique_ptr<ProjectModel> model = std::make_unique<ProjectModel>();
@@ -103,15 +102,18 @@ const Scene& ReferenceScene() {
       LuminairePlacement p = area[k];
       p.x = 0.4f * static_cast<float>(k) + 0.2f;
       p.y = 2.0f + static_cast<float>(k % 5);
-      p.Type = 31;
+      p.Slot = 31;
       wall[k] = p;
     }
     wall.Count = area.Count;
     for (const CalcKind kind :
          {CalcKind::CustomArea, CalcKind::Roadway, CalcKind::BuildingExterior})
-      if (const Status prepared = PrepareCalculation(m, kind); !prepared) {
-        s.error = prepared.message.text;
+      if (const Result<CalculationRequest> request = BuildCalculationRequest(m, kind); !request) {
+        s.error = request.message().text;
         return s;
+      } else {
+        // The engines below take the placements as the request has them (the road generated).
+        m.List(kind) = request->Placements;
       }
     return s;
   }();
@@ -139,7 +141,7 @@ GridRun RunGrid(const ProjectModel& m, CalcKind kind, int threads, LuxGrid& grid
   const OutdoorArea area = OutdoorCalculationArea(m, kind, {});
   NoProgress progress;
   const auto t0 = Clock::now();
-  EngineOf(kind)(m, list, list.Count, area, grid, progress, threads);
+  EngineOf(kind)(OutdoorGridInputOf(m, list, list.Count, area), grid, progress, threads);
   const double seconds = std::chrono::duration<double>(Clock::now() - t0).count();
   benchmark::DoNotOptimize(grid.At(kScenePoints / 2, kScenePoints / 2));
   return {seconds, double(m.xCalcs) * m.yCalcs * list.Count};

@@ -83,8 +83,8 @@ void BM_RoadHorizontalGrid500(benchmark::State& state) {
   NoProgress progress;
   for (auto _ : state) {
     auto grid = std::make_unique<LuxGrid>();
-    benchmark::DoNotOptimize(
-        CalculateRoadwayGrid(*m, list, list.Count, area, *grid, progress, kThreads));
+    benchmark::DoNotOptimize(CalculateRoadwayGrid(OutdoorGridInputOf(*m, list, list.Count, area),
+                                                  *grid, progress, kThreads));
   }
   state.SetLabel(std::to_string(list.Count) + " luminaires, 500 x 500, " +
                  std::to_string(kThreads) + " threads");

@@ -14,9 +14,10 @@
 #include <string>
 #include <string_view>
 
+#include "engine/calculation/BuildCalculationRequest.h"
+#include "engine/calculation/RunCalculationRequest.h"
 #include "engine/core/CalcKind.h"
 #include "engine/core/GridStatistics.h"
-#include "engine/core/PrepareCalculation.h"
 #include "engine/core/Progress.h"
 #include "engine/core/ProjectModel.h"
 #include "engine/diagrams/TabulationValues.h"
@@ -107,12 +108,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(std::isfinite(state.QuickLux), "finite estimated lux level");
   }
   for (const veltaro::CalcKindInfo& info : veltaro::kCalcKinds) {
-    // Each kind as a front end runs it: prepared as its dialogs leave it (which changes only the
-    // roadway's own placements), then calculated.
-    if (!veltaro::PrepareCalculation(*model, info.kind).ok) continue;
+    // Each kind as a front end runs it: its request built (the first court where one is asked),
+    // then run.
+    veltaro::CalculationAnswers answers;
+    answers.Court = 0;
+    const veltaro::Result<veltaro::CalculationRequest> request =
+        veltaro::BuildCalculationRequest(*model, info.kind, answers);
+    if (!request) {
+      Require(!request.message().text.empty(), "a refused request says why");
+      continue;
+    }
     veltaro::NoProgress progress;
     const veltaro::Result<veltaro::CalculationResult> result =
-        veltaro::RunCalculation(*model, info.kind, 0, progress, 1);
+        veltaro::RunCalculationRequest(request.value(), progress, 1);
     if (result.ok())
       CheckResult(result.value());
     else

@@ -170,9 +170,9 @@ void PointByPointEditor::ChangePlacementType(int n) {
   if (!HasRow(n)) return;
   LuminaireTypeDialog dialog(this);
   dialog.setItems(types_->TypeItems(false));
-  dialog.setItemIndex(list_[n - 1].Type - 1);
+  dialog.setItemIndex(list_[n - 1].Slot - 1);
   if (dialog.exec() != QDialog::Accepted || dialog.itemIndex() < 0) return;
-  list_[n - 1].Type = static_cast<std::uint8_t>(dialog.itemIndex() + 1);
+  list_[n - 1].Slot = static_cast<std::uint8_t>(dialog.itemIndex() + 1);
   RefreshRow(n);
   Redraw();
 }
@@ -274,7 +274,7 @@ void PointByPointEditor::RefreshRow(int n) {
   const std::pair<int, double> cells[] = {
       {kX, p.x}, {kY, p.y}, {kH, p.MountingHeight}, {kR, p.Orientation}};
   for (auto [column, value] : cells) table_->SetText(n, column, Three(value));
-  table_->SetText(n, kType, QString::number(p.Type));
+  table_->SetText(n, kType, QString::number(p.Slot));
 }
 
 void PointByPointEditor::Redraw() {
@@ -286,9 +286,9 @@ void PointByPointEditor::Redraw() {
     l.x = p.x;
     l.y = p.y;
     l.orientation = p.Orientation;
-    if (p.Type >= 1 && p.Type <= 4) {
-      l.colour = types_->Colour(p.Type);
-      const IESFileData& slot = model_.Slots[p.Type];
+    if (p.Slot >= 1 && p.Slot <= 4) {
+      l.colour = types_->Colour(p.Slot);
+      const IESFileData& slot = model_.Slots[p.Slot];
       if (slot.HasFile()) {
         l.length = slot.Length;
         l.width = slot.Width;

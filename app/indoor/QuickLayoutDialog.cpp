@@ -399,8 +399,6 @@ void QuickLayoutDialog::AcceptIfValid() {
       QuickLayoutPlacements(placed, model_.RoomWidth, model_.RoomLength, *height);
   SetUserLumens(slot, static_cast<float>(*lumens));
   model_.Counts[kQuickSlot] = 1;
-  model_.GridWidth = model_.RoomWidth;
-  model_.GridHeight = model_.RoomLength;
   model_.DirectCalcsOnly = chDirect_->isChecked();
   accept();
 }

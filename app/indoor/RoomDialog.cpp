@@ -98,8 +98,6 @@ void RoomDialog::Choose(bool quick) {
   for (int i = 0; i < 4; ++i)
     if (fields_[i]->text() != shown_[i]) *targets[i] = entered[i];
   model_.IndoorQuickChosen = quick;
-  model_.CalcCaption =
-      std::string(Info(quick ? CalcKind::IndoorQuick : CalcKind::IndoorPointByPoint).caption);
   accept();
 }
 

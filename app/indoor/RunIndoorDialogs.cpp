@@ -8,25 +8,26 @@
 
 namespace veltaro::app {
 
-bool RunIndoorDialogs(QWidget* parent, ProjectModel& model, const IesFileChooser& chooseIesFile) {
+std::optional<CalculationAnswers> RunIndoorDialogs(QWidget* parent, ProjectModel& model,
+                                                   const IesFileChooser& chooseIesFile) {
   {
     RoomDialog room(model, parent);
-    if (room.exec() != QDialog::Accepted) return false;
+    if (room.exec() != QDialog::Accepted) return std::nullopt;
   }
   const bool quick = model.IndoorQuickChosen;
   if (quick) {
     QuickLayoutDialog layout(model, chooseIesFile, parent);
-    if (layout.exec() != QDialog::Accepted) return false;
+    if (layout.exec() != QDialog::Accepted) return std::nullopt;
   } else {
     PointByPointEditor editor(model, chooseIesFile, parent);
-    if (editor.exec() != QDialog::Accepted) return false;
+    if (editor.exec() != QDialog::Accepted) return std::nullopt;
   }
   // Said before any progress window appears: there is nothing to calculate.
   if (model.List(quick ? CalcKind::IndoorQuick : CalcKind::IndoorPointByPoint).Count < 1) {
     ShowInformation(parent, QStringLiteral("No Luminaires in Room!"));
-    return false;
+    return std::nullopt;
   }
-  return true;
+  return CalculationAnswers{};
 }
 
 }  // namespace veltaro::app

@@ -1,6 +1,6 @@
-// The calculation commands of the main window: the family's dialogs on the user-interface
-// thread, the engine sequence on worker threads under the progress indicator, then the result
-// windows.
+// The calculation commands of the main window: the family's dialogs and the calculation request
+// on the user-interface thread, the request's run on worker threads under the progress indicator,
+// then the result windows.
 
 #include <QApplication>
 #include <QMdiArea>
@@ -15,8 +15,9 @@
 #include "app/progress/ProgressWindow.h"
 #include "app/results/ResultWindow.h"
 #include "app/widgets/MessageBoxes.h"
-#include "engine/indoor/IndoorCalculation.h"
-#include "engine/outdoor/OutdoorCalculation.h"
+#include "engine/calculation/BuildCalculationRequest.h"
+#include "engine/calculation/RunCalculationRequest.h"
+#include "engine/outdoor/OutdoorCalculationArea.h"
 
 namespace veltaro::app {
 
@@ -39,44 +40,53 @@ class BusyGuard {
 void MainWindow::RunIndoorCalculation() {
   if (busy_) return;
   BusyGuard guard(busy_);
-  if (options_.indoorDialogs && !options_.indoorDialogs(this, *model_, options_.chooseIesFile))
-    return;
-  const bool quick = model_->IndoorQuickChosen;
-  RunCalculation([quick](const ProjectModel& model, ProgressSink& progress) {
-    return RunIndoorSequence(model, quick, progress);
-  });
+  CalculationAnswers answers;
+  if (options_.indoorDialogs) {
+    std::optional<CalculationAnswers> given =
+        options_.indoorDialogs(this, *model_, options_.chooseIesFile);
+    if (!given) return;
+    answers = *given;
+  }
+  Calculate(model_->IndoorQuickChosen ? CalcKind::IndoorQuick : CalcKind::IndoorPointByPoint,
+            answers);
 }
 
 void MainWindow::RunOutdoorCalculation() {
   if (busy_) return;
   BusyGuard guard(busy_);
-  OutdoorRequest request;
+  CalculationAnswers answers;
   if (options_.outdoorDialogs) {
-    if (!options_.outdoorDialogs(this, *model_, options_.chooseIesFile)) return;
-    // Exactly the area the dialogs set: the court chosen there is not asked for again.
-    request = DialogOutdoorRequest(*model_);
-  } else {
-    request.Kind = OutdoorKindOf(*model_);
-    request.ChooseCourt = [](const std::vector<std::string>& items) {
-      return AskWhichCourt(items);
-    };
+    // The court chosen in the placement editor is not asked for again.
+    std::optional<CalculationAnswers> given =
+        options_.outdoorDialogs(this, *model_, options_.chooseIesFile);
+    if (!given) return;
+    answers = *given;
   }
-  RunCalculation([request](const ProjectModel& model, ProgressSink& progress) {
-    return RunOutdoorSequence(model, request, progress);
-  });
+  // The kind the dialogs left chosen.
+  const CalcKind kind = OutdoorKindOf(*model_);
+  if (!options_.outdoorDialogs)
+    if (const std::vector<std::string> items = CourtsToChooseFrom(*model_, kind); !items.empty())
+      answers.Court = AskWhichCourt(items);
+  Calculate(kind, answers);
 }
 
-void MainWindow::RunCalculation(const CalculationEngine& engine) {
+void MainWindow::Calculate(CalcKind kind, const CalculationAnswers& answers) {
+  // The request holds its own copy of what it reads of the project: nothing done on this thread
+  // meanwhile can reach the workers.
+  Result<CalculationRequest> built = BuildCalculationRequest(*model_, kind, answers);
+  if (!built) {
+    ShowMessage(this, built.message());
+    return;
+  }
+  const auto request = std::make_shared<const CalculationRequest>(std::move(built.value()));
   std::optional<Message> refusal;
   std::vector<Message> warnings;
   QList<QPointer<ResultWindow>> opened;
   {
     ProgressSession session(this);
     session.SetMessage(QStringLiteral("Calculating Luxes"));
-    // The workers read a copy, so that nothing done on this thread meanwhile can reach them.
-    const auto snapshot = std::make_shared<const ProjectModel>(*model_);
     std::optional<Result<CalculationResult>> outcome = session.Run<Result<CalculationResult>>(
-        [&](ProgressSink& progress) { return engine(*snapshot, progress); });
+        [&](ProgressSink& progress) { return RunCalculationRequest(*request, progress); });
     if (session.Cancelled()) return;  // back to idle; the previous results stand
     if (!outcome) {
       refusal = Message::Error("The calculation failed: " + session.FailureText());

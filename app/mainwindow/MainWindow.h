@@ -154,10 +154,9 @@ class MainWindow : public QMainWindow {
   // What follows opening a project: the caption, the plot check marks and the history; or the
   // failure's box.
   bool AfterOpen(const Status& status);
-  using CalculationEngine =
-      std::function<Result<CalculationResult>(const ProjectModel&, ProgressSink&)>;
-  // Runs one family's engine sequence with the progress indicator, then opens the windows.
-  void RunCalculation(const CalculationEngine& engine);
+  // Builds the request of `kind` from the model and the dialogs' answers and runs it with the
+  // progress indicator, then opens the windows; a refusal is shown instead.
+  void Calculate(CalcKind kind, const CalculationAnswers& answers);
 
   Options options_;
   std::unique_ptr<ProjectModel> model_;

@@ -263,7 +263,7 @@ std::vector<PlanLuminaire> AimedPlacementEditor::PlanLuminaires() const {
   for (int i = 0; i < list_.Count; ++i) {
     const LuminairePlacement& p = list_[i];
     out.push_back(
-        {p.x, p.y, p.MountingHeight, p.Orientation, p.Tilt, ToRgb(types_->SlotColour(p.Type))});
+        {p.x, p.y, p.MountingHeight, p.Orientation, p.Tilt, ToRgb(types_->SlotColour(p.Slot))});
   }
   return out;
 }
@@ -298,11 +298,11 @@ void AimedPlacementEditor::RefreshRow(int n, bool tiltState) {
   QLineEdit* tilt = table_->Edit(n, kT);
   if (tiltState) {
     const bool tiltable =
-        p.Type >= 1 && p.Type <= PhotometrySlots::kCount && IsTiltable(model_.Slots[p.Type]);
+        p.Slot >= 1 && p.Slot <= PhotometrySlots::kCount && IsTiltable(model_.Slots[p.Slot]);
     tilt->setReadOnly(!tiltable);
   }
   table_->SetText(n, kT, tilt->isReadOnly() ? Text(kNotApplicable) : Three(p.Tilt));
-  table_->SetText(n, kType, QString::number(p.Type - types_->FirstSlot() + 1));
+  table_->SetText(n, kType, QString::number(p.Slot - types_->FirstSlot() + 1));
 }
 
 void AimedPlacementEditor::EnterCell(int n, int column) {
@@ -362,9 +362,9 @@ void AimedPlacementEditor::ChangePlacementType(int n) {
   if (!table_->HasRow(n) || n > list_.Count) return;
   LuminaireTypeDialog dialog(this);
   dialog.setItems(types_->TypeItems(true));
-  dialog.setItemIndex(list_[n - 1].Type - types_->FirstSlot());
+  dialog.setItemIndex(list_[n - 1].Slot - types_->FirstSlot());
   if (dialog.exec() != QDialog::Accepted || dialog.itemIndex() < 0) return;
-  list_[n - 1].Type = static_cast<std::uint8_t>(types_->FirstSlot() + dialog.itemIndex());
+  list_[n - 1].Slot = static_cast<std::uint8_t>(types_->FirstSlot() + dialog.itemIndex());
   // The tilt cell keeps its state until a deletion refreshes the table.
   RefreshRow(n, false);
   Redraw();

@@ -7,7 +7,7 @@
 #include "app/outdoor/WhichCourtBox.h"
 #include "engine/diagrams/Canvas.h"
 #include "engine/editors/AimedPlacementCommit.h"
-#include "engine/outdoor/OutdoorCalculation.h"
+#include "engine/outdoor/OutdoorCalculationArea.h"
 #include "engine/outdoor/SportsFields.h"
 
 namespace veltaro::app {
@@ -17,7 +17,7 @@ namespace {
 AimedPlacementEditor::Setup OutdoorSetup(const ProjectModel& model) {
   AimedPlacementEditor::Setup s;
   s.kind = OutdoorKindOf(model);
-  // The slots follow from the kind, as CurrentFirstSlot does.
+  // The slots follow from the kind.
   s.firstSlot = Info(s.kind).firstSlot;
   s.rules = AimingRules::Ground;
   s.zoomFactors = kOutdoorZoomFactors;
@@ -97,12 +97,18 @@ void OutdoorPlacementEditor::StartReaim(int n) {
 }
 
 Status OutdoorPlacementEditor::Commit(std::array<std::string, 4>& lumensTexts) {
-  return CommitOutdoorPlacements(model_, lumensTexts, courtBoundary_->isChecked(),
-                                 [this](const std::vector<std::string>& items) {
-                                   WhichCourtBox box(items, this);
-                                   box.exec();
-                                   return box.Choice();
-                                 });
+  court_.reset();
+  const Status committed =
+      CommitOutdoorPlacements(model_, lumensTexts, courtBoundary_->isChecked());
+  if (!committed) return committed;
+  if (const std::vector<std::string> items =
+          CourtBoundaryChoices(model_, OutdoorKindOf(model_), model_.SportsCalcCBA);
+      !items.empty()) {
+    WhichCourtBox box(items, this);
+    box.exec();
+    court_ = box.Choice();
+  }
+  return committed;
 }
 
 }  // namespace veltaro::app

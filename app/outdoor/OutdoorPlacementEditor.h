@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "app/outdoor/AimedPlacementEditor.h"
 #include "engine/editors/OutdoorAreaFrame.h"
 
@@ -9,10 +11,10 @@ namespace veltaro::app {
 
 // The outdoor placement editor of a sports field or the custom area: the area (with the courts
 // of a sports field) scaled into the window, where luminaires are placed, aimed and re-aimed on
-// the list of the model's outdoor kind and slots CurrentFirstSlot to CurrentFirstSlot + 3. OK
-// (accepted) takes the lumens and, for a sports field, "Calculate to Court Boundary Area Only",
-// and sets the calculation area, asking "Which Court?" where there is a choice; Abort (rejected)
-// keeps the placements as they are for the next opening, without a calculation.
+// the list of the model's outdoor kind and the kind's four slots. OK (accepted) takes the lumens
+// and, for a sports field, "Calculate to Court Boundary Area Only", then asks "Which Court?" where
+// the court boundary area has a choice (ChosenCourt); Abort (rejected) keeps the placements as
+// they are for the next opening, without a calculation.
 class OutdoorPlacementEditor : public AimedPlacementEditor {
   Q_OBJECT
 
@@ -21,6 +23,8 @@ class OutdoorPlacementEditor : public AimedPlacementEditor {
                                   QWidget* parent = nullptr);
 
   const OutdoorAreaFrame& Frame() const { return frame_; }
+  // The item chosen from "Which Court?" at the last OK; nothing where it was not asked.
+  std::optional<int> ChosenCourt() const { return court_; }
 
  protected:
   void ResizeArea() override;
@@ -35,6 +39,7 @@ class OutdoorPlacementEditor : public AimedPlacementEditor {
   OutdoorAreaFrame frame_;
   bool resizing_ = false;
   QCheckBox* courtBoundary_ = nullptr;
+  std::optional<int> court_;
 };
 
 }  // namespace veltaro::app

@@ -8,7 +8,7 @@
 #include "app/outdoor/SportsFieldDialog.h"
 #include "app/widgets/MessageBoxes.h"
 #include "engine/core/ProjectModel.h"
-#include "engine/outdoor/OutdoorCalculation.h"
+#include "engine/outdoor/OutdoorCalculationArea.h"
 #include "engine/outdoor/OutdoorRunSteps.h"
 
 namespace veltaro::app {
@@ -26,50 +26,52 @@ bool RunAreaDialog(QWidget* parent, ProjectModel& model, bool wall) {
 
 }  // namespace
 
-bool RunOutdoorDialogs(QWidget* parent, ProjectModel& model, const IesFileChooser& chooseIesFile) {
+std::optional<CalculationAnswers> RunOutdoorDialogs(QWidget* parent, ProjectModel& model,
+                                                    const IesFileChooser& chooseIesFile) {
+  CalculationAnswers answers;
   {
     OutdoorTypeDialog type(model, parent);
-    if (type.exec() != QDialog::Accepted) return false;
+    if (type.exec() != QDialog::Accepted) return std::nullopt;
   }
   switch (model.OutDoorType) {
     case OutdoorType::SportsField: {
       SportsFieldDialog sports(model, parent);
-      if (sports.exec() != QDialog::Accepted) return false;
+      if (sports.exec() != QDialog::Accepted) return std::nullopt;
       break;
     }
     case OutdoorType::Roadway:
-      AdoptRoadway(model);
       break;
     case OutdoorType::BuildingExterior:
-      if (!RunAreaDialog(parent, model, true)) return false;
+      if (!RunAreaDialog(parent, model, true)) return std::nullopt;
       break;
     default:
-      if (!RunAreaDialog(parent, model, false)) return false;
+      if (!RunAreaDialog(parent, model, false)) return std::nullopt;
       break;
   }
   switch (model.OutDoorType) {
     case OutdoorType::Roadway: {
       RoadwayDialog roadway(model, chooseIesFile, parent);
-      if (roadway.exec() != QDialog::Accepted) return false;
+      if (roadway.exec() != QDialog::Accepted) return std::nullopt;
       break;
     }
     case OutdoorType::BuildingExterior: {
       BuildingExteriorEditor editor(model, chooseIesFile, parent);
-      if (editor.exec() != QDialog::Accepted) return false;
+      if (editor.exec() != QDialog::Accepted) return std::nullopt;
       break;
     }
     default: {
       OutdoorPlacementEditor editor(model, chooseIesFile, parent);
-      if (editor.exec() != QDialog::Accepted) return false;
+      if (editor.exec() != QDialog::Accepted) return std::nullopt;
+      answers.Court = editor.ChosenCourt();
       break;
     }
   }
   // Said before any progress window appears: there is nothing to calculate.
   if (model.List(OutdoorKindOf(model)).Count < 1) {
     ShowInformation(parent, QStringLiteral("No Luminaires in Outdoor Project!"));
-    return false;
+    return std::nullopt;
   }
-  return true;
+  return answers;
 }
 
 }  // namespace veltaro::app

@@ -24,6 +24,7 @@
 #include "app/help/HelpKey.h"
 #include "app/mainwindow/MainWindow.h"
 #include "app/printing/PrintRun.h"
+#include "app/printing/ReportPageBoxes.h"
 #include "app/project/ProjectDescriptionDialog.h"
 #include "app/widgets/AccessKeys.h"
 #include "app/widgets/FitScrollArea.h"
@@ -204,14 +205,14 @@ PrintDetailsDialog::PrintDetailsDialog(ProjectModel& model, QPrinter& printer, Q
   outdoor->setObjectName(QStringLiteral("Label3"));
   pagesLayout->addWidget(indoor);
   for (int i = 0; i < kReportPageCount; ++i) {
-    const ReportPage& page = kReportPages[static_cast<size_t>(i)];
-    if (page.Kind == CalcKind::Tennis) {
+    const ReportPageBox& page = kReportPageBoxes[static_cast<size_t>(i)];
+    if (page.kind == CalcKind::Tennis) {
       pagesLayout->addSpacing(6);
       pagesLayout->addWidget(outdoor);
     }
     QCheckBox* box = CheckBox(
-        page.CheckBoxName.data(),
-        QString::fromUtf8(page.Caption.data(), static_cast<qsizetype>(page.Caption.size())),
+        page.objectName.data(),
+        QString::fromUtf8(page.caption.data(), static_cast<qsizetype>(page.caption.size())),
         pagesBox);
     pages_[static_cast<size_t>(i)] = box;
     pagesLayout->addWidget(box);
@@ -292,7 +293,7 @@ void PrintDetailsDialog::LoadFromModel() {
   for (int i = 0; i < kReportPageCount; ++i) {
     // The calculations that can be printed are the ones usually wanted.
     QCheckBox* box = pages_[static_cast<size_t>(i)];
-    const bool printable = PageHasLuminaires(model_, kReportPages[static_cast<size_t>(i)].Kind);
+    const bool printable = PageHasLuminaires(model_, kReportOrder[static_cast<size_t>(i)]);
     box->setChecked(printable);
     box->setEnabled(printable);
   }
@@ -351,7 +352,7 @@ ReportSelection PrintDetailsDialog::Selection() const {
   selection.LuminaireData = chLuminaireData_->isChecked();
   for (int i = 0; i < kReportPageCount; ++i)
     if (pages_[static_cast<size_t>(i)]->isChecked() && pages_[static_cast<size_t>(i)]->isEnabled())
-      selection.Pages.push_back(kReportPages[static_cast<size_t>(i)].Kind);
+      selection.Pages.push_back(kReportOrder[static_cast<size_t>(i)]);
   return selection;
 }
 

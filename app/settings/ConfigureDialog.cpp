@@ -15,6 +15,7 @@
 #include "app/help/HelpKey.h"
 #include "app/widgets/MessageBoxes.h"
 #include "app/widgets/WindowConventions.h"
+#include "engine/core/CalcPoints.h"
 #include "engine/core/ProjectModel.h"
 #include "engine/diagrams/IsoLuxLevels.h"
 #include "engine/persistence/ConfigurationCheck.h"
@@ -28,7 +29,7 @@ constexpr int kHelpContext = 15;
 QSpinBox* GridSpinBox(const char* name, QWidget* parent) {
   auto* box = new QSpinBox(parent);
   box->setObjectName(QString::fromLatin1(name));
-  box->setRange(10, 500);
+  box->setRange(kMinCalcPoints, kMaxCalcPoints);
   box->setSingleStep(10);
   // Arrows and keys only, so the value stays on a step of 10.
   if (auto* text = box->findChild<QLineEdit*>()) text->setReadOnly(true);

@@ -17,8 +17,9 @@
 #include "cli/core/ResultJson.h"
 #include "cli/core/TerminalProgress.h"
 #include "cli/diagrams/PngExport.h"
+#include "engine/calculation/BuildCalculationRequest.h"
+#include "engine/calculation/RunCalculationRequest.h"
 #include "engine/core/GridCsv.h"
-#include "engine/core/PrepareCalculation.h"
 #include "engine/persistence/OpenProjectUnattended.h"
 #include "engine/persistence/OutputFiles.h"
 #include "engine/persistence/ProjectFile.h"
@@ -86,33 +87,36 @@ int RunCalcCommand(const std::vector<std::string>& args) {
   for (const Message& warning : trouble.warnings) Fail(warning.FullText());
   // What the dialogs would set before the calculation; the project file does not store
   // DirectCalcsOnly.
-  model->DirectCalcsOnly = options.directOnly;
-  if (options.cba) model->SportsCalcCBA = *options.cba;
+  CalculationAnswers answers;
+  answers.DirectOnly = options.directOnly;
+  answers.CourtBoundaryOnly = options.cba;
+  answers.Court = options.court;
 
-  if (const Status prepared = PrepareCalculation(*model, kind, &trouble); !prepared) {
+  const Result<CalculationRequest> request =
+      BuildCalculationRequest(*model, kind, answers, &trouble);
+  if (!request) {
+    const Message& refusal = request.message();
     // The photometry lines name their kind already.
-    if (prepared.message.reason == Refusal::PhotometryMissing) {
-      std::string_view lines = prepared.message.text;
+    if (refusal.reason == Refusal::PhotometryMissing) {
+      std::string_view lines = refusal.text;
       for (size_t end; (end = lines.find('\n')) != std::string_view::npos;
            lines.remove_prefix(end + 1))
         Fail(std::string(lines.substr(0, end)));
       Fail(std::string(lines));
-    } else {
-      Fail(label + ": " + prepared.message.FullText());
-    }
-    return StatusOfRefusal(prepared.message);
-  }
-
-  if (const std::vector<std::string> items = CourtQuestion(*model, kind); !items.empty()) {
-    if (!options.court || *options.court >= static_cast<int>(items.size())) {
-      Fail(CourtNotAnswered(label, options.court, items).text);
+    } else if (refusal.reason == Refusal::CourtNotChosen) {
+      Fail(CourtNotAnswered(label, options.court,
+                            CourtsToChooseFrom(*model, kind, answers.CourtBoundaryOnly))
+               .text);
       return kExitUsage;
+    } else {
+      Fail(label + ": " + refusal.FullText());
     }
+    return StatusOfRefusal(refusal);
   }
 
   TerminalProgress progress(stderr);
   Result<CalculationResult> outcome =
-      RunCalculation(*model, kind, options.court.value_or(0), progress, options.threads);
+      RunCalculationRequest(request.value(), progress, options.threads);
   if (!outcome) {
     progress.Clear();
     Fail(label + ": " + outcome.message().FullText());

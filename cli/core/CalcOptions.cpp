@@ -4,17 +4,11 @@
 
 #include "cli/core/ArgumentScanner.h"
 #include "cli/core/CalcKindNames.h"
+#include "cli/core/CommandOptions.h"
 
 namespace veltaro::cli {
 
 namespace {
-
-std::optional<DiagramKind> DiagramFromName(std::string_view name) {
-  if (name == "isolux") return DiagramKind::IsoLux;
-  if (name == "luxweb") return DiagramKind::LuxWeb;
-  if (name == "tabulation") return DiagramKind::Tabulation;
-  return std::nullopt;
-}
 
 Message Bad(std::string text) {
   return Message::Error(std::move(text));
@@ -28,60 +22,23 @@ void DefaultImageSize(DiagramKind diagram, int& width, int& height) {
 }
 
 Result<CalcOptions> ParseCalcOptions(const std::vector<std::string>& args) {
+  Result<CommandOptions> parsed = ParseCommandOptions(args, CalculatingCommand::Calc);
+  if (!parsed) return parsed.message();
+  const CommandOptions& given = parsed.value();
   CalcOptions options;
-  std::optional<CalcKind> kind;
-  std::optional<DiagramKind> diagram;
-  std::optional<std::string> size;
+  options.project = given.project;
+  if (!given.kind) return Bad("--kind is missing; KIND is one of " + KindNameList());
+  options.kind = *given.kind;
+  options.cba = given.cba;
+  options.court = given.court;
+  options.directOnly = given.directOnly;
+  options.threads = given.threads;
+  options.csv = given.csv;
+  options.json = given.json;
+  options.png = given.png;
 
-  ArgumentScanner scanner(
-      args, {"--cba", "--no-cba", "--direct-only"},
-      {"--kind", "--court", "--threads", "--csv", "--json", "--png", "--diagram", "--size"});
-  while (true) {
-    Result<std::optional<Argument>> next = scanner.Next();
-    if (!next) return next.message();
-    if (!next.value()) break;
-    const Argument& a = *next.value();
-    if (a.kind == Argument::Kind::Flag) {
-      if (a.name == "--direct-only")
-        options.directOnly = true;
-      else
-        options.cba = a.name == "--cba";
-      continue;
-    }
-    const std::string& option = a.name;
-    const std::string& value = a.value;
-    if (option == "--kind") {
-      kind = KindFromName(value);
-      if (!kind) return Bad("unknown kind '" + value + "'; KIND is one of " + KindNameList());
-    } else if (option == "--court") {
-      options.court = WholeNumber(value, 0, 1000);
-      if (!options.court) return Bad("--court needs the number of an item, 0 for the first");
-    } else if (option == "--threads") {
-      const std::optional<int> n = WholeNumber(value, 1, kMaxThreads);
-      if (!n) return Bad("--threads needs a number from 1 to " + std::to_string(kMaxThreads));
-      options.threads = *n;
-    } else if (option == "--diagram") {
-      diagram = DiagramFromName(value);
-      if (!diagram) return Bad("unknown diagram '" + value + "'; use isolux, luxweb or tabulation");
-    } else if (option == "--size") {
-      size = value;
-    } else if (value.empty()) {
-      return Bad("option " + option + " needs a file name");
-    } else if (option == "--csv") {
-      options.csv = value;
-    } else if (option == "--json") {
-      options.json = value;
-    } else {
-      options.png = value;
-    }
-  }
-
-  Result<std::string> project = scanner.Project();
-  if (!project) return project.message();
-  options.project = std::move(project.value());
-  if (!kind) return Bad("--kind is missing; KIND is one of " + KindNameList());
-  options.kind = *kind;
-
+  const std::optional<DiagramKind>& diagram = given.diagram;
+  const std::optional<std::string>& size = given.size;
   if (!options.png && (diagram || size)) return Bad("--diagram and --size go with --png FILE");
   if (options.png) {
     if (!diagram) return Bad("--png needs --diagram isolux, luxweb or tabulation");

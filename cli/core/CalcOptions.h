@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/core/CommandOptions.h"
 #include "engine/core/CalcKind.h"
 #include "engine/core/Message.h"
 #include "engine/diagrams/DiagramKind.h"
@@ -11,7 +12,6 @@
 namespace veltaro::cli {
 
 inline constexpr int kMaxImageSide = 10000;
-inline constexpr int kMaxThreads = 256;
 
 // What `veltaro-cli calc` was asked to do.
 struct CalcOptions {

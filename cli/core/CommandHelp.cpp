@@ -54,11 +54,11 @@ constexpr std::string_view kProjectHelp =
     "Exit status: 0 done, 2 bad command line, 3 the project is missing or cannot be read,\n"
     "7 OUT cannot be written.\n";
 
-constexpr std::string_view kCalcOptions =
+constexpr std::string_view kCalcKindOption =
     "  --kind KIND        point-by-point, quick, tennis, volleyball, basketball, football,\n"
-    "                     football-track, roadway, custom or building\n"
-    "  --cba, --no-cba    sports fields: calculate to the court boundary area only, or over\n"
-    "                     the whole field (default: as the project says)\n"
+    "                     football-track, roadway, custom or building\n";
+
+constexpr std::string_view kCalcOtherOptions =
     "  --court K          answer \"Which Court?\" with item K, 0 for the first (top) one\n"
     "  --direct-only      indoor: direct light only, without inter-reflections\n"
     "  --threads N        calculate on N threads (default: all cores)\n"
@@ -83,6 +83,12 @@ constexpr std::string_view kCalcExitStatus =
     "  6  no light on the calculation area\n"
     "  7  an output file cannot be written\n";
 
+const std::string& CalcOptions() {
+  static const std::string text = std::string(kCalcKindOption) + std::string(kCourtBoundaryHelp) +
+                                  std::string(kCalcOtherOptions);
+  return text;
+}
+
 const std::string& CalcHelp() {
   static const std::string text =
       std::string(
@@ -92,14 +98,14 @@ const std::string& CalcHelp() {
           "project, and prints its statistics; writes the grid, the figures or a diagram.\n"
           "\n"
           "Options:\n") +
-      std::string(kCalcOptions) + "\nExit status:\n" + std::string(kCalcExitStatus);
+      CalcOptions() + "\nExit status:\n" + std::string(kCalcExitStatus);
   return text;
 }
 
 }  // namespace
 
 std::string_view CalcOptionsHelp() {
-  return kCalcOptions;
+  return CalcOptions();
 }
 
 std::string_view CalcExitStatusHelp() {

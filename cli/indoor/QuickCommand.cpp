@@ -228,13 +228,11 @@ int RunQuickCommand(const std::vector<std::string>& args) {
   ProtectPhotometryFiles(*model, outputs);
   if (options.save) {
     // As the dialog's OK: the lux level of the field (the requirement, or the estimate shown),
-    // the list at the centres of the cells at the ceiling, the grid over the room.
+    // the list at the centres of the cells at the ceiling.
     model->LuxLevel = static_cast<float>(
         options.lux ? *options.lux : std::stod(FormatTwoFigures(state.EstimatedLux)));
     model->List(CalcKind::IndoorQuick) =
         QuickLayoutPlacements(state, model->RoomWidth, model->RoomLength, model->CeilingHeight);
-    model->GridWidth = model->RoomWidth;
-    model->GridHeight = model->RoomLength;
     Status added = Status::Ok();
     if (*options.save == kStandardOutputName) {
       ProfileFile file;

@@ -18,7 +18,7 @@
 #include "cli/core/ExitStatus.h"
 #include "cli/core/TerminalProgress.h"
 #include "cli/printing/ReportOptions.h"
-#include "engine/core/PrepareCalculation.h"
+#include "engine/calculation/BuildCalculationRequest.h"
 #include "engine/persistence/OpenProjectUnattended.h"
 #include "engine/persistence/OutputFiles.h"
 #include "engine/persistence/ProjectFile.h"
@@ -97,8 +97,8 @@ ReportSelection SelectionOf(const ReportOptions& options, const ProjectModel& mo
   if (options.pages) {
     selection.Pages = *options.pages;
   } else {
-    for (const ReportPage& page : kReportPages)
-      if (PageHasLuminaires(model, page.Kind)) selection.Pages.push_back(page.Kind);
+    for (const CalcKind kind : kReportOrder)
+      if (PageHasLuminaires(model, kind)) selection.Pages.push_back(kind);
   }
   selection.LuminaireData = options.luminaireData;
   return selection;
@@ -147,7 +147,7 @@ int RunReportCommand(const std::vector<std::string>& args) {
   }
   // Every question is answered before anything is calculated.
   for (CalcKind kind : PagesInPrintOrder(selection)) {
-    if (const std::vector<std::string> items = CourtQuestion(*model, kind); !items.empty()) {
+    if (const std::vector<std::string> items = CourtsToChooseFrom(*model, kind); !items.empty()) {
       if (Result<int> answer = CourtAnswer(options.court, *model, kind, items); !answer) {
         FailLines(answer.message().text);
         return kExitUsage;

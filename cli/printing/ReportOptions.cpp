@@ -2,77 +2,29 @@
 
 #include <string_view>
 
-#include "cli/core/ArgumentScanner.h"
-#include "cli/core/CalcKindNames.h"
+#include "cli/core/CommandOptions.h"
 
 namespace veltaro::cli {
 
-namespace {
-
-Message Bad(std::string text) {
-  return Message::Error(std::move(text));
-}
-
-}  // namespace
-
 Result<ReportOptions> ParseReportOptions(const std::vector<std::string>& args) {
+  Result<CommandOptions> parsed = ParseCommandOptions(args, CalculatingCommand::Report);
+  if (!parsed) return parsed.message();
+  CommandOptions& given = parsed.value();
+  if (!given.pdf) return Message::Error("--pdf FILE is missing: the report goes to a PDF file");
   ReportOptions options;
-  ArgumentScanner scanner(args, {"--cba", "--no-cba", "--luminaires"},
-                          {"--pdf", "--pages", "--diagrams", "--court"});
-  while (true) {
-    Result<std::optional<Argument>> next = scanner.Next();
-    if (!next) return next.message();
-    if (!next.value()) break;
-    const Argument& a = *next.value();
-    if (a.kind == Argument::Kind::Flag) {
-      if (a.name == "--luminaires")
-        options.luminaireData = true;
-      else
-        options.cba = a.name == "--cba";
-      continue;
-    }
-    const std::string& option = a.name;
-    const std::string& value = a.value;
-    if (option == "--pdf") {
-      if (value.empty()) return Bad("option --pdf needs a file name");
-      options.pdf = value;
-    } else if (option == "--court") {
-      options.court = WholeNumber(value, 0, 1000);
-      if (!options.court) return Bad("--court needs the number of an item, 0 for the first");
-    } else if (option == "--pages") {
-      std::vector<CalcKind> pages;
-      for (const std::string& name : SplitList(value)) {
-        const std::optional<CalcKind> kind = KindFromName(name);
-        if (!kind) return Bad("unknown page '" + name + "'; KIND is one of " + KindNameList());
-        pages.push_back(*kind);
-      }
-      options.pages = std::move(pages);
-    } else {
-      ReportOptions::Diagrams diagrams;
-      for (const std::string& name : SplitList(value)) {
-        if (name == "luxweb") {
-          diagrams.luxWeb = true;
-        } else if (name == "isolux") {
-          diagrams.isoLux = true;
-        } else if (name == "tabulation") {
-          diagrams.tabulation = true;
-        } else {
-          return Bad("unknown diagram '" + name + "'; use luxweb, isolux and tabulation");
-        }
-      }
-      options.diagrams = diagrams;
-    }
-  }
-  Result<std::string> project = scanner.Project();
-  if (!project) return project.message();
-  options.project = std::move(project.value());
-  if (options.pdf.empty()) return Bad("--pdf FILE is missing: the report goes to a PDF file");
+  options.project = std::move(given.project);
+  options.pdf = std::move(*given.pdf);
+  options.pages = std::move(given.pages);
+  options.diagrams = given.diagrams;
+  options.cba = given.cba;
+  options.court = given.court;
+  options.luminaireData = given.luminaireData;
   return options;
 }
 
 namespace {
 
-constexpr std::string_view kReportHelp =
+constexpr std::string_view kReportHelpHead =
     "Usage: veltaro-cli report FILE --pdf OUT.pdf [OPTIONS]\n"
     "\n"
     "Prints the report of a project file, as the print dialog does, into one PDF file:\n"
@@ -88,9 +40,9 @@ constexpr std::string_view kReportHelp =
     "                     volleyball, basketball, football, football-track, roadway, custom,\n"
     "                     building\n"
     "  --diagrams D,...   luxweb, isolux and/or tabulation (default: as the project's print\n"
-    "                     options say)\n"
-    "  --cba, --no-cba    sports fields: calculate to the court boundary area only, or over\n"
-    "                     the whole field (default: as the project says)\n"
+    "                     options say)\n";
+
+constexpr std::string_view kReportHelpAfterCourtBoundary =
     "  --court K          answer every \"Which Court?\" question with item K, 0 for the\n"
     "                     first (top) one\n"
     "  --luminaires       after each calculation's diagrams, the data sheet of every\n"
@@ -102,7 +54,9 @@ constexpr std::string_view kReportHelp =
 }  // namespace
 
 std::string_view ReportHelp() {
-  return kReportHelp;
+  static const std::string text = std::string(kReportHelpHead) + std::string(kCourtBoundaryHelp) +
+                                  std::string(kReportHelpAfterCourtBoundary);
+  return text;
 }
 
 }  // namespace veltaro::cli

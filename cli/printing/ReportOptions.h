@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/core/CommandOptions.h"
 #include "engine/core/CalcKind.h"
 #include "engine/core/Message.h"
 
@@ -17,12 +18,7 @@ struct ReportOptions {
   // The pages (calculation kinds); none given: every kind that has luminaires.
   std::optional<std::vector<CalcKind>> pages;
   // The diagrams of every page; none given: those the project's print options name.
-  struct Diagrams {
-    bool luxWeb = false;
-    bool isoLux = false;
-    bool tabulation = false;
-  };
-  std::optional<Diagrams> diagrams;
+  std::optional<ReportDiagrams> diagrams;
   std::optional<bool> cba;     // overrides the project's SportsCalcCBA
   std::optional<int> court;    // the 0-based item of every "Which Court?" question
   bool luminaireData = false;  // a data sheet page for every luminaire type the pages use

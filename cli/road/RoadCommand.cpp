@@ -15,8 +15,8 @@
 #include "cli/core/ExitStatus.h"
 #include "cli/core/TerminalProgress.h"
 #include "cli/road/RoadJson.h"
+#include "engine/calculation/BuildCalculationRequest.h"
 #include "engine/core/DecimalText.h"
-#include "engine/core/PrepareCalculation.h"
 #include "engine/persistence/OpenProjectUnattended.h"
 #include "engine/persistence/OutputFiles.h"
 #include "engine/persistence/ProjectFile.h"
@@ -198,9 +198,12 @@ int RunRoadCommand(const std::vector<std::string>& args) {
   if (o.rotation) road.C0Rotation = static_cast<float>(*o.rotation);
 
   const std::string label = "Roadway";
-  if (const Status prepared = PrepareCalculation(*model, CalcKind::Roadway, &trouble); !prepared) {
-    Fail(label + ": " + prepared.message.FullText());
-    return StatusOfRefusal(prepared.message);
+  // The roadway's own checks, as its calculation makes them.
+  if (const Result<CalculationRequest> request =
+          BuildCalculationRequest(*model, CalcKind::Roadway, {}, &trouble);
+      !request) {
+    Fail(label + ": " + request.message().FullText());
+    return StatusOfRefusal(request.message());
   }
   Result<RoadEvaluationInput> input = RoadEvaluationFromProject(*model);
   if (!input) {

@@ -22,10 +22,6 @@ double AsEntered(float value) {
   return widened;
 }
 
-bool IsIndoor(CalcKind kind) {
-  return kind == CalcKind::IndoorPointByPoint || kind == CalcKind::IndoorQuick;
-}
-
 }  // namespace
 
 std::string GridCsv(const CalculationResult& result) {

@@ -12,7 +12,7 @@ struct LuminairePlacement {
   float MountingHeight = 0.0f;
   float Orientation = 0.0f;
   float Tilt = 0.0f;
-  std::uint8_t Type = 1;  // photometry slot number, 1 to 34
+  std::uint8_t Slot = 1;  // the photometry slot it draws on, 1 to 34
 };
 
 struct PlacementList {

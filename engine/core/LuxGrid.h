@@ -8,6 +8,8 @@
 #include <new>
 #include <vector>
 
+#include "engine/core/CalcPoints.h"
+
 namespace veltaro {
 
 // 501 x 501 single-precision illuminances, row 0 at the top of the drawn plan, all 0 at the start.
@@ -16,6 +18,7 @@ namespace veltaro {
 class LuxGrid {
  public:
   static constexpr int kSize = 501;
+  static_assert(kSize >= kMaxCalcPoints, "the largest grid the point count rule allows fits");
   static constexpr size_t kCount = static_cast<size_t>(kSize) * kSize;
   LuxGrid() : values_(Allocate()) {}
   LuxGrid(const LuxGrid& other) : values_(Allocate()) {

@@ -87,7 +87,6 @@ struct ProjectModel {
   RoadDescription Road;  // the road lighting evaluation
   float OutdoorAreaWidth = 0.0f;
   float OutdoorAreaLength = 0.0f;
-  int CurrentFirstSlot = 0;
 
   // Calculation options.
   int xCalcs = 100;
@@ -125,12 +124,10 @@ struct ProjectModel {
   PlacementList& List(CalcKind kind) { return Lists[static_cast<size_t>(kind)]; }
   const PlacementList& List(CalcKind kind) const { return Lists[static_cast<size_t>(kind)]; }
 
-  // State of the latest calculation.
-  float GridOriginX = 0.0f;
-  float GridOriginY = 0.0f;
-  float GridWidth = 0.0f;
-  float GridHeight = 0.0f;
-  std::string CalcCaption;
+  // By slot number: the file the project names for a slot whose file was not found or could not
+  // be read (the slot then holds none), so that a refusal can name it; empty for the others.
+  // Kept from the read, never written.
+  std::array<std::string, PhotometrySlots::kCount + 1> UnreadPhotometryFiles{};
 };
 
 }  // namespace veltaro

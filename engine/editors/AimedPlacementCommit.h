@@ -5,7 +5,6 @@
 
 #include "engine/core/Message.h"
 #include "engine/core/ProjectModel.h"
-#include "engine/outdoor/CourtBoundaryArea.h"
 
 namespace veltaro {
 
@@ -15,16 +14,13 @@ inline bool IsTiltable(const IESFileData& slot) {
 }
 
 // The OK of the outdoor placement editor over the list of the model's outdoor kind (a sports
-// field or the custom area) and the kind's four slots (CurrentFirstSlot on): the checks and
-// lumens of CommitTypeLumens; for a sports field the "Calculate to Court Boundary Area Only" box
-// into SportsCalcCBA; then the calculation area of SetOutdoorCalculationArea into GridOriginX,
-// GridOriginY, GridWidth and GridHeight, asking `choose` which court where there is a choice.
+// field or the custom area) and the kind's four slots: the checks and lumens of CommitTypeLumens;
+// for a sports field the "Calculate to Court Boundary Area Only" box into SportsCalcCBA.
 Status CommitOutdoorPlacements(ProjectModel& model, std::array<std::string, 4>& lumensTexts,
-                               bool courtBoundaryOnly, const CourtChooser& choose);
+                               bool courtBoundaryOnly);
 
 // The OK of the building exterior editor over BuildingLums and slots 31 to 34: the checks and
-// lumens of CommitTypeLumens, the wall (OutdoorAreaWidth x OutdoorAreaLength from (0, 0)) as the
-// calculation area, and the two view flags.
+// lumens of CommitTypeLumens and the two view flags.
 Status CommitBuildingPlacements(ProjectModel& model, std::array<std::string, 4>& lumensTexts,
                                 bool topView, bool sideView);
 

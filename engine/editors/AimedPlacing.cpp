@@ -48,7 +48,7 @@ PressOutcome AimedPlacing::Press(const PlanPress& press, bool selectedTiltable) 
     p.MountingHeight = defaultHeight;
     p.Orientation = orientation;
     p.Tilt = tilt;
-    p.Type = static_cast<std::uint8_t>(selectedSlot);
+    p.Slot = static_cast<std::uint8_t>(selectedSlot);
     Cancel();
     if (!AppendPlacement(list_, p)) return {PressEffect::Refused, 0};
     return {PressEffect::Placed, list_.Count};

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/AreaSides.h"
 #include "engine/core/DecimalText.h"
-#include "engine/core/PrepareCalculation.h"
 #include "engine/core/TextRoutines.h"
 
 namespace veltaro {

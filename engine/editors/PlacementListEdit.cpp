@@ -27,14 +27,14 @@ ClickPlacement PlacementAtPixel(const PlanFrame& frame, int px, int py, float ro
   c.placement.MountingHeight = ceilingHeight;
   c.placement.Orientation = 0.0f;
   c.placement.Tilt = 0.0f;
-  c.placement.Type = type;
+  c.placement.Slot = type;
   return c;
 }
 
 void CountPointTypes(const PlacementList& list, TypeCounts& counts) {
   for (int k = 1; k <= 4; ++k) counts[k] = 0;
   for (int i = 0; i < list.Count; ++i) {
-    const int t = list[i].Type;
+    const int t = list[i].Slot;
     if (t >= 1 && t <= 4) ++counts[t];
   }
 }

@@ -10,8 +10,6 @@ Status CommitPointByPoint(ProjectModel& model, std::array<std::string, 4>& lumen
   CountPointTypes(list, model.Counts);
   if (Status types = CheckPlacementTypes(list, 1); !types) return types;
   if (Status lumens = CommitTypeLumens(model, 1, list, lumensTexts); !lumens) return lumens;
-  model.GridWidth = model.RoomWidth;
-  model.GridHeight = model.RoomLength;
   model.DirectCalcsOnly = directCalcsOnly;
   return Status::Ok();
 }

@@ -60,11 +60,6 @@ Status CommitRoadway(ProjectModel& model, const RoadwaySettings& road, std::stri
   model.RoadWay = road;
   model.List(CalcKind::Roadway) = placed.value();
   SetUserLumens(slot, lumens);
-  const OutdoorArea area = RoadwayCalculationArea(road);
-  model.GridOriginX = area.OriginX;
-  model.GridOriginY = area.OriginY;
-  model.GridWidth = area.Width;
-  model.GridHeight = area.Height;
   return Status::Ok();
 }
 

@@ -30,8 +30,7 @@ std::optional<std::pair<Message, RoadwayField>> RoadwaySettingsRefusal(const Roa
 // roadway slot has no file, when the lumens are not a positive number, when the mounting height,
 // tilt, spacing, lane width or road length would not make a road, or when the arrangement cannot be
 // generated; the model is then left as it was. Otherwise RoadWay takes `road`, RoadWayLums the
-// generated placements, the slot the lumens and its LumenScale, and the grid area the road (the
-// square for "Cross Road").
+// generated placements, the slot the lumens and its LumenScale.
 Status CommitRoadway(ProjectModel& model, const RoadwaySettings& road, std::string& lumensText,
                      std::optional<RoadwayField>* badField = nullptr);
 

@@ -18,7 +18,7 @@ std::string TypeWithoutFileMessage(int type, int count) {
 
 Status CheckPlacementTypes(const PlacementList& list, int firstSlot) {
   for (int i = 0; i < list.Count && i < PlacementList::kCapacity; ++i) {
-    if (list[i].Type < firstSlot || list[i].Type > firstSlot + 3)
+    if (list[i].Slot < firstSlot || list[i].Slot > firstSlot + 3)
       return Status::Fail(Message::Error("Luminaire " + std::to_string(i + 1) +
                                          " has no valid type.  Please re-classify it."));
   }
@@ -33,7 +33,7 @@ Status CommitTypeLumens(ProjectModel& model, int firstSlot, const PlacementList&
     std::string& text = lumensTexts[static_cast<size_t>(k - 1)];
     int uses = 0;
     for (int i = 0; i < list.Count && i < PlacementList::kCapacity; ++i)
-      uses += list[i].Type == slotNumber;
+      uses += list[i].Slot == slotNumber;
     if (slot.HasFile()) {
       if (text.empty()) text = FormatPlainNumber(slot.LumensPerLamp);
       const auto lumens = ParseDecimalText(text);

@@ -11,7 +11,7 @@ namespace veltaro {
 // The message for `count` placements of type k without an IES file.
 std::string TypeWithoutFileMessage(int type, int count);
 
-// Refused, naming the first such placement, when a placement's Type is none of the four slots
+// Refused, naming the first such placement, when a placement's Slot is none of the four slots
 // firstSlot .. firstSlot + 3 that the editor offers (a project file can carry any number).
 Status CheckPlacementTypes(const PlacementList& list, int firstSlot);
 

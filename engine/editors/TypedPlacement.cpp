@@ -35,7 +35,7 @@ TypedPlacement Combine(const PlacementCellEdit& x, const PlacementCellEdit& y, s
   t.outcome = TypedPlacement::Outcome::Placed;
   t.placement.x = static_cast<float>(x.value);
   t.placement.y = static_cast<float>(y.value);
-  t.placement.Type = type;
+  t.placement.Slot = type;
   return t;
 }
 

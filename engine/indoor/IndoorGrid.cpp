@@ -1,10 +1,12 @@
 #include "engine/indoor/IndoorGrid.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <numbers>
 #include <vector>
 
+#include "engine/core/CalcPoints.h"
 #include "engine/core/ParallelRows.h"
 #include "engine/photometry/PointEvaluator.h"
 
@@ -102,31 +104,33 @@ IndoorSplit SplitLuminaire(const IESFileData& slot, const LuminairePlacement& lu
   return s;
 }
 
-bool CalculateIndoorGrid(const ProjectModel& model, const PlacementList& list, int count,
-                         const IndoorGridArea& area, LuxGrid& grid, ProgressSink& progress,
+bool CalculateIndoorGrid(const IndoorGridInput& input, LuxGrid& grid, ProgressSink& progress,
                          int threads) {
-  const int xCalcs = std::clamp(area.xCalcs, 0, LuxGrid::kSize);
-  const int yCalcs = std::clamp(area.yCalcs, 0, LuxGrid::kSize);
-  count = std::clamp(count, 0, PlacementList::kCapacity);
-  if (xCalcs == 0 || yCalcs == 0) return !progress.Cancelled();
+  const IndoorGridArea& area = input.Area;
+  assert(area.xCalcs >= 1 && area.xCalcs <= kMaxCalcPoints && area.yCalcs >= 1 &&
+         area.yCalcs <= kMaxCalcPoints && input.Slots != nullptr &&
+         input.Luminaires.size() <= static_cast<size_t>(PlacementList::kCapacity));
+  const int xCalcs = area.xCalcs;
+  const int yCalcs = area.yCalcs;
+  const int count = static_cast<int>(input.Luminaires.size());
 
-  const IlluminanceOptions options{model.MaintainanceFactor, model.CIEOrient};
-  const double workPlane = model.WorkPlaneHeight;
+  const IlluminanceOptions& options = input.Options;
+  const double workPlane = input.WorkPlaneHeight;
 
   // Luminaires that cannot contribute (at or below the work plane, or with no usable photometry)
   // are left out: adding their zeros would not change a single cell.
   std::vector<PreparedLuminaire> prepared;
   prepared.reserve(static_cast<size_t>(count));
   for (int k = 0; k < count; ++k) {
-    const LuminairePlacement& p = list[k];
-    if (p.Type < 1 || p.Type > PhotometrySlots::kCount) continue;
-    const IESFileData& slot = model.Slots[p.Type];
+    const LuminairePlacement& p = input.Luminaires[static_cast<size_t>(k)];
+    if (p.Slot < 1 || p.Slot > PhotometrySlots::kCount) continue;
+    const IESFileData& slot = (*input.Slots)[p.Slot];
     if (!SlotIsUsable(slot) || !(p.MountingHeight - workPlane > 0.0)) continue;
     PreparedLuminaire lum;
     lum.evaluator = PointEvaluator(slot, p, PointEvaluator::Plane::Indoor, workPlane, options);
     lum.x = p.x;
     lum.y = p.y;
-    lum.split = SplitLuminaire(slot, p, model.CeilingHeight, workPlane);
+    lum.split = SplitLuminaire(slot, p, input.CeilingHeight, workPlane);
     prepared.push_back(lum);
   }
 

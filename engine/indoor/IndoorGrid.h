@@ -1,8 +1,11 @@
 #pragma once
 
+#include <span>
+
 #include "engine/core/Progress.h"
 #include "engine/core/ProjectModel.h"
 #include "engine/photometry/AngleTable.h"  // SlotIsUsable
+#include "engine/photometry/Conventions.h"
 
 namespace veltaro {
 
@@ -29,15 +32,35 @@ struct IndoorSplit {
 IndoorSplit SplitLuminaire(const IESFileData& slot, const LuminairePlacement& lum,
                            double ceilingHeight, double workPlaneHeight);
 
-// Fills rows 0..yCalcs-1, columns 0..xCalcs-1 of `grid` with the direct illuminance of the first
-// `count` placements of `list` on the work plane of the room of `model` (slots, heights,
-// maintenance factor, orientation convention). Row j holds the points at y index j. Rows run in
+// What the indoor grid computes over: the area and its points, the luminaires and the slots their
+// Slot names, the illuminance options and the room's heights.
+struct IndoorGridInput {
+  IndoorGridArea Area;
+  std::span<const LuminairePlacement> Luminaires;
+  const PhotometrySlots* Slots = nullptr;
+  IlluminanceOptions Options;
+  double CeilingHeight = 0.0;
+  double WorkPlaneHeight = 0.0;
+};
+
+// The input of the first `count` placements of `list` over `area` in the room of `model`.
+inline IndoorGridInput IndoorGridInputOf(const ProjectModel& model, const PlacementList& list,
+                                         int count, const IndoorGridArea& area) {
+  return {area,
+          std::span<const LuminairePlacement>(list.Items.data(), static_cast<size_t>(count)),
+          &model.Slots,
+          {model.MaintainanceFactor, model.CIEOrient},
+          model.CeilingHeight,
+          model.WorkPlaneHeight};
+}
+
+// Fills rows 0..yCalcs-1, columns 0..xCalcs-1 of `grid` with the direct illuminance of the
+// input's luminaires on the work plane. Row j holds the points at y index j. Rows run in
 // parallel on `threads` threads (0: all cores); every cell adds its luminaires in list order in
 // single precision, so the result is the same bit for bit for any thread count. Progress goes to
 // `progress` under "Calculating Luxes" once per row. Returns false when cancelled; the grid is
 // then incomplete.
-bool CalculateIndoorGrid(const ProjectModel& model, const PlacementList& list, int count,
-                         const IndoorGridArea& area, LuxGrid& grid, ProgressSink& progress,
+bool CalculateIndoorGrid(const IndoorGridInput& input, LuxGrid& grid, ProgressSink& progress,
                          int threads = 0);
 
 }  // namespace veltaro

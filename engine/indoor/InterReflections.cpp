@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cmath>
 #include <string>
 
+#include "engine/core/CalcPoints.h"
 #include "engine/core/ParallelRows.h"
 #include "engine/indoor/IndoorGrid.h"
 
@@ -155,17 +157,28 @@ bool AddInterReflections(const ProjectModel& model, int slot, int xCalcs, int yC
                              progress, baseline, span, threads);
 }
 
+ReflectingRoom ReflectingRoomOf(const ProjectModel& model) {
+  return {RoomGeometryOf(model), model.CeilingReflectance, model.WallsReflectance,
+          model.FloorReflectance};
+}
+
 bool AddInterReflections(const ProjectModel& model, int slot, int luminaires, int xCalcs,
                          int yCalcs, LuxGrid& grid, std::vector<Message>& warnings,
                          ProgressSink& progress, int baseline, int span, int threads) {
   if (slot < 1 || slot > PhotometrySlots::kCount) return true;
-  xCalcs = std::clamp(xCalcs, 0, LuxGrid::kSize);
-  yCalcs = std::clamp(yCalcs, 0, LuxGrid::kSize);
+  return AddInterReflections(ReflectingRoomOf(model), model.Slots[slot], slot, luminaires, xCalcs,
+                             yCalcs, grid, warnings, progress, baseline, span, threads);
+}
+
+bool AddInterReflections(const ReflectingRoom& room, const IESFileData& data, int slot,
+                         int luminaires, int xCalcs, int yCalcs, LuxGrid& grid,
+                         std::vector<Message>& warnings, ProgressSink& progress, int baseline,
+                         int span, int threads) {
+  assert(xCalcs >= 1 && xCalcs <= kMaxCalcPoints && yCalcs >= 1 && yCalcs <= kMaxCalcPoints);
 
   ZonalQuantities zq;
-  ComputeRoomQuantities(model, slot, luminaires, zq);
+  ComputeRoomQuantities(room.Geometry, data, slot, luminaires, zq);
   if (zq.SlotLampFlux == 0.0) return true;
-  const IESFileData& data = model.Slots[slot];
   if (!SlotIsUsable(data)) return true;
   if (!ComputeZonalFlux(data, zq)) {
     warnings.push_back(InterReflectionLm57Message(slot));
@@ -174,7 +187,7 @@ bool AddInterReflections(const ProjectModel& model, int slot, int luminaires, in
   // A room without floor area has nothing to spread the reflected flux over.
   if (!(zq.RoomArea > 0.0)) return true;
   const ExitanceCoefficients e = ComputeExitanceCoefficients(
-      zq, model.CeilingReflectance, model.WallsReflectance, model.FloorReflectance);
+      zq, room.CeilingReflectance, room.WallsReflectance, room.FloorReflectance);
 
   // The reflected illuminance depends on the point only through its two distance classes.
   double er[6][6];

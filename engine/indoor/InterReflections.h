@@ -32,11 +32,25 @@ double PositionWeight(int i, int j, int xCalcs, int yCalcs, double rcr);
 // The message for a slot whose file cannot be integrated into zonal lumens.
 Message InterReflectionLm57Message(int slot);
 
-// Adds the reflected illuminance of `luminaires` luminaires of `slot` to rows 0..yCalcs-1,
-// columns 0..xCalcs-1 of `grid`. No luminaires (or lamps) add nothing; a slot whose file fails
-// the zonal test adds nothing and appends its message to `warnings`. Progress goes under
-// "Calculating Inter-Reflections" from `baseline` to `baseline + span`, once per row; returns
-// false when cancelled.
+// The room the inter-reflections spread a slot's light over: its geometry and its surfaces.
+struct ReflectingRoom {
+  RoomGeometry Geometry;
+  float CeilingReflectance = 0.0f;
+  float WallsReflectance = 0.0f;
+  float FloorReflectance = 0.0f;
+};
+ReflectingRoom ReflectingRoomOf(const ProjectModel& model);
+
+// Adds the reflected illuminance of `luminaires` luminaires of slot `slot`, whose photometry is
+// `data`, in `room` to rows 0..yCalcs-1, columns 0..xCalcs-1 (1 to 500 each) of `grid`. No
+// luminaires (or lamps) add nothing; a slot whose file fails the zonal test adds nothing and
+// appends its message to `warnings`. Progress goes under "Calculating Inter-Reflections" from
+// `baseline` to `baseline + span`, once per row; returns false when cancelled.
+bool AddInterReflections(const ReflectingRoom& room, const IESFileData& data, int slot,
+                         int luminaires, int xCalcs, int yCalcs, LuxGrid& grid,
+                         std::vector<Message>& warnings, ProgressSink& progress, int baseline = 0,
+                         int span = 100, int threads = 0);
+// The same for slot `slot` of the room of `model` (nothing for a slot outside 1 to 34).
 bool AddInterReflections(const ProjectModel& model, int slot, int luminaires, int xCalcs,
                          int yCalcs, LuxGrid& grid, std::vector<Message>& warnings,
                          ProgressSink& progress, int baseline = 0, int span = 100, int threads = 0);

@@ -36,7 +36,7 @@ PlacementsOutside PlacementsOutsideRoom(const ProjectModel& model, const Placeme
         Within(p.MountingHeight, model.CeilingHeight))
       continue;
     ++outside;
-    if (p.Type >= 1 && p.Type <= PhotometrySlots::kCount) ++out.perSlot[p.Type];
+    if (p.Slot >= 1 && p.Slot <= PhotometrySlots::kCount) ++out.perSlot[p.Slot];
     if (outside <= 3) {
       if (!named.empty()) named += "; ";
       named += "luminaire " + std::to_string(i + 1) + " at x " + Metres(p.x) + " m, y " +

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/CalcPoints.h"
 #include "engine/core/GridStatistics.h"
 #include "engine/indoor/IndoorGrid.h"
 #include "engine/indoor/InterReflections.h"
@@ -35,8 +36,8 @@ Result<double> QuickEstimate(const ProjectModel& model, int slot) {
 
   const ExitanceCoefficients e = ComputeExitanceCoefficients(
       zq, model.CeilingReflectance, model.WallsReflectance, model.FloorReflectance);
-  const int xCalcs = std::clamp(model.xCalcs, 1, LuxGrid::kSize);
-  const int yCalcs = std::clamp(model.yCalcs, 1, LuxGrid::kSize);
+  const int xCalcs = CalcPointsWithinRule(model.xCalcs);
+  const int yCalcs = CalcPointsWithinRule(model.yCalcs);
   double sum = 0.0;
   for (int i = 0; i < xCalcs; ++i)
     for (int j = 0; j < yCalcs; ++j)
@@ -145,7 +146,7 @@ PlacementList QuickLayoutPlacements(const QuickLayoutState& state, double roomWi
     p.MountingHeight = static_cast<float>(mountingHeight);
     p.Orientation = 0.0f;
     p.Tilt = 0.0f;
-    p.Type = 5;
+    p.Slot = 5;
   }
   list.Count = static_cast<std::uint8_t>(n);
   return list;

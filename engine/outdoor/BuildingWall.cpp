@@ -1,13 +1,13 @@
 #include "engine/outdoor/BuildingWall.h"
 
+#include <cassert>
 #include <vector>
 
 #include "engine/outdoor/WallEvaluator.h"
 
 namespace veltaro {
 
-bool CalculateWallGrid(const ProjectModel& model, const PlacementList& placements, int count,
-                       const OutdoorArea& area, LuxGrid& grid, ProgressSink& progress,
+bool CalculateWallGrid(const OutdoorGridInput& input, LuxGrid& grid, ProgressSink& progress,
                        int threads) {
   struct WallLuminaire {
     WallEvaluator evaluator;
@@ -16,15 +16,17 @@ bool CalculateWallGrid(const ProjectModel& model, const PlacementList& placement
     }
   };
 
-  const int nx = ClampCalcPoints(model.xCalcs);
-  const int ny = ClampCalcPoints(model.yCalcs);
-  const int n = ClampPlacementCount(count);
-  const IlluminanceOptions options = OptionsOf(model);
+  assert(input.Holds());
+  const int nx = input.xCalcs;
+  const int ny = input.yCalcs;
+  const int n = static_cast<int>(input.Luminaires.size());
+  const OutdoorArea& area = input.Area;
+  const IlluminanceOptions& options = input.Options;
 
   std::vector<WallLuminaire> luminaires(static_cast<size_t>(n));
   for (int j = 0; j < n; ++j) {
-    const LuminairePlacement& p = placements[j];
-    if (const IESFileData* slot = UsableSlot(model.Slots, p.Type))
+    const LuminairePlacement& p = input.Luminaires[static_cast<size_t>(j)];
+    if (const IESFileData* slot = UsableSlot(*input.Slots, p.Slot))
       luminaires[static_cast<size_t>(j)].evaluator = WallEvaluator(*slot, p, options);
   }
 

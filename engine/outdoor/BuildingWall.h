@@ -7,10 +7,9 @@
 namespace veltaro {
 
 // The grid on the wall with WallPointIlluminance (evaluated by WallEvaluator): columns along its
-// Width (area.Width), rows up its Height (area.Height), row 0 holding the top band. The area's
-// origin is not used. Returns false when cancelled.
-bool CalculateWallGrid(const ProjectModel& model, const PlacementList& placements, int count,
-                       const OutdoorArea& area, LuxGrid& grid, ProgressSink& progress,
+// Width (the area's Width), rows up its Height, row 0 holding the top band. The area's origin is
+// not used. Returns false when cancelled.
+bool CalculateWallGrid(const OutdoorGridInput& input, LuxGrid& grid, ProgressSink& progress,
                        int threads = 0);
 
 }  // namespace veltaro

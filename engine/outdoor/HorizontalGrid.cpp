@@ -1,5 +1,6 @@
 #include "engine/outdoor/HorizontalGrid.h"
 
+#include <cassert>
 #include <vector>
 
 #include "engine/photometry/PointEvaluator.h"
@@ -20,21 +21,22 @@ struct GroundLuminaire {
 
 }  // namespace
 
-bool CalculateHorizontalGrid(const ProjectModel& model, const PlacementList& placements, int count,
-                             const OutdoorArea& area, LuxGrid& grid, ProgressSink& progress,
+bool CalculateHorizontalGrid(const OutdoorGridInput& input, LuxGrid& grid, ProgressSink& progress,
                              int threads) {
-  const int nx = ClampCalcPoints(model.xCalcs);
-  const int ny = ClampCalcPoints(model.yCalcs);
-  const int n = ClampPlacementCount(count);
-  const IlluminanceOptions options = OptionsOf(model);
+  assert(input.Holds());
+  const int nx = input.xCalcs;
+  const int ny = input.yCalcs;
+  const int n = static_cast<int>(input.Luminaires.size());
+  const OutdoorArea& area = input.Area;
+  const IlluminanceOptions& options = input.Options;
 
   std::vector<GroundLuminaire> luminaires(static_cast<size_t>(n));
   for (int j = 0; j < n; ++j) {
-    const LuminairePlacement& p = placements[j];
+    const LuminairePlacement& p = input.Luminaires[static_cast<size_t>(j)];
     GroundLuminaire& l = luminaires[static_cast<size_t>(j)];
     l.x = p.x;
     l.y = p.y;
-    if (const IESFileData* slot = UsableSlot(model.Slots, p.Type))
+    if (const IESFileData* slot = UsableSlot(*input.Slots, p.Slot))
       l.evaluator =
           PointEvaluator(*slot, p, PointEvaluator::Plane::OutdoorHorizontal, 0.0, options);
   }

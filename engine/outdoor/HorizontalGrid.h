@@ -6,12 +6,10 @@
 
 namespace veltaro {
 
-// Illuminance on the ground over `area` from the first `count` placements: the centres of an
-// xCalcs x yCalcs division of the area, row 0 of `grid` holding the top edge. Slots, grid size,
-// maintenance factor and CIEOrient come from `model`. Returns false when cancelled through
-// `progress`; the grid is then incomplete.
-bool CalculateHorizontalGrid(const ProjectModel& model, const PlacementList& placements, int count,
-                             const OutdoorArea& area, LuxGrid& grid, ProgressSink& progress,
+// Illuminance on the ground over the input's area from its luminaires: the centres of an
+// xCalcs x yCalcs division of the area, row 0 of `grid` holding the top edge. Returns false when
+// cancelled through `progress`; the grid is then incomplete.
+bool CalculateHorizontalGrid(const OutdoorGridInput& input, LuxGrid& grid, ProgressSink& progress,
                              int threads = 0);
 
 }  // namespace veltaro

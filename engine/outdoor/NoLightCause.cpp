@@ -4,8 +4,6 @@
 #include <set>
 #include <string>
 
-#include "engine/outdoor/OutdoorCalculation.h"
-
 namespace veltaro {
 
 namespace {
@@ -17,15 +15,19 @@ bool Dark(const IESFileData& slot) {
 }  // namespace
 
 Message NoLightMessage(const ProjectModel& model, const PlacementList& placements, int count) {
+  return NoLightMessage(model.Slots, placements, count);
+}
+
+Message NoLightMessage(const PhotometrySlots& slots, const PlacementList& placements, int count) {
   // A placement's type is the number of its photometry slot, as the grids take it.
   std::set<int> used;
   for (int i = 0; i < std::min(count, PlacementList::kCapacity); ++i) {
-    const int slot = placements[i].Type;
+    const int slot = placements[i].Slot;
     if (slot >= 1 && slot <= PhotometrySlots::kCount) used.insert(slot);
   }
   std::string detail;
   for (const int n : used) {
-    const IESFileData& slot = model.Slots[n];
+    const IESFileData& slot = slots[n];
     if (!slot.HasFile() || !Dark(slot))
       return Message::Error(std::string(kNoLightOnTargetArea)).Because(Refusal::NoLight);
     if (!detail.empty()) detail += "; ";

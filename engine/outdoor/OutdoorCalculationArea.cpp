@@ -5,32 +5,26 @@
 
 namespace veltaro {
 
-OutdoorArea SetOutdoorCalculationArea(const ProjectModel& model, const CourtChooser& choose) {
-  if (model.OutDoorType == OutdoorType::SportsField && model.SportsCalcCBA)
-    return SetCourtBoundaryArea(model.SportsType, CourtCount(model, model.SportsType), choose);
-  return {0.0f, 0.0f, model.OutdoorAreaWidth, model.OutdoorAreaLength};
+CalcKind OutdoorKindOf(const ProjectModel& model) {
+  return CurrentCalcKind(false, false, model.OutDoorType, model.SportsType);
 }
 
-std::optional<SportsType> SportsTypeOfKind(CalcKind kind) {
-  switch (kind) {
-    case CalcKind::Tennis:
-      return SportsType::Tennis;
-    case CalcKind::Volleyball:
-      return SportsType::Volleyball;
-    case CalcKind::FootballTrack:
-      return SportsType::FootballTrack;
-    case CalcKind::Basketball:
-      return SportsType::Basketball;
-    case CalcKind::Football:
-      return SportsType::Football;
-    default:
-      return std::nullopt;
-  }
+std::vector<std::string> CourtBoundaryChoices(const ProjectModel& model, CalcKind kind,
+                                              bool courtBoundaryOnly) {
+  std::vector<std::string> offered;
+  const std::optional<SportsType> sport = Info(kind).sport;
+  if (!sport || !courtBoundaryOnly) return offered;
+  SetCourtBoundaryArea(*sport, CourtCount(model, *sport),
+                       [&offered](const std::vector<std::string>& items) {
+                         offered = items;
+                         return 0;
+                       });
+  return offered;
 }
 
 OutdoorArea OutdoorCalculationArea(const ProjectModel& model, CalcKind kind,
                                    const CourtChooser& choose) {
-  if (const std::optional<SportsType> sport = SportsTypeOfKind(kind)) {
+  if (const std::optional<SportsType> sport = Info(kind).sport) {
     const int courts = CourtCount(model, *sport);
     if (model.SportsCalcCBA) return SetCourtBoundaryArea(*sport, courts, choose);
     return SportsFieldArea(*sport, courts);

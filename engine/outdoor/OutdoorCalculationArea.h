@@ -9,10 +9,14 @@
 
 namespace veltaro {
 
-// The area the outdoor placement editor leaves for its calculation: the court boundary area when
-// a sports field (OutDoorType 0) is limited to it (SportsCalcCBA), otherwise the working area
-// OutdoorAreaWidth x OutdoorAreaLength from (0, 0).
-OutdoorArea SetOutdoorCalculationArea(const ProjectModel& model, const CourtChooser& choose);
+// The kind the model's outdoor choice names (OutDoorType and SportsType).
+CalcKind OutdoorKindOf(const ProjectModel& model);
+
+// The items of "Which Court?" for the court boundary area of `kind`, where it is calculated to
+// that area (`courtBoundaryOnly`) and there is a choice (two or more courts, or the football field
+// with running track); empty otherwise.
+std::vector<std::string> CourtBoundaryChoices(const ProjectModel& model, CalcKind kind,
+                                              bool courtBoundaryOnly);
 
 // The calculation area of an outdoor kind from what the project stores, as a recalculation (the
 // printed report, the command line) needs it: a sports field over its whole field area for its
@@ -20,8 +24,5 @@ OutdoorArea SetOutdoorCalculationArea(const ProjectModel& model, const CourtChoo
 // Length; the road; the building wall's Width x Height.
 OutdoorArea OutdoorCalculationArea(const ProjectModel& model, CalcKind kind,
                                    const CourtChooser& choose);
-
-// The sports type of a sports kind; none for the other kinds.
-std::optional<SportsType> SportsTypeOfKind(CalcKind kind);
 
 }  // namespace veltaro

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <algorithm>
+#include <cassert>
+#include <span>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/CalcPoints.h"
 #include "engine/core/ParallelRows.h"
 #include "engine/core/Progress.h"
 #include "engine/core/ProjectModel.h"
@@ -22,23 +25,47 @@ struct OutdoorArea {
   friend bool operator==(const OutdoorArea&, const OutdoorArea&) = default;
 };
 
-inline constexpr int kMaxCalcPoints = 500;
 inline constexpr std::string_view kCalculatingLuxes = "Calculating Luxes";
 
 inline IlluminanceOptions OptionsOf(const ProjectModel& model) {
   return {model.MaintainanceFactor, model.CIEOrient};
 }
 
-// Counts read from a project file are trusted elsewhere; the engines clamp them so that a bad
-// value can never reach past the grid or the placement list.
-inline int ClampCalcPoints(int n) {
-  return std::clamp(n, 0, kMaxCalcPoints);
-}
-inline int ClampPlacementCount(int n) {
-  return std::clamp(n, 0, PlacementList::kCapacity);
+// What each outdoor grid computes over, the same for all three: the area and its xCalcs x yCalcs
+// points (1 to kMaxCalcPoints each), the luminaires (at most a list's capacity) and the slots
+// their Slot names, and the illuminance options. The calculation request checks all of it once;
+// the grids assert it.
+struct OutdoorGridInput {
+  OutdoorArea Area;
+  int xCalcs = 0;
+  int yCalcs = 0;
+  std::span<const LuminairePlacement> Luminaires;
+  const PhotometrySlots* Slots = nullptr;
+  IlluminanceOptions Options;
+  // The road's C0 rotation in degrees (the roadway grid; the others ignore it).
+  float C0Rotation = 0.0f;
+
+  bool Holds() const {
+    return xCalcs >= 1 && xCalcs <= kMaxCalcPoints && yCalcs >= 1 && yCalcs <= kMaxCalcPoints &&
+           Luminaires.size() <= static_cast<size_t>(PlacementList::kCapacity) && Slots != nullptr;
+  }
+};
+
+// The input of the first `count` placements of `placements` over `area`, with the grid size,
+// slots, options and road C0 rotation of `model`.
+inline OutdoorGridInput OutdoorGridInputOf(const ProjectModel& model,
+                                           const PlacementList& placements, int count,
+                                           const OutdoorArea& area) {
+  return {area,
+          model.xCalcs,
+          model.yCalcs,
+          std::span<const LuminairePlacement>(placements.Items.data(), static_cast<size_t>(count)),
+          &model.Slots,
+          OptionsOf(model),
+          model.Road.C0Rotation};
 }
 
-// The slot a placement draws on, or null when it cannot give light: a Type outside the slots, a
+// The slot a placement draws on, or null when it cannot give light: a Slot outside the slots, a
 // slot without a file, or tables shorter than their counts claim.
 inline const IESFileData* UsableSlot(const PhotometrySlots& slots, int type) {
   if (type < 1 || type > PhotometrySlots::kCount) return nullptr;

@@ -5,17 +5,6 @@
 
 namespace veltaro {
 
-namespace {
-
-// The kind the run goes on with: its first slot and its caption.
-void GoOnWith(ProjectModel& model, CalcKind kind) {
-  const CalcKindInfo& info = Info(kind);
-  model.CurrentFirstSlot = info.firstSlot;
-  model.CalcCaption = std::string(info.caption);
-}
-
-}  // namespace
-
 Status ApplySportsFieldChoice(ProjectModel& model, SportsType sport, int tennisCourts,
                               int volleyballCourts, int basketballCourts) {
   const int chosen = sport == SportsType::Tennis       ? tennisCourts
@@ -31,24 +20,17 @@ Status ApplySportsFieldChoice(ProjectModel& model, SportsType sport, int tennisC
   const OutdoorArea field = SportsFieldArea(sport, CourtCount(model, sport));
   model.OutdoorAreaWidth = field.Width;
   model.OutdoorAreaLength = field.Height;
-  GoOnWith(model, SportsKind(sport));
   return Status::Ok();
 }
 
 void AdoptCustomArea(ProjectModel& model) {
   model.Custom.Width = model.OutdoorAreaWidth;
   model.Custom.Length = model.OutdoorAreaLength;
-  GoOnWith(model, CalcKind::CustomArea);
 }
 
 void AdoptBuildingWall(ProjectModel& model) {
   model.Building.Width = model.OutdoorAreaWidth;
   model.Building.Height = model.OutdoorAreaLength;
-  GoOnWith(model, CalcKind::BuildingExterior);
-}
-
-void AdoptRoadway(ProjectModel& model) {
-  model.CalcCaption = std::string(Info(CalcKind::Roadway).caption);
 }
 
 }  // namespace veltaro

@@ -1,13 +1,13 @@
 #include "engine/outdoor/RoadwayGrid.h"
 
+#include <cassert>
 #include <vector>
 
 #include "engine/outdoor/RoadwayEvaluator.h"
 
 namespace veltaro {
 
-bool CalculateRoadwayGrid(const ProjectModel& model, const PlacementList& placements, int count,
-                          const OutdoorArea& area, LuxGrid& grid, ProgressSink& progress,
+bool CalculateRoadwayGrid(const OutdoorGridInput& input, LuxGrid& grid, ProgressSink& progress,
                           int threads) {
   struct RoadLuminaire {
     RoadwayEvaluator evaluator;
@@ -18,19 +18,21 @@ bool CalculateRoadwayGrid(const ProjectModel& model, const PlacementList& placem
     }
   };
 
-  const int nx = ClampCalcPoints(model.xCalcs);
-  const int ny = ClampCalcPoints(model.yCalcs);
-  const int n = ClampPlacementCount(count);
-  const IlluminanceOptions options = OptionsOf(model);
+  assert(input.Holds());
+  const int nx = input.xCalcs;
+  const int ny = input.yCalcs;
+  const int n = static_cast<int>(input.Luminaires.size());
+  const OutdoorArea& area = input.Area;
+  const IlluminanceOptions& options = input.Options;
 
   std::vector<RoadLuminaire> luminaires(static_cast<size_t>(n));
   for (int j = 0; j < n; ++j) {
-    const LuminairePlacement& p = placements[j];
+    const LuminairePlacement& p = input.Luminaires[static_cast<size_t>(j)];
     RoadLuminaire& l = luminaires[static_cast<size_t>(j)];
     l.x = p.x;
     l.y = p.y;
-    if (const IESFileData* slot = UsableSlot(model.Slots, p.Type))
-      l.evaluator = RoadwayEvaluator(*slot, p, options, model.Road.C0Rotation);
+    if (const IESFileData* slot = UsableSlot(*input.Slots, p.Slot))
+      l.evaluator = RoadwayEvaluator(*slot, p, options, input.C0Rotation);
   }
 
   const GridPoints points = GroundGridPoints(area, nx, ny);

@@ -8,8 +8,7 @@ namespace veltaro {
 
 // The horizontal grid of the road with RoadwayPointIlluminance (evaluated by RoadwayEvaluator):
 // same points, rows and order as CalculateHorizontalGrid. Returns false when cancelled.
-bool CalculateRoadwayGrid(const ProjectModel& model, const PlacementList& placements, int count,
-                          const OutdoorArea& area, LuxGrid& grid, ProgressSink& progress,
+bool CalculateRoadwayGrid(const OutdoorGridInput& input, LuxGrid& grid, ProgressSink& progress,
                           int threads = 0);
 
 }  // namespace veltaro

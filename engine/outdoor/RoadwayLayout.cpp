@@ -27,7 +27,7 @@ class Placer {
       p.MountingHeight = height_;
       p.Orientation = orientation;
       p.Tilt = tilt_;
-      p.Type = kRoadwaySlot;
+      p.Slot = kRoadwaySlot;
     }
     ++needed_;
   }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/core/CalcPoints.h"
 #include "engine/core/CodedValues.h"
 #include "engine/core/Message.h"
 #include "engine/persistence/ProfileFile.h"
@@ -85,7 +86,7 @@ class KeyReader {
   // Grid point counts decide how much of the fixed 501 x 501 result grid a calculation fills;
   // outside 10 to 500 they would reach past it.
   void CalcPoints(std::string_view section, std::string_view key, int& out) {
-    if (ok()) out = std::clamp(file_.ReadInteger(section, key, 100), 10, 500);
+    if (ok()) out = CalcPointsWithinRule(file_.ReadInteger(section, key, kDefaultCalcPoints));
   }
 
  private:

@@ -40,7 +40,7 @@ int DropPlacementsWithoutSlot(PlacementList& list, int count, std::string_view p
   std::string dropped;
   int droppedCount = 0;
   for (int i = 0; i < count; ++i) {
-    const int type = list[i].Type;
+    const int type = list[i].Slot;
     if (type >= 1 && type <= PhotometrySlots::kCount) {
       list[kept++] = list[i];
       continue;

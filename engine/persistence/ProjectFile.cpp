@@ -9,7 +9,7 @@
 #include <string>
 #include <system_error>
 
-#include "engine/core/PrepareCalculation.h"
+#include "engine/core/AreaSides.h"
 #include "engine/editors/RoomEntry.h"
 #include "engine/persistence/ConfigurationCheck.h"
 #include "engine/persistence/KeyReader.h"
@@ -72,7 +72,7 @@ void SavePlacementList(ProfileFile& file, std::string_view prefix, const Placeme
     const std::string section = PlacementSection(prefix, i);
     file.WriteFloat(section, "x", p.x);
     file.WriteFloat(section, "y", p.y);
-    file.WriteInteger(section, "Type", p.Type);
+    file.WriteInteger(section, "Type", p.Slot);
     file.WriteFloat(section, "Orientation", p.Orientation);
     file.WriteFloat(section, "Tilt", p.Tilt);
     file.WriteFloat(section, "MountingHeight", p.MountingHeight);
@@ -186,7 +186,7 @@ Status LoadPlacementList(const ProfileFile& file, std::string_view prefix, Place
     read.Real(section, "x", "0.0", p.x);
     read.Real(section, "y", "0.0", p.y);
     read.Byte(section, "Type", 1, type);
-    if (read.ok()) p.Type = static_cast<std::uint8_t>(type);
+    if (read.ok()) p.Slot = static_cast<std::uint8_t>(type);
     read.Real(section, "Orientation", "0.0", p.Orientation);
     read.Real(section, "Tilt", "0.0", p.Tilt);
     read.Real(section, "MountingHeight", "8.0", p.MountingHeight);
@@ -201,9 +201,13 @@ Status ReadPhotometrySlot(ProjectModel& model, const ProfileFile& file, int n,
   IESFileData& slot = model.Slots[n];
   const std::string section = SlotSection(n);
   slot.FileName = file.ReadString(section, "FileName", "");
-  if (slot.FileName.empty()) return Status::Ok();
+  const std::string stored = slot.FileName;
+  std::string& unread = model.UnreadPhotometryFiles[static_cast<size_t>(n)];
+  unread.clear();
+  if (stored.empty()) return Status::Ok();
 
   if (!IsFile(slot.FileName) && !LocateMissingIESFile(model, n, hooks)) {
+    unread = stored;
     slot.FileName.clear();
     return Status::Ok();
   }
@@ -212,6 +216,7 @@ Status ReadPhotometrySlot(ProjectModel& model, const ProfileFile& file, int n,
   const Status read = hooks.readIES ? hooks.readIES(slot, path) : Status::Fail(Message{});
   if (!read) {
     // The reader has its own words for what is wrong; the project goes on without this file.
+    unread = stored;
     slot.FileName.clear();
     if (hooks.show && !read.message.text.empty())
       hooks.show(UnreadableIESFile(path, n, read.message));
@@ -234,7 +239,7 @@ void CountLuminairesPerType(ProjectModel& model) {
   for (int t = 1; t <= 4; ++t) model.Counts[t] = 0;
   const PlacementList& list = model.List(CalcKind::IndoorPointByPoint);
   for (int i = 0; i < WrittenCount(list); ++i) {
-    const int type = list[i].Type;
+    const int type = list[i].Slot;
     if (type >= 1 && type <= 4) ++model.Counts[type];
   }
 }

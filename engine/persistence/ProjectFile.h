@@ -63,7 +63,7 @@ void SavePlacementList(ProfileFile& file, std::string_view prefix, const Placeme
 Status LoadPlacementList(const ProfileFile& file, std::string_view prefix, PlacementList& list,
                          std::vector<Message>* warnings = nullptr);
 
-// TypeCounts entries 1 to 4 from the PointLums list; a Type outside 1 to 4 counts for no type.
+// TypeCounts entries 1 to 4 from the PointLums list; a Slot outside 1 to 4 counts for no type.
 void CountLuminairesPerType(ProjectModel& model);
 
 }  // namespace veltaro

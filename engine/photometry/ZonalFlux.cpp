@@ -63,20 +63,32 @@ void ComputeTotals(ZonalQuantities& zq) {
 
 }  // namespace
 
-void ComputeRoomQuantities(const ProjectModel& model, int slot, int luminaires,
-                           ZonalQuantities& zq) {
+RoomGeometry RoomGeometryOf(const ProjectModel& model) {
+  return {model.RoomLength, model.RoomWidth, model.CeilingHeight, model.WorkPlaneHeight,
+          model.MaintainanceFactor};
+}
+
+void ComputeRoomQuantities(const RoomGeometry& room, const IESFileData& data, int slot,
+                           int luminaires, ZonalQuantities& zq) {
   zq.ZoneSlot = slot;
-  const double length = model.RoomLength;
-  const double width = model.RoomWidth;
-  zq.RoomCavityRatio = 5.0 * (static_cast<double>(model.CeilingHeight) - model.WorkPlaneHeight) *
+  const double length = room.Length;
+  const double width = room.Width;
+  zq.RoomCavityRatio = 5.0 * (static_cast<double>(room.CeilingHeight) - room.WorkPlaneHeight) *
                        (length + width) / (length * width);
   zq.RoomArea = length * width;
-  zq.SlotLampFlux = 0.0;
-  if (slot < 1 || slot > PhotometrySlots::kCount) return;
-  const IESFileData& data = model.Slots[slot];
   zq.SlotLampFlux = static_cast<double>(data.NumLamps) * luminaires *
                     static_cast<double>(data.LumensPerLamp) * static_cast<double>(data.LumenScale) *
-                    static_cast<double>(model.MaintainanceFactor);
+                    static_cast<double>(room.MaintainanceFactor);
+}
+
+void ComputeRoomQuantities(const ProjectModel& model, int slot, int luminaires,
+                           ZonalQuantities& zq) {
+  if (slot >= 1 && slot <= PhotometrySlots::kCount) {
+    ComputeRoomQuantities(RoomGeometryOf(model), model.Slots[slot], slot, luminaires, zq);
+    return;
+  }
+  // No slot: the room's own quantities, no lamps.
+  ComputeRoomQuantities(RoomGeometryOf(model), IESFileData{}, slot, 0, zq);
 }
 
 int TypeCountOf(const ProjectModel& model, int slot) {

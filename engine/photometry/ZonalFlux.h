@@ -19,7 +19,22 @@ struct ZonalQuantities {
   int ZoneSlot = 0;
 };
 
-// Room cavity ratio, lamp flux of `luminaires` luminaires of `slot` and room area.
+// What the zonal cavity method needs of a room: its floor, its cavity and the maintenance factor
+// that scales its lamps.
+struct RoomGeometry {
+  float Length = 0.0f;
+  float Width = 0.0f;
+  float CeilingHeight = 0.0f;
+  float WorkPlaneHeight = 0.0f;
+  float MaintainanceFactor = 1.0f;
+};
+RoomGeometry RoomGeometryOf(const ProjectModel& model);
+
+// Room cavity ratio, lamp flux of `luminaires` luminaires of slot `slot` (whose photometry is
+// `data`) and room area.
+void ComputeRoomQuantities(const RoomGeometry& room, const IESFileData& data, int slot,
+                           int luminaires, ZonalQuantities& zq);
+// The same for the slot of `model`.
 void ComputeRoomQuantities(const ProjectModel& model, int slot, int luminaires,
                            ZonalQuantities& zq);
 // The luminaires of `slot` in TypeCounts. Slots without a count (any but 1 to 5) have none in the

@@ -11,7 +11,7 @@ namespace veltaro {
 std::vector<int> SlotsUsedBy(const ProjectModel& model, const PlacementList& placements) {
   std::vector<int> slots;
   for (int i = 0; i < placements.Count; ++i) {
-    const int slot = placements[i].Type;
+    const int slot = placements[i].Slot;
     if (slot < 1 || slot > PhotometrySlots::kCount || !model.Slots[slot].HasFile()) continue;
     if (std::find(slots.begin(), slots.end(), slot) == slots.end()) slots.push_back(slot);
   }
@@ -47,7 +47,7 @@ std::vector<DataSheetOptions::MountedUplight> MountedUplightOf(const ProjectMode
   if (!data.HasFile() || !TiltTurns(kind, data)) return out;
   std::vector<double> tilts;
   for (int i = 0; i < placements.Count; ++i)
-    if (const int t = placements[i].Type;
+    if (const int t = placements[i].Slot;
         t >= 1 && t <= PhotometrySlots::kCount && model.Slots[t].FileName == data.FileName &&
         std::find(tilts.begin(), tilts.end(), placements[i].Tilt) == tilts.end())
       tilts.push_back(placements[i].Tilt);

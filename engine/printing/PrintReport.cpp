@@ -4,7 +4,8 @@
 #include <set>
 #include <string>
 
-#include "engine/core/PrepareCalculation.h"
+#include "engine/calculation/BuildCalculationRequest.h"
+#include "engine/calculation/RunCalculationRequest.h"
 #include "engine/printing/DiagramPage.h"
 #include "engine/printing/DiagramPages.h"
 #include "engine/printing/LuminairePages.h"
@@ -54,10 +55,9 @@ std::vector<DiagramKind> SelectedDiagrams(const ReportSelection& selection) {
 
 std::vector<CalcKind> PagesInPrintOrder(const ReportSelection& selection) {
   std::vector<CalcKind> pages;
-  for (const ReportPage& page : kReportPages)
-    if (std::find(selection.Pages.begin(), selection.Pages.end(), page.Kind) !=
-        selection.Pages.end())
-      pages.push_back(page.Kind);
+  for (const CalcKind kind : kReportOrder)
+    if (std::find(selection.Pages.begin(), selection.Pages.end(), kind) != selection.Pages.end())
+      pages.push_back(kind);
   return pages;
 }
 
@@ -73,9 +73,9 @@ std::vector<std::string> ReportJobTitles(const ProjectModel& model,
   return titles;
 }
 
-ReportRun PrintReport(ProjectModel& model, const ReportSelection& selection, PageOutput& output,
-                      ReportProgress& progress, const ReportCourtChooser& chooseCourt,
-                      int threads) {
+ReportRun PrintReport(const ProjectModel& model, const ReportSelection& selection,
+                      PageOutput& output, ReportProgress& progress,
+                      const ReportCourtChooser& chooseCourt, int threads) {
   ReportRun run;
   const auto stop = [&run](Message why) {
     run.Outcome = Status::Fail(std::move(why));
@@ -95,21 +95,19 @@ ReportRun PrintReport(ProjectModel& model, const ReportSelection& selection, Pag
     progress.SetCaption("Now Printing " + content.PageTitle);
     progress.SetGaugeVisible(true);
 
-    if (Status prepared = PrepareCalculation(model, kind); !prepared)
-      return stop(OfPage(kind, prepared.message));
-    int court = 0;
-    if (const std::vector<std::string> items = CourtQuestion(model, kind); !items.empty()) {
-      if (!chooseCourt)
-        return stop(OfPage(
-            kind,
-            Message::Error("\"Which Court?\" is not answered").Because(Refusal::CourtNotChosen)));
-      Result<int> chosen = chooseCourt(kind, items);
+    Result<CalculationRequest> request = BuildCalculationRequest(model, kind);
+    // Asked once everything else holds, as the application's dialogs ask it last.
+    if (!request && request.message().reason == Refusal::CourtNotChosen && chooseCourt) {
+      Result<int> chosen = chooseCourt(kind, CourtsToChooseFrom(model, kind));
       if (!chosen) return stop(chosen.message());
-      court = chosen.value();
+      CalculationAnswers answers;
+      answers.Court = chosen.value();
+      request = BuildCalculationRequest(model, kind, answers);
     }
+    if (!request) return stop(OfPage(kind, request.message()));
     if (progress.Cancelled()) return stop(Cancelled());
     progress.Report("Calculating Luxes", 0);
-    Result<CalculationResult> result = RunCalculation(model, kind, court, progress, threads);
+    Result<CalculationResult> result = RunCalculationRequest(request.value(), progress, threads);
     if (!result) return stop(OfPage(kind, result.message()));
     KeepWarnings(run.Warnings, result->Warnings);
     content.Result = &result.value();

@@ -58,13 +58,12 @@ struct ReportRun {
   Status Outcome;
 };
 
-// Prints the report: for each chosen page in order, the kind is prepared and recalculated from
-// its own luminaires and area (asking "Which Court?" where its court boundary area needs it), then
-// each chosen diagram goes out as a one-page job. `model` is prepared in place (the roadway's
-// placements are generated there): hand in a copy when the project must stay as it was. Stops at
-// the first failure; the jobs before it have gone out.
-ReportRun PrintReport(ProjectModel& model, const ReportSelection& selection, PageOutput& output,
-                      ReportProgress& progress, const ReportCourtChooser& chooseCourt,
-                      int threads = 0);
+// Prints the report: for each chosen page in order, the kind's calculation request is built and
+// run from its own luminaires and area (asking "Which Court?" where its court boundary area needs
+// it), then each chosen diagram goes out as a one-page job. Stops at the first failure; the jobs
+// before it have gone out.
+ReportRun PrintReport(const ProjectModel& model, const ReportSelection& selection,
+                      PageOutput& output, ReportProgress& progress,
+                      const ReportCourtChooser& chooseCourt, int threads = 0);
 
 }  // namespace veltaro

@@ -293,8 +293,8 @@ IsoLuxPageSettings IsoLuxPageSettingsOf(const ProjectModel& model, CalcKind kind
   s.DrawSportsDims = model.DrawSportsDims;
   s.SportsCalcCBA = model.SportsCalcCBA;
   s.IsoLLumType = model.IsoLLumType;
-  s.Flags = ReportPageOf(kind).Flags;
-  if (const std::optional<SportsType> sport = SportsTypeOfKind(kind)) {
+  s.Flags = PageFlagsOf(kind);
+  if (const std::optional<SportsType> sport = Info(kind).sport) {
     s.Sport = *sport;
     s.Courts = CourtCount(model, *sport);
   }

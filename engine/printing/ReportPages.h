@@ -19,34 +19,14 @@ struct PageFlags {
   friend bool operator==(const PageFlags&, const PageFlags&) = default;
 };
 
-// One page of the report: a calculation kind, the check box that chooses it and the flags it
-// sets. The table's order is the order pages print in.
-struct ReportPage {
-  CalcKind Kind;
-  std::string_view CheckBoxName;  // the object name of its check box
-  std::string_view Caption;       // the check box's caption
-  PageFlags Flags;
-};
-
 inline constexpr int kReportPageCount = kCalcKindCount;
 
-inline constexpr std::array<ReportPage, kReportPageCount> kReportPages{{
-    {CalcKind::IndoorQuick, "chQuick", "Quick Layout", {true, false, false}},
-    {CalcKind::IndoorPointByPoint, "chPoint", "Point-by-Point", {true, false, false}},
-    {CalcKind::Tennis, "chTennis", "Sports - Tennis", {false, false, true}},
-    {CalcKind::Volleyball, "chVB", "Sports - Volleyball", {false, false, true}},
-    {CalcKind::Basketball, "chBB", "Sports - Basketball", {false, false, true}},
-    {CalcKind::Football, "chFootball", "Sports - Football Field", {false, false, true}},
-    {CalcKind::FootballTrack, "chFR", "Sports - Football + Running", {false, false, true}},
-    {CalcKind::Roadway, "chRoad", "Roadway", {true, true, false}},
-    {CalcKind::CustomArea, "chCustom", "Custom Horizontal", {false, false, false}},
-    {CalcKind::BuildingExterior, "chBuilding", "Building Exterior", {false, false, false}},
-}};
-
-const ReportPage& ReportPageOf(CalcKind kind);
-
-// Where the kind's page stands in the report, 0 for the quick layout.
-int ReportPageIndex(CalcKind kind);
+// What the kind's page draws over its bands: the luminaires indoors and on the road, the road, the
+// markings of a sports field.
+constexpr PageFlags PageFlagsOf(CalcKind kind) {
+  const bool road = kind == CalcKind::Roadway;
+  return {IsIndoor(kind) || road, road, Info(kind).sport.has_value()};
+}
 
 // The page's title: "Tennis Court" for one court and "Tennis Courts" for more, and so on.
 std::string PageTitle(const ProjectModel& model, CalcKind kind);

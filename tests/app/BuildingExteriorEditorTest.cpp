@@ -67,8 +67,6 @@ class BuildingExteriorEditorTest : public QObject {
     QCOMPARE(editor->result(), int(QDialog::Accepted));
     QVERIFY(model->Building.TopView);
     QVERIFY(!model->Building.SideView);
-    QCOMPARE(model->GridWidth, 20.0f);
-    QCOMPARE(model->GridHeight, 10.0f);
   }
 
   void zoomFromEightBetweenZeroAndTen() {
@@ -186,7 +184,7 @@ class BuildingExteriorEditorTest : public QObject {
     p.x = 4;
     p.y = 3;
     p.MountingHeight = 1;
-    p.Type = 31;
+    p.Slot = 31;
     model->List(CalcKind::BuildingExterior)[0] = p;
     model->List(CalcKind::BuildingExterior).Count = 1;
     auto editor = Open();

@@ -28,11 +28,11 @@
 #include "app/widgets/IesFileChooser.h"
 #include "engine/core/ProjectModel.h"
 #include "engine/core/TextRoutines.h"
-#include "engine/indoor/IndoorCalculation.h"
 #include "engine/indoor/QuickLayout.h"
 #include "engine/photometry/IESReader.h"
 
 #include "tests/app/ModalScript.h"
+#include "tests/support/CalculationRun.h"
 
 using namespace veltaro;
 using namespace veltaro::app;
@@ -99,7 +99,7 @@ LuminairePlacement At(float x, float y, std::uint8_t type, float h) {
   p.x = x;
   p.y = y;
   p.MountingHeight = h;
-  p.Type = type;
+  p.Slot = type;
   return p;
 }
 
@@ -170,7 +170,6 @@ void IndoorFlowTest::roomDialogTakesTheRoomAndTheChoice() {
   QCOMPARE(model->CeilingHeight, 3.2f);
   QCOMPARE(model->WorkPlaneHeight, 0.85f);
   QVERIFY(model->IndoorQuickChosen);
-  QCOMPARE(QString::fromStdString(model->CalcCaption), QStringLiteral("Quick Layout (Indoor)"));
   {
     // Enter in a field chooses the point-by-point calculation.
     RoomDialog room(*model);
@@ -179,8 +178,6 @@ void IndoorFlowTest::roomDialogTakesTheRoomAndTheChoice() {
     QCOMPARE(room.result(), int(QDialog::Accepted));
   }
   QVERIFY(!model->IndoorQuickChosen);
-  QCOMPARE(QString::fromStdString(model->CalcCaption),
-           QStringLiteral("Point-by-Point Layout (Indoor)"));
   {
     RoomDialog room(*model);
     room.show();
@@ -309,7 +306,8 @@ void IndoorFlowTest::pointByPointFlowCalculatesWhatWasPlaced() {
   for (auto [x, y] : where) list[list.Count++] = At(x, y, 1, 2.7f);
   direct->Counts[1] = 5;  // the reflected light counts the lamps of every luminaire of the type
   NoProgress quietDirect;
-  const Result<CalculationResult> want = RunIndoorSequence(*direct, false, quietDirect);
+  const Result<CalculationResult> want =
+      test::Calculate(*direct, CalcKind::IndoorPointByPoint, quietDirect);
 
   const auto got = window.LatestResult();
   QVERIFY(got && want.ok());
@@ -538,10 +536,8 @@ void IndoorFlowTest::quickFlowTwelveLuminaires() {
     QVERIFY(std::fabs(list[k].x - xs[k % 3]) < 0.001);
     QVERIFY(std::fabs(list[k].y - ys[k / 3]) < 1e-6);
     QCOMPARE(list[k].MountingHeight, 2.7f);
-    QCOMPARE(int(list[k].Type), 5);
+    QCOMPARE(int(list[k].Slot), 5);
   }
-  QCOMPARE(window.Model().GridWidth, 4.0f);
-  QCOMPARE(window.Model().GridHeight, 6.0f);
 
   auto direct = FreshModel();
   direct->IndoorQuickChosen = true;
@@ -552,9 +548,11 @@ void IndoorFlowTest::quickFlowTwelveLuminaires() {
     want[want.Count++] = At(static_cast<float>(4.0 / 6.0 * (2 * (k % 3) + 1)),
                             static_cast<float>(6.0 / 8.0 * (2 * (k / 3) + 1)), 5, 2.7f);
   NoProgress quiet;
-  const Result<CalculationResult> expected = RunIndoorSequence(*direct, true, quiet);
+  const Result<CalculationResult> expected = test::Calculate(*direct, CalcKind::IndoorQuick, quiet);
   const auto got = window.LatestResult();
   QVERIFY(got && expected.ok());
+  QCOMPARE(got->GridWidth, 4.0f);  // the room's width along x, its length along y
+  QCOMPARE(got->GridHeight, 6.0f);
   QCOMPARE(QString::fromStdString(got->CalcCaption), QStringLiteral("Quick Layout (Indoor)"));
   CompareStatistics(got->Statistics, expected->Statistics);
 }

@@ -128,7 +128,7 @@ class LuminaireDataSheetWindowTest : public QObject {
       list[i].x = 5.0f + 5.0f * static_cast<float>(i);
       list[i].y = 5.0f;
       list[i].MountingHeight = 8.0f;
-      list[i].Type = 27;
+      list[i].Slot = 27;
       list[i].Tilt = tilts[i];
     }
     OutdoorPlacementEditor editor(*model);

@@ -229,8 +229,6 @@ class OutdoorDialogsTest : public QObject {
     QCOMPARE(model->TennisNumCourts, 4);
     QCOMPARE(model->OutdoorAreaWidth, 24.0f);
     QCOMPARE(model->OutdoorAreaLength, 39.0f);
-    QCOMPARE(model->CurrentFirstSlot, 10);
-    QCOMPARE(QString::fromStdString(model->CalcCaption), QStringLiteral("Volleyball (Outdoor)"));
   }
 
   void sportsDialogWithoutACourtCount() {

@@ -28,7 +28,6 @@
 using namespace veltaro;
 using namespace veltaro::app;
 using outdoor_test::Click;
-using outdoor_test::CompareWithCli;
 using outdoor_test::FitView;
 
 namespace {
@@ -197,7 +196,7 @@ void OutdoorFlowTest::tennisTwoCourtsEightFloodlights() {
               Differences(list[i], (a.at.x() - 255) * s, (510 - a.at.y()) * s,
                           (a.aim.x() - 255) * s, (510 - a.aim.y()) * s, 8.0, false, a.type == 1);
           check(d.isEmpty(), QStringLiteral("luminaire %1: %2").arg(i + 1).arg(d));
-          check(list[i].Type == 5 + a.type, QStringLiteral("type of %1").arg(i + 1));
+          check(list[i].Slot == 5 + a.type, QStringLiteral("type of %1").arg(i + 1));
         }
         check(Find<QLineEdit>(editor, "Tilt4")->text() == "N/A", "downlight's tilt");
         Later(Find<QPushButton>(editor, "btnOK"));
@@ -213,8 +212,10 @@ void OutdoorFlowTest::tennisTwoCourtsEightFloodlights() {
   QCOMPARE(int(result->Placements.Count), 8);
   QVERIFY(result->Statistics.Max > 0.0f);
   QCOMPARE(window.ResultWindows().size(), 3);
-  const QString cli = CompareWithCli(window.Model(), *result, "tennis");
-  QVERIFY2(cli.isEmpty(), qPrintable(cli));
+  QCOMPARE(result->GridOriginX, 0.0f);
+  QCOMPARE(result->GridOriginY, 0.0f);
+  QCOMPARE(result->xCalcs, window.Model().xCalcs);
+  QCOMPARE(result->yCalcs, window.Model().yCalcs);
 }
 
 void OutdoorFlowTest::customAreaThreeFloodlights() {
@@ -265,8 +266,10 @@ void OutdoorFlowTest::customAreaThreeFloodlights() {
   QVERIFY(result);
   QCOMPARE(QString::fromStdString(result->CalcCaption),
            QStringLiteral("Custom Horizontal Area (Outdoor)"));
-  const QString cli = CompareWithCli(window.Model(), *result, "custom");
-  QVERIFY2(cli.isEmpty(), qPrintable(cli));
+  QCOMPARE(result->GridWidth, 40.0f);
+  QCOMPARE(result->GridHeight, 25.0f);
+  QCOMPARE(result->xCalcs, 50);
+  QCOMPARE(result->yCalcs, 40);
 }
 
 void OutdoorFlowTest::footballWithTrackToItsBoundaryArea() {
@@ -321,8 +324,6 @@ void OutdoorFlowTest::footballWithTrackToItsBoundaryArea() {
   QCOMPARE(result->GridOriginY, 5.0f);
   QCOMPARE(result->GridWidth, 170.0f);
   QCOMPARE(result->GridHeight, 90.0f);
-  const QString cli = CompareWithCli(window.Model(), *result, "football-track", {"--court", "1"});
-  QVERIFY2(cli.isEmpty(), qPrintable(cli));
 }
 
 void OutdoorFlowTest::facadeThreeFloodlights() {
@@ -387,8 +388,8 @@ void OutdoorFlowTest::facadeThreeFloodlights() {
   QCOMPARE(result->GridWidth, 30.0f);
   QCOMPARE(result->GridHeight, 12.0f);
   QVERIFY(result->Statistics.Max > 0.0f);
-  const QString cli = CompareWithCli(window.Model(), *result, "building");
-  QVERIFY2(cli.isEmpty(), qPrintable(cli));
+  QCOMPARE(result->GridOriginX, 0.0f);
+  QCOMPARE(result->GridOriginY, 0.0f);
 }
 
 void OutdoorFlowTest::roadwayRunsItsSettings() {
@@ -406,10 +407,14 @@ void OutdoorFlowTest::roadwayRunsItsSettings() {
   const auto result = window.LatestResult();
   QVERIFY(result);
   QCOMPARE(result->Kind, CalcKind::Roadway);
-  QCOMPARE(QString::fromStdString(model.CalcCaption), QStringLiteral("Roadway (Outdoor)"));
+  QCOMPARE(QString::fromStdString(result->CalcCaption), QStringLiteral("Roadway (Outdoor)"));
   QVERIFY(model.List(CalcKind::Roadway).Count > 0);
-  const QString cli = CompareWithCli(model, *result, "roadway");
-  QVERIFY2(cli.isEmpty(), qPrintable(cli));
+  QCOMPARE(int(result->Placements.Count), int(model.List(CalcKind::Roadway).Count));
+  // The road's length along x, its lane across.
+  QCOMPARE(result->GridWidth, model.RoadWay.RoadLength);
+  QCOMPARE(result->GridHeight, model.RoadWay.LaneWidth);
+  QCOMPARE(result->xCalcs, 40);
+  QCOMPARE(result->yCalcs, 20);
 
   // Without its file the roadway dialog says so and stays; aborted, nothing runs.
   model.Slots[26] = IESFileData();

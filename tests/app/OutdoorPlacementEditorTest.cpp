@@ -43,7 +43,7 @@ LuminairePlacement Lum(float x, float y, float h, int type, float o = 0.0f, floa
   p.x = x;
   p.y = y;
   p.MountingHeight = h;
-  p.Type = static_cast<std::uint8_t>(type);
+  p.Slot = static_cast<std::uint8_t>(type);
   p.Orientation = o;
   p.Tilt = t;
   return p;
@@ -113,7 +113,7 @@ void OutdoorPlacementEditorTest::aPlacementCanBeTypedIntoTheTable() {
   QCOMPARE(list[0].x, 12.5f);
   QCOMPARE(list[0].y, -3.0f);
   QCOMPARE(list[0].MountingHeight, editor->Placing().defaultHeight);
-  QCOMPARE(int(list[0].Type), 27);  // the selected type's slot
+  QCOMPARE(int(list[0].Slot), 27);  // the selected type's slot
   QCOMPARE(Find<QLineEdit>(editor.get(), "xPos1")->text(), QStringLiteral("12.5"));
   QVERIFY(x->text().isEmpty());
 }
@@ -157,7 +157,7 @@ void OutdoorPlacementEditorTest::twoClicksPlaceAndAim() {
   QCOMPARE(p.MountingHeight, 8.0f);
   QVERIFY(std::fabs(p.Orientation - orientation) < 1e-4);
   QVERIFY(std::fabs(p.Tilt - tilt) < 1e-4);
-  QCOMPARE(int(p.Type), 27);
+  QCOMPARE(int(p.Slot), 27);
   QCOMPARE(Cell(editor.get(), "xPos1"), QStringLiteral("10.0"));
   QCOMPARE(Cell(editor.get(), "mHeight1"), QStringLiteral("8.00"));
   QCOMPARE(Cell(editor.get(), "Orientation1"), QStringLiteral("45.0"));
@@ -378,14 +378,13 @@ void OutdoorPlacementEditorTest::okRefusesATypeWithoutItsFile() {
   QVERIFY2(types.Done(), qPrintable(types.Report()));
   QCOMPARE(items, (QStringList{"1 - typeb_half_2002.ies", "2 - basic_1995.ies",
                                "3 - Unspecified Type", "(chosen)", "4 - Unspecified Type"}));
-  QCOMPARE(int(List()[0].Type), 27);
+  QCOMPARE(int(List()[0].Slot), 27);
   QCOMPARE(Find<QLabel>(editor.get(), "Type1")->text(), QStringLiteral("1"));
   Find<QLineEdit>(editor.get(), "Lumens1")->setText("30000");
   QTest::mouseClick(Find<QPushButton>(editor.get(), "btnOK"), Qt::LeftButton);
   QCOMPARE(editor->result(), int(QDialog::Accepted));
   QCOMPARE(model->Slots[27].UserLumens, 30000.0f);
-  QCOMPARE(model->GridWidth, 30.0f);
-  QCOMPARE(model->GridHeight, 20.0f);
+  QVERIFY(!editor->ChosenCourt());  // the custom area has no courts to ask about
 }
 
 void OutdoorPlacementEditorTest::deleteRemovesTheChosenRows() {
@@ -421,7 +420,6 @@ void OutdoorPlacementEditorTest::abortKeepsThePlacements() {
   QTest::mouseClick(Find<QPushButton>(editor.get(), "btnAbort"), Qt::LeftButton);
   QCOMPARE(editor->result(), int(QDialog::Rejected));
   QCOMPARE(int(List().Count), 1);
-  QCOMPARE(model->GridWidth, 0.0f);  // no area without OK
   auto again = Open();
   QCOMPARE(Cell(again.get(), "xPos1"), QStringLiteral("10.0"));
 }
@@ -467,7 +465,7 @@ void OutdoorPlacementEditorTest::courtBoundaryBoxOnlyForSports() {
   QTest::mouseClick(Find<QPushButton>(editor.get(), "btnOK"), Qt::LeftButton);
   QCOMPARE(editor->result(), int(QDialog::Accepted));
   QVERIFY(!model->SportsCalcCBA);
-  QCOMPARE(model->GridWidth, 31.5f);
+  QVERIFY(!editor->ChosenCourt());  // the whole field: nothing asked
 }
 
 QTEST_MAIN(OutdoorPlacementEditorTest)

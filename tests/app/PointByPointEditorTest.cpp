@@ -47,7 +47,7 @@ LuminairePlacement Placement(float x, float y, std::uint8_t type, float h = 2.7f
   LuminairePlacement p;
   p.x = x;
   p.y = y;
-  p.Type = type;
+  p.Slot = type;
   p.MountingHeight = h;
   p.Orientation = r;
   return p;
@@ -317,7 +317,7 @@ void EditorPutLumsTest::clicksPlaceInsideThePlanEdgesIncluded() {
     QCOMPARE(Points()[i].MountingHeight, 2.7f);
     QCOMPARE(Points()[i].Orientation, 0.0f);
     QCOMPARE(Points()[i].Tilt, 0.0f);
-    QCOMPARE(int(Points()[i].Type), 4);
+    QCOMPARE(int(Points()[i].Slot), 4);
   }
   QCOMPARE(Find<QLineEdit>(editor.get(), "xPos1")->text(), QStringLiteral("1.00"));
   QCOMPARE(Find<QLineEdit>(editor.get(), "Hang3")->text(), QStringLiteral("2.70"));
@@ -400,7 +400,7 @@ void EditorPutLumsTest::placementsCanBeTypedIntoTheTable() {
   QCOMPARE(Points()[1].x, 1.5f);
   QCOMPARE(Points()[1].y, 6.0f);
   QCOMPARE(Points()[1].MountingHeight, 2.7f);
-  QCOMPARE(int(Points()[1].Type), 3);
+  QCOMPARE(int(Points()[1].Slot), 3);
   QCOMPARE(Find<QLineEdit>(editor.get(), "yPos2")->text(), QStringLiteral("6.00"));
   QCOMPARE(editor->plan()->luminaires().size(), size_t{2});
   // The row is empty again for the next one.
@@ -448,7 +448,7 @@ void EditorPutLumsTest::typeLabelReclassifiesThroughTheTypeDialog() {
   // Each item's number is its access key.
   QCOMPARE(items, (QStringList{"&1 - ", "&2 - ", "&3 - " + kTroffer.toLower(), "&4 - "}));
   QCOMPARE(preselected, 1);
-  QCOMPARE(int(Points()[0].Type), 3);
+  QCOMPARE(int(Points()[0].Slot), 3);
   QCOMPARE(Find<QLabel>(editor.get(), "Type1")->text(), QStringLiteral("3"));
 
   // Cancel changes nothing.
@@ -459,7 +459,7 @@ void EditorPutLumsTest::typeLabelReclassifiesThroughTheTypeDialog() {
   });
   QTest::mouseClick(Find<QLabel>(editor.get(), "Type1"), Qt::LeftButton);
   QVERIFY2(cancel.Done(), qPrintable(cancel.Report()));
-  QCOMPARE(int(Points()[0].Type), 3);
+  QCOMPARE(int(Points()[0].Slot), 3);
 }
 
 void EditorPutLumsTest::eraseClosesTheGap() {
@@ -616,8 +616,6 @@ void EditorPutLumsTest::okCommitsAndAbortKeepsEdits() {
   QCOMPARE(model->Slots[1].UserLumens, 5350.0f);
   QCOMPARE(model->Slots[1].LumenScale, 2.0f);
   QCOMPARE(int(model->Counts[1]), 2);
-  QCOMPARE(model->GridWidth, 4.0f);
-  QCOMPARE(model->GridHeight, 6.0f);
   QVERIFY(model->DirectCalcsOnly);
 }
 
@@ -723,7 +721,7 @@ void EditorPutLumsTest::arrayFromARowAddsAndCentres() {
     QCOMPARE(p.y, grown[i].second);
     QCOMPARE(p.MountingHeight, 2.4f);
     QCOMPARE(p.Orientation, 90.0f);
-    QCOMPARE(int(p.Type), 2);
+    QCOMPARE(int(p.Slot), 2);
   }
   QCOMPARE(Find<QLineEdit>(editor.get(), "yPos7")->text(), QStringLiteral("4.00"));
 

@@ -26,6 +26,7 @@
 #include "app/printing/PrintCommand.h"
 #include "app/printing/PrintDetailsDialog.h"
 #include "app/printing/PrinterPageOutput.h"
+#include "app/printing/ReportPageBoxes.h"
 #include "app/progress/ProgressWindow.h"
 #include "engine/persistence/OpenProjectUnattended.h"
 #include "tests/app/ModalScript.h"
@@ -127,8 +128,8 @@ class PrintDetailsDialogTest : public QObject {
 
   // The pages start chosen where they can be printed; a test that chooses its own clears them.
   static void ClearPages(QWidget* dialog) {
-    for (const veltaro::ReportPage& page : veltaro::kReportPages)
-      Check(dialog, page.CheckBoxName.data(), false);
+    for (const veltaro::app::ReportPageBox& page : veltaro::app::kReportPageBoxes)
+      Check(dialog, page.objectName.data(), false);
   }
 
   // Answers the project description with OK, or with "Cancel Print".
@@ -175,10 +176,10 @@ class PrintDetailsDialogTest : public QObject {
     QVERIFY(!Named<QGroupBox>(&dialog, "iLumType")->isEnabled());
     // Pages start chosen where the calculation has luminaires; a kind without them cannot be
     // chosen. The roadway's luminaires are those its arrangement makes.
-    for (const veltaro::ReportPage& page : veltaro::kReportPages) {
-      auto* box = Named<QCheckBox>(&dialog, page.CheckBoxName.data());
-      QCOMPARE(box->isChecked(), page.Kind != CalcKind::Volleyball);
-      QCOMPARE(box->isEnabled(), page.Kind != CalcKind::Volleyball);
+    for (const veltaro::app::ReportPageBox& page : veltaro::app::kReportPageBoxes) {
+      auto* box = Named<QCheckBox>(&dialog, page.objectName.data());
+      QCOMPARE(box->isChecked(), page.kind != CalcKind::Volleyball);
+      QCOMPARE(box->isEnabled(), page.kind != CalcKind::Volleyball);
     }
     // Fixed in size.
     dialog.show();

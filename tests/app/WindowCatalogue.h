@@ -65,7 +65,7 @@ inline std::unique_ptr<ProjectModel> Model() {
       list[i].x = 1.0f + static_cast<float>(i);
       list[i].y = 1.0f;
       list[i].MountingHeight = 2.5f;
-      list[i].Type = static_cast<std::uint8_t>(veltaro::Info(kind).firstSlot);
+      list[i].Slot = static_cast<std::uint8_t>(veltaro::Info(kind).firstSlot);
     }
   }
   return model;

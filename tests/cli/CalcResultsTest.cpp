@@ -14,12 +14,10 @@
 #include <vector>
 
 #include "engine/core/Progress.h"
-#include "engine/indoor/IndoorCalculation.h"
-#include "engine/outdoor/OutdoorCalculation.h"
-#include "engine/outdoor/RoadwayLayout.h"
 #include "engine/persistence/OpenProject.h"
 #include "tests/cli/CliRun.h"
 #include "tests/cli/CsvTable.h"
+#include "tests/support/CalculationRun.h"
 
 namespace veltaro {
 namespace {
@@ -53,7 +51,7 @@ void PrintTo(const KindCase& c, std::ostream* os) {
   for (const std::string& o : c.options) *os << " " << o;
 }
 
-// The engine's own result for the example project, run the way the application runs the kind.
+// The engine's own result for the example project, from the request every front end builds.
 Result<CalculationResult> EngineResult(const KindCase& c) {
   auto model = std::make_unique<ProjectModel>();
   const Status opened = OpenProject(*model, ExampleProject());
@@ -61,15 +59,7 @@ Result<CalculationResult> EngineResult(const KindCase& c) {
   model->DirectCalcsOnly = c.directOnly;
   if (c.cba) model->SportsCalcCBA = true;
   NoProgress progress;
-  if (c.kind == CalcKind::IndoorPointByPoint || c.kind == CalcKind::IndoorQuick)
-    return RunIndoorSequence(*model, c.kind == CalcKind::IndoorQuick, progress);
-  if (c.kind == CalcKind::Roadway) {
-    Result<PlacementList> placements = GenerateRoadwayPlacements(model->RoadWay);
-    if (!placements) return placements.message();
-    model->List(CalcKind::Roadway) = placements.value();
-  }
-  OutdoorRequest request{c.kind, [&c](const std::vector<std::string>&) { return c.court; }};
-  return RunOutdoorSequence(*model, request, progress);
+  return test::Calculate(*model, c.kind, progress, 0, c.court);
 }
 
 class CalcResults : public ::testing::TestWithParam<KindCase> {
@@ -106,7 +96,7 @@ TEST_P(CalcResults, CsvHoldsTheEngineGrid) {
   EXPECT_EQ(differing, 0) << "values that do not read back as the engine's";
 
   // Cell centres of the area in the kind's plan: outdoor rows run from the top edge down.
-  const bool outdoor = IsOutdoorKind(c.kind);
+  const bool outdoor = !IsIndoor(c.kind);
   for (int i = 0; i < r.xCalcs; ++i)
     EXPECT_NEAR(Float(csv.columnX[i]), r.GridOriginX + (i + 0.5) * r.GridWidth / r.xCalcs, 1e-4);
   for (int j = 0; j < r.yCalcs; ++j) {

@@ -78,7 +78,7 @@ TEST_F(ProjectCommand, SavesWhatItLoaded) {
   EXPECT_FALSE(m.Slots[2].HasFile());
   ASSERT_EQ(m.List(CalcKind::Roadway).Count, 1);
   EXPECT_EQ(m.List(CalcKind::Roadway)[0].x, 2.5f);
-  EXPECT_EQ(m.List(CalcKind::Roadway)[0].Type, 26);
+  EXPECT_EQ(m.List(CalcKind::Roadway)[0].Slot, 26);
   EXPECT_TRUE(Has(ReadText(folder / "in.KRV"), "C:\\IES\\lum3000.ies"));  // the input is untouched
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/editors/PlacementListEdit.h"
+#include "engine/outdoor/OutdoorCalculationArea.h"
 #include "engine/outdoor/OutdoorRunSteps.h"
 
 namespace veltaro {
@@ -15,7 +16,7 @@ class AimedPlacementCommitTest : public ::testing::Test {
   void SetUp() override { model = std::make_unique<ProjectModel>(); }
   void Place(CalcKind kind, int type) {
     LuminairePlacement p;
-    p.Type = static_cast<std::uint8_t>(type);
+    p.Slot = static_cast<std::uint8_t>(type);
     p.MountingHeight = 8.0f;
     AppendPlacement(model->List(kind), p);
   }
@@ -23,19 +24,11 @@ class AimedPlacementCommitTest : public ::testing::Test {
     model->Slots[slot].FileName = "/x/flood.ies";
     model->Slots[slot].LumensPerLamp = lumensPerLamp;
   }
-  // The court the chooser was asked about, and how often.
-  CourtChooser Answer(int item) {
-    return [this, item](const std::vector<std::string>& items) {
-      asked.push_back(items);
-      return item;
-    };
-  }
   std::unique_ptr<ProjectModel> model;
   std::array<std::string, 4> lumens{};
-  std::vector<std::vector<std::string>> asked;
 };
 
-TEST_F(AimedPlacementCommitTest, ASportsFieldTakesItsCourtBoundaryAreaAskingOnce) {
+TEST_F(AimedPlacementCommitTest, ASportsFieldTakesTheCourtBoundaryBox) {
   model->OutDoorType = OutdoorType::SportsField;
   ASSERT_TRUE(ApplySportsFieldChoice(*model, SportsType::Tennis, 3, 2, 2));
   Place(CalcKind::Tennis, 6);
@@ -43,26 +36,18 @@ TEST_F(AimedPlacementCommitTest, ASportsFieldTakesItsCourtBoundaryAreaAskingOnce
   GiveFile(6, 20000.0f);
   GiveFile(7, 10000.0f);
   lumens = {"30000", "", "", ""};
-  ASSERT_TRUE(CommitOutdoorPlacements(*model, lumens, true, Answer(0)));
-  ASSERT_EQ(asked.size(), 1u);
-  EXPECT_EQ(asked[0],
-            (std::vector<std::string>{"1 - Top Court", "2 - Center Court", "3 - Bottom Court"}));
+  ASSERT_TRUE(CommitOutdoorPlacements(*model, lumens, true));
   EXPECT_TRUE(model->SportsCalcCBA);
-  // The top one of three courts.
-  EXPECT_FLOAT_EQ(model->GridOriginX, 3.3f);
-  EXPECT_FLOAT_EQ(model->GridOriginY, 32.4f);
-  EXPECT_FLOAT_EQ(model->GridWidth, 23.4f);
-  EXPECT_FLOAT_EQ(model->GridHeight, 10.8f);
   EXPECT_FLOAT_EQ(model->Slots[6].LumenScale, 1.5f);
   EXPECT_EQ(lumens[1], "10000");
+  // What the editor then asks, once the commit holds.
+  EXPECT_EQ(CourtBoundaryChoices(*model, CalcKind::Tennis, model->SportsCalcCBA),
+            (std::vector<std::string>{"1 - Top Court", "2 - Center Court", "3 - Bottom Court"}));
 
-  // Without the box: the whole field, and nothing asked.
-  ASSERT_TRUE(CommitOutdoorPlacements(*model, lumens, false, Answer(2)));
-  EXPECT_EQ(asked.size(), 1u);
+  // Without the box: the whole field, and nothing to ask.
+  ASSERT_TRUE(CommitOutdoorPlacements(*model, lumens, false));
   EXPECT_FALSE(model->SportsCalcCBA);
-  EXPECT_FLOAT_EQ(model->GridOriginY, 0.0f);
-  EXPECT_FLOAT_EQ(model->GridWidth, 30.0f);
-  EXPECT_FLOAT_EQ(model->GridHeight, 46.8f);
+  EXPECT_TRUE(CourtBoundaryChoices(*model, CalcKind::Tennis, model->SportsCalcCBA).empty());
 }
 
 TEST_F(AimedPlacementCommitTest, TheCustomAreaLeavesTheSportsChoiceAlone) {
@@ -73,11 +58,9 @@ TEST_F(AimedPlacementCommitTest, TheCustomAreaLeavesTheSportsChoiceAlone) {
   AdoptCustomArea(*model);
   Place(CalcKind::CustomArea, 30);
   GiveFile(30, 1000.0f);
-  ASSERT_TRUE(CommitOutdoorPlacements(*model, lumens, false, Answer(0)));
+  ASSERT_TRUE(CommitOutdoorPlacements(*model, lumens, false));
   EXPECT_TRUE(model->SportsCalcCBA);
-  EXPECT_TRUE(asked.empty());
-  EXPECT_FLOAT_EQ(model->GridWidth, 40.0f);
-  EXPECT_FLOAT_EQ(model->GridHeight, 25.0f);
+  EXPECT_TRUE(CourtBoundaryChoices(*model, CalcKind::CustomArea, model->SportsCalcCBA).empty());
 }
 
 TEST_F(AimedPlacementCommitTest, RefusesTypesWithoutFilesAndForeignTypes) {
@@ -87,16 +70,15 @@ TEST_F(AimedPlacementCommitTest, RefusesTypesWithoutFilesAndForeignTypes) {
   Place(CalcKind::CustomArea, 29);
   Place(CalcKind::CustomArea, 29);
   GiveFile(27, 1000.0f);
-  const Status noFile = CommitOutdoorPlacements(*model, lumens, false, Answer(0));
+  const Status noFile = CommitOutdoorPlacements(*model, lumens, false);
   ASSERT_FALSE(noFile);
   EXPECT_EQ(noFile.message.text,
             "You have included luminaires of Type 3 in this project, but no IES File has been "
             "specified for that type.  Please either specify an IES File; remove those "
             "luminaires; or re-classify those luminaires.");
-  EXPECT_FLOAT_EQ(model->GridWidth, 0.0f);  // the area waits for a commit that succeeds
 
-  model->List(CalcKind::CustomArea)[1].Type = 6;  // a tennis slot in the custom list
-  const Status foreign = CommitOutdoorPlacements(*model, lumens, false, Answer(0));
+  model->List(CalcKind::CustomArea)[1].Slot = 6;  // a tennis slot in the custom list
+  const Status foreign = CommitOutdoorPlacements(*model, lumens, false);
   ASSERT_FALSE(foreign);
   EXPECT_EQ(foreign.message.text, "Luminaire 2 has no valid type.  Please re-classify it.");
 }
@@ -104,14 +86,10 @@ TEST_F(AimedPlacementCommitTest, RefusesTypesWithoutFilesAndForeignTypes) {
 TEST_F(AimedPlacementCommitTest, TheBuildingTakesTheWallAndItsViews) {
   model->OutdoorAreaWidth = 20.0f;
   model->OutdoorAreaLength = 12.0f;
-  model->GridOriginX = 5.0f;
   Place(CalcKind::BuildingExterior, 34);
   GiveFile(34, 2000.0f);
   lumens[3] = "1000";
   ASSERT_TRUE(CommitBuildingPlacements(*model, lumens, false, true));
-  EXPECT_FLOAT_EQ(model->GridOriginX, 0.0f);
-  EXPECT_FLOAT_EQ(model->GridWidth, 20.0f);
-  EXPECT_FLOAT_EQ(model->GridHeight, 12.0f);
   EXPECT_FALSE(model->Building.TopView);
   EXPECT_TRUE(model->Building.SideView);
   EXPECT_FLOAT_EQ(model->Slots[34].LumenScale, 0.5f);

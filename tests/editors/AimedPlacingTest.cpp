@@ -37,7 +37,7 @@ TEST(AimedPlacing, TwoClicksPlaceAnAimedLuminaire) {
   EXPECT_FLOAT_EQ(list[0].MountingHeight, 8.0f);
   EXPECT_FLOAT_EQ(list[0].Orientation, 90.0f);
   EXPECT_FLOAT_EQ(list[0].Tilt, 45.0f);
-  EXPECT_EQ(list[0].Type, 7);
+  EXPECT_EQ(list[0].Slot, 7);
 
   // A luminaire that cannot tilt is only turned; one aimed at its own foot points up, untilted.
   EXPECT_EQ(placing.Press(Left(3, 4), false).effect, PressEffect::Started);
@@ -77,7 +77,7 @@ TEST(AimedPlacing, AFullListRefusesNewPlacementsButReaims) {
   PlacementList list;
   for (int i = 0; i < PlacementList::kCapacity; ++i) {
     list[i].MountingHeight = 10.0f;
-    list[i].Type = 6;
+    list[i].Slot = 6;
   }
   list.Count = PlacementList::kCapacity;
   AimedPlacing placing(list, AimingRules::Ground, 8.0f);

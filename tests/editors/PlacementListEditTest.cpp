@@ -8,7 +8,7 @@ namespace {
 LuminairePlacement At(float x, std::uint8_t type = 1) {
   LuminairePlacement p;
   p.x = x;
-  p.Type = type;
+  p.Slot = type;
   return p;
 }
 
@@ -45,7 +45,7 @@ TEST(PlacementListEdit, ClicksPlaceInsideThePlanEdgesIncluded) {
   EXPECT_FLOAT_EQ(corner.placement.MountingHeight, 2.7f);
   EXPECT_FLOAT_EQ(corner.placement.Orientation, 0.0f);
   EXPECT_FLOAT_EQ(corner.placement.Tilt, 0.0f);
-  EXPECT_EQ(corner.placement.Type, 3);
+  EXPECT_EQ(corner.placement.Slot, 3);
 
   const ClickPlacement inner = PlacementAtPixel(f, 255, 105, 4.0f, 6.0f, 2.7f, 1);
   EXPECT_FLOAT_EQ(inner.placement.x, 1.0f);

@@ -17,7 +17,7 @@ class PointByPointCommitTest : public ::testing::Test {
   }
   void Place(std::uint8_t type) {
     LuminairePlacement p;
-    p.Type = type;
+    p.Slot = type;
     AppendPlacement(model->List(CalcKind::IndoorPointByPoint), p);
   }
   void GiveFile(int slot, float lumensPerLamp) {
@@ -43,8 +43,6 @@ TEST_F(PointByPointCommitTest, TakesLumensAndTheRoomAsTheArea) {
   // An emptied box means the file's own lumens, and shows them again.
   EXPECT_EQ(lumens[2], "1000");
   EXPECT_FLOAT_EQ(model->Slots[3].LumenScale, 1.0f);
-  EXPECT_FLOAT_EQ(model->GridWidth, 5.0f);
-  EXPECT_FLOAT_EQ(model->GridHeight, 7.0f);
   EXPECT_TRUE(model->DirectCalcsOnly);
 }
 
@@ -58,9 +56,8 @@ TEST_F(PointByPointCommitTest, TypeWithoutFileStopsWithItsMessage) {
             "You have included a luminaire of Type 2 in this project, but no IES File has been "
             "specified for that type.  Please either specify an IES File; remove the luminaire; or "
             "re-classify that luminaire.");
-  // Types before the failing one are already taken; the area is not.
+  // Types before the failing one are already taken; the options are not.
   EXPECT_FLOAT_EQ(model->Slots[1].UserLumens, 500.0f);
-  EXPECT_FLOAT_EQ(model->GridWidth, 0.0f);
 
   Place(2);
   Status two = CommitPointByPoint(*model, lumens, false);

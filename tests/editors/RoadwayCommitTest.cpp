@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/calculation/BuildCalculationRequest.h"
 #include "engine/outdoor/RoadwayLayout.h"
 
 namespace veltaro {
@@ -30,7 +31,7 @@ void ExpectSamePlacements(const PlacementList& got, const PlacementList& want) {
     EXPECT_EQ(got[i].MountingHeight, want[i].MountingHeight) << i;
     EXPECT_EQ(got[i].Orientation, want[i].Orientation) << i;
     EXPECT_EQ(got[i].Tilt, want[i].Tilt) << i;
-    EXPECT_EQ(got[i].Type, want[i].Type) << i;
+    EXPECT_EQ(got[i].Slot, want[i].Slot) << i;
   }
 }
 
@@ -53,7 +54,6 @@ TEST_F(RoadwayCommitTest, GeneratesThePlacementsAndSetsTheRoadAsTheArea) {
     road.Spacing = 20.0f;
     road.Tilt = 10.0f;
     road.BeyondLeft = false;
-    model->GridOriginX = model->GridOriginY = 3.0f;
     std::string lumens = "6000";
     ASSERT_TRUE(CommitRoadway(*model, road, lumens));
     EXPECT_EQ(model->RoadWay.Arrangement, c.arrangement);
@@ -64,10 +64,10 @@ TEST_F(RoadwayCommitTest, GeneratesThePlacementsAndSetsTheRoadAsTheArea) {
     ASSERT_TRUE(want.ok());
     ASSERT_GT(want->Count, 0);
     ExpectSamePlacements(model->List(CalcKind::Roadway), want.value());
-    EXPECT_EQ(model->GridOriginX, 0.0f);
-    EXPECT_EQ(model->GridOriginY, 0.0f);
-    EXPECT_EQ(model->GridWidth, c.areaWidth);
-    EXPECT_EQ(model->GridHeight, c.areaHeight);
+    // The calculation that follows covers the road.
+    const Result<CalculationRequest> request = BuildCalculationRequest(*model, CalcKind::Roadway);
+    ASSERT_TRUE(request.ok()) << request.message().text;
+    EXPECT_EQ(request->Area, (OutdoorArea{0.0f, 0.0f, c.areaWidth, c.areaHeight}));
     EXPECT_EQ(model->Slots[kRoadwaySlot].UserLumens, 6000.0f);
     EXPECT_FLOAT_EQ(model->Slots[kRoadwaySlot].LumenScale, 0.75f);
   }
@@ -130,7 +130,6 @@ TEST_F(RoadwayCommitTest, RefusalsNameTheirFieldAndLeaveTheModel) {
     EXPECT_EQ(model->List(CalcKind::Roadway).Count, before.List(CalcKind::Roadway).Count);
     EXPECT_EQ(model->RoadWay.Spacing, before.RoadWay.Spacing);
     EXPECT_EQ(model->Slots[kRoadwaySlot].UserLumens, 8000.0f);
-    EXPECT_EQ(model->GridWidth, before.GridWidth);
   }
 }
 

@@ -45,7 +45,7 @@ TEST(TypedPlacement, IndoorsAsTheCellsAndAClickWouldHaveIt) {
     EXPECT_EQ(t.placement.MountingHeight, 2.7f);
     EXPECT_EQ(t.placement.Orientation, 0.0f);
     EXPECT_EQ(t.placement.Tilt, 0.0f);
-    EXPECT_EQ(t.placement.Type, c.type);
+    EXPECT_EQ(t.placement.Slot, c.type);
   }
 }
 
@@ -55,7 +55,7 @@ TEST(TypedPlacement, OutdoorsAnyPositionAtTheDefaultHeight) {
   EXPECT_EQ(far.placement.x, -12.5f);
   EXPECT_EQ(far.placement.y, 140.0f);
   EXPECT_EQ(far.placement.MountingHeight, 9.0f);
-  EXPECT_EQ(far.placement.Type, 28);
+  EXPECT_EQ(far.placement.Slot, 28);
   EXPECT_EQ(TypedAimedPlacement("x", "1", AimingRules::Wall, 0.0f, 31, 0).cell, 0);
   EXPECT_EQ(TypedAimedPlacement("1", "", AimingRules::Wall, 0.0f, 31, 0).outcome, Outcome::Wait);
   EXPECT_EQ(TypedAimedPlacement("1", "2", AimingRules::Ground, 9.0f, 0, 0).message,

@@ -54,8 +54,9 @@ TEST(EulumdatGrid, EverySymmetryGivesTheGridOfItsIesFile) {
       test::SetList(*model, CalcKind::IndoorPointByPoint, lums);
       grids.push_back(std::make_unique<LuxGrid>());
       NoProgress progress;
-      ASSERT_TRUE(CalculateIndoorGrid(*model, model->List(CalcKind::IndoorPointByPoint), 6, area,
-                                      *grids.back(), progress));
+      ASSERT_TRUE(CalculateIndoorGrid(
+          IndoorGridInputOf(*model, model->List(CalcKind::IndoorPointByPoint), 6, area),
+          *grids.back(), progress));
     }
     float peak = 0.0f;
     for (int y = 0; y < 20; ++y)

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/indoor/IndoorCalculation.h"
 #include "engine/indoor/IndoorGrid.h"
 #include "engine/photometry/IESReader.h"
+#include "tests/support/CalculationRun.h"
 #include "tests/support/IndoorFixtures.h"
 
 namespace veltaro {
@@ -42,14 +42,15 @@ TEST(IndoorCorpus, RealFilesAgreeWithTheLiteralEvaluation) {
     auto fast = std::make_unique<LuxGrid>();
     auto literal = std::make_unique<LuxGrid>();
     NoProgress progress;
-    ASSERT_TRUE(CalculateIndoorGrid(*model, model->List(CalcKind::IndoorPointByPoint), 6, area,
-                                    *fast, progress));
+    ASSERT_TRUE(CalculateIndoorGrid(
+        IndoorGridInputOf(*model, model->List(CalcKind::IndoorPointByPoint), 6, area), *fast,
+        progress));
     // Files whose 360 degree plane differs from the 0 degree one included: a point on that seam
     // takes the plane the literal form takes.
     test::LiteralIndoorGrid(*model, model->List(CalcKind::IndoorPointByPoint), 6, area, *literal);
     EXPECT_LT(test::MaxRelativeDifference(*fast, *literal, 24, 16), 1e-5) << entry.path();
 
-    const auto r = RunIndoorSequence(*model, false, progress);
+    const auto r = test::Calculate(*model, CalcKind::IndoorPointByPoint, progress);
     ASSERT_TRUE(r.ok()) << entry.path();
     EXPECT_TRUE(std::isfinite(r->Statistics.Max) && std::isfinite(r->Statistics.Average))
         << entry.path();

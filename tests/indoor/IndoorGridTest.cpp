@@ -14,7 +14,7 @@ namespace {
 using test::Lum;
 
 double Literal(const ProjectModel& m, const LuminairePlacement& p, double X, double Y) {
-  return IndoorPointIlluminance(m.Slots[p.Type], p, X, Y, m.WorkPlaneHeight,
+  return IndoorPointIlluminance(m.Slots[p.Slot], p, X, Y, m.WorkPlaneHeight,
                                 {m.MaintainanceFactor, m.CIEOrient});
 }
 
@@ -24,8 +24,9 @@ TEST(CalculateIndoorGrid, PointsAreCellCentresAndRowJHoldsYIndexJ) {
   test::SetList(*model, CalcKind::IndoorPointByPoint, {Lum(1.3f, 2.1f, 2.7f, 1)});
   auto grid = std::make_unique<LuxGrid>();
   NoProgress progress;
-  ASSERT_TRUE(CalculateIndoorGrid(*model, model->List(CalcKind::IndoorPointByPoint), 1,
-                                  {4.0, 6.0, 10, 10}, *grid, progress));
+  ASSERT_TRUE(CalculateIndoorGrid(
+      IndoorGridInputOf(*model, model->List(CalcKind::IndoorPointByPoint), 1, {4.0, 6.0, 10, 10}),
+      *grid, progress));
 
   const double xs[10] = {0.2, 0.6, 1.0, 1.4, 1.8, 2.2, 2.6, 3.0, 3.4, 3.8};
   const double ys[10] = {0.3, 0.9, 1.5, 2.1, 2.7, 3.3, 3.9, 4.5, 5.1, 5.7};
@@ -68,8 +69,9 @@ TEST_P(IndoorSplitTest, PartSourcesAndWeights) {
   // a split by a few centimetres changes the illuminance by far more than the tolerance.
   auto grid = std::make_unique<LuxGrid>();
   NoProgress progress;
-  ASSERT_TRUE(CalculateIndoorGrid(*model, model->List(CalcKind::IndoorPointByPoint), 1,
-                                  {4.0, 6.0, 20, 30}, *grid, progress));
+  ASSERT_TRUE(CalculateIndoorGrid(
+      IndoorGridInputOf(*model, model->List(CalcKind::IndoorPointByPoint), 1, {4.0, 6.0, 20, 30}),
+      *grid, progress));
   for (int j : {13, 14, 15, 16})
     for (int i : {8, 9, 10, 11}) {
       const double X = 0.1 + 0.2 * i - 2.0;
@@ -114,8 +116,9 @@ TEST(CalculateIndoorGrid, LuminairesAtOrBelowTheWorkPlaneGiveZero) {
   for (int j = 0; j < 20; ++j)
     for (int i = 0; i < 20; ++i) grid->At(j, i) = 55.0f;  // an older result
   NoProgress progress;
-  ASSERT_TRUE(CalculateIndoorGrid(*model, model->List(CalcKind::IndoorPointByPoint), 2,
-                                  {4.0, 6.0, 20, 20}, *grid, progress));
+  ASSERT_TRUE(CalculateIndoorGrid(
+      IndoorGridInputOf(*model, model->List(CalcKind::IndoorPointByPoint), 2, {4.0, 6.0, 20, 20}),
+      *grid, progress));
   for (int j = 0; j < 20; ++j)
     for (int i = 0; i < 20; ++i) ASSERT_EQ(grid->At(j, i), 0.0f);
 }
@@ -135,10 +138,10 @@ TEST(CalculateIndoorGrid, PlacementsWithoutUsablePhotometryAddNothing) {
   auto gb = std::make_unique<LuxGrid>();
   NoProgress progress;
   const IndoorGridArea area{4.0, 6.0, 40, 60};
-  ASSERT_TRUE(
-      CalculateIndoorGrid(*a, a->List(CalcKind::IndoorPointByPoint), 1, area, *ga, progress));
-  ASSERT_TRUE(
-      CalculateIndoorGrid(*b, b->List(CalcKind::IndoorPointByPoint), 4, area, *gb, progress));
+  ASSERT_TRUE(CalculateIndoorGrid(
+      IndoorGridInputOf(*a, a->List(CalcKind::IndoorPointByPoint), 1, area), *ga, progress));
+  ASSERT_TRUE(CalculateIndoorGrid(
+      IndoorGridInputOf(*b, b->List(CalcKind::IndoorPointByPoint), 4, area), *gb, progress));
   for (int j = 0; j < 60; ++j)
     EXPECT_EQ(std::memcmp(ga->Row(j), gb->Row(j), 40 * sizeof(float)), 0) << "row " << j;
   EXPECT_GT(ga->At(20, 15), 0.0f);
@@ -170,8 +173,9 @@ TEST(CalculateIndoorGrid, AgreesWithTheLiteralEvaluation) {
     auto fast = std::make_unique<LuxGrid>();
     auto literal = std::make_unique<LuxGrid>();
     NoProgress progress;
-    ASSERT_TRUE(CalculateIndoorGrid(*model, model->List(CalcKind::IndoorPointByPoint), 12, area,
-                                    *fast, progress));
+    ASSERT_TRUE(CalculateIndoorGrid(
+        IndoorGridInputOf(*model, model->List(CalcKind::IndoorPointByPoint), 12, area), *fast,
+        progress));
     test::LiteralIndoorGrid(*model, model->List(CalcKind::IndoorPointByPoint), 12, area, *literal);
     EXPECT_LT(test::MaxRelativeDifference(*fast, *literal, 35, 25), 1e-5) << "CIEOrient " << cie;
   }
@@ -184,8 +188,9 @@ TEST(CalculateIndoorGrid, ReportsEveryRowAndStopsWhenCancelled) {
   auto grid = std::make_unique<LuxGrid>();
 
   test::RecordingProgress all;
-  ASSERT_TRUE(CalculateIndoorGrid(*model, model->List(CalcKind::IndoorPointByPoint), 1,
-                                  {4.0, 6.0, 50, 50}, *grid, all, 1));
+  ASSERT_TRUE(CalculateIndoorGrid(
+      IndoorGridInputOf(*model, model->List(CalcKind::IndoorPointByPoint), 1, {4.0, 6.0, 50, 50}),
+      *grid, all, 1));
   const auto percents = all.PercentsOf("Calculating Luxes");
   ASSERT_EQ(percents.size(), 50u);
   EXPECT_EQ(percents.front(), 2);
@@ -193,8 +198,9 @@ TEST(CalculateIndoorGrid, ReportsEveryRowAndStopsWhenCancelled) {
   EXPECT_TRUE(std::is_sorted(percents.begin(), percents.end()));
 
   test::RecordingProgress cancelling(5);
-  EXPECT_FALSE(CalculateIndoorGrid(*model, model->List(CalcKind::IndoorPointByPoint), 1,
-                                   {4.0, 6.0, 50, 50}, *grid, cancelling, 4));
+  EXPECT_FALSE(CalculateIndoorGrid(
+      IndoorGridInputOf(*model, model->List(CalcKind::IndoorPointByPoint), 1, {4.0, 6.0, 50, 50}),
+      *grid, cancelling, 4));
   EXPECT_LT(cancelling.reports.size(), 50u);
 }
 

@@ -63,7 +63,7 @@ TEST(QuickArrange, TwelveLuminairesInFourRowsOfThree) {
     EXPECT_EQ(list[k].MountingHeight, 2.7f);
     EXPECT_EQ(list[k].Orientation, 0.0f);
     EXPECT_EQ(list[k].Tilt, 0.0f);
-    EXPECT_EQ(list[k].Type, 5);
+    EXPECT_EQ(list[k].Slot, 5);
   }
 }
 

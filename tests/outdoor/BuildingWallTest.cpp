@@ -109,7 +109,8 @@ TEST(CalculateWallGrid, RowsRunUpTheWallFromTheTop) {
   test::Append(list, Lum(1, 6, 12, 0, 0, 31));
   LuxGrid grid;
   NoProgress progress;
-  ASSERT_TRUE(CalculateWallGrid(*model, list, 2, {123, 456, 10, 30}, grid, progress));
+  ASSERT_TRUE(
+      CalculateWallGrid(OutdoorGridInputOf(*model, list, 2, {123, 456, 10, 30}), grid, progress));
   auto lux = [](double Lx, double Ly, double Lh, double u, double v) {
     const double dz = v - Lh, across = std::hypot(u - Lx, Ly);
     const double gamma = 90 + std::atan(dz / across) * kDeg;

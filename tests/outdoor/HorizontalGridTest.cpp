@@ -28,8 +28,8 @@ TEST(CalculateHorizontalGrid, PointsAreCellCentresAndRowZeroIsTheTop) {
     test::Append(list, Lum(ox + 20.0f, oy + 7.0f, 6.0f, 0, 0, 27));
     LuxGrid grid;
     NoProgress progress;
-    ASSERT_TRUE(
-        CalculateHorizontalGrid(*model, list, list.Count, {ox, oy, 30.0f, 30.0f}, grid, progress));
+    ASSERT_TRUE(CalculateHorizontalGrid(
+        OutdoorGridInputOf(*model, list, list.Count, {ox, oy, 30.0f, 30.0f}), grid, progress));
     for (int j = 0; j < 10; ++j) {
       for (int i = 0; i < 10; ++i) {
         const double x = 1.5 + 3.0 * i, y = 28.5 - 3.0 * j;  // relative to the origin
@@ -50,7 +50,8 @@ TEST(CalculateHorizontalGrid, NonSquareGridUsesItsOwnStepsAndLeavesTheRestAlone)
   grid.At(5, 0) = -1.0f;  // outside the meaningful part
   grid.At(0, 12) = -1.0f;
   NoProgress progress;
-  ASSERT_TRUE(CalculateHorizontalGrid(*model, list, 1, {0, 0, 24.0f, 10.0f}, grid, progress));
+  ASSERT_TRUE(CalculateHorizontalGrid(OutdoorGridInputOf(*model, list, 1, {0, 0, 24.0f, 10.0f}),
+                                      grid, progress));
   for (int j = 0; j < 5; ++j)
     for (int i = 0; i < 12; ++i) {
       const double x = 1.0 + 2.0 * i, y = 9.0 - 2.0 * j;
@@ -73,8 +74,10 @@ TEST(CalculateHorizontalGrid, PlacementsThatCannotGiveLightContributeNothing) {
   test::Append(list, Lum(5, 5, 10, 0, 0, 28));  // no file
   LuxGrid all, one;
   NoProgress progress;
-  ASSERT_TRUE(CalculateHorizontalGrid(*model, list, 255, {0, 0, 10, 10}, all, progress));
-  ASSERT_TRUE(CalculateHorizontalGrid(*model, list, 1, {0, 0, 10, 10}, one, progress));
+  ASSERT_TRUE(CalculateHorizontalGrid(OutdoorGridInputOf(*model, list, 255, {0, 0, 10, 10}), all,
+                                      progress));
+  ASSERT_TRUE(
+      CalculateHorizontalGrid(OutdoorGridInputOf(*model, list, 1, {0, 0, 10, 10}), one, progress));
   for (int j = 0; j < 10; ++j)
     for (int i = 0; i < 10; ++i) EXPECT_EQ(all.At(j, i), one.At(j, i));
 }

@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/outdoor/OutdoorCalculation.h"
-
 namespace veltaro {
 namespace {
 
@@ -23,7 +21,7 @@ IESFileData Table(const std::string& name, float candela, const std::string& war
 PlacementList Of(const std::vector<int>& types) {
   PlacementList list;
   for (size_t k = 0; k < types.size(); ++k)
-    list[static_cast<int>(k)].Type = static_cast<std::uint8_t>(types[k]);
+    list[static_cast<int>(k)].Slot = static_cast<std::uint8_t>(types[k]);
   list.Count = static_cast<std::uint8_t>(types.size());
   return list;
 }

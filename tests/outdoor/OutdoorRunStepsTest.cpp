@@ -7,30 +7,24 @@
 namespace veltaro {
 namespace {
 
-TEST(ApplySportsFieldChoice, EachSportsAreaSlotAndCaption) {
+TEST(ApplySportsFieldChoice, EachSportsArea) {
   struct Case {
     SportsType sport;
     float width, length;
-    int slot;
-    const char* caption;
   };
   // Tennis with 3 courts, volleyball with 2, basketball with 1.
   const Case cases[] = {
-      {SportsType::Tennis, 30.0f, 46.8f, 6, "Tennis (Outdoor)"},
-      {SportsType::Volleyball, 24.0f, 27.0f, 10, "Volleyball (Outdoor)"},
-      {SportsType::FootballTrack, 180.0f, 100.0f, 14, "Football + Running (Outdoor)"},
-      {SportsType::Basketball, 31.5f, 22.5f, 18, "Basketball (Outdoor)"},
-      {SportsType::Football, 110.0f, 75.0f, 22, "Football (Outdoor)"},
+      {SportsType::Tennis, 30.0f, 46.8f},          {SportsType::Volleyball, 24.0f, 27.0f},
+      {SportsType::FootballTrack, 180.0f, 100.0f}, {SportsType::Basketball, 31.5f, 22.5f},
+      {SportsType::Football, 110.0f, 75.0f},
   };
   for (const Case& c : cases) {
     auto model = std::make_unique<ProjectModel>();
     ASSERT_TRUE(ApplySportsFieldChoice(*model, c.sport, 3, 2, 1));
-    SCOPED_TRACE(c.caption);
+    SCOPED_TRACE(Code(c.sport));
     EXPECT_EQ(model->SportsType, c.sport);
     EXPECT_FLOAT_EQ(model->OutdoorAreaWidth, c.width);
     EXPECT_FLOAT_EQ(model->OutdoorAreaLength, c.length);
-    EXPECT_EQ(model->CurrentFirstSlot, c.slot);
-    EXPECT_EQ(model->CalcCaption, c.caption);
     // All three counts are stored whatever the sport.
     EXPECT_EQ(model->TennisNumCourts, 3);
     EXPECT_EQ(model->VolleyBallNumCourts, 2);
@@ -58,15 +52,9 @@ TEST(AdoptArea, TheDialogsDimensionsBecomeTheKindsOwn) {
   AdoptCustomArea(*model);
   EXPECT_FLOAT_EQ(model->Custom.Width, 40.0f);
   EXPECT_FLOAT_EQ(model->Custom.Length, 25.0f);
-  EXPECT_EQ(model->CurrentFirstSlot, 27);
-  EXPECT_EQ(model->CalcCaption, "Custom Horizontal Area (Outdoor)");
   AdoptBuildingWall(*model);
   EXPECT_FLOAT_EQ(model->Building.Width, 40.0f);
   EXPECT_FLOAT_EQ(model->Building.Height, 25.0f);
-  EXPECT_EQ(model->CurrentFirstSlot, 31);
-  EXPECT_EQ(model->CalcCaption, "Building Exterior (Outdoor)");
-  AdoptRoadway(*model);
-  EXPECT_EQ(model->CalcCaption, "Roadway (Outdoor)");
 }
 
 }  // namespace

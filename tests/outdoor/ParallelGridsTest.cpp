@@ -15,16 +15,15 @@ namespace {
 
 using test::Lum;
 
-using Engine = bool (*)(const ProjectModel&, const PlacementList&, int, const OutdoorArea&,
-                        LuxGrid&, ProgressSink&, int);
+using Engine = bool (*)(const OutdoorGridInput&, LuxGrid&, ProgressSink&, int);
 
 void ExpectThreadCountIrrelevant(const ProjectModel& model, const PlacementList& list,
                                  const OutdoorArea& area, Engine engine) {
   auto one = std::make_unique<LuxGrid>();
   auto many = std::make_unique<LuxGrid>();
   NoProgress progress;
-  ASSERT_TRUE(engine(model, list, list.Count, area, *one, progress, 1));
-  ASSERT_TRUE(engine(model, list, list.Count, area, *many, progress, 8));
+  ASSERT_TRUE(engine(OutdoorGridInputOf(model, list, list.Count, area), *one, progress, 1));
+  ASSERT_TRUE(engine(OutdoorGridInputOf(model, list, list.Count, area), *many, progress, 8));
   bool lit = false;
   for (int j = 0; j < model.yCalcs; ++j) {
     ASSERT_EQ(std::memcmp(one->Row(j), many->Row(j), sizeof(float) * model.xCalcs), 0) << j;

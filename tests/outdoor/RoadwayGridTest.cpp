@@ -117,7 +117,8 @@ TEST(CalculateRoadwayGrid, MatchesTheLiteralRoutineOverTheRoad) {
   const OutdoorArea area = RoadwayCalculationArea(road);
   LuxGrid grid;
   NoProgress progress;
-  ASSERT_TRUE(CalculateRoadwayGrid(*model, list, list.Count, area, grid, progress));
+  ASSERT_TRUE(
+      CalculateRoadwayGrid(OutdoorGridInputOf(*model, list, list.Count, area), grid, progress));
   for (int j = 0; j < 10; ++j)
     for (int i = 0; i < 24; ++i) {
       const double x = 1.25 + 2.5 * i, y = 9.5 - 1.0 * j;

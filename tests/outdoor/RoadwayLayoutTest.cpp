@@ -33,7 +33,7 @@ void ExpectPlacements(const RoadwaySettings& road, const std::vector<Expected>& 
     EXPECT_EQ(p.Orientation, expected[static_cast<size_t>(k)].orientation) << "placement " << k;
     EXPECT_EQ(p.MountingHeight, road.MountingHeight);
     EXPECT_EQ(p.Tilt, road.Tilt);
-    EXPECT_EQ(p.Type, kRoadwaySlot);
+    EXPECT_EQ(p.Slot, kRoadwaySlot);
   }
 }
 

@@ -104,7 +104,7 @@ void ExpectPoles(const std::vector<LuminairePlacement>& got, const std::vector<P
     EXPECT_EQ(got[i].x, want[i].x) << i;
     EXPECT_EQ(got[i].y, want[i].y) << i;
     EXPECT_EQ(got[i].Orientation, want[i].orientation) << i;
-    EXPECT_EQ(got[i].Type, kRoadwaySlot) << i;
+    EXPECT_EQ(got[i].Slot, kRoadwaySlot) << i;
   }
 }
 

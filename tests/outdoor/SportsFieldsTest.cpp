@@ -122,22 +122,28 @@ TEST(SetCourtBoundaryArea, UnansweredOrOddChoicesTakeTheFirstItem) {
   EXPECT_EQ(none.calls, 0);
 }
 
-TEST(SetOutdoorCalculationArea, CourtBoundaryOnlyForSportsFields) {
+TEST(CourtBoundaryChoices, OnlyASportsFieldWithAChoiceAsks) {
   auto model = test::NewModel(10, 10);
-  model->OutdoorAreaWidth = 30.0f;
-  model->OutdoorAreaLength = 46.8f;
-  model->SportsType = SportsType::Tennis;
   model->TennisNumCourts = 3;
+  model->BasketBallNumCourts = 1;
+  const std::vector<std::string> courts{"1 - Top Court", "2 - Center Court", "3 - Bottom Court"};
+  EXPECT_EQ(CourtBoundaryChoices(*model, CalcKind::Tennis, true), courts);
+  EXPECT_TRUE(CourtBoundaryChoices(*model, CalcKind::Tennis, false).empty());
+  EXPECT_EQ(CourtBoundaryChoices(*model, CalcKind::FootballTrack, true), FootballTrackAreaItems());
+  for (CalcKind kind : {CalcKind::Basketball, CalcKind::Football, CalcKind::CustomArea,
+                        CalcKind::Roadway, CalcKind::IndoorPointByPoint})
+    EXPECT_TRUE(CourtBoundaryChoices(*model, kind, true).empty()) << static_cast<int>(kind);
+}
+
+TEST(OutdoorKindOf, FollowsTheOutdoorChoice) {
+  auto model = test::NewModel(10, 10);
   model->OutDoorType = FromCode<OutdoorType>(0);
-  model->SportsCalcCBA = false;
-  EXPECT_EQ(SetOutdoorCalculationArea(*model, nullptr), (OutdoorArea{0, 0, 30.0f, 46.8f}));
-  model->SportsCalcCBA = true;
-  Chooser bottom{2};
-  EXPECT_EQ(SetOutdoorCalculationArea(*model, bottom.Callback()),
-            (OutdoorArea{3.3f, 3.6f, 23.4f, 10.8f}));
-  model->OutDoorType = FromCode<OutdoorType>(2);  // the custom area ignores the sports flag
-  EXPECT_EQ(SetOutdoorCalculationArea(*model, bottom.Callback()),
-            (OutdoorArea{0, 0, 30.0f, 46.8f}));
+  model->SportsType = SportsType::Basketball;
+  EXPECT_EQ(OutdoorKindOf(*model), CalcKind::Basketball);
+  model->OutDoorType = FromCode<OutdoorType>(1);
+  EXPECT_EQ(OutdoorKindOf(*model), CalcKind::Roadway);
+  model->OutDoorType = FromCode<OutdoorType>(3);
+  EXPECT_EQ(OutdoorKindOf(*model), CalcKind::BuildingExterior);
 }
 
 }  // namespace

@@ -121,7 +121,7 @@ TEST(ReadProject, PlacementTypeAndCountFollowTheIntegerRules) {
     const std::string text =
         std::string("[General]\nNumPointLums=1\n[PointLums1]\nType=") + c.type + "\n";
     ASSERT_TRUE(ReadFromText(m, text, reader).ok);
-    EXPECT_EQ(m.List(CalcKind::IndoorPointByPoint)[0].Type, c.expected) << c.type;
+    EXPECT_EQ(m.List(CalcKind::IndoorPointByPoint)[0].Slot, c.expected) << c.type;
   }
 
   const struct {
@@ -212,7 +212,7 @@ TEST(ReadProject, PlacementDefaultsAndDecimalCommas) {
   EXPECT_EQ(p.MountingHeight, 8.0f);
   EXPECT_EQ(p.Orientation, 0.0f);
   EXPECT_EQ(p.Tilt, 0.0f);
-  EXPECT_EQ(p.Type, 1);
+  EXPECT_EQ(p.Slot, 1);
 }
 
 TEST(ReadProject, GridPointCountsStayWithinTheResultGrid) {
@@ -416,7 +416,7 @@ TEST(CountLuminairesPerType, CountsPointByPointTypesOneToFour) {
   PlacementList& list = m.List(CalcKind::IndoorPointByPoint);
   const int types[] = {1, 2, 2, 4, 0, 9, 34, 255};
   list.Count = 8;
-  for (int i = 0; i < 8; ++i) list[i].Type = static_cast<std::uint8_t>(types[i]);
+  for (int i = 0; i < 8; ++i) list[i].Slot = static_cast<std::uint8_t>(types[i]);
   m.Counts[3] = 7;
   CountLuminairesPerType(m);
   EXPECT_EQ(m.Counts[1], 1);

@@ -85,7 +85,7 @@ inline void FillEveryValue(ProjectModel& m, const TempFolder& iesFolder) {
       p.MountingHeight = 2.9f + static_cast<float>(i);
       p.Orientation = 22.5f * static_cast<float>(i) + 0.7f;
       p.Tilt = 1.1f * static_cast<float>(k);
-      p.Type = static_cast<std::uint8_t>(kind.firstSlot + i % (kind.lastSlot - kind.firstSlot + 1));
+      p.Slot = static_cast<std::uint8_t>(kind.firstSlot + i % (kind.lastSlot - kind.firstSlot + 1));
     }
     ++k;
   }
@@ -164,7 +164,7 @@ inline void ExpectSameStoredValues(const ProjectModel& a, const ProjectModel& b)
       EXPECT_EQ(la[i].MountingHeight, lb[i].MountingHeight) << kind.listPrefix << i;
       EXPECT_EQ(la[i].Orientation, lb[i].Orientation) << kind.listPrefix << i;
       EXPECT_EQ(la[i].Tilt, lb[i].Tilt) << kind.listPrefix << i;
-      EXPECT_EQ(la[i].Type, lb[i].Type) << kind.listPrefix << i;
+      EXPECT_EQ(la[i].Slot, lb[i].Slot) << kind.listPrefix << i;
     }
   }
 }

@@ -45,8 +45,8 @@ TEST(ProjectSnapshot, ChangesWithWhatTheFileKeepsOnly) {
       // Beyond a list's count nothing is written.
       {"a placement past the count", [](ProjectModel& m) { m.List(CalcKind::Roadway)[5].x = 3; },
        false},
-      {"the last calculation's caption", [](ProjectModel& m) { m.CalcCaption = "Tennis"; }, false},
-      {"the grid of the last calculation", [](ProjectModel& m) { m.GridWidth = 30.0f; }, false},
+      {"the name of a file that could not be read",
+       [](ProjectModel& m) { m.UnreadPhotometryFiles[6] = "courts.ies"; }, false},
       {"the room dialog's choice", [](ProjectModel& m) { m.IndoorQuickChosen = true; }, false},
   };
   for (const auto& c : cases) {

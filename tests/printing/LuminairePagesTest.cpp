@@ -42,7 +42,7 @@ TEST(PrintLuminairePages, APagePerFileWithItsUplightAsMounted) {
   list.Count = 4;
   const float tilts[] = {45.0f, 0.0f, 45.0f, 10.0f};
   for (int i = 0; i < 4; ++i) {
-    list[i].Type = static_cast<std::uint8_t>(i == 3 ? 28 : 27);
+    list[i].Slot = static_cast<std::uint8_t>(i == 3 ? 28 : 27);
     list[i].Tilt = tilts[i];
   }
   RecordingPageOutput output;

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/outdoor/RoadwayLayout.h"
+#include "engine/persistence/ProjectSnapshot.h"
 #include "engine/printing/PrintedIsoLux.h"
 #include "tests/printing/PrintFixtures.h"
 
@@ -272,18 +274,19 @@ TEST(PrintReport, NoBorderAndAnEmptyHeader) {
   EXPECT_NE(page.FindText(" Veltaro v2.06 VLT 2026 "), nullptr);
 }
 
-TEST(PrintReport, TheProjectIsPreparedNotChanged) {
+TEST(PrintReport, TheRoadIsGeneratedAndTheProjectLeftAsItWas) {
   const auto model = LoadExample();
-  const float width = model->Custom.Width;
+  const std::string before = ProjectSnapshot(*model);
   RecordingPageOutput output;
   RecordingReportProgress progress;
   ASSERT_TRUE(Print(*model, Selection({CalcKind::Roadway}, false, true, false), output, progress)
                   .Outcome.ok);
-  // The roadway's luminaires are generated as its dialog generates them; nothing else moves.
-  EXPECT_GT(model->List(CalcKind::Roadway).Count, 0);
-  EXPECT_EQ(model->Custom.Width, width);
-  // Its iso-lux page marks those on the road with their symbols (drawn with the 2-dot pen).
-  const PlacementList& poles = model->List(CalcKind::Roadway);
+  EXPECT_EQ(ProjectSnapshot(*model), before);
+  // The roadway's luminaires are generated as its dialog generates them, and its iso-lux page
+  // marks those on the road with their symbols (drawn with the 2-dot pen).
+  const Result<PlacementList> generated = GenerateRoadwayPlacements(model->RoadWay);
+  ASSERT_TRUE(generated.ok());
+  const PlacementList& poles = generated.value();
   int onRoad = 0;
   for (int i = 0; i < poles.Count; ++i)
     onRoad += poles[i].x >= 0.0f && poles[i].x <= model->RoadWay.RoadLength ? 1 : 0;

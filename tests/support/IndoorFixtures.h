@@ -92,7 +92,7 @@ inline LuminairePlacement Lum(float x, float y, float height, std::uint8_t type,
   p.y = y;
   p.MountingHeight = height;
   p.Orientation = orientation;
-  p.Type = type;
+  p.Slot = type;
   return p;
 }
 
@@ -103,7 +103,7 @@ inline void SetList(ProjectModel& model, CalcKind kind, const std::vector<Lumina
   if (kind == CalcKind::IndoorPointByPoint) {
     for (int t = 1; t <= 4; ++t) model.Counts[t] = 0;
     for (const auto& p : l)
-      if (p.Type >= 1 && p.Type <= 4) ++model.Counts[p.Type];
+      if (p.Slot >= 1 && p.Slot <= 4) ++model.Counts[p.Slot];
   }
 }
 
@@ -153,7 +153,7 @@ void LiteralIndoorRows(const ProjectModel& model, const PlacementList& list, int
       float cell = 0.0f;
       for (int k = 0; k < count; ++k) {
         const LuminairePlacement& p = list[k];
-        const IESFileData& s = model.Slots[p.Type];
+        const IESFileData& s = model.Slots[p.Slot];
         const IndoorSplit split = SplitLuminaire(s, p, model.CeilingHeight, model.WorkPlaneHeight);
         const double X = x - p.x;
         const double Y = p.y - y;

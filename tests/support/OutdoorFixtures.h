@@ -48,7 +48,7 @@ inline LuminairePlacement Lum(float x, float y, float height, float orientation 
   p.MountingHeight = height;
   p.Orientation = orientation;
   p.Tilt = tilt;
-  p.Type = static_cast<std::uint8_t>(type);
+  p.Slot = static_cast<std::uint8_t>(type);
   return p;
 }
 

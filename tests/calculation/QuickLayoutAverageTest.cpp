@@ -7,9 +7,9 @@
 #include <string>
 
 #include "engine/core/Progress.h"
-#include "engine/indoor/IndoorCalculation.h"
 #include "engine/indoor/QuickLayout.h"
 #include "engine/photometry/PhotometricFile.h"
+#include "tests/support/CalculationRun.h"
 #include "tests/support/IndoorFixtures.h"
 
 namespace veltaro {
@@ -65,10 +65,8 @@ void CheckLayout(const LayoutCase& c) {
 
   model->List(CalcKind::IndoorQuick) =
       QuickLayoutPlacements(s, c.width, c.length, model->CeilingHeight);
-  model->GridWidth = model->RoomWidth;
-  model->GridHeight = model->RoomLength;
   NoProgress progress;
-  const auto r = RunIndoorSequence(*model, true, progress);
+  const auto r = test::Calculate(*model, CalcKind::IndoorQuick, progress);
   ASSERT_TRUE(r.ok());
   const double average = r->Statistics.Average;
   EXPECT_GE(average, c.lux) << s.Count << " luminaires, " << s.QuickRows << " x " << s.QuickColumns

@@ -1,5 +1,3 @@
-#include "engine/indoor/IndoorCalculation.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +12,7 @@
 #include "engine/indoor/IndoorGrid.h"
 #include "engine/indoor/InterReflections.h"
 #include "engine/indoor/QuickLayout.h"
+#include "tests/support/CalculationRun.h"
 #include "tests/support/IndoorFixtures.h"
 
 namespace veltaro {
@@ -43,13 +42,13 @@ std::unique_ptr<ProjectModel> OfficeRoom(int luminaires) {
   return model;
 }
 
-TEST(RunIndoorSequence, SameGridBitForBitOnOneAndEightThreads) {
+TEST(RunCalculationRequestIndoors, SameGridBitForBitOnOneAndEightThreads) {
   auto model = OfficeRoom(40);
   model->xCalcs = 300;
   model->yCalcs = 210;
   NoProgress progress;
-  const auto one = RunIndoorSequence(*model, false, progress, 1);
-  const auto eight = RunIndoorSequence(*model, false, progress, 8);
+  const auto one = test::Calculate(*model, CalcKind::IndoorPointByPoint, progress, 1);
+  const auto eight = test::Calculate(*model, CalcKind::IndoorPointByPoint, progress, 8);
   ASSERT_TRUE(one.ok());
   ASSERT_TRUE(eight.ok());
   for (int j = 0; j < 210; ++j)
@@ -59,13 +58,13 @@ TEST(RunIndoorSequence, SameGridBitForBitOnOneAndEightThreads) {
   EXPECT_GT(one->Statistics.Min, 0.0f);
 }
 
-TEST(RunIndoorSequence, DirectGridPlusEachSlotsReflectionsThenStatistics) {
+TEST(RunCalculationRequestIndoors, DirectGridPlusEachSlotsReflectionsThenStatistics) {
   auto model = OfficeRoom(16);
   model->xCalcs = 60;
   model->yCalcs = 40;
   const PlacementList& list = model->List(CalcKind::IndoorPointByPoint);
   test::RecordingProgress progress;
-  const auto r = RunIndoorSequence(*model, false, progress);
+  const auto r = test::Calculate(*model, CalcKind::IndoorPointByPoint, progress);
   ASSERT_TRUE(r.ok()) << r.message().text;
   EXPECT_EQ(r->Kind, CalcKind::IndoorPointByPoint);
   EXPECT_EQ(r->CalcCaption, "Point-by-Point Layout (Indoor)");
@@ -78,7 +77,8 @@ TEST(RunIndoorSequence, DirectGridPlusEachSlotsReflectionsThenStatistics) {
 
   auto expected = std::make_unique<LuxGrid>();
   NoProgress quiet;
-  ASSERT_TRUE(CalculateIndoorGrid(*model, list, 16, {9.0, 7.0, 60, 40}, *expected, quiet));
+  ASSERT_TRUE(CalculateIndoorGrid(IndoorGridInputOf(*model, list, 16, {9.0, 7.0, 60, 40}),
+                                  *expected, quiet));
   auto direct = std::make_unique<LuxGrid>(*expected);
   std::vector<Message> warnings;
   for (int slot = 1; slot <= 4; ++slot)
@@ -106,13 +106,13 @@ TEST(RunIndoorSequence, DirectGridPlusEachSlotsReflectionsThenStatistics) {
 
 // Luminaires outside the room add no reflected light: the grid's reflected part (the full grid
 // less the direct one) is that of the luminaires inside, and a warning names the others.
-TEST(RunIndoorSequence, LuminairesOutsideTheRoomAreNotCountedForReflectedLight) {
+TEST(RunCalculationRequestIndoors, LuminairesOutsideTheRoomAreNotCountedForReflectedLight) {
   const auto reflected = [](ProjectModel& model) {
     NoProgress quiet;
     model.DirectCalcsOnly = true;
-    const auto direct = RunIndoorSequence(model, false, quiet);
+    const auto direct = test::Calculate(model, CalcKind::IndoorPointByPoint, quiet);
     model.DirectCalcsOnly = false;
-    const auto full = RunIndoorSequence(model, false, quiet);
+    const auto full = test::Calculate(model, CalcKind::IndoorPointByPoint, quiet);
     EXPECT_TRUE(direct.ok() && full.ok());
     std::vector<double> part;
     for (int j = 0; j < model.yCalcs; ++j)
@@ -147,31 +147,32 @@ TEST(RunIndoorSequence, LuminairesOutsideTheRoomAreNotCountedForReflectedLight) 
             "m, y 2 m, height -1 m");
 }
 
-TEST(RunIndoorSequence, DirectCalcsOnlySkipsTheReflections) {
+TEST(RunCalculationRequestIndoors, DirectCalcsOnlySkipsTheReflections) {
   auto model = OfficeRoom(10);
   model->DirectCalcsOnly = true;
   model->xCalcs = 50;
   model->yCalcs = 50;
   test::RecordingProgress progress;
-  const auto r = RunIndoorSequence(*model, false, progress);
+  const auto r = test::Calculate(*model, CalcKind::IndoorPointByPoint, progress);
   ASSERT_TRUE(r.ok());
   auto direct = std::make_unique<LuxGrid>();
   NoProgress quiet;
-  ASSERT_TRUE(CalculateIndoorGrid(*model, model->List(CalcKind::IndoorPointByPoint), 10,
-                                  {9.0, 7.0, 50, 50}, *direct, quiet));
+  ASSERT_TRUE(CalculateIndoorGrid(
+      IndoorGridInputOf(*model, model->List(CalcKind::IndoorPointByPoint), 10, {9.0, 7.0, 50, 50}),
+      *direct, quiet));
   for (int j = 0; j < 50; ++j)
     ASSERT_EQ(std::memcmp(r->Grid->Row(j), direct->Row(j), 50 * sizeof(float)), 0) << j;
   EXPECT_TRUE(progress.PercentsOf("Calculating Inter-Reflections").empty());
 }
 
-TEST(RunIndoorSequence, SkippedSlotsLeaveTheirQuarterOfTheGauge) {
+TEST(RunCalculationRequestIndoors, SkippedSlotsLeaveTheirQuarterOfTheGauge) {
   auto model = OfficeRoom(0);
   test::SetList(*model, CalcKind::IndoorPointByPoint,
                 {Lum(2, 2, 2.8f, 1), Lum(6, 5, 2.8f, 3), Lum(4, 3, 2.8f, 1)});
   model->xCalcs = 20;
   model->yCalcs = 20;
   test::RecordingProgress progress;
-  ASSERT_TRUE(RunIndoorSequence(*model, false, progress).ok());
+  ASSERT_TRUE(test::Calculate(*model, CalcKind::IndoorPointByPoint, progress).ok());
   const auto p = progress.PercentsOf("Calculating Inter-Reflections");
   ASSERT_FALSE(p.empty());
   for (int v : p) EXPECT_TRUE((v >= 0 && v <= 25) || (v >= 50 && v <= 75)) << v;
@@ -179,13 +180,13 @@ TEST(RunIndoorSequence, SkippedSlotsLeaveTheirQuarterOfTheGauge) {
   EXPECT_EQ(p.back(), 75);
 }
 
-TEST(RunIndoorSequence, NonConformingTypeIsReportedAndTheGridStillReturned) {
+TEST(RunCalculationRequestIndoors, NonConformingTypeIsReportedAndTheGridStillReturned) {
   auto model = OfficeRoom(8);
   model->Slots[3] = test::TenDegreeTable();
   model->xCalcs = 30;
   model->yCalcs = 30;
   NoProgress progress;
-  const auto r = RunIndoorSequence(*model, false, progress);
+  const auto r = test::Calculate(*model, CalcKind::IndoorPointByPoint, progress);
   ASSERT_TRUE(r.ok());
   ASSERT_EQ(r->Warnings.size(), 1u);
   EXPECT_EQ(r->Warnings[0].text,
@@ -196,7 +197,7 @@ TEST(RunIndoorSequence, NonConformingTypeIsReportedAndTheGridStillReturned) {
   EXPECT_GT(r->Statistics.Average, 0.0f);
 }
 
-TEST(RunIndoorSequence, QuickLayoutUsesSlotFiveAndFillsTheGauge) {
+TEST(RunCalculationRequestIndoors, QuickLayoutUsesSlotFiveAndFillsTheGauge) {
   auto model = std::make_unique<ProjectModel>();
   model->Slots[5] = test::AsymmetricLuminaire(0.6f, 0.6f);
   model->xCalcs = 40;
@@ -210,7 +211,7 @@ TEST(RunIndoorSequence, QuickLayoutUsesSlotFiveAndFillsTheGauge) {
       QuickLayoutPlacements(s, model->RoomWidth, model->RoomLength, model->CeilingHeight);
 
   test::RecordingProgress progress;
-  const auto r = RunIndoorSequence(*model, true, progress);
+  const auto r = test::Calculate(*model, CalcKind::IndoorQuick, progress);
   ASSERT_TRUE(r.ok());
   EXPECT_EQ(r->Kind, CalcKind::IndoorQuick);
   EXPECT_EQ(r->CalcCaption, "Quick Layout (Indoor)");
@@ -224,7 +225,7 @@ TEST(RunIndoorSequence, QuickLayoutUsesSlotFiveAndFillsTheGauge) {
   EXPECT_LT(r->Statistics.Average, 1000.0f);
 }
 
-TEST(RunIndoorSequence, QuickLayoutGridEqualsThePointByPointGridOfTheSameLuminaires) {
+TEST(RunCalculationRequestIndoors, QuickLayoutGridEqualsThePointByPointGridOfTheSameLuminaires) {
   // The quick layout's four troffers in a 6 m x 4 m room, and the same four placed one by one:
   // the reflected light counts every luminaire either way.
   auto model = std::make_unique<ProjectModel>();
@@ -242,7 +243,7 @@ TEST(RunIndoorSequence, QuickLayoutGridEqualsThePointByPointGridOfTheSameLuminai
   std::vector<LuminairePlacement> same;
   for (int k = 0; k < quick.Count; ++k) {
     same.push_back(quick[k]);
-    same.back().Type = 1;
+    same.back().Slot = 1;
   }
   test::SetList(*model, CalcKind::IndoorPointByPoint, same);
   ASSERT_EQ(model->Counts[5], 1);  // the quick layout's estimate stays per luminaire
@@ -251,8 +252,8 @@ TEST(RunIndoorSequence, QuickLayoutGridEqualsThePointByPointGridOfTheSameLuminai
   for (const bool directOnly : {true, false}) {
     SCOPED_TRACE(directOnly);
     model->DirectCalcsOnly = directOnly;
-    const auto fromQuick = RunIndoorSequence(*model, true, progress);
-    const auto fromPoints = RunIndoorSequence(*model, false, progress);
+    const auto fromQuick = test::Calculate(*model, CalcKind::IndoorQuick, progress);
+    const auto fromPoints = test::Calculate(*model, CalcKind::IndoorPointByPoint, progress);
     ASSERT_TRUE(fromQuick.ok());
     ASSERT_TRUE(fromPoints.ok());
     for (int j = 0; j < 45; ++j)
@@ -263,11 +264,13 @@ TEST(RunIndoorSequence, QuickLayoutGridEqualsThePointByPointGridOfTheSameLuminai
   }
 }
 
-TEST(RunIndoorSequence, RefusalsAndCancel) {
+TEST(RunCalculationRequestIndoors, RefusalsAndCancel) {
   auto model = OfficeRoom(0);
+  model->Slots[5] = test::NarrowDownlight();  // the quick layout needs its file before anything
   NoProgress progress;
   for (bool quick : {false, true}) {
-    const auto empty = RunIndoorSequence(*model, quick, progress);
+    const auto empty = test::Calculate(
+        *model, quick ? CalcKind::IndoorQuick : CalcKind::IndoorPointByPoint, progress);
     ASSERT_FALSE(empty.ok());
     EXPECT_EQ(empty.message().text, "No Luminaires in Room!");
     EXPECT_EQ(empty.message().kind, MessageKind::Information);
@@ -278,7 +281,7 @@ TEST(RunIndoorSequence, RefusalsAndCancel) {
   model->yCalcs = 100;
   for (int after : {0, 10, 103}) {  // before, during the grid, during the reflections
     test::RecordingProgress cancelling(after);
-    const auto r = RunIndoorSequence(*model, false, cancelling, 4);
+    const auto r = test::Calculate(*model, CalcKind::IndoorPointByPoint, cancelling, 4);
     ASSERT_FALSE(r.ok()) << after;
     EXPECT_EQ(r.message().text, CalculationCancelledMessage().text);
     // A cancel during the grid stops there.
@@ -288,7 +291,7 @@ TEST(RunIndoorSequence, RefusalsAndCancel) {
   }
 }
 
-TEST(RunIndoorSequence, IlluminanceBeyondSinglePrecisionIsRefusedNotReturned) {
+TEST(RunCalculationRequestIndoors, IlluminanceBeyondSinglePrecisionIsRefusedNotReturned) {
   const struct {
     const char* title;
     std::function<void(ProjectModel&)> edit;
@@ -304,7 +307,7 @@ TEST(RunIndoorSequence, IlluminanceBeyondSinglePrecisionIsRefusedNotReturned) {
          p.x = 2.25f;
          p.y = 0.75f;
          p.MountingHeight = 1e-20f;
-         p.Type = 3;  // a point source, not split
+         p.Slot = 3;  // a point source, not split
        },
        true},
       // All the lamp flux of the room onto 1e-60 square metres, the luminaires inside it.
@@ -331,7 +334,7 @@ TEST(RunIndoorSequence, IlluminanceBeyondSinglePrecisionIsRefusedNotReturned) {
     model->xCalcs = 20;
     model->yCalcs = 20;
     c.edit(*model);
-    const auto r = RunIndoorSequence(*model, false, progress);
+    const auto r = test::Calculate(*model, CalcKind::IndoorPointByPoint, progress);
     if (c.refused) {
       ASSERT_FALSE(r.ok());
       EXPECT_EQ(r.message().text, IlluminanceBeyondRangeMessage().text);
@@ -343,12 +346,12 @@ TEST(RunIndoorSequence, IlluminanceBeyondSinglePrecisionIsRefusedNotReturned) {
   }
 }
 
-TEST(RunIndoorSequence, GridCountsOutsideTheirRangeAreKeptWithinTheGrid) {
+TEST(RunCalculationRequestIndoors, GridCountsOutsideTheirRangeAreKeptWithinTheGrid) {
   auto model = OfficeRoom(3);
   NoProgress progress;
   model->xCalcs = 0;
   model->yCalcs = 5000;
-  const auto r = RunIndoorSequence(*model, false, progress);
+  const auto r = test::Calculate(*model, CalcKind::IndoorPointByPoint, progress);
   ASSERT_TRUE(r.ok());
   EXPECT_EQ(r->xCalcs, 10);
   EXPECT_EQ(r->yCalcs, 500);

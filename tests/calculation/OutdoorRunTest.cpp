@@ -1,5 +1,3 @@
-#include "engine/outdoor/OutdoorCalculation.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,9 +6,11 @@
 #include "engine/core/GridStatistics.h"
 #include "engine/outdoor/BuildingWall.h"
 #include "engine/outdoor/HorizontalGrid.h"
+#include "engine/outdoor/OutdoorCalculationArea.h"
 #include "engine/outdoor/RoadwayGrid.h"
 #include "engine/outdoor/RoadwayLayout.h"
 #include "engine/outdoor/SportsFields.h"
+#include "tests/support/CalculationRun.h"
 #include "tests/support/OutdoorFixtures.h"
 
 namespace veltaro {
@@ -35,7 +35,7 @@ void ExpectSameGrid(const LuxGrid& a, const LuxGrid& b, int nx, int ny) {
     for (int i = 0; i < nx; ++i) ASSERT_EQ(a.At(j, i), b.At(j, i)) << j << ", " << i;
 }
 
-TEST(RunOutdoorSequence, CustomAreaGivesTheGridItsStatisticsAndCaption) {
+TEST(RunCalculationRequestOutdoors, CustomAreaGivesTheGridItsStatisticsAndCaption) {
   auto model = test::NewModel(20, 15);
   model->Custom = {40.0f, 30.0f};
   model->Slots[27] = test::RotationalTable();
@@ -43,8 +43,7 @@ TEST(RunOutdoorSequence, CustomAreaGivesTheGridItsStatisticsAndCaption) {
   test::Append(list, Lum(10, 10, 8, 0, 0, 27));
   test::Append(list, Lum(30, 25, 8, 0, 0, 27));
   RecordingProgress progress;
-  const Result<CalculationResult> r =
-      RunOutdoorSequence(*model, {CalcKind::CustomArea, nullptr}, progress);
+  const Result<CalculationResult> r = test::Calculate(*model, CalcKind::CustomArea, progress);
   ASSERT_TRUE(r.ok()) << r.message().text;
   EXPECT_EQ(r->Kind, CalcKind::CustomArea);
   EXPECT_EQ(r->CalcCaption, "Custom Horizontal Area (Outdoor)");
@@ -56,7 +55,8 @@ TEST(RunOutdoorSequence, CustomAreaGivesTheGridItsStatisticsAndCaption) {
   EXPECT_EQ(r->Placements.Count, 2);
   LuxGrid direct;
   NoProgress none;
-  ASSERT_TRUE(CalculateHorizontalGrid(*model, list, 2, {0, 0, 40, 30}, direct, none));
+  ASSERT_TRUE(
+      CalculateHorizontalGrid(OutdoorGridInputOf(*model, list, 2, {0, 0, 40, 30}), direct, none));
   ExpectSameGrid(*r->Grid, direct, 20, 15);
   float max = 0;
   for (int j = 0; j < 15; ++j)
@@ -68,173 +68,136 @@ TEST(RunOutdoorSequence, CustomAreaGivesTheGridItsStatisticsAndCaption) {
   EXPECT_EQ(progress.percents.back(), 100);
 }
 
-TEST(RunOutdoorSequence, RefusalsCarryTheirTexts) {
+TEST(RunCalculationRequestOutdoors, RefusalsCarryTheirTexts) {
   auto model = test::NewModel(10, 10);
   model->Custom = {20.0f, 20.0f};
   model->Slots[27] = test::RotationalTable(10);  // lights only 10 degrees around nadir
   NoProgress progress;
-  const OutdoorRequest custom{CalcKind::CustomArea, nullptr};
+  const CalcKind custom = CalcKind::CustomArea;
 
-  Result<CalculationResult> r = RunOutdoorSequence(*model, custom, progress);
+  Result<CalculationResult> r = test::Calculate(*model, custom, progress);
   ASSERT_FALSE(r.ok());
   EXPECT_EQ(r.message().text, "No Luminaires in Outdoor Project!");
   EXPECT_EQ(r.message().kind, MessageKind::Information);
 
   // Far outside the area: every point is more than 10 degrees off the downward axis.
   test::Append(model->List(CalcKind::CustomArea), Lum(200, 200, 10, 0, 0, 27));
-  r = RunOutdoorSequence(*model, custom, progress);
+  r = test::Calculate(*model, custom, progress);
   ASSERT_FALSE(r.ok());
   EXPECT_EQ(r.message().text, "No light on target area.  Check luminaire placement!");
   EXPECT_EQ(r.message().kind, MessageKind::Error);
 
   // A single lit point is enough.
   test::Append(model->List(CalcKind::CustomArea), Lum(1, 1, 10, 0, 0, 27));
-  EXPECT_TRUE(RunOutdoorSequence(*model, custom, progress).ok());
+  EXPECT_TRUE(test::Calculate(*model, custom, progress).ok());
 
-  for (auto [nx, ny] : {std::pair{0, 10}, std::pair{10, 501}, std::pair{-3, 10}}) {
-    model->xCalcs = nx;
-    model->yCalcs = ny;
-    r = RunOutdoorSequence(*model, custom, progress);
-    ASSERT_FALSE(r.ok());
-    EXPECT_EQ(r.message().text,
-              "The number of calculation points must be from 1 to 500 along each side.");
-  }
   model->xCalcs = model->yCalcs = 10;
   model->List(CalcKind::CustomArea).Count = 150;  // as a damaged project file could say
-  EXPECT_FALSE(RunOutdoorSequence(*model, custom, progress).ok());
-  EXPECT_EQ(RunOutdoorSequence(*model, {CalcKind::IndoorQuick, nullptr}, progress).message().text,
-            "This is not an outdoor calculation.");
+  EXPECT_EQ(test::Calculate(*model, custom, progress).message().text,
+            "The project lists more luminaires than the 100 a calculation takes.");
 
   // Right above a grid point at 1e-20 m: I / h^2 is beyond single precision.
   model->List(CalcKind::CustomArea).Count = 2;
   test::Append(model->List(CalcKind::CustomArea), Lum(5, 5, 1e-20f, 0, 0, 27));
-  r = RunOutdoorSequence(*model, custom, progress);
+  r = test::Calculate(*model, custom, progress);
   ASSERT_FALSE(r.ok());
   EXPECT_EQ(r.message().text, IlluminanceBeyondRangeMessage().text);
 }
 
-TEST(RunOutdoorSequence, CancelledRunsReportSo) {
+TEST(RunCalculationRequestOutdoors, CancelledRunsReportSo) {
   auto model = test::NewModel(10, 10);
   model->Custom = {20.0f, 20.0f};
   model->Slots[27] = test::RotationalTable();
   test::Append(model->List(CalcKind::CustomArea), Lum(5, 5, 10, 0, 0, 27));
   RecordingProgress progress;
   progress.cancel = true;
-  const Result<CalculationResult> r =
-      RunOutdoorSequence(*model, {CalcKind::CustomArea, nullptr}, progress);
+  const Result<CalculationResult> r = test::Calculate(*model, CalcKind::CustomArea, progress);
   ASSERT_FALSE(r.ok());
   EXPECT_EQ(r.message().text, "Calculation cancelled.");
 }
 
-TEST(RunOutdoorSequence, SportsFieldsUseTheWholeFieldOrTheChosenCourt) {
+TEST(RunCalculationRequestOutdoors, SportsFieldsUseTheWholeFieldOrTheChosenCourt) {
   auto model = test::NewModel(10, 10);
   model->TennisNumCourts = 3;
   model->Slots[6] = test::RotationalTable();
   test::Append(model->List(CalcKind::Tennis), Lum(15, 20, 12, 0, 0, 6));
   NoProgress progress;
-  int asked = 0;
-  std::vector<std::string> items;
-  const OutdoorRequest request{CalcKind::Tennis, [&](const std::vector<std::string>& offered) {
-                                 ++asked;
-                                 items = offered;
-                                 return 0;  // "1 - Top Court"
-                               }};
   model->SportsCalcCBA = false;
-  Result<CalculationResult> r = RunOutdoorSequence(*model, request, progress);
+  EXPECT_TRUE(CourtsToChooseFrom(*model, CalcKind::Tennis).empty());
+  Result<CalculationResult> r = test::Calculate(*model, CalcKind::Tennis, progress);
   ASSERT_TRUE(r.ok());
-  EXPECT_EQ(asked, 0);
   EXPECT_EQ(r->CalcCaption, "Tennis (Outdoor)");
   EXPECT_EQ(r->GridWidth, 30.0f);
   EXPECT_EQ(r->GridHeight, 46.8f);
 
   model->SportsCalcCBA = true;
-  r = RunOutdoorSequence(*model, request, progress);
+  EXPECT_EQ(CourtsToChooseFrom(*model, CalcKind::Tennis).size(), 3u);
+  r = test::Calculate(*model, CalcKind::Tennis, progress);
+  ASSERT_FALSE(r.ok());
+  EXPECT_EQ(r.message().reason, Refusal::CourtNotChosen);
+  r = test::Calculate(*model, CalcKind::Tennis, progress, 0, 0);  // "1 - Top Court"
   ASSERT_TRUE(r.ok());
-  EXPECT_EQ(asked, 1);
-  EXPECT_EQ(items.size(), 3u);
   EXPECT_EQ(r->GridOriginX, 3.3f);
   EXPECT_EQ(r->GridOriginY, 32.4f);
   EXPECT_EQ(r->GridWidth, 23.4f);
   EXPECT_EQ(r->GridHeight, 10.8f);
   LuxGrid direct;
-  ASSERT_TRUE(CalculateHorizontalGrid(*model, model->List(CalcKind::Tennis), 1,
-                                      {3.3f, 32.4f, 23.4f, 10.8f}, direct, progress));
+  ASSERT_TRUE(CalculateHorizontalGrid(
+      OutdoorGridInputOf(*model, model->List(CalcKind::Tennis), 1, {3.3f, 32.4f, 23.4f, 10.8f}),
+      direct, progress));
   ExpectSameGrid(*r->Grid, direct, 10, 10);
 }
 
-TEST(RunOutdoorSequence, TheDialogsAreaIsCalculatedAsItIs) {
-  // The dialogs chose the bottom one of three courts; the run must neither ask again nor fall
-  // back to what the project would give.
+TEST(RunCalculationRequestOutdoors, TheChosenCourtIsCalculatedAsItIs) {
+  // The bottom one of three courts, as the placement editor's "Which Court?" answers it.
   auto model = test::NewModel(10, 10);
-  model->OutDoorType = OutdoorType::SportsField;
-  model->SportsType = SportsType::Tennis;
   model->TennisNumCourts = 3;
   model->SportsCalcCBA = true;
   model->Slots[6] = test::RotationalTable();
   test::Append(model->List(CalcKind::Tennis), Lum(15, 20, 12, 0, 0, 6));
-  model->GridOriginX = 3.3f;
-  model->GridOriginY = 3.6f;
-  model->GridWidth = 23.4f;
-  model->GridHeight = 10.8f;
-  OutdoorRequest request = DialogOutdoorRequest(*model);
-  EXPECT_EQ(request.Kind, CalcKind::Tennis);
-  int asked = 0;
-  request.ChooseCourt = [&](const std::vector<std::string>&) { return ++asked, 0; };
   NoProgress progress;
-  const Result<CalculationResult> r = RunOutdoorSequence(*model, request, progress);
+  const Result<CalculationResult> r = test::Calculate(*model, CalcKind::Tennis, progress, 0, 2);
   ASSERT_TRUE(r.ok()) << r.message().text;
-  EXPECT_EQ(asked, 0);
   EXPECT_EQ(r->GridOriginY, 3.6f);
   LuxGrid direct;
-  ASSERT_TRUE(CalculateHorizontalGrid(*model, model->List(CalcKind::Tennis), 1,
-                                      {3.3f, 3.6f, 23.4f, 10.8f}, direct, progress));
+  ASSERT_TRUE(CalculateHorizontalGrid(
+      OutdoorGridInputOf(*model, model->List(CalcKind::Tennis), 1, {3.3f, 3.6f, 23.4f, 10.8f}),
+      direct, progress));
   ExpectSameGrid(*r->Grid, direct, 10, 10);
-
-  model->OutDoorType = OutdoorType::BuildingExterior;
-  EXPECT_EQ(DialogOutdoorRequest(*model).Kind, CalcKind::BuildingExterior);
 }
 
-TEST(RunOutdoorSequence, RoadwayAndWallUseTheirOwnEngines) {
+TEST(RunCalculationRequestOutdoors, RoadwayAndWallUseTheirOwnEngines) {
   auto model = test::NewModel(26, 26);
   model->Slots[kRoadwaySlot] = test::CompassTable();
   model->RoadWay.Arrangement = RoadwayArrangement::CrossRoad;
   model->RoadWay.Tilt = 10.0f;
   const Result<PlacementList> generated = GenerateRoadwayPlacements(model->RoadWay);
   ASSERT_TRUE(generated.ok());
-  model->List(CalcKind::Roadway) = generated.value();
   NoProgress progress;
-  Result<CalculationResult> r = RunOutdoorSequence(*model, {CalcKind::Roadway, nullptr}, progress);
+  // The request generates the road from its settings, whatever the list held before.
+  Result<CalculationResult> r = test::Calculate(*model, CalcKind::Roadway, progress);
   ASSERT_TRUE(r.ok());
   EXPECT_EQ(r->CalcCaption, "Roadway (Outdoor)");
   EXPECT_EQ(r->GridWidth, 130.0f);
   EXPECT_EQ(r->GridHeight, 130.0f);
   LuxGrid direct;
-  ASSERT_TRUE(CalculateRoadwayGrid(*model, model->List(CalcKind::Roadway), generated->Count,
-                                   {0, 0, 130, 130}, direct, progress));
+  ASSERT_TRUE(CalculateRoadwayGrid(
+      OutdoorGridInputOf(*model, generated.value(), generated->Count, {0, 0, 130, 130}), direct,
+      progress));
   ExpectSameGrid(*r->Grid, direct, 26, 26);
 
   model->Building = {20.0f, 12.0f, true, true};
   model->Slots[31] = test::FloodTable(80, 10);
   test::Append(model->List(CalcKind::BuildingExterior), Lum(10, 8, 1, 0, 60, 31));
-  r = RunOutdoorSequence(*model, {CalcKind::BuildingExterior, nullptr}, progress);
+  r = test::Calculate(*model, CalcKind::BuildingExterior, progress);
   ASSERT_TRUE(r.ok());
   EXPECT_EQ(r->CalcCaption, "Building Exterior (Outdoor)");
   EXPECT_EQ(r->GridWidth, 20.0f);
   EXPECT_EQ(r->GridHeight, 12.0f);
-  ASSERT_TRUE(CalculateWallGrid(*model, model->List(CalcKind::BuildingExterior), 1, {0, 0, 20, 12},
-                                direct, progress));
+  ASSERT_TRUE(CalculateWallGrid(
+      OutdoorGridInputOf(*model, model->List(CalcKind::BuildingExterior), 1, {0, 0, 20, 12}),
+      direct, progress));
   ExpectSameGrid(*r->Grid, direct, 26, 26);
-}
-
-TEST(OutdoorKindOf, FollowsTheOutdoorChoice) {
-  auto model = test::NewModel(10, 10);
-  model->OutDoorType = FromCode<OutdoorType>(0);
-  model->SportsType = SportsType::Basketball;
-  EXPECT_EQ(OutdoorKindOf(*model), CalcKind::Basketball);
-  model->OutDoorType = FromCode<OutdoorType>(1);
-  EXPECT_EQ(OutdoorKindOf(*model), CalcKind::Roadway);
-  model->OutDoorType = FromCode<OutdoorType>(3);
-  EXPECT_EQ(OutdoorKindOf(*model), CalcKind::BuildingExterior);
 }
 
 }  // namespace

@@ -1,0 +1,135 @@
+#include "cli/core/CommandOptions.h"
+
+#include <array>
+#include <set>
+
+#include "cli/core/ArgumentScanner.h"
+#include "cli/core/CalcKindNames.h"
+
+namespace veltaro::cli {
+
+namespace {
+
+// One option of the table: whether it takes a value and which commands take it.
+struct OptionRow {
+  std::string_view name;
+  bool takesValue;
+  bool calc;
+  bool report;
+};
+
+constexpr std::array<OptionRow, 15> kOptions{{
+    {"--cba", false, true, true},
+    {"--no-cba", false, true, true},
+    {"--direct-only", false, true, false},
+    {"--kind", true, true, false},
+    {"--court", true, true, true},
+    {"--threads", true, true, false},
+    {"--csv", true, true, false},
+    {"--json", true, true, false},
+    {"--png", true, true, false},
+    {"--diagram", true, true, false},
+    {"--size", true, true, false},
+    {"--pdf", true, false, true},
+    {"--pages", true, false, true},
+    {"--diagrams", true, false, true},
+    {"--luminaires", false, false, true},
+}};
+
+Message Bad(std::string text) {
+  return Message::Error(std::move(text));
+}
+
+std::optional<DiagramKind> DiagramFromName(std::string_view name) {
+  if (name == "isolux") return DiagramKind::IsoLux;
+  if (name == "luxweb") return DiagramKind::LuxWeb;
+  if (name == "tabulation") return DiagramKind::Tabulation;
+  return std::nullopt;
+}
+
+// The value of an option that names a file, or its refusal.
+Result<std::string> FileName(const Argument& a) {
+  if (a.value.empty()) return Bad("option " + a.name + " needs a file name");
+  return a.value;
+}
+
+}  // namespace
+
+Result<CommandOptions> ParseCommandOptions(const std::vector<std::string>& args,
+                                           CalculatingCommand command) {
+  std::set<std::string_view> flags, valued;
+  for (const OptionRow& row : kOptions)
+    if (command == CalculatingCommand::Calc ? row.calc : row.report)
+      (row.takesValue ? valued : flags).insert(row.name);
+
+  CommandOptions options;
+  ArgumentScanner scanner(args, flags, valued);
+  while (true) {
+    Result<std::optional<Argument>> next = scanner.Next();
+    if (!next) return next.message();
+    if (!next.value()) break;
+    const Argument& a = *next.value();
+    const std::string& option = a.name;
+    const std::string& value = a.value;
+    if (option == "--direct-only") {
+      options.directOnly = true;
+    } else if (option == "--luminaires") {
+      options.luminaireData = true;
+    } else if (option == "--cba" || option == "--no-cba") {
+      options.cba = option == "--cba";
+    } else if (option == "--kind") {
+      options.kind = KindFromName(value);
+      if (!options.kind)
+        return Bad("unknown kind '" + value + "'; KIND is one of " + KindNameList());
+    } else if (option == "--court") {
+      options.court = WholeNumber(value, 0, 1000);
+      if (!options.court) return Bad("--court needs the number of an item, 0 for the first");
+    } else if (option == "--threads") {
+      const std::optional<int> n = WholeNumber(value, 1, kMaxThreads);
+      if (!n) return Bad("--threads needs a number from 1 to " + std::to_string(kMaxThreads));
+      options.threads = *n;
+    } else if (option == "--diagram") {
+      options.diagram = DiagramFromName(value);
+      if (!options.diagram)
+        return Bad("unknown diagram '" + value + "'; use isolux, luxweb or tabulation");
+    } else if (option == "--size") {
+      options.size = value;
+    } else if (option == "--pages") {
+      std::vector<CalcKind> pages;
+      for (const std::string& name : SplitList(value)) {
+        const std::optional<CalcKind> kind = KindFromName(name);
+        if (!kind) return Bad("unknown page '" + name + "'; KIND is one of " + KindNameList());
+        pages.push_back(*kind);
+      }
+      options.pages = std::move(pages);
+    } else if (option == "--diagrams") {
+      ReportDiagrams diagrams;
+      for (const std::string& name : SplitList(value)) {
+        if (name == "luxweb") {
+          diagrams.luxWeb = true;
+        } else if (name == "isolux") {
+          diagrams.isoLux = true;
+        } else if (name == "tabulation") {
+          diagrams.tabulation = true;
+        } else {
+          return Bad("unknown diagram '" + name + "'; use luxweb, isolux and tabulation");
+        }
+      }
+      options.diagrams = diagrams;
+    } else {
+      Result<std::string> file = FileName(a);
+      if (!file) return file.message();
+      std::optional<std::string>& target = option == "--csv"    ? options.csv
+                                           : option == "--json" ? options.json
+                                           : option == "--png"  ? options.png
+                                                                : options.pdf;
+      target = std::move(file.value());
+    }
+  }
+  Result<std::string> project = scanner.Project();
+  if (!project) return project.message();
+  options.project = std::move(project.value());
+  return options;
+}
+
+}  // namespace veltaro::cli

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/CalcKind.h"
+#include "engine/core/Message.h"
+#include "engine/diagrams/DiagramKind.h"
+
+namespace veltaro::cli {
+
+inline constexpr int kMaxThreads = 256;
+
+// The commands that calculate a project: each takes its own options from the one table.
+enum class CalculatingCommand {
+  Calc,
+  Report,
+};
+
+// The diagrams of every report page.
+struct ReportDiagrams {
+  bool luxWeb = false;
+  bool isoLux = false;
+  bool tabulation = false;
+};
+
+// Every option either command takes, as given; the command's own checks follow the parse.
+struct CommandOptions {
+  std::string project;
+  std::optional<CalcKind> kind;
+  std::optional<bool> cba;   // overrides the project's SportsCalcCBA
+  std::optional<int> court;  // the 0-based item of the "Which Court?" question
+  bool directOnly = false;
+  int threads = 0;  // 0: all cores
+  std::optional<std::string> csv;
+  std::optional<std::string> json;
+  std::optional<std::string> png;
+  std::optional<std::string> pdf;
+  std::optional<DiagramKind> diagram;
+  std::optional<std::string> size;
+  std::optional<std::vector<CalcKind>> pages;
+  std::optional<ReportDiagrams> diagrams;
+  bool luminaireData = false;
+};
+
+// The options of the arguments after the command word that `command` takes, or the message that
+// says what is wrong with them. Options take their value as the next argument or after "=";
+// lists are separated by commas.
+Result<CommandOptions> ParseCommandOptions(const std::vector<std::string>& args,
+                                           CalculatingCommand command);
+
+// The help lines of the options both commands take alike.
+inline constexpr std::string_view kCourtBoundaryHelp =
+    "  --cba, --no-cba    sports fields: calculate to the court boundary area only, or over\n"
+    "                     the whole field (default: as the project says)\n";
+
+}  // namespace veltaro::cli

@@ -1,0 +1,110 @@
+#include "engine/calculation/RunCalculationRequest.h"
+
+#include <cassert>
+#include <memory>
+#include <string>
+
+#include "engine/core/CalcPoints.h"
+#include "engine/core/GridStatistics.h"
+#include "engine/indoor/IndoorGrid.h"
+#include "engine/indoor/InterReflections.h"
+#include "engine/outdoor/BuildingWall.h"
+#include "engine/outdoor/HorizontalGrid.h"
+#include "engine/outdoor/NoLightCause.h"
+#include "engine/outdoor/RoadwayGrid.h"
+
+namespace veltaro {
+
+namespace {
+
+// The direct grid over the room, then the reflections of each slot of the kind.
+bool CalculateIndoor(const CalculationRequest& request, LuxGrid& grid,
+                     std::vector<Message>& warnings, ProgressSink& progress, int threads) {
+  const PhotometrySlots& photometry = *request.Photometry;
+  const IndoorGridInput input{
+      {request.Area.Width, request.Area.Height, request.xCalcs, request.yCalcs},
+      std::span<const LuminairePlacement>(request.Placements.Items.data(),
+                                          request.Placements.Count),
+      &photometry,
+      request.Options,
+      request.Room.Geometry.CeilingHeight,
+      request.Room.Geometry.WorkPlaneHeight};
+  progress.Report("Calculating Luxes", 0);
+  if (!CalculateIndoorGrid(input, grid, progress, threads)) return false;
+  if (request.DirectOnly) return true;
+
+  progress.Report("Calculating Inter-Reflections", 0);
+  const CalcKindInfo& info = Info(request.Kind);
+  // Each slot of the kind fills its share of the gauge; slots without luminaires leave theirs.
+  const int slots = info.lastSlot - info.firstSlot + 1;
+  const int span = 100 / slots;
+  for (int slot = info.firstSlot; slot <= info.lastSlot; ++slot) {
+    const int index = slot - info.firstSlot;
+    if (!AddInterReflections(request.Room, photometry[slot], slot,
+                             request.ReflectedLuminaires[static_cast<size_t>(index)],
+                             request.xCalcs, request.yCalcs, grid, warnings, progress, index * span,
+                             span, threads))
+      return false;
+  }
+  return true;
+}
+
+bool CalculateOutdoor(const CalculationRequest& request, LuxGrid& grid, ProgressSink& progress,
+                      int threads) {
+  const OutdoorGridInput input{request.Area,
+                               request.xCalcs,
+                               request.yCalcs,
+                               std::span<const LuminairePlacement>(request.Placements.Items.data(),
+                                                                   request.Placements.Count),
+                               request.Photometry.get(),
+                               request.Options,
+                               request.C0Rotation};
+  progress.Report(kCalculatingLuxes, 0);
+  switch (request.Kind) {
+    case CalcKind::Roadway:
+      return CalculateRoadwayGrid(input, grid, progress, threads);
+    case CalcKind::BuildingExterior:
+      return CalculateWallGrid(input, grid, progress, threads);
+    default:
+      return CalculateHorizontalGrid(input, grid, progress, threads);
+  }
+}
+
+}  // namespace
+
+Result<CalculationResult> RunCalculationRequest(const CalculationRequest& request,
+                                                ProgressSink& progress, int threads) {
+  assert(request.Photometry && request.Placements.Count >= 1 &&
+         request.Placements.Count <= PlacementList::kCapacity);
+  assert(request.xCalcs == CalcPointsWithinRule(request.xCalcs) &&
+         request.yCalcs == CalcPointsWithinRule(request.yCalcs));
+  const bool indoor = IsIndoor(request.Kind);
+
+  CalculationResult result;
+  result.Kind = request.Kind;
+  result.CalcCaption = std::string(Info(request.Kind).caption);
+  result.GridOriginX = request.Area.OriginX;
+  result.GridOriginY = request.Area.OriginY;
+  result.GridWidth = request.Area.Width;
+  result.GridHeight = request.Area.Height;
+  result.xCalcs = request.xCalcs;
+  result.yCalcs = request.yCalcs;
+  result.Placements = request.Placements;
+  result.Warnings = request.Warnings;
+
+  auto grid = std::make_shared<LuxGrid>();
+  const bool completed = indoor
+                             ? CalculateIndoor(request, *grid, result.Warnings, progress, threads)
+                             : CalculateOutdoor(request, *grid, progress, threads);
+  if (!completed) return CalculationCancelledMessage();
+
+  if (!GridValuesFinite(*grid, result.xCalcs, result.yCalcs))
+    return IlluminanceBeyondRangeMessage();
+  result.Statistics = ComputeGridStatistics(*grid, result.xCalcs, result.yCalcs);
+  if (!indoor && result.Statistics.Max == 0.0f)
+    return NoLightMessage(*request.Photometry, request.Placements, request.Placements.Count);
+  result.Grid = std::move(grid);
+  return result;
+}
+
+}  // namespace veltaro

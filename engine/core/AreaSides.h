@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/Message.h"
+
+namespace veltaro {
+
+inline constexpr std::string_view kLengthNotPositive = "Please make length greater than zero";
+inline constexpr std::string_view kWidthNotPositive = "Please make width greater than zero";
+
+// The custom area dialog's rule on the sides of an area (the wall's height stands in its length
+// field): refused, with AreaNotPositive, unless both are greater than zero; the length first.
+Status CheckAreaSides(float length, float width);
+
+}  // namespace veltaro
