@@ -12,7 +12,9 @@ PACKAGES=(build-essential cmake qt6-base-dev libgl-dev fonts-liberation2
           # for the checks of the printed report: reading PDF files back, a real print queue
           poppler-utils cups printer-driver-cups-pdf
           # for the checks of the install and of the Debian package
-          desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl groff-base dpkg-dev)
+          desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl groff-base dpkg-dev
+          # for the check that shards run through GNU parallel join into one run
+          parallel)
 
 install_missing() {
   local missing=()

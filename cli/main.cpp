@@ -5,7 +5,10 @@
 
 #include "cli/core/CommandHelp.h"
 #include "cli/core/Commands.h"
+#include "cli/measurement/CompareCommand.h"
+#include "cli/measurement/SiteSheetCommand.h"
 #include "cli/printing/ReportCommand.h"
+#include "cli/road/BatchCommand.h"
 #include "cli/road/RoadCommand.h"
 
 namespace veltaro::cli {
@@ -32,6 +35,14 @@ void PrintUsage(bool toError) {
       "                             the quick layout: how many luminaires in which array\n"
       "  road FILE [OPTIONS]        evaluate the roadway as road lighting: luminance, TI,\n"
       "                             REI and the check of a lighting class\n"
+      "  batch INVENTORY --out FILE [OPTIONS]\n"
+      "                             evaluate every segment of a pole inventory as road\n"
+      "                             lighting, one result row per segment\n"
+      "  sitesheet FILE --kind KIND [--pdf OUT] [--csv OUT]\n"
+      "                             the measuring points of a calculation with their\n"
+      "                             designed values, to measure on site\n"
+      "  compare FILE --kind KIND --measured FILLED.csv [--pdf OUT] [--json OUT]\n"
+      "                             a filled measurement sheet against the design\n"
       "  help [COMMAND]             show this text, or a command's help\n"
       "  --version                  show the version\n"
       "Each command shows its own help with --help.\n"
@@ -77,6 +88,9 @@ int main(int argc, char* argv[]) {
   if (command == "report") return RunReportCommand(args);
   if (command == "quick") return RunQuickCommand(args);
   if (command == "road") return RunRoadCommand(args);
+  if (command == "batch") return RunBatchCommand(args);
+  if (command == "sitesheet") return RunSiteSheetCommand(args);
+  if (command == "compare") return RunCompareCommand(args);
   std::fprintf(stderr, "veltaro-cli: unknown command '%s'\n\n", command.c_str());
   PrintUsage(true);
   return 2;

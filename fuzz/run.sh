@@ -9,14 +9,14 @@
 # files). Exits non-zero when a fuzzer finds a crash, a broken invariant, a leak or a timeout; the
 # input that caused it is left in build-fuzz/artifacts/<target>/.
 #   fuzz/run.sh [SECONDS PER TARGET] [TARGET...]  targets: ies eulumdat project settings calculation
-#                                                 roadsurface
+#                                                 roadsurface inventory measuredsheet
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 SECONDS_TO_RUN="${1:-60}"
 shift || true
 TARGETS=("$@")
-[ ${#TARGETS[@]} -eq 0 ] && TARGETS=(ies eulumdat project settings calculation roadsurface)
+[ ${#TARGETS[@]} -eq 0 ] && TARGETS=(ies eulumdat project settings calculation roadsurface inventory measuredsheet)
 BUILD=build-fuzz
 
 # A build folder configured with another compiler cannot be switched to clang in place.
@@ -67,6 +67,8 @@ for target in "${TARGETS[@]}"; do
     project) fuzz project fuzz/profile.dict 32768 examples ;;
     settings) fuzz settings fuzz/profile.dict 16384 fuzz/seeds/settings ;;
     roadsurface) fuzz roadsurface fuzz/csv.dict 16384 data/road-surfaces ;;
+    inventory) fuzz inventory fuzz/csv.dict 16384 fuzz/seeds/inventory ;;
+    measuredsheet) fuzz measuredsheet fuzz/csv.dict 16384 fuzz/seeds/measuredsheet ;;
     calculation)
       # The example project alone, and followed by each of its IES files.
       seeds="$BUILD/calculation-seeds"

@@ -3,7 +3,10 @@
 #include <string>
 
 #include "cli/indoor/QuickCommand.h"
+#include "cli/measurement/CompareCommand.h"
+#include "cli/measurement/SiteSheetCommand.h"
 #include "cli/printing/ReportOptions.h"
+#include "cli/road/BatchCommand.h"
 #include "cli/road/RoadCommand.h"
 
 namespace veltaro::cli {
@@ -120,6 +123,9 @@ std::optional<std::string_view> CommandHelp(std::string_view command) {
   if (command == "report") return ReportHelp();
   if (command == "quick") return QuickCommandHelp();
   if (command == "road") return RoadHelp();
+  if (command == "batch") return BatchHelp();
+  if (command == "sitesheet") return SiteSheetHelp();
+  if (command == "compare") return CompareHelp();
   return std::nullopt;
 }
 

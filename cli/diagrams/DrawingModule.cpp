@@ -52,7 +52,7 @@ Loaded Load() {
     DrawingEntries& e = loaded.entries;
     if (!Find(handle, kDrawingVersionSymbol, e.version) ||
         !Find(handle, kDrawingPngSymbol, e.png) || !Find(handle, kDrawingReportSymbol, e.report) ||
-        !Find(handle, kDrawingSheetSymbol, e.sheet) ||
+        !Find(handle, kDrawingPdfSymbol, e.pdf) || !Find(handle, kDrawingSheetSymbol, e.sheet) ||
         std::string_view(e.version()) != VELTARO_VERSION) {
       loaded.failure =
           path.string() + " is not the drawing module of veltaro-cli " + VELTARO_VERSION;

@@ -5,6 +5,7 @@
 // commands neither load nor initialise it; the two are built together from these declarations
 // and refuse each other when their versions differ.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/core/CalculationResult.h"
 #include "engine/core/Message.h"
 #include "engine/core/Progress.h"
+#include "engine/diagrams/Canvas.h"
 #include "engine/diagrams/DiagramKind.h"
 #include "engine/diagrams/IsoLuxDiagram.h"
 #include "engine/diagrams/LuminaireDataSheet.h"
@@ -49,6 +51,18 @@ struct SheetAnswer {
   Message failure;    // why there is none, otherwise
 };
 
+// Pages the engine draws, as one PDF document (A4 at the report's resolution).
+struct PdfRequest {
+  std::string title;                    // the document's
+  std::vector<std::string> pageTitles;  // one per page
+  std::function<void(Canvas& page, size_t index)> draw;
+};
+
+struct PdfAnswer {
+  std::string pdf;
+  Message failure;
+};
+
 // The module's entry points, looked up by the names below.
 struct DrawingEntries {
   // The version the module was built as: veltaro-cli uses only a module of its own version.
@@ -57,6 +71,8 @@ struct DrawingEntries {
   bool (*png)(const PngRequest& request, PngAnswer& answer) = nullptr;
   // veltaro-cli report with its arguments; the exit status.
   int (*report)(const std::vector<std::string>& args) = nullptr;
+  // Prints the request's pages into a PDF document; false, with the failure set, when it fails.
+  bool (*pdf)(const PdfRequest& request, PdfAnswer& answer) = nullptr;
   // Draws a data sheet; false, with the answer's failure set, when there is none.
   bool (*sheet)(const SheetRequest& request, SheetAnswer& answer) = nullptr;
 };
@@ -64,6 +80,7 @@ struct DrawingEntries {
 inline constexpr const char* kDrawingVersionSymbol = "veltaro_drawing_version";
 inline constexpr const char* kDrawingPngSymbol = "veltaro_drawing_png";
 inline constexpr const char* kDrawingReportSymbol = "veltaro_drawing_report";
+inline constexpr const char* kDrawingPdfSymbol = "veltaro_drawing_pdf";
 inline constexpr const char* kDrawingSheetSymbol = "veltaro_drawing_sheet";
 
 // The loaded module's entries, loading it on the first call (it then stays loaded: Qt does not

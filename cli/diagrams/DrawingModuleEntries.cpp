@@ -114,6 +114,38 @@ bool RenderSheet(const SheetRequest& request, SheetAnswer& answer) {
   return true;
 }
 
+// Pages the engine draws, each a page of one PDF document.
+bool RenderPdf(const PdfRequest& request, PdfAnswer& answer) {
+  if (std::getenv("QT_QPA_PLATFORM") == nullptr) ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  qInstallMessageHandler(QuietQtMessages);
+  int argc = 1;
+  char name[12] = "veltaro-cli";
+  char* argv[2] = {name, nullptr};
+  std::unique_ptr<QGuiApplication> app;
+  if (QGuiApplication::instance() == nullptr) app = std::make_unique<QGuiApplication>(argc, argv);
+
+  render::PdfPageOutput pdf(request.title);
+  for (size_t i = 0; i < request.pageTitles.size(); ++i) {
+    Result<Canvas*> page = pdf.BeginPage(request.pageTitles[i]);
+    if (!page) {
+      answer.failure = page.message();
+      return false;
+    }
+    request.draw(*page.value(), i);
+    if (Status ended = pdf.EndPage(); !ended) {
+      answer.failure = ended.message;
+      return false;
+    }
+  }
+  Result<std::string> document = pdf.Finish();
+  if (!document) {
+    answer.failure = document.message();
+    return false;
+  }
+  answer.pdf = std::move(document.value());
+  return true;
+}
+
 }  // namespace
 }  // namespace veltaro::cli
 
@@ -132,5 +164,9 @@ __attribute__((visibility("default"))) int veltaro_drawing_report(
 __attribute__((visibility("default"))) bool veltaro_drawing_sheet(
     const veltaro::cli::SheetRequest& request, veltaro::cli::SheetAnswer& answer) {
   return veltaro::cli::RenderSheet(request, answer);
+}
+__attribute__((visibility("default"))) bool veltaro_drawing_pdf(
+    const veltaro::cli::PdfRequest& request, veltaro::cli::PdfAnswer& answer) {
+  return veltaro::cli::RenderPdf(request, answer);
 }
 }

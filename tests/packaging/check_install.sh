@@ -160,11 +160,12 @@ while IFS='|' read -r line expected; do
   [[ $line == *" " ]] && words+=("")
   expect_equal "completing '$line'" "$expected" "$(complete_line "${words[@]}")"
 done <<'EOF'
-veltaro-cli |--help --version calc convert help ies project quick report road 
-veltaro-cli c|calc convert 
-veltaro-cli help |calc convert ies project quick report road 
+veltaro-cli |--help --version batch calc compare convert help ies project quick report road sitesheet 
+veltaro-cli c|calc compare convert 
+veltaro-cli help |batch calc compare convert ies project quick report road sitesheet 
 veltaro-cli road Example.KRV --class M|M1 M2 M3 M4 M5 M6 
 veltaro-cli road --cl|--class 
+veltaro-cli batch --sh|--shard 
 veltaro-cli calc --k|--kind 
 veltaro-cli calc Example.KRV --kind te|tennis 
 veltaro-cli calc Example.KRV --kind = foot|football football-track 
