@@ -43,6 +43,10 @@ void CanvasView::mouseMoveEvent(QMouseEvent* event) {
   Q_EMIT Moved(event->position().toPoint());
 }
 
+void CanvasView::mouseReleaseEvent(QMouseEvent* event) {
+  Q_EMIT Released(event->button(), event->position().toPoint());
+}
+
 void CanvasView::leaveEvent(QEvent* event) {
   QWidget::leaveEvent(event);
   Q_EMIT Left();

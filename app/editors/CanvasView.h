@@ -26,6 +26,7 @@ class CanvasView : public QWidget {
  Q_SIGNALS:
   void Pressed(Qt::MouseButton button, QPoint pos);
   void Moved(QPoint pos);
+  void Released(Qt::MouseButton button, QPoint pos);
   void Left();
   void Resized();
 
@@ -34,6 +35,7 @@ class CanvasView : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
   void leaveEvent(QEvent* event) override;
 
  private:

@@ -80,6 +80,12 @@ void PlanView::paintEvent(QPaintEvent*) {
         p.drawEllipse(QPoint(px, py), s.radius, s.radius);
         break;
     }
+    if (l.selected) {
+      p.setPen(QPen(Qt::black, 0, Qt::DotLine));
+      p.setBrush(Qt::NoBrush);
+      p.drawRect(QRect(px - 8, py - 8, 16, 16));
+      p.setPen(QPen(l.colour, 0));
+    }
     if (!annotated_) continue;
     p.drawLine(px, py, s.tickEnd.x, s.tickEnd.y);
     const QString number = QString::number(i + 1);
@@ -101,6 +107,10 @@ void PlanView::mousePressEvent(QMouseEvent* event) {
 
 void PlanView::mouseMoveEvent(QMouseEvent* event) {
   Q_EMIT moved(event->position().toPoint());
+}
+
+void PlanView::mouseReleaseEvent(QMouseEvent* event) {
+  Q_EMIT released(event->button(), event->position().toPoint());
 }
 
 }  // namespace veltaro::app

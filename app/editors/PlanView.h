@@ -23,6 +23,7 @@ class PlanView : public QWidget {
     QColor colour = Qt::blue;
     double length = 0.0;  // luminous opening of its file, metres
     double width = 0.0;
+    bool selected = false;  // picked for dragging: framed
   };
 
   explicit PlanView(QWidget* parent = nullptr);
@@ -38,12 +39,14 @@ class PlanView : public QWidget {
  Q_SIGNALS:
   void pressed(Qt::MouseButton button, QPoint pos);
   void moved(QPoint pos);
+  void released(Qt::MouseButton button, QPoint pos);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   void ResizeRoom();

@@ -2,16 +2,22 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "app/editors/LuminaireArrayDialog.h"
 #include "app/editors/LuminaireTypeDialog.h"
 #include "app/editors/PlacementTable.h"
 #include "app/editors/PlanView.h"
+#include "app/editors/UndoKeys.h"
 #include "app/widgets/DialogButtons.h"
 #include "app/widgets/MessageBoxes.h"
 #include "app/widgets/ScreenFit.h"
@@ -51,7 +57,10 @@ QString Three(double v) {
 
 PointByPointEditor::PointByPointEditor(ProjectModel& model, IesFileChooser chooseIesFile,
                                        QWidget* parent)
-    : QDialog(parent), model_(model), list_(model.List(CalcKind::IndoorPointByPoint)) {
+    : QDialog(parent),
+      model_(model),
+      list_(model.List(CalcKind::IndoorPointByPoint)),
+      history_(list_) {
   setObjectName(QStringLiteral("frmPutLums"));
   setWindowTitle(QStringLiteral("Point-by-point Calculations"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -69,12 +78,16 @@ PointByPointEditor::PointByPointEditor(ProjectModel& model, IesFileChooser choos
   layout->addLayout(lower, 1);
   connect(plan_, &PlanView::pressed, this, &PointByPointEditor::PlaceLuminaireAt);
   connect(plan_, &PlanView::moved, this, &PointByPointEditor::ShowPointerPosition);
+  connect(plan_, &PlanView::moved, this, &PointByPointEditor::DragTo);
+  connect(plan_, &PlanView::released, this, &PointByPointEditor::EndDrag);
   connect(types_, &LuminaireTypesPanel::FileChanged, this, &PointByPointEditor::Redraw);
   connect(types_, &LuminaireTypesPanel::ColoursChanged, this, &PointByPointEditor::Redraw);
 
   resize(FittedToScreen(this, QSize(1280, 800)));
   setWindowState(Qt::WindowMaximized);
   DeclareWindow(this, 6);
+  new UndoKeys(
+      this, [this] { Undo(); }, [this] { Redo(); });
   LoadFromModel();
 }
 
@@ -107,6 +120,19 @@ QWidget* PointByPointEditor::BuildSidePanel() {
   readouts->addWidget(xPos_, 1);
   readouts->addWidget(yPos_, 1);
   column->addLayout(readouts);
+  auto* snapRow = new QHBoxLayout;
+  auto* snapLabel = new QLabel(QStringLiteral("Snap to:"), panel);
+  snap_ = new QDoubleSpinBox(panel);
+  snap_->setObjectName(QStringLiteral("eSnap"));
+  snap_->setToolTip(QStringLiteral("Grid step that dragged luminaires land on (0: none)"));
+  snap_->setRange(0.0, 10.0);
+  snap_->setDecimals(2);
+  snap_->setSingleStep(0.05);
+  snap_->setSuffix(QStringLiteral(" m"));
+  snapLabel->setBuddy(snap_);
+  snapRow->addWidget(snapLabel);
+  snapRow->addWidget(snap_, 1);
+  column->addLayout(snapRow);
 
   // Enter in a cell must not end the editor; Esc aborts it.
   const DialogButtons buttons(panel, DialogButtons::Order::HelpOkAbort,
@@ -158,11 +184,13 @@ void PointByPointEditor::ApplyCellEdit(int n, int column) {
       break;
     case PlacementCell::Height:
       p.MountingHeight = v;
+      Remember(n * 8 + column);
       return;  // the plan does not show heights
     case PlacementCell::Rotation:
       p.Orientation = v;
       break;
   }
+  Remember(n * 8 + column);
   Redraw();
 }
 
@@ -173,6 +201,7 @@ void PointByPointEditor::ChangePlacementType(int n) {
   dialog.setItemIndex(list_[n - 1].Slot - 1);
   if (dialog.exec() != QDialog::Accepted || dialog.itemIndex() < 0) return;
   list_[n - 1].Slot = static_cast<std::uint8_t>(dialog.itemIndex() + 1);
+  Remember();
   RefreshRow(n);
   Redraw();
 }
@@ -199,6 +228,7 @@ void PointByPointEditor::CreateArray(int n) {
       AddRow();
     }
     if (!layout.added.empty()) table_->ScrollToEnd();
+    Remember();
   }
   Redraw();
 }
@@ -206,6 +236,8 @@ void PointByPointEditor::CreateArray(int n) {
 void PointByPointEditor::DeletePlacement(int n) {
   if (!HasRow(n)) return;
   ErasePlacement(list_, n - 1);
+  picked_.clear();
+  Remember();
   table_->RemoveRow(n);
   for (int i = n; i <= list_.Count; ++i) RefreshRow(i);
   Redraw();
@@ -224,6 +256,7 @@ void PointByPointEditor::AcceptIfValid() {
 }
 
 void PointByPointEditor::PlaceLuminaireAt(Qt::MouseButton button, QPoint pos) {
+  if (button == Qt::LeftButton && PickAt(pos)) return;
   if (list_.Count >= PlacementList::kCapacity) {
     QApplication::beep();
     return;
@@ -233,6 +266,7 @@ void PointByPointEditor::PlaceLuminaireAt(Qt::MouseButton button, QPoint pos) {
         PlacementAtPixel(plan_->frame(), pos.x(), pos.y(), model_.RoomWidth, model_.RoomLength,
                          model_.CeilingHeight, static_cast<std::uint8_t>(types_->SelectedType()));
     if (click.inside && AppendPlacement(list_, click.placement)) {
+      Remember();
       AddRow();
       table_->ScrollToEnd();
     }
@@ -247,6 +281,7 @@ void PointByPointEditor::PlaceTypedLuminaire(const QString& x, const QString& y)
                            static_cast<std::uint8_t>(types_->SelectedType()), list_.Count);
   if (!AcceptTypedPlacement(this, *table_, typed)) return;
   if (!AppendPlacement(list_, typed.placement)) return;
+  Remember();
   AddRow();
   table_->ScrollToEnd();
   table_->ClearEntry();
@@ -258,6 +293,115 @@ void PointByPointEditor::ShowPointerPosition(QPoint pos) {
   if (!f.valid) return;
   xPos_->setText(QStringLiteral("x = ") + Three(f.ToMetresX(pos.x())));
   yPos_->setText(QStringLiteral("y = ") + Three(f.ToMetresY(pos.y())));
+}
+
+bool PointByPointEditor::PickAt(QPoint pos) {
+  if (types_->SelectedType() != 0) return false;
+  const PlanFrame& f = plan_->frame();
+  if (!f.valid) return false;
+  // Within a symbol's reach of its position.
+  const std::optional<int> hit =
+      PlacementNear(list_, f.ToMetresX(pos.x()), f.ToMetresY(pos.y()), 6.0f * f.scale);
+  const bool adding = QGuiApplication::keyboardModifiers() & Qt::ControlModifier;
+  if (!hit) {
+    if (!adding) picked_.clear();
+    Redraw();
+    return false;
+  }
+  const auto at = std::find(picked_.begin(), picked_.end(), *hit);
+  if (adding && at != picked_.end()) {
+    picked_.erase(at);
+    Redraw();
+    return true;
+  }
+  if (at == picked_.end()) {
+    if (!adding) picked_.clear();
+    picked_.push_back(*hit);
+  }
+  drag_.emplace(list_, picked_, *hit);
+  dragFrom_ = pos;
+  Redraw();
+  return true;
+}
+
+DragOptions PointByPointEditor::DragRules(bool axisLock) const {
+  DragOptions o;
+  o.snapStep = static_cast<float>(snap_->value());
+  o.axisLock = axisLock;
+  o.maxX = model_.RoomWidth;
+  o.maxY = model_.RoomLength;
+  return o;
+}
+
+void PointByPointEditor::DragTo(QPoint pos) {
+  if (!drag_) return;
+  const bool shift = QGuiApplication::keyboardModifiers() & Qt::ShiftModifier;
+  list_ =
+      drag_->MovedBy(PixelsToMetres(plan_->frame(), dragFrom_.x(), dragFrom_.y(), pos.x(), pos.y()),
+                     DragRules(shift));
+  for (int i : drag_->Moved()) RefreshRow(i + 1);
+  Redraw();
+}
+
+void PointByPointEditor::EndDrag() {
+  if (!drag_) return;
+  drag_.reset();
+  Remember();
+}
+
+void PointByPointEditor::Nudge(float dx, float dy) {
+  const PlacementDrag drag(list_, picked_, picked_.front());
+  // A nudge moves by whole steps from where the placements are, on the grid or not.
+  DragOptions rules = DragRules(false);
+  rules.snapStep = 0.0f;
+  list_ = drag.MovedBy({dx, dy}, rules);
+  for (int i : drag.Moved()) RefreshRow(i + 1);
+  Remember();
+  Redraw();
+}
+
+void PointByPointEditor::keyPressEvent(QKeyEvent* event) {
+  const float step = NudgeStep(static_cast<float>(snap_->value()));
+  const bool inCell = qobject_cast<QLineEdit*>(focusWidget()) != nullptr;
+  if (!picked_.empty() && !inCell) {
+    switch (event->key()) {
+      case Qt::Key_Left:
+        return Nudge(-step, 0.0f);
+      case Qt::Key_Right:
+        return Nudge(step, 0.0f);
+      case Qt::Key_Up:
+        return Nudge(0.0f, -step);
+      case Qt::Key_Down:
+        return Nudge(0.0f, step);
+      default:
+        break;
+    }
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void PointByPointEditor::Remember(int mergeKey) {
+  history_.Record(list_, mergeKey);
+}
+
+void PointByPointEditor::Undo() {
+  if (!history_.Undo(list_)) return;
+  ReloadRows();
+  Redraw();
+}
+
+void PointByPointEditor::Redo() {
+  if (!history_.Redo(list_)) return;
+  ReloadRows();
+  Redraw();
+}
+
+void PointByPointEditor::ReloadRows() {
+  picked_.clear();
+  drag_.reset();
+  while (table_->RowCount() > list_.Count) table_->RemoveRow(table_->RowCount());
+  while (table_->RowCount() < list_.Count) table_->AddRow();
+  for (int n = 1; n <= list_.Count; ++n) RefreshRow(n);
 }
 
 bool PointByPointEditor::HasRow(int n) const {
@@ -286,6 +430,7 @@ void PointByPointEditor::Redraw() {
     l.x = p.x;
     l.y = p.y;
     l.orientation = p.Orientation;
+    l.selected = std::find(picked_.begin(), picked_.end(), i) != picked_.end();
     if (p.Slot >= 1 && p.Slot <= 4) {
       l.colour = types_->Colour(p.Slot);
       const IESFileData& slot = model_.Slots[p.Slot];

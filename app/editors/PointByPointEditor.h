@@ -4,12 +4,19 @@
 #include <QDialog>
 #include <QString>
 
+#include <optional>
+#include <vector>
+
 #include "app/editors/LuminaireTypesPanel.h"
 #include "app/widgets/IesFileChooser.h"
 #include "engine/core/ProjectModel.h"
 #include "engine/editors/PlacementCellEdit.h"
+#include "engine/editors/PlacementDrag.h"
+#include "engine/editors/PlacementHistory.h"
 
 class QCheckBox;
+class QDoubleSpinBox;
+class QKeyEvent;
 class QLabel;
 
 namespace veltaro::app {
@@ -31,6 +38,11 @@ class PointByPointEditor : public QDialog {
   PlanView* plan() const { return plan_; }
   int selectedType() const { return types_->SelectedType(); }
   QColor typeColour(int type) const { return types_->Colour(type); }
+  // The placements picked on the plan (0-based), which a drag and the arrow keys move.
+  const std::vector<int>& pickedPlacements() const { return picked_; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   QWidget* BuildSidePanel();
@@ -43,6 +55,18 @@ class PointByPointEditor : public QDialog {
   void PlaceLuminaireAt(Qt::MouseButton button, QPoint pos);
   void PlaceTypedLuminaire(const QString& x, const QString& y);
   void ShowPointerPosition(QPoint pos);
+  // Every change of the list ends here, so that it can be undone.
+  void Remember(int mergeKey = 0);
+  void Undo();
+  void Redo();
+  void ReloadRows();
+  // With no type selected, a press on a placement picks it (Ctrl: adds or takes it away) and
+  // begins dragging the picked ones; true when the press was taken so.
+  bool PickAt(QPoint pos);
+  void DragTo(QPoint pos);
+  void EndDrag();
+  void Nudge(float dx, float dy);
+  DragOptions DragRules(bool axisLock) const;
 
   bool HasRow(int n) const;
   void AddRow();
@@ -51,12 +75,17 @@ class PointByPointEditor : public QDialog {
 
   ProjectModel& model_;
   PlacementList& list_;
+  PlacementHistory history_;
   LuminaireTypesPanel* types_ = nullptr;
   PlacementTable* table_ = nullptr;
   PlanView* plan_ = nullptr;
   QCheckBox* chDirect_ = nullptr;
   QLabel* xPos_ = nullptr;
   QLabel* yPos_ = nullptr;
+  QDoubleSpinBox* snap_ = nullptr;
+  std::vector<int> picked_;
+  std::optional<PlacementDrag> drag_;
+  QPoint dragFrom_;
 };
 
 }  // namespace veltaro::app

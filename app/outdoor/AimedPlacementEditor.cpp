@@ -1,6 +1,8 @@
 #include "app/outdoor/AimedPlacementEditor.h"
 
 #include <QApplication>
+#include <QDoubleSpinBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -10,10 +12,14 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/editors/CanvasView.h"
 #include "app/editors/LuminaireTypeDialog.h"
 #include "app/editors/LuminaireTypesPanel.h"
 #include "app/editors/PlacementTable.h"
+#include "app/editors/UndoKeys.h"
 #include "app/widgets/DialogButtons.h"
 #include "app/widgets/MessageBoxes.h"
 #include "app/widgets/ScreenFit.h"
@@ -99,10 +105,23 @@ AimedPlacementEditor::AimedPlacementEditor(ProjectModel& model, IesFileChooser c
     bar->addWidget(panel, i == 4 ? 1 : 0);
     status_[static_cast<size_t>(i)] = panel;
   }
+  // In the status bar, at its end, where the side panel has no height left at large scales.
+  auto* snapLabel = new QLabel(QStringLiteral("Snap to:"), bar);
+  snap_ = new QDoubleSpinBox(bar);
+  snap_->setObjectName(QStringLiteral("eSnap"));
+  snap_->setToolTip(QStringLiteral("Grid step that dragged luminaires land on (0: none)"));
+  snap_->setRange(0.0, 100.0);
+  snap_->setDecimals(2);
+  snap_->setSingleStep(0.5);
+  snap_->setSuffix(QStringLiteral(" m"));
+  snapLabel->setBuddy(snap_);
+  bar->addPermanentWidget(snapLabel);
+  bar->addPermanentWidget(snap_);
   layout->addWidget(bar);
 
   connect(view_, &CanvasView::Pressed, this, &AimedPlacementEditor::Press);
   connect(view_, &CanvasView::Moved, this, &AimedPlacementEditor::Move);
+  connect(view_, &CanvasView::Released, this, &AimedPlacementEditor::EndDrag);
   connect(view_, &CanvasView::Resized, this, [this] {
     ResizeArea();
     Redraw();
@@ -117,6 +136,8 @@ AimedPlacementEditor::AimedPlacementEditor(ProjectModel& model, IesFileChooser c
   resize(FittedToScreen(this, QSize(1280, 800)));
   setWindowState(Qt::WindowMaximized);
   DeclareWindow(this, helpContext_);
+  new UndoKeys(
+      this, [this] { Undo(); }, [this] { Redo(); });
 }
 
 QWidget* AimedPlacementEditor::BuildSidePanel(const Setup& setup) {
@@ -223,6 +244,7 @@ void AimedPlacementEditor::Open() {
     previous = w;
   }
   placing_.defaultHeight = AdoptDefaultHeights(list_, rules_, placing_.defaultHeight);
+  history_.emplace(list_);
   for (int n = 1; n <= list_.Count; ++n) AddRow();
   table_->ScrollToTop();
   types_->LoadFromSlots();
@@ -355,6 +377,7 @@ void AimedPlacementEditor::EditCell(int n, int column, bool finished) {
       p.Tilt = v;
       break;
   }
+  Remember(n * 8 + column);
   Redraw();
 }
 
@@ -365,6 +388,7 @@ void AimedPlacementEditor::ChangePlacementType(int n) {
   dialog.setItemIndex(list_[n - 1].Slot - types_->FirstSlot());
   if (dialog.exec() != QDialog::Accepted || dialog.itemIndex() < 0) return;
   list_[n - 1].Slot = static_cast<std::uint8_t>(types_->FirstSlot() + dialog.itemIndex());
+  Remember();
   // The tilt cell keeps its state until a deletion refreshes the table.
   RefreshRow(n, false);
   Redraw();
@@ -373,23 +397,25 @@ void AimedPlacementEditor::ChangePlacementType(int n) {
 void AimedPlacementEditor::DeletePlacement(int n) {
   if (!table_->HasRow(n) || n > list_.Count) return;
   // An aiming in progress could be of this placement or of one that moves up now.
-  if (placing_.Cancel()) {
-    pointer_.reset();
-    SetStatus(2, {});
-    SetStatus(3, {});
-    ShowPrompt();
-  }
+  CancelAiming();
   ErasePlacement(list_, n - 1);
+  picked_.clear();
+  drag_.reset();
+  if (!deletingRows_) Remember();
   table_->RemoveRow(n);
   for (int i = n; i <= list_.Count; ++i) RefreshRow(i, true);
   Redraw();
 }
 
 void AimedPlacementEditor::DeleteSelectedRows() {
+  deletingRows_ = true;
   for (int n : table_->Selection().RowsHighestFirst()) DeletePlacement(n);
+  deletingRows_ = false;
+  Remember();
 }
 
 void AimedPlacementEditor::Press(Qt::MouseButton button, QPoint pos) {
+  if (button == Qt::LeftButton && PickAt(pos)) return;
   std::optional<PlanPress> press = PressAt(pos);
   if (!press) return;
   press->button = ButtonOf(button);
@@ -408,13 +434,17 @@ void AimedPlacementEditor::Press(Qt::MouseButton button, QPoint pos) {
       ShowPrompt();
       break;
     case PressEffect::Placed:
+      Remember();
       table_->AddRow();
       table_->Edit(outcome.number, kT)->setReadOnly(!placing_.Tiltable());
       RefreshRow(outcome.number, false);
       table_->ScrollToEnd();
       [[fallthrough]];
     case PressEffect::Reaimed:
-      if (outcome.effect == PressEffect::Reaimed) RefreshRow(outcome.number, false);
+      if (outcome.effect == PressEffect::Reaimed) {
+        Remember();
+        RefreshRow(outcome.number, false);
+      }
       [[fallthrough]];
     case PressEffect::Cancelled:
       pointer_.reset();
@@ -433,6 +463,7 @@ void AimedPlacementEditor::PlaceTypedLuminaire(const QString& x, const QString& 
                           static_cast<std::uint8_t>(types_->SelectedSlot()), list_.Count);
   if (!AcceptTypedPlacement(this, *table_, typed)) return;
   if (!AppendPlacement(list_, typed.placement)) return;
+  Remember();
   AddRow();
   table_->ScrollToEnd();
   table_->ClearEntry();
@@ -440,6 +471,7 @@ void AimedPlacementEditor::PlaceTypedLuminaire(const QString& x, const QString& 
 }
 
 void AimedPlacementEditor::Move(QPoint pos) {
+  DragTo(pos);
   const std::optional<std::pair<float, float>> at = PointerMetres(pos);
   if (!at) return;
   SetStatus(0, QString::fromStdString(CoordinateReadout("x", at->first)));
@@ -450,6 +482,106 @@ void AimedPlacementEditor::Move(QPoint pos) {
       2, QString::fromStdString(AngleReadout("O", placing_.OrientationTo(at->first, at->second))));
   if (const std::optional<float> tilt = placing_.TiltTo(at->first, at->second))
     SetStatus(3, QString::fromStdString(AngleReadout("T", *tilt)));
+  Redraw();
+}
+
+void AimedPlacementEditor::Remember(int mergeKey) {
+  if (history_) history_->Record(list_, mergeKey);
+}
+
+void AimedPlacementEditor::CancelAiming() {
+  if (!placing_.Cancel()) return;
+  pointer_.reset();
+  SetStatus(2, {});
+  SetStatus(3, {});
+  ShowPrompt();
+}
+
+void AimedPlacementEditor::Undo() {
+  if (!history_) return;
+  // An aiming in progress may be of a placement the undo takes away.
+  CancelAiming();
+  if (!history_->Undo(list_)) return;
+  ReloadRows();
+}
+
+void AimedPlacementEditor::Redo() {
+  if (!history_) return;
+  CancelAiming();
+  if (!history_->Redo(list_)) return;
+  ReloadRows();
+}
+
+bool AimedPlacementEditor::PickAt(QPoint pos) {
+  if (placing_.Aiming() || types_->SelectedSlot() != 0) return false;
+  const std::optional<std::pair<float, float>> at = PointerMetres(pos);
+  const std::optional<std::pair<float, float>> beside = PointerMetres(pos + QPoint(6, 0));
+  if (!at || !beside) return false;
+  // Within a symbol's reach of its position, whatever the zoom.
+  const float reach = std::fabs(beside->first - at->first);
+  const std::optional<int> hit = PlacementNear(list_, at->first, at->second, reach);
+  const bool adding = QGuiApplication::keyboardModifiers() & Qt::ControlModifier;
+  if (!hit) {
+    if (!adding) picked_.clear();
+    return false;
+  }
+  const auto found = std::find(picked_.begin(), picked_.end(), *hit);
+  if (adding && found != picked_.end()) {
+    picked_.erase(found);
+    return true;
+  }
+  if (found == picked_.end()) {
+    if (!adding) picked_.clear();
+    picked_.push_back(*hit);
+  }
+  drag_.emplace(list_, picked_, *hit);
+  dragFrom_ = *at;
+  return true;
+}
+
+DragOptions AimedPlacementEditor::DragRules(bool axisLock) const {
+  DragOptions o;
+  o.snapStep = static_cast<float>(snap_->value());
+  o.axisLock = axisLock;
+  o.aiming = rules_;
+  o.wallHeight = placing_.wallHeight;
+  return o;
+}
+
+void AimedPlacementEditor::DragTo(QPoint pos) {
+  if (!drag_) return;
+  const std::optional<std::pair<float, float>> at = PointerMetres(pos);
+  if (!at) return;
+  const bool shift = QGuiApplication::keyboardModifiers() & Qt::ShiftModifier;
+  list_ = drag_->MovedBy({at->first - dragFrom_.first, at->second - dragFrom_.second},
+                         DragRules(shift));
+  for (int i : drag_->Moved()) RefreshRow(i + 1, false);
+  Redraw();
+}
+
+void AimedPlacementEditor::EndDrag() {
+  if (!drag_) return;
+  drag_.reset();
+  Remember();
+}
+
+void AimedPlacementEditor::Nudge(float dx, float dy) {
+  const PlacementDrag drag(list_, picked_, picked_.front());
+  DragOptions rules = DragRules(false);
+  rules.snapStep = 0.0f;
+  list_ = drag.MovedBy({dx, dy}, rules);
+  for (int i : drag.Moved()) RefreshRow(i + 1, false);
+  Remember();
+  Redraw();
+}
+
+void AimedPlacementEditor::ReloadRows() {
+  picked_.clear();
+  drag_.reset();
+  table_->ClearSelection();
+  while (table_->RowCount() > list_.Count) table_->RemoveRow(table_->RowCount());
+  while (table_->RowCount() < list_.Count) table_->AddRow();
+  for (int n = 1; n <= list_.Count; ++n) RefreshRow(n, true);
   Redraw();
 }
 
@@ -493,6 +625,23 @@ void AimedPlacementEditor::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Delete && !table_->Selection().Empty()) {
     DeleteSelectedRows();
     return;
+  }
+  if (!picked_.empty() && !qobject_cast<QLineEdit*>(focusWidget())) {
+    const float step = NudgeStep(static_cast<float>(snap_->value()));
+    // Up is towards +y on the ground plan and towards the wall (-y) in front of a building.
+    const float up = rules_ == AimingRules::Ground ? step : -step;
+    switch (event->key()) {
+      case Qt::Key_Left:
+        return Nudge(-step, 0.0f);
+      case Qt::Key_Right:
+        return Nudge(step, 0.0f);
+      case Qt::Key_Up:
+        return Nudge(0.0f, up);
+      case Qt::Key_Down:
+        return Nudge(0.0f, -up);
+      default:
+        break;
+    }
   }
   QDialog::keyPressEvent(event);
 }

@@ -18,8 +18,11 @@
 #include "engine/editors/AimedCellEdit.h"
 #include "engine/editors/AimedPlacing.h"
 #include "engine/editors/OutdoorPlanDrawing.h"
+#include "engine/editors/PlacementDrag.h"
+#include "engine/editors/PlacementHistory.h"
 #include "engine/editors/ZoomLevels.h"
 
+class QDoubleSpinBox;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
@@ -57,6 +60,8 @@ class AimedPlacementEditor : public QDialog {
   const AimedPlacing& Placing() const { return placing_; }
   int ZoomLevel() const { return zoom_.Level(); }
   QString StatusText(int panel) const;
+  // The placements picked on the drawing (0-based), which a drag and the arrow keys move.
+  const std::vector<int>& PickedPlacements() const { return picked_; }
 
   void reject() override;
 
@@ -127,6 +132,19 @@ class AimedPlacementEditor : public QDialog {
   void RefreshRow(int n, bool tiltState);
   void Paint(Canvas& canvas);
   void SetStatus(int panel, const QString& text);
+  // Every change of the list ends here, so that it can be undone.
+  void Remember(int mergeKey = 0);
+  void Undo();
+  void Redo();
+  void CancelAiming();
+  void ReloadRows();
+  // With no type selected and no aiming under way, a press on a placement picks it (Ctrl: adds
+  // or takes it away) and begins dragging the picked ones; true when the press was taken so.
+  bool PickAt(QPoint pos);
+  void DragTo(QPoint pos);
+  void EndDrag();
+  void Nudge(float dx, float dy);
+  DragOptions DragRules(bool axisLock) const;
 
   AimingRules rules_;
   int aimColumn_ = -1;
@@ -143,6 +161,12 @@ class AimedPlacementEditor : public QDialog {
   bool showingMessage_ = false;
   bool closing_ = false;           // leaving a cell while the editor closes checks nothing
   std::optional<QPoint> pointer_;  // while aiming, where the aiming line ends
+  std::optional<PlacementHistory> history_;  // from the list as Open found it
+  bool deletingRows_ = false;                // a Delete of several rows is one step
+  QDoubleSpinBox* snap_ = nullptr;
+  std::vector<int> picked_;
+  std::optional<PlacementDrag> drag_;
+  std::pair<float, float> dragFrom_;  // the press in plan metres
 };
 
 }  // namespace veltaro::app

@@ -84,30 +84,62 @@ ConfigureDialog::ConfigureDialog(ProjectModel& model, QWidget* parent)
   rShading_->setObjectName(QStringLiteral("rShading"));
   rGreyScale_ = new QRadioButton(QStringLiteral("Grey Scale"), contours);
   rGreyScale_->setObjectName(QStringLiteral("rGreyScale"));
-  auto* contourLayout = new QVBoxLayout(contours);
-  contourLayout->addWidget(rLines_);
-  contourLayout->addWidget(rShading_);
-  contourLayout->addWidget(rGreyScale_);
-
-  // Kept with the project: where the contours stand, on screen and in print.
-  auto* levels = new QGroupBox(QStringLiteral("Iso-Lux Levels"), this);
+  auto* styleColumn = new QVBoxLayout;
+  styleColumn->addWidget(rLines_);
+  styleColumn->addWidget(rShading_);
+  styleColumn->addWidget(rGreyScale_);
+  // Beside the style, in a box of their own so that their choice is separate: where the
+  // contours stand, on screen and in print, kept with the project. A group of its own would not
+  // fit a small screen at a scale factor of 2.
+  auto* levels = new QWidget(contours);
   levels->setObjectName(QStringLiteral("IsoLuxLevels"));
-  iLevelFractions_ = new QRadioButton(QStringLiteral("&90 % to 40 % of the maximum"), levels);
+  iLevelFractions_ = new QRadioButton(QStringLiteral("At &90 % to 40 % of max."), levels);
   iLevelFractions_->setObjectName(QStringLiteral("iLevelFractions"));
-  iLevelRound_ = new QRadioButton(QStringLiteral("Round values o&ver the range"), levels);
+  iLevelRound_ = new QRadioButton(QStringLiteral("At round &values"), levels);
   iLevelRound_->setObjectName(QStringLiteral("iLevelRound"));
-  iLevelLux_ = new QRadioButton(QStringLiteral("These values (l&x):"), levels);
+  iLevelLux_ = new QRadioButton(QStringLiteral("At (l&x):"), levels);
   iLevelLux_->setObjectName(QStringLiteral("iLevelLux"));
   isoLuxValues_ = new QLineEdit(levels);
   isoLuxValues_->setObjectName(QStringLiteral("IsoLuxValues"));
-  isoLuxValues_->setPlaceholderText(QStringLiteral("500 300 200 100"));
+  isoLuxValues_->setPlaceholderText(QStringLiteral("500 300 200"));
   isoLuxValues_->setToolTip(QStringLiteral("Up to six levels in lux, separated by spaces"));
+  isoLuxValues_->setMaximumWidth(110);
   auto* levelsLayout = new QGridLayout(levels);
-  levelsLayout->addWidget(iLevelFractions_, 0, 0);
-  levelsLayout->addWidget(iLevelRound_, 0, 1);
-  levelsLayout->addWidget(iLevelLux_, 1, 0);
-  levelsLayout->addWidget(isoLuxValues_, 1, 1);
+  levelsLayout->setContentsMargins(0, 0, 0, 0);
+  levelsLayout->addWidget(iLevelFractions_, 0, 0, 1, 2);
+  levelsLayout->addWidget(iLevelRound_, 1, 0, 1, 2);
+  levelsLayout->addWidget(iLevelLux_, 2, 0);
+  levelsLayout->addWidget(isoLuxValues_, 2, 1);
   connect(iLevelLux_, &QRadioButton::toggled, isoLuxValues_, &QWidget::setEnabled);
+  auto* contourLayout = new QHBoxLayout(contours);
+  contourLayout->addLayout(styleColumn);
+  contourLayout->addWidget(levels);
+
+  // After the reflectances they use: the zonal cavity method, or radiosity over patches of the
+  // room, whose size follows the room unless one is given.
+  auto* interReflections = new QGroupBox(QStringLiteral("Inter-reflections"), this);
+  rZonal_ = new QRadioButton(QStringLiteral("&Zonal cavity"), interReflections);
+  rZonal_->setObjectName(QStringLiteral("rZonal"));
+  rRadiosity_ = new QRadioButton(QStringLiteral("Radiosit&y"), interReflections);
+  rRadiosity_->setObjectName(QStringLiteral("rRadiosity"));
+  patchSize_ = Field("ePatchSize", interReflections);
+  patchSize_->setPlaceholderText(QStringLiteral("automatic"));
+  auto* patchLabel = new QLabel(QStringLiteral("&Patch Size:"), interReflections);
+  patchLabel->setBuddy(patchSize_);
+  auto* interLayout = new QGridLayout(interReflections);
+  interLayout->addWidget(rZonal_, 0, 0);
+  interLayout->addWidget(rRadiosity_, 0, 1, 1, 4);
+  interLayout->addWidget(patchLabel, 1, 0);
+  interLayout->addWidget(patchSize_, 1, 1);
+  interLayout->addWidget(new QLabel(QStringLiteral("m"), interReflections), 1, 2);
+  chWorkPlaneReflects_ =
+      new QCheckBox(QStringLiteral("Wor&k plane reflects in place of the floor"), interReflections);
+  chWorkPlaneReflects_->setObjectName(QStringLiteral("chWorkPlaneReflects"));
+  // Beside the patch size: a row more would not fit a small screen at a scale factor of 2.
+  interLayout->addWidget(chWorkPlaneReflects_, 1, 3);
+  interLayout->setColumnStretch(4, 1);
+  connect(rRadiosity_, &QRadioButton::toggled, patchSize_, &QWidget::setEnabled);
+  connect(rRadiosity_, &QRadioButton::toggled, chWorkPlaneReflects_, &QWidget::setEnabled);
 
   chDrawDims_ = new QCheckBox(QStringLiteral("Draw dimensions on Sports Arenas"), this);
   chDrawDims_->setObjectName(QStringLiteral("chDrawDims"));
@@ -130,7 +162,6 @@ ConfigureDialog::ConfigureDialog(ProjectModel& model, QWidget* parent)
   grid->addWidget(reflectances, 0, 1);
   grid->addWidget(maintenance, 1, 0);
   grid->addWidget(contours, 1, 1);
-  grid->addWidget(levels, 2, 0, 1, 2);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(ok);
@@ -138,6 +169,7 @@ ConfigureDialog::ConfigureDialog(ProjectModel& model, QWidget* parent)
   buttons->addWidget(help);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(grid);
+  layout->addWidget(interReflections);
   layout->addWidget(chDrawDims_);
   layout->addWidget(chCIE_);
   layout->addSpacing(6);
@@ -181,6 +213,13 @@ void ConfigureDialog::LoadFromModel() {
   ceilingReflectance_->setText(Fixed3(model_.CeilingReflectance));
   wallReflectance_->setText(Fixed3(model_.WallsReflectance));
   maintenanceFactor_->setText(Fixed3(model_.MaintainanceFactor));
+  const bool radiosity = model_.InterReflections == InterReflectionModel::Radiosity;
+  (radiosity ? rRadiosity_ : rZonal_)->setChecked(true);
+  patchSize_->setEnabled(radiosity);
+  chWorkPlaneReflects_->setEnabled(radiosity);
+  chWorkPlaneReflects_->setChecked(model_.RadiosityWorkPlaneReflects);
+  patchSize_->setText(model_.RadiosityPatchSize > 0.0f ? Fixed3(model_.RadiosityPatchSize)
+                                                       : QString());
 }
 
 void ConfigureDialog::AcceptIfValid() {
@@ -200,6 +239,17 @@ void ConfigureDialog::AcceptIfValid() {
     field->selectAll();
     return;
   }
+  const Result<float> patchSize = CheckPatchSize(patchSize_->text().toStdString());
+  if (!patchSize) {
+    ShowMessage(this, patchSize.message());
+    patchSize_->setFocus();
+    patchSize_->selectAll();
+    return;
+  }
+  model_.InterReflections = rRadiosity_->isChecked() ? InterReflectionModel::Radiosity
+                                                     : InterReflectionModel::ZonalCavity;
+  model_.RadiosityPatchSize = patchSize.value();
+  model_.RadiosityWorkPlaneReflects = chWorkPlaneReflects_->isChecked();
   // A list is read whatever is chosen, so that it is kept; it must be sound only when used.
   const Result<std::vector<double>> values = ParseIsoLuxValues(isoLuxValues_->text().toStdString());
   if (!values && iLevelLux_->isChecked()) {

@@ -56,6 +56,11 @@ void PrintStatistics(std::FILE* out, const ProjectModel& model, const Calculatio
   } else {
     std::fprintf(out, "Max / Min: Undefinable\nAve / Min: Undefinable\n");
   }
+  if (r.Surfaces) {
+    std::fprintf(out, "Ceiling: %s lx\n", Num(static_cast<float>(r.Surfaces->Ceiling)).c_str());
+    std::fprintf(out, "Floor: %s lx\n", Num(static_cast<float>(r.Surfaces->Floor)).c_str());
+    std::fprintf(out, "Walls: %s lx\n", Num(static_cast<float>(r.Surfaces->Walls)).c_str());
+  }
   std::fflush(out);
 }
 
@@ -91,6 +96,7 @@ int RunCalcCommand(const std::vector<std::string>& args) {
   answers.DirectOnly = options.directOnly;
   answers.CourtBoundaryOnly = options.cba;
   answers.Court = options.court;
+  if (options.interReflections) model->InterReflections = *options.interReflections;
 
   const Result<CalculationRequest> request =
       BuildCalculationRequest(*model, kind, answers, &trouble);

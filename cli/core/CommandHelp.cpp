@@ -64,6 +64,11 @@ constexpr std::string_view kCalcKindOption =
 constexpr std::string_view kCalcOtherOptions =
     "  --court K          answer \"Which Court?\" with item K, 0 for the first (top) one\n"
     "  --direct-only      indoor: direct light only, without inter-reflections\n"
+    "  --interreflections M\n"
+    "                     indoor: the reflected light by the zonal cavity method (zonal) or by\n"
+    "                     radiosity over patches of the room (radiosity), which also gives the\n"
+    "                     average illuminance of the ceiling, floor and walls (default: as the\n"
+    "                     project says)\n"
     "  --threads N        calculate on N threads (default: all cores)\n"
     "  --csv FILE         write the grid as comma-separated values: x of the columns in the\n"
     "                     first line, then each row with its y first (metres, lux)\n"

@@ -58,6 +58,13 @@ std::string ResultJson(const CalculationResult& result, const ProjectModel& proj
     out += "null,\n";
   }
 
+  if (result.Surfaces) {
+    const SurfaceIlluminances& e = *result.Surfaces;
+    out += "  \"Surfaces\": {\"Ceiling\": " + JsonNumber(static_cast<float>(e.Ceiling)) +
+           ", \"Floor\": " + JsonNumber(static_cast<float>(e.Floor)) +
+           ", \"Walls\": " + JsonNumber(static_cast<float>(e.Walls)) + "},\n";
+  }
+
   out += "  \"Warnings\": [";
   for (size_t i = 0; i < result.Warnings.size(); ++i) {
     if (i) out += ", ";

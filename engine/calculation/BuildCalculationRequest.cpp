@@ -10,6 +10,7 @@
 #include "engine/editors/TypeLumensCommit.h"
 #include "engine/indoor/InterReflections.h"
 #include "engine/indoor/PlacementsOutsideRoom.h"
+#include "engine/indoor/RadiosityInterReflections.h"
 #include "engine/outdoor/OutdoorCalculationArea.h"
 #include "engine/outdoor/RoadwayLayout.h"
 #include "engine/photometry/ZonalFlux.h"
@@ -146,6 +147,8 @@ Result<CalculationRequest> BuildCalculationRequest(const ProjectModel& model, Ca
   request.yCalcs = CalcPointsWithinRule(project->yCalcs);
   request.Options = OptionsOf(*project);
   request.Room = ReflectingRoomOf(*project);
+  request.InterReflections = project->InterReflections;
+  request.Radiosity = RadiositySettingsOf(*project);
   request.C0Rotation = project->Road.C0Rotation;
   request.Photometry = std::make_shared<const PhotometrySlots>(std::move(project->Slots));
   return request;

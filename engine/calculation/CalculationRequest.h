@@ -10,6 +10,7 @@
 #include "engine/core/Message.h"
 #include "engine/core/ProjectModel.h"
 #include "engine/indoor/InterReflections.h"
+#include "engine/indoor/RadiosityInterReflections.h"
 #include "engine/outdoor/OutdoorGrid.h"
 #include "engine/photometry/Conventions.h"
 
@@ -55,6 +56,10 @@ struct CalculationRequest {
   IlluminanceOptions Options;
   // Indoors: the room the grid lies in (its heights) and reflects in.
   ReflectingRoom Room;
+  // Indoors: how the room reflects the light, by the zonal cavity method or by radiosity (with
+  // its patches' size and floor).
+  InterReflectionModel InterReflections = InterReflectionModel::ZonalCavity;
+  RadiositySettings Radiosity;
   // The roadway's photometric C0 rotation, degrees.
   float C0Rotation = 0.0f;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,8 +9,11 @@
 #include "engine/core/LuminairePlacement.h"
 #include "engine/core/LuxGrid.h"
 #include "engine/core/Message.h"
+#include "engine/core/SurfaceIlluminances.h"
 
 namespace veltaro {
+
+struct RoomRadiosity;  // engine/indoor/RoomRadiosity.h
 
 // What one calculation produced. Result windows, the printed report and the command line each
 // draw from the result they were given, never from the model's latest state.
@@ -30,6 +34,10 @@ struct CalculationResult {
   PlacementList Placements;
   // Shown after the calculation, in order (the LM-57 warnings, for example).
   std::vector<Message> Warnings;
+  // Indoors by radiosity: the average illuminance of the room's surfaces.
+  std::optional<SurfaceIlluminances> Surfaces;
+  // And the patches' exitances, for the reflected light at any eye (IndirectIlluminance).
+  std::shared_ptr<const RoomRadiosity> Radiosity;
 };
 
 }  // namespace veltaro

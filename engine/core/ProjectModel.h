@@ -73,6 +73,9 @@ struct ProjectModel {
   float LuxLevel = 0.0f;
   bool IndoorQuickChosen = false;
   bool DirectCalcsOnly = false;
+  InterReflectionModel InterReflections = InterReflectionModel::ZonalCavity;
+  float RadiosityPatchSize = 0.0f;          // metres; 0 lets the patches follow the room
+  bool RadiosityWorkPlaneReflects = false;  // the work plane stands in for the floor below it
 
   // Outdoor values.
   OutdoorType OutDoorType = OutdoorType::CustomArea;

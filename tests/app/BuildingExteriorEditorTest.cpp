@@ -7,7 +7,9 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
+#include "app/editors/LuminaireTypesPanel.h"
 #include "app/outdoor/BuildingExteriorEditor.h"
 #include "engine/core/ProjectModel.h"
 #include "engine/outdoor/OutdoorRunSteps.h"
@@ -199,6 +201,86 @@ class BuildingExteriorEditorTest : public QObject {
     QCOMPARE(int(list.Count), 1);
     QCOMPARE(list[0].x, 4.0f);
     QCOMPARE(list[0].MountingHeight, 1.0f);
+  }
+
+  void undoTakesBackEachChangeAndAbortStillRestores() {
+    LuminairePlacement p;
+    p.x = 4;
+    p.y = 3;
+    p.MountingHeight = 1;
+    p.Slot = 31;
+    PlacementList& list = model->List(CalcKind::BuildingExterior);
+    list[0] = p;
+    list.Count = 1;
+    auto editor = Open();
+    const BuildingViewGeometry& g = editor->Geometry();
+    Click(*editor, QPoint(g.TopX(10), g.TopY(5)));
+    Click(*editor, QPoint(g.TopX(10), g.wallLine));
+    QCOMPARE(int(list.Count), 2);
+    const LuminairePlacement aimed = list[1];
+    QLineEdit* h = Find<QLineEdit>(editor.get(), "mHeight2");
+    h->setFocus();
+    h->selectAll();
+    QTest::keyClicks(h, "12");  // one step for the whole number typed
+    QCOMPARE(list[1].MountingHeight, 12.0f);
+    QTest::keyClick(h, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(list[1].MountingHeight, aimed.MountingHeight);
+    QTest::keyClick(editor->View(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(int(list.Count), 1);
+    QTest::keyClick(editor->View(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(int(list.Count), 2);
+    QCOMPARE(list[1].Tilt, aimed.Tilt);
+    QCOMPARE(list[1].Orientation, aimed.Orientation);
+    QTest::mouseClick(Find<QPushButton>(editor.get(), "Erase1"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(int(list.Count), 1);
+    QCOMPARE(list[0].x, 10.0f);
+    QTest::keyClick(editor->View(), Qt::Key_Z, Qt::ControlModifier);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(int(list.Count), 2);
+    QCOMPARE(list[0].x, 4.0f);
+    QCOMPARE(Find<QLineEdit>(editor.get(), "xPos2")->text(), QStringLiteral("10.0"));
+    QTest::keyClick(editor->View(), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(int(list.Count), 1);
+    // Abort goes back to the opened list whatever the history holds.
+    QTest::mouseClick(Find<QPushButton>(editor.get(), "btnAbort"), Qt::LeftButton);
+    QCOMPARE(int(list.Count), 1);
+    QCOMPARE(list[0].x, 4.0f);
+    QCOMPARE(list[0].MountingHeight, 1.0f);
+  }
+
+  void aDraggedFloodlightKeepsItsAimingPoint() {
+    auto editor = Open();
+    const BuildingViewGeometry& g = editor->Geometry();
+    // 5 m in front of the wall's middle, aimed at its foot there: (10, 0).
+    Click(*editor, QPoint(g.TopX(10), g.TopY(5)));
+    Click(*editor, QPoint(g.TopX(10), g.wallLine));
+    const PlacementList& list = model->List(CalcKind::BuildingExterior);
+    QCOMPARE(int(list.Count), 1);
+    // With no type selected a press picks the placement instead of beginning another.
+    ClickBox(Find<QCheckBox>(editor.get(), "Selected1"));
+    QCOMPARE(editor->Types()->SelectedSlot(), 0);
+    const QPoint from(g.TopX(10), g.TopY(5));
+    const QPoint to(g.TopX(15), g.TopY(5));
+    QTest::mousePress(editor->View(), Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(editor->View(), to);
+    QTest::mouseRelease(editor->View(), Qt::LeftButton, Qt::NoModifier, to);
+    QCOMPARE(int(list.Count), 1);
+    // Moved by the pointer's metres, to within a pixel of where it was let go.
+    const double pixel = 20.0 / 392.0;
+    QVERIFY(std::fabs(list[0].x - 15.0) <= pixel);
+    QVERIFY(std::fabs(list[0].y - 5.0) <= pixel);
+    // Still aimed at (10, 0): turned to the left of the wall's normal, tilted over the wall's
+    // height.
+    const double dx = 10.0 - list[0].x, dy = list[0].y;
+    const double degrees = 180.0 / 3.14159265358979;
+    QVERIFY(std::fabs(list[0].Orientation - std::atan2(dx, dy) * degrees) < 1e-3);
+    QVERIFY(std::fabs(list[0].Tilt -
+                      std::atan(std::hypot(dx, dy) / model->Building.Height) * degrees) < 1e-3);
+    QVERIFY(list[0].Orientation < -40.0f);
+    QCOMPARE(editor->PickedPlacements(), std::vector<int>{0});
+    QTest::keyClick(editor->View(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(list[0].x, 10.0f);
   }
 
  private:

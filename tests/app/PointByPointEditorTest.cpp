@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -79,6 +80,8 @@ class EditorPutLumsTest : public QObject {
   void okCommitsAndAbortKeepsEdits();
   void arrayDialogWarnsAndChecksSpacings();
   void arrayFromARowAddsAndCentres();
+  void undoAndRedoTakeBackEachChange();
+  void placementsAreDraggedSnappedAndNudged();
 
  private:
   // The editor on screen, with a plan area of 610 x 310 pixels where the window allows it: a room
@@ -742,6 +745,98 @@ void EditorPutLumsTest::arrayFromARowAddsAndCentres() {
   QCOMPARE(Points()[97].y, 5.5f);
   QCOMPARE(Points()[99].x, 3.0f);
   QCOMPARE(Points()[99].y, 5.5f);
+}
+
+void EditorPutLumsTest::undoAndRedoTakeBackEachChange() {
+  Points()[0] = Placement(1.0f, 1.0f, 1);
+  Points().Count = 1;
+  auto editor = OpenEditor();
+  QLineEdit* x = Find<QLineEdit>(editor.get(), "xPos1");
+  x->setFocus();
+  x->clear();  // an empty cell changes nothing
+  QTest::keyClicks(x, "2.5");
+  QCOMPARE(Points()[0].x, 2.5f);
+  // With the cell still in focus, the keys undo the placement's change, not the cell's text.
+  QTest::keyClick(x, Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(Points()[0].x, 1.0f);
+  QCOMPARE(x->text(), QStringLiteral("1.00"));
+  QTest::keyClick(x, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  QCOMPARE(Points()[0].x, 2.5f);
+  QCOMPARE(x->text(), QStringLiteral("2.50"));
+
+  // A placement clicked on the plan, then the first one deleted.
+  QTest::mouseClick(Find<QCheckBox>(editor.get(), "Selected2"), Qt::LeftButton);
+  Click(*editor, Pixel(*editor, 3.0, 4.0));
+  QCOMPARE(int(Points().Count), 2);
+  QTest::mouseClick(Find<QPushButton>(editor.get(), "Erase1"), Qt::LeftButton);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCOMPARE(int(Points().Count), 1);
+  QCOMPARE(int(Points()[0].Slot), 2);
+
+  QTest::keyClick(editor->plan(), Qt::Key_Z, Qt::ControlModifier);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCOMPARE(int(Points().Count), 2);
+  QCOMPARE(Points()[0].x, 2.5f);
+  QCOMPARE(Find<QLineEdit>(editor.get(), "xPos1")->text(), QStringLiteral("2.50"));
+  QCOMPARE(Find<QLabel>(editor.get(), "Type2")->text(), QStringLiteral("2"));
+  QTest::keyClick(editor->plan(), Qt::Key_Z, Qt::ControlModifier);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCOMPARE(int(Points().Count), 1);
+  QVERIFY(!editor->findChild<QLineEdit*>("xPos2"));
+  QTest::keyClick(editor->plan(), Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(Points()[0].x, 1.0f);
+  // Nothing before what the editor opened with.
+  QTest::keyClick(editor->plan(), Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(Points()[0].x, 1.0f);
+  QCOMPARE(int(Points().Count), 1);
+  // Ctrl+Y redoes as Ctrl+Shift+Z does.
+  for (int i = 0; i < 3; ++i) QTest::keyClick(editor->plan(), Qt::Key_Y, Qt::ControlModifier);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCOMPARE(int(Points().Count), 1);
+  QCOMPARE(int(Points()[0].Slot), 2);
+  QCOMPARE(Points()[0].x, 3.0f);
+  QCOMPARE(Find<QLineEdit>(editor.get(), "xPos1")->text(), QStringLiteral("3.00"));
+}
+
+void EditorPutLumsTest::placementsAreDraggedSnappedAndNudged() {
+  Points()[0] = Placement(1.0f, 1.0f, 1);
+  Points()[1] = Placement(3.0f, 5.0f, 1);
+  Points().Count = 2;
+  auto editor = OpenEditor();
+  QCOMPARE(editor->selectedType(), 0);
+  QWidget* plan = editor->plan();
+  // 0.02 m per pixel: 50 pixels right and 25 down are 1 m and 0.5 m.
+  const QPoint from = Pixel(*editor, 1.0, 1.0);
+  QTest::mousePress(plan, Qt::LeftButton, Qt::NoModifier, from);
+  QTest::mouseMove(plan, from + QPoint(50, 25));
+  QTest::mouseRelease(plan, Qt::LeftButton, Qt::NoModifier, from + QPoint(50, 25));
+  QCOMPARE(int(Points().Count), 2);
+  QCOMPARE(Points()[0].x, 2.0f);
+  QCOMPARE(Points()[0].y, 1.5f);
+  QCOMPARE(Find<QLineEdit>(editor.get(), "xPos1")->text(), QStringLiteral("2.00"));
+  QCOMPARE(Points()[1].x, 3.0f);
+  QCOMPARE(editor->pickedPlacements(), std::vector<int>{0});
+
+  // On a 0.5 m grid, 2.0 + 0.3 and 1.5 + 0.16 land on 2.5 and 1.5.
+  Find<QDoubleSpinBox>(editor.get(), "eSnap")->setValue(0.5);
+  const QPoint at = Pixel(*editor, 2.0, 1.5);
+  QTest::mousePress(plan, Qt::LeftButton, Qt::NoModifier, at);
+  QTest::mouseMove(plan, at + QPoint(15, 8));
+  QTest::mouseRelease(plan, Qt::LeftButton, Qt::NoModifier, at + QPoint(15, 8));
+  QCOMPARE(Points()[0].x, 2.5f);
+  QCOMPARE(Points()[0].y, 1.5f);
+
+  // The arrow keys move the picked placements a grid step.
+  plan->setFocus();
+  QTest::keyClick(plan, Qt::Key_Left);
+  QCOMPARE(Points()[0].x, 2.0f);
+  // Each drag and nudge is one step to undo.
+  QTest::keyClick(plan, Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(Points()[0].x, 2.5f);
+  QTest::keyClick(plan, Qt::Key_Z, Qt::ControlModifier);
+  QTest::keyClick(plan, Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(Points()[0].x, 1.0f);
+  QCOMPARE(Points()[0].y, 1.0f);
 }
 
 int main(int argc, char** argv) {

@@ -121,10 +121,10 @@ class WindowConventionsTest : public QObject {
                                                 "btnAbort",         "btnHelp"};
     QTest::newRow("configuration")
         << "configuration"
-        << QStringList{"WidCalc",     "LenCalc",   "w",          "c",          "f",
-                       "Maint",       "rLines",    "rShading",   "rGreyScale", "iLevelFractions",
-                       "iLevelRound", "iLevelLux", "chDrawDims", "chCIE",      "btnOK",
-                       "btnCancel",   "btnHelp"};
+        << QStringList{"WidCalc",     "LenCalc",   "w",         "c",          "f",
+                       "Maint",       "rLines",    "rShading",  "rGreyScale", "iLevelFractions",
+                       "iLevelRound", "iLevelLux", "rZonal",    "rRadiosity", "chDrawDims",
+                       "chCIE",       "btnOK",     "btnCancel", "btnHelp"};
     QTest::newRow("quick layout") << "quick layout"
                                   << QStringList{"btnSelect", "Lumens",        "MountingHeight",
                                                  "LuxLevel",  "NumLuminaires", "chDirect",
@@ -135,7 +135,8 @@ class WindowConventionsTest : public QObject {
                        "btnSelect3", "Lumens3", "Selected3", "btnSelect4", "Lumens4", "Selected4",
                        "xPos1",      "yPos1",   "Hang1",     "Rotate1",    "Array1",  "Erase1",
                        "xPos2",      "yPos2",   "Hang2",     "Rotate2",    "Array2",  "Erase2",
-                       "xPosNew",    "yPosNew", "chDirect",  "btnHelp",    "btnOK",   "btnAbort"};
+                       "xPosNew",    "yPosNew", "chDirect",  "eSnap",      "btnHelp", "btnOK",
+                       "btnAbort"};
     QTest::newRow("building editor")
         << "building editor"
         << types + QStringList{"xPos1",      "yPos1",        "mHeight1",   "Orientation1",
@@ -143,7 +144,7 @@ class WindowConventionsTest : public QObject {
                                "mHeight2",   "Orientation2", "Tilt2",      "Erase2",
                                "xPosNew",    "yPosNew",      "chTopView",  "chSideView",
                                "btnRefresh", "btnZoomIn",    "btnZoomOut", "btnHelp",
-                               "btnOK",      "btnAbort"};
+                               "btnOK",      "btnAbort",     "eSnap"};
     QTest::newRow("roadway") << "roadway"
                              << QStringList{"btnSelect",  "Lumens",         "eMountHeight",
                                             "eArmLength", "eTilt",          "eSpacing",

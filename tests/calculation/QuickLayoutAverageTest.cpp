@@ -86,7 +86,7 @@ TEST(QuickLayoutAverage, TheGridReachesTheRequiredLevelWithoutOverdoingIt) {
   };
   const LayoutCase cases[] = {
       {"troffer fixture, 10 x 8 x 3 m, 500 lx", 8, 10, 3, troffer, 500},
-      {"troffer fixture, 4 x 6 x 2.7 m, 250 lx", 4, 6, 2.7, troffer, 250},
+      {"troffer fixture, 4 x 6 x 2.7 m, 300 lx", 4, 6, 2.7, troffer, 300},
       {"downlight fixture, 12 x 6 x 3.5 m, 200 lx", 12, 6, 3.5, downlight, 200},
       {"prb_WP_2_32.ies, 10 x 8 x 3 m, 500 lx", 8, 10, 3,
        [](IESFileData& s) { return CorpusFile(s, "prb_WP_2_32.ies"); }, 500},

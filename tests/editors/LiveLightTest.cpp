@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "engine/editors/LiveLight.h"
+#include "tests/support/CalculationRun.h"
+#include "tests/support/OutdoorFixtures.h"
+
+namespace veltaro {
+namespace {
+
+using test::Lum;
+
+std::unique_ptr<ProjectModel> CustomAreaWithTwo(int xCalcs, int yCalcs) {
+  auto model = test::NewModel(xCalcs, yCalcs);
+  model->Custom = {40.0f, 30.0f};
+  model->Slots[27] = test::RotationalTable();
+  PlacementList& list = model->List(CalcKind::CustomArea);
+  test::Append(list, Lum(10, 10, 8, 0, 0, 27));
+  test::Append(list, Lum(30, 25, 8, 0, 0, 27));
+  return model;
+}
+
+TEST(LiveLight, TheFullGridAtRestIsTheCalculationsOwn) {
+  auto model = CustomAreaWithTwo(41, 31);
+  // The editor has just moved one of them.
+  model->List(CalcKind::CustomArea)[1].x = 22.5f;
+  const Result<CalculationRequest> request =
+      LiveLightRequest(*model, CalcKind::CustomArea, LiveDetail::Full);
+  ASSERT_TRUE(request.ok()) << request.message().text;
+  LiveGeneration changes;
+  const Result<CalculationResult> live = RunLiveLight(request.value(), changes, changes.Next(), 2);
+  ASSERT_TRUE(live.ok()) << live.message().text;
+  NoProgress none;
+  const Result<CalculationResult> calc = test::Calculate(*model, CalcKind::CustomArea, none, 1);
+  ASSERT_TRUE(calc.ok());
+  ASSERT_EQ(live->xCalcs, 41);
+  ASSERT_EQ(live->yCalcs, 31);
+  for (int j = 0; j < 31; ++j)
+    for (int i = 0; i < 41; ++i) ASSERT_EQ(live->Grid->At(j, i), calc->Grid->At(j, i));
+  EXPECT_EQ(live->Statistics.Average, calc->Statistics.Average);
+  EXPECT_EQ(live->Statistics.Min, calc->Statistics.Min);
+  EXPECT_EQ(live->Placements.Count, 2);
+  EXPECT_EQ(live->Placements[1].x, 22.5f);
+}
+
+TEST(LiveLight, TheCoarseGridCoversTheSameAreaWithFewerPoints) {
+  struct Case {
+    int x, y, coarseX, coarseY;
+  };
+  const Case cases[] = {{101, 81, kCoarseLivePoints, kCoarseLivePoints}, {11, 101, 11, 21}};
+  for (const Case& c : cases) {
+    auto model = CustomAreaWithTwo(c.x, c.y);
+    const Result<CalculationRequest> full =
+        LiveLightRequest(*model, CalcKind::CustomArea, LiveDetail::Full);
+    const Result<CalculationRequest> coarse =
+        LiveLightRequest(*model, CalcKind::CustomArea, LiveDetail::Coarse);
+    ASSERT_TRUE(full.ok() && coarse.ok());
+    EXPECT_EQ(coarse->xCalcs, c.coarseX);
+    EXPECT_EQ(coarse->yCalcs, c.coarseY);
+    EXPECT_EQ(coarse->Area, full->Area);
+  }
+}
+
+TEST(LiveLight, ANewerChangeCancelsTheRunOfAnOlderOne) {
+  auto model = CustomAreaWithTwo(21, 21);
+  const Result<CalculationRequest> request =
+      LiveLightRequest(*model, CalcKind::CustomArea, LiveDetail::Full);
+  ASSERT_TRUE(request.ok());
+  LiveGeneration changes;
+  const std::uint64_t older = changes.Next();
+  const std::uint64_t newer = changes.Next();
+  const Result<CalculationResult> stale = RunLiveLight(request.value(), changes, older, 1);
+  ASSERT_FALSE(stale.ok());
+  EXPECT_EQ(stale.message().reason, Refusal::Cancelled);
+  EXPECT_TRUE(RunLiveLight(request.value(), changes, newer, 1).ok());
+}
+
+TEST(LiveLight, NoPictureWithoutLuminaires) {
+  auto model = CustomAreaWithTwo(21, 21);
+  model->List(CalcKind::CustomArea).Count = 0;
+  const Result<CalculationRequest> request =
+      LiveLightRequest(*model, CalcKind::CustomArea, LiveDetail::Coarse);
+  ASSERT_FALSE(request.ok());
+  EXPECT_EQ(request.message().reason, Refusal::NoLuminaires);
+}
+
+}  // namespace
+}  // namespace veltaro
