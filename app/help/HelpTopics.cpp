@@ -92,8 +92,19 @@ constexpr std::array<Topic, kHelpTopicCount> kTopics{{
      "<b>X</b> and <b>Y</b> (m) and press Return. It takes the selected type, hangs at the "
      "ceiling and points to the top of the plan; edit them in its new row. A position outside "
      "the room is refused with a message.</li>"
-     "<li><b>Direct Calcs Only</b>: leave out the inter-reflected light.</li></ul>"
-     "<p><b>OK</b> starts the calculation; <b>Abort</b> ends without it.</p>"},
+     "<li><b>Direct Calcs Only</b>: leave out the inter-reflected light.</li>"
+     "<li><b>Observers...</b>: place observers for the glare rating. Every room is rated for a "
+     "seated observer (eye 1.2 m above the floor) at the middle of each wall looking across the "
+     "room; add others by their eye's <b>X</b> and <b>Y</b> (m), give each its viewing "
+     "direction <b>D</b> (degrees, 0 toward the top of the plan, clockwise positive) and click "
+     "its eye height <b>E</b> to change between seated (1.2 m) and standing (1.7 m).</li></ul>"
+     "<p><b>OK</b> starts the calculation; <b>Abort</b> ends without it. The results give each "
+     "observer's Unified Glare Rating, UGR = 8 log10(0.25 / Lb &times; &sum; L&sup2; &omega; / "
+     "p&sup2;), and the largest: L is the luminance of a luminaire's opening seen from the eye "
+     "(cd/m&sup2;), &omega; its solid angle (sr), p its Guth position index, Lb the background "
+     "luminance (cd/m&sup2;), the indirect illuminance at the eye over &pi;. Luminaires outside "
+     "the position index table do not count; a luminaire whose file gives no luminous area "
+     "leaves the room without a rating.</p>"},
     {"Outdoor Type",
      "<p>Choose the outdoor calculation:</p><ul>"
      "<li><b>Sports Field</b>: tennis, volleyball, basketball, football, or football with a "

@@ -20,6 +20,8 @@
 #include "engine/calculation/BuildCalculationRequest.h"
 #include "engine/calculation/RunCalculationRequest.h"
 #include "engine/core/GridCsv.h"
+#include "engine/glare/RoomGlareOfResult.h"
+#include "engine/glare/RoomGlareText.h"
 #include "engine/persistence/OpenProjectUnattended.h"
 #include "engine/persistence/OutputFiles.h"
 #include "engine/persistence/ProjectFile.h"
@@ -61,6 +63,8 @@ void PrintStatistics(std::FILE* out, const ProjectModel& model, const Calculatio
     std::fprintf(out, "Floor: %s lx\n", Num(static_cast<float>(r.Surfaces->Floor)).c_str());
     std::fprintf(out, "Walls: %s lx\n", Num(static_cast<float>(r.Surfaces->Walls)).c_str());
   }
+  if (const std::string glare = RoomGlareLine(RoomGlareOf(model, r)); !glare.empty())
+    std::fprintf(out, "%s\n", glare.c_str());
   std::fflush(out);
 }
 

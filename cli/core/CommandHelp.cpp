@@ -15,6 +15,7 @@ namespace {
 
 constexpr std::string_view kIesHelp =
     "Usage: veltaro-cli ies FILE [--json] [--check] [--sheet OUT.pdf|OUT.png]\n"
+    "       veltaro-cli ies FILE --ugr [--shr 0.25|1] [--json OUT]\n"
     "\n"
     "Shows what the reader makes of a photometric file, IES or EULUMDAT (.ldt) whatever\n"
     "its name: its format, the values of its header, the photometric type, the angles, the\n"
@@ -27,10 +28,18 @@ constexpr std::string_view kIesHelp =
     "  --sheet OUT\n"
     "            the luminaire data sheet (polar curves, figures, zonal lumens, BUG rating)\n"
     "            as a PDF page or a PNG image, as the extension of OUT says\n"
+    "  --ugr     instead, the luminaire's UGR table by the tabular method: the 19 standard\n"
+    "            rooms (2H x 2H to 12H x 8H, H = 2 m from the luminaires down to the eye),\n"
+    "            viewed crosswise and endwise, for the reflectances 70/50/20, 70/30/20,\n"
+    "            50/50/20, 50/30/20 and 30/30/20 (ceiling/walls/floor, %), for the file's\n"
+    "            lamp flux F0 (add 8 log10(F / F0) for a lamp flux F)\n"
+    "  --shr S   with --ugr: the spacing-to-height ratio, 1 (the default, the method's\n"
+    "            standard condition) or 0.25 (the closer spacing of older catalogues)\n"
+    "  --json OUT  with --ugr: write the table as JSON to OUT (- is standard output)\n"
     "\n"
-    "Exit status: 0 done, 2 bad command line, 4 the file is missing or cannot be read (the\n"
-    "message says why), 7 the data sheet cannot be written, 9 (with --check) the file has\n"
-    "findings.\n";
+    "Exit status: 0 done, 1 its UGR table cannot be calculated (the message says why), 2 bad\n"
+    "command line, 4 the file is missing or cannot be read, 7 the data sheet or OUT cannot be\n"
+    "written, 9 (with --check) the file has findings.\n";
 
 constexpr std::string_view kConvertHelp =
     "Usage: veltaro-cli convert IN OUT\n"

@@ -12,6 +12,7 @@
 #include "cli/core/JsonText.h"
 #include "cli/photometry/IesFigures.h"
 #include "cli/photometry/IesSheet.h"
+#include "cli/photometry/UgrOption.h"
 #include "engine/photometry/EulumdatHeader.h"
 #include "engine/photometry/IESFileData.h"
 #include "engine/photometry/PhotometricFile.h"
@@ -315,7 +316,14 @@ std::string JsonReport(const IESFileData& d) {
 
 }  // namespace
 
-int RunIesCommand(const std::vector<std::string>& args) {
+int RunIesCommand(const std::vector<std::string>& arguments) {
+  std::vector<std::string> args = arguments;
+  const UgrOption ugr = TakeUgrOption(args);
+  if (!ugr.error.empty()) {
+    std::fprintf(stderr, "veltaro-cli ies: %s\n", ugr.error.c_str());
+    PrintUsage(true);
+    return 2;
+  }
   bool json = false;
   bool check = false;
   std::string sheet;
@@ -340,6 +348,12 @@ int RunIesCommand(const std::vector<std::string>& args) {
     PrintUsage(true);
     return 2;
   }
+  if (ugr.wanted && (check || !sheet.empty())) {
+    std::fprintf(stderr, "veltaro-cli ies: --ugr shows the UGR table alone, without %s\n",
+                 check ? "--check" : "--sheet");
+    PrintUsage(true);
+    return 2;
+  }
 
   IESFileData slot;
   const Status status = ReadPhotometricFile(slot, path);
@@ -354,6 +368,7 @@ int RunIesCommand(const std::vector<std::string>& args) {
     // As every command says of a photometric file it cannot read.
     return kExitIesFile;
   }
+  if (ugr.wanted) return RunUgrTable(slot, ugr);
   if (!sheet.empty()) {
     if (const int written = WriteDataSheet(slot, sheet); written != 0 || (!check && !json))
       return written;

@@ -149,6 +149,8 @@ Result<CalculationRequest> BuildCalculationRequest(const ProjectModel& model, Ca
   request.Room = ReflectingRoomOf(*project);
   request.InterReflections = project->InterReflections;
   request.Radiosity = RadiositySettingsOf(*project);
+  if (request.Kind == CalcKind::IndoorPointByPoint)
+    request.GlareObservers = project->GlareObservers;
   request.C0Rotation = project->Road.C0Rotation;
   request.Photometry = std::make_shared<const PhotometrySlots>(std::move(project->Slots));
   return request;

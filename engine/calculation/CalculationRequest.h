@@ -60,6 +60,9 @@ struct CalculationRequest {
   // its patches' size and floor).
   InterReflectionModel InterReflections = InterReflectionModel::ZonalCavity;
   RadiositySettings Radiosity;
+  // The point-by-point room: the observers placed for its glare rating, besides those at its
+  // walls.
+  std::vector<GlareObserverPlacement> GlareObservers;
   // The roadway's photometric C0 rotation, degrees.
   float C0Rotation = 0.0f;
 };

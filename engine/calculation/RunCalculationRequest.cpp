@@ -7,6 +7,8 @@
 
 #include "engine/core/CalcPoints.h"
 #include "engine/core/GridStatistics.h"
+#include "engine/glare/RoomGlareOfResult.h"
+#include "engine/glare/RoomGlareText.h"
 #include "engine/indoor/IndoorGrid.h"
 #include "engine/indoor/InterReflectionStage.h"
 #include "engine/indoor/InterReflections.h"
@@ -123,6 +125,9 @@ Result<CalculationResult> RunCalculationRequest(const CalculationRequest& reques
   if (!indoor && result.Statistics.Max == 0.0f)
     return NoLightMessage(*request.Photometry, request.Placements, request.Placements.Count);
   result.Grid = std::move(grid);
+  if (indoor)
+    result.GlareSummary = RoomGlareLine(RoomGlareOf(
+        *request.Photometry, request.Room, request.Options, request.GlareObservers, result));
   return result;
 }
 

@@ -32,6 +32,9 @@ struct CalculationResult {
   GridStatistics Statistics;
   // The luminaires that were calculated, for diagrams that mark them.
   PlacementList Placements;
+  // Indoor: the room's UGR on one line ("UGR: max 19.3 (Top wall 18.1, ...)") or why there is
+  // none; empty for the other kinds.
+  std::string GlareSummary;
   // Shown after the calculation, in order (the LM-57 warnings, for example).
   std::vector<Message> Warnings;
   // Indoors by radiosity: the average illuminance of the room's surfaces.

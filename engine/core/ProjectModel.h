@@ -8,6 +8,7 @@
 #include "engine/core/CalcKind.h"
 #include "engine/core/CodedValues.h"
 #include "engine/core/CourtAnswers.h"
+#include "engine/core/GlareObserverPlacement.h"
 #include "engine/core/IsoLuxLevelChoice.h"
 #include "engine/core/LuminairePlacement.h"
 #include "engine/core/LuxGrid.h"
@@ -123,6 +124,8 @@ struct ProjectModel {
   PhotometrySlots Slots;
   std::array<PlacementList, kCalcKindCount> Lists{};
   TypeCounts Counts;
+  // The point-by-point room's observers for its glare rating, besides those at its walls.
+  std::vector<GlareObserverPlacement> GlareObservers;
 
   PlacementList& List(CalcKind kind) { return Lists[static_cast<size_t>(kind)]; }
   const PlacementList& List(CalcKind kind) const { return Lists[static_cast<size_t>(kind)]; }

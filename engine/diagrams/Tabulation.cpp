@@ -88,8 +88,8 @@ void DrawTable(Canvas& canvas, const GridView& grid, int w, int h, ProgressSink*
   }
 }
 
-void DrawSummary(Canvas& canvas, const GridStatistics& stats, int w, int h,
-                 const std::optional<SurfaceIlluminances>& surfaces) {
+void DrawSummary(Canvas& canvas, const GridStatistics& stats, const std::string& glare, int w,
+                 int h, const std::optional<SurfaceIlluminances>& surfaces) {
   const int fh = kSummaryFontHeight;
   canvas.SetFont(ArialFont(fh, true));
   const int upper = h - fh * 9 / 2;
@@ -107,6 +107,11 @@ void DrawSummary(Canvas& canvas, const GridStatistics& stats, int w, int h,
     canvas.TextOut(w / 3, lower, "Max / Min: Undefinable         Ave / Min: Undefinable");
   }
   if (surfaces) canvas.TextOut(w / 3, lower + fh, SurfaceAveragesText(*surfaces));
+  if (!glare.empty()) {
+    // Under the ratios (and the surfaces), moved left as far as a long line of observers needs.
+    const int left = std::max(2, std::min(w / 3, w - canvas.TextWidth(glare) - 4));
+    canvas.TextOut(left, lower + fh + (surfaces ? fh : 0), glare);
+  }
   const std::string distance = "Distance (m)    ";
   canvas.TextOut(w - canvas.TextWidth(distance), fh / 2 - fh / 4, distance);
   canvas.TextOut(2, upper, "Distance");
@@ -122,7 +127,8 @@ bool DrawTabulation(Canvas& canvas, const CalculationResult& result, int layoutW
   canvas.SetBrush({colours::kWhite, BrushStyle::Solid});
   canvas.SetTextBackground(TextBackground::Opaque);
   DrawTable(canvas, *grid, layoutWidth, layoutHeight, progress);
-  DrawSummary(canvas, result.Statistics, layoutWidth, layoutHeight, result.Surfaces);
+  DrawSummary(canvas, result.Statistics, result.GlareSummary, layoutWidth, layoutHeight,
+              result.Surfaces);
   return true;
 }
 

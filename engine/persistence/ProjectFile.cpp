@@ -12,6 +12,7 @@
 #include "engine/core/AreaSides.h"
 #include "engine/editors/RoomEntry.h"
 #include "engine/persistence/ConfigurationCheck.h"
+#include "engine/persistence/GlareObserverKeys.h"
 #include "engine/persistence/KeyReader.h"
 #include "engine/persistence/MissingIESFile.h"
 #include "engine/persistence/OutputFiles.h"
@@ -115,6 +116,7 @@ void WriteProject(const ProjectModel& m, ProfileFile& f) {
   f.WriteFloat("QuickLayout", "LuxLevel", m.LuxLevel);
   list(CalcKind::IndoorQuick);
   list(CalcKind::IndoorPointByPoint);
+  WriteGlareObservers(m, f);
 
   f.WriteInteger("OutDoor", "OutDoorType", Code(m.OutDoorType));
   f.WriteInteger("OutDoor", "SportsType", Code(m.SportsType));
@@ -321,6 +323,7 @@ Status ReadProject(ProjectModel& m, const ProfileFile& f, const ProjectReadHooks
     CountLuminairesPerType(m);
     m.Counts[5] = 1;
   }
+  ReadGlareObservers(read, f, m);
 
   // These replace the copies read from General, with their defaults when the keys are missing.
   read.Coded8("OutDoor", "OutDoorType", OutdoorType::CustomArea, m.OutDoorType);

@@ -69,6 +69,8 @@ void PrintTabulation(Canvas& canvas, const CalculationResult& result, PrintBox b
   } else {
     canvas.TextOut(ratioX, box.Top + sh, "Max / Min: Undefinable         Ave / Min: Undefinable");
   }
+  // The room's glare under the ratios, on the indoor pages.
+  if (!result.GlareSummary.empty()) canvas.TextOut(box.Left, box.Top + 2 * sh, result.GlareSummary);
 
   const auto rightAligned = [&](int right, int y, const std::string& text) {
     canvas.TextOut(right - canvas.TextWidth(text), y, text);
