@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Set up, build and run Veltaro on Debian 12.
-#   ./build.sh run    install what is missing, build into build/, start the application
-#   ./build.sh test   install what is missing, build into build/, run every test with ctest
+#   ./build.sh run    install what is missing, build the two programs into build/, start the
+#                     application (the tests are built by ./build.sh test)
+#   ./build.sh test   install what is missing, build into build/, run every test with ctest and
+#                     say what was skipped and why
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -27,15 +29,19 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# With targets, only those and what they need: the application and the command line build in a
+# fraction of the time the whole test suite takes.
 build() {
   cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build build --parallel "$(nproc)"
+  local targets=()
+  for t in "$@"; do targets+=(--target "$t"); done
+  cmake --build build --parallel "$(nproc)" "${targets[@]}"
 }
 
 case "${1:-}" in
   run)
     install_missing
-    build
+    build veltaro veltaro-cli
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
       echo "No display found (DISPLAY is not set). To run Veltaro under a virtual X server:"
       echo "  sudo apt-get install -y xvfb && xvfb-run -a -s '-screen 0 1400x900x24' build/app/veltaro"
@@ -46,7 +52,12 @@ case "${1:-}" in
   test)
     install_missing
     build
-    ctest --test-dir build --output-on-failure --parallel "$(nproc)"
+    status=0
+    # pipefail: the status is ctest's, not tee's.
+    ctest --test-dir build --output-on-failure --parallel "$(nproc)" | tee build/ctest-output.txt ||
+      status=$?
+    tests/summarise_skips.sh build build/ctest-output.txt || true
+    exit "$status"
     ;;
   *)
     echo "usage: $0 run|test" >&2

@@ -123,19 +123,19 @@ void IsoLux(benchmark::State& state, IsoLuxOptions options) {
 }
 
 void BM_IsoLuxLines(benchmark::State& state) {
-  IsoLux<NullCanvas>(state, {false, false});
+  IsoLux<NullCanvas>(state, {false, false, {}});
 }
 void BM_IsoLuxShading(benchmark::State& state) {
-  IsoLux<NullCanvas>(state, {true, false});
+  IsoLux<NullCanvas>(state, {true, false, {}});
 }
 void BM_IsoLuxGrey(benchmark::State& state) {
-  IsoLux<NullCanvas>(state, {false, true});
+  IsoLux<NullCanvas>(state, {false, true, {}});
 }
 void BM_IsoLuxShadingRaster(benchmark::State& state) {
-  IsoLux<RasterCanvas>(state, {true, false});
+  IsoLux<RasterCanvas>(state, {true, false, {}});
 }
 void BM_IsoLuxGreyRaster(benchmark::State& state) {
-  IsoLux<RasterCanvas>(state, {false, true});
+  IsoLux<RasterCanvas>(state, {false, true, {}});
 }
 
 void BM_LuxWeb(benchmark::State& state) {

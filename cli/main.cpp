@@ -33,6 +33,8 @@ void PrintUsage(bool toError) {
       "  report FILE --pdf OUT [OPTIONS]\n"
       "                             print the report of a project file into one PDF file,\n"
       "                             a page per diagram of every chosen calculation\n"
+      "  quick FILE (--lux L | --count N) [--file IES] [--save OUT] [--json OUT]\n"
+      "                             the quick layout: how many luminaires in which array\n"
       "  road FILE [OPTIONS]        evaluate the roadway as road lighting: luminance, TI,\n"
       "                             REI and the check of a lighting class\n"
       "  batch INVENTORY --out FILE [OPTIONS]\n"
@@ -86,6 +88,7 @@ int main(int argc, char* argv[]) {
   if (command == "calc") return RunCalcCommand(args);
   if (command == "convert") return RunConvertCommand(args);
   if (command == "report") return RunReportCommand(args);
+  if (command == "quick") return RunQuickCommand(args);
   if (command == "road") return RunRoadCommand(args);
   if (command == "batch") return RunBatchCommand(args);
   if (command == "sitesheet") return RunSiteSheetCommand(args);

@@ -11,17 +11,20 @@ struct Topic {
   const char* body;  // HTML
 };
 
-// Context numbers 1 to 16, as the dialogs' Help buttons ask for them.
+// Context numbers 1 to 16, as the dialogs' Help buttons ask for them, then the topics of the
+// result windows and of the keys.
 constexpr std::array<Topic, kHelpTopicCount> kTopics{{
     {"About Veltaro",
      "<p>Veltaro calculates the illuminance that luminaires give in a room or on an outdoor "
      "area, from the manufacturers' photometric files (IES files in the IESNA LM-63 format).</p>"
-     "<p>This box shows the program's name and version. Press <b>OK</b> to close it; at start-up "
-     "the program continues with the New Project box.</p>"
+     "<p>This box shows the program's name and version; <i>About</i> in the menu opens it. Press "
+     "<b>OK</b> to close it.</p>"
      "<p>Units throughout the program: lengths in metres (m), angles in degrees, luminous flux in "
      "lumens (lm), intensities in candelas (cd) and illuminance in lux (lx).</p>"},
     {"New Project",
-     "<p>Choose how to begin.</p><ul>"
+     "<p>Choose how to begin. The program starts into an empty project; this box and the next "
+     "one appear at start only while <b>Ask at every start</b> is ticked, as it was left the "
+     "last time.</p><ul>"
      "<li><b>Create a New Project</b> starts with the room, grid and display settings you used "
      "last time and no luminaires.</li>"
      "<li><b>Load an Existing Project</b> opens a project file (<i>.KRV</i>) that you choose in "
@@ -60,10 +63,14 @@ constexpr std::array<Topic, kHelpTopicCount> kTopics{{
      "is the height of the luminaires above the floor. <b>Luminaire Data...</b> shows the file's "
      "data sheet: polar curves, figures, zonal "
      "lumens and BUG rating, to zoom, copy or save as PNG or PDF.</li>"
-     "<li><b>Required Lux Level</b> (lx): type the illuminance you need and the number of "
-     "luminaires is estimated.</li>"
+     "<li><b>Required Lux Level</b> (lx): type the illuminance you need; the number of "
+     "luminaires is the smallest whose estimated average reaches it.</li>"
      "<li><b># Luminaires</b>: type a number (0 to 100) and the illuminance it gives is "
      "estimated instead.</li>"
+     "<li>The luminaires stand in full rows and columns whose spacings follow the room's "
+     "proportions, so a number that fills no such array (17 in a 10 x 8 m room) is placed as "
+     "the next one that does (5 x 4 = 20). The line under the number says how they stand and, "
+     "when the array holds more than asked, the estimate for all of them.</li>"
      "<li><b>Direct Calcs Only</b>: leave out the light reflected by the ceiling and walls.</li>"
      "</ul><p>The file's vertical angles must comply with IESNA LM-57 (5&deg; steps over the "
      "zones); other files cannot be used here. <b>OK</b> calculates the full point-by-point "
@@ -81,6 +88,10 @@ constexpr std::array<Topic, kHelpTopicCount> kTopics{{
      "plan (degrees, 0 pointing to the top of the screen, clockwise positive), <b>T</b> the "
      "type (click it to change the type). <b>Arr</b> creates an array of copies of the "
      "luminaire; <b>Del</b> removes it.</li>"
+     "<li>The row marked <b>+</b> under the table adds a luminaire by its position: type its "
+     "<b>X</b> and <b>Y</b> (m) and press Return. It takes the selected type, hangs at the "
+     "ceiling and points to the top of the plan; edit them in its new row. A position outside "
+     "the room is refused with a message.</li>"
      "<li><b>Direct Calcs Only</b>: leave out the inter-reflected light.</li>"
      "<li><b>Observers...</b>: place observers for the glare rating. Every room is rated for a "
      "seated observer (eye 1.2 m above the floor) at the middle of each wall looking across the "
@@ -122,6 +133,9 @@ constexpr std::array<Topic, kHelpTopicCount> kTopics{{
      "(0 to 90 degrees; only for Type B photometry, otherwise N/A) and <b>L</b> the type. "
      "<b>Aim</b> re-aims a luminaire; <b>Del</b> removes it. Click the numbers of rows (with "
      "Ctrl or Shift for several) and press Delete to remove them all.</li>"
+     "<li>The row marked <b>+</b> under the table adds a floodlight by its position: type its "
+     "<b>X</b> and <b>Y</b> (m) and press Return. It takes the selected type and the mounting "
+     "height last entered; aim it with <b>Aim</b> in its new row.</li>"
      "<li><b>Zoom In</b>, <b>Zoom Out</b> and <b>Refresh</b> change and redraw the view.</li>"
      "<li><b>Calculate to Court Boundary Area Only</b> (sports fields) limits the grid to one "
      "court's boundary area.</li></ul>"},
@@ -184,15 +198,17 @@ constexpr std::array<Topic, kHelpTopicCount> kTopics{{
     {"Configure",
      "<p>Settings used by every calculation and diagram. They are saved with the project and "
      "remembered for the next start.</p><ul>"
-     "<li><b>Calculations</b>: the number of grid points across (<b>Width</b>) and along "
-     "(<b>Length</b>) the area, 10 to 500 in steps of 10. More points give finer diagrams and "
+     "<li><b>Calculations</b>: the number of grid points across (<b>Points across</b>) and "
+     "along (<b>Points along</b>) the area, 10 to 500 in steps of 10. More points give finer "
+     "diagrams and "
      "take longer.</li>"
      "<li><b>Reflectances</b>: the fraction of light reflected by the <b>Wall</b>, "
      "<b>Ceiling</b> and <b>Floor</b>, from 0 (black) to 1 (white); used for the "
      "inter-reflected light of indoor calculations.</li>"
-     "<li><b>Maintainance Factor</b>: the fraction of the new installation's light that "
+     "<li><b>Maintenance Factor</b>: the fraction of the new installation's light that "
      "remains after ageing and dirt, above 0 and at most 1. Every calculated illuminance is "
-     "multiplied by it.</li>"
+     "multiplied by it. A first start plans with 0.8, the common planning value; a project "
+     "saved without one keeps 1.0.</li>"
      "<li><b>Inter-reflections</b>: how indoor calculations add the light reflected by the "
      "room: by the <b>Zonal cavity</b> method, or by <b>Radiosity</b> over patches of the room "
      "(the ceiling, the walls and the floor, each reflecting what reaches it), which also gives "
@@ -201,6 +217,11 @@ constexpr std::array<Topic, kHelpTopicCount> kTopics{{
      "plane reflects in place of the floor</b> lets the work plane, with the floor's "
      "reflectance, stand for the floor and the walls below it.</li>"
      "<li><b>Show Iso-Lux Contours as</b> Lines, Shading or Grey Scale.</li>"
+     "<li><b>Iso-Lux Levels</b>: where the contours stand, on screen and in print: at 90 % to "
+     "40 % of the maximum, at <b>Round values</b> spread over the range from the minimum to the "
+     "maximum (such as 800, 600, 400, 200 lx), or at up to six values of your own in lux, "
+     "separated by spaces. Below the lowest level the diagram is black. The choice is saved "
+     "with the project.</li>"
      "<li><b>Draw dimensions on Sports Arenas</b>: label the courts' dimensions in the "
      "placement editor.</li>"
      "<li><b>CIE Convention for Aiming in Type C IES Files</b>: aim Type C photometry by the "
@@ -223,9 +244,34 @@ constexpr std::array<Topic, kHelpTopicCount> kTopics{{
      "<li><b>Iso-Lux Options</b>: contours as Lines, Shading or Grey Scale; whether to draw the "
      "sports arenas and the luminaire positions (indoor and roadway), and the symbol for the "
      "luminaires.</li>"
-     "<li><b>Pages to Print</b>: the calculations to print. Each is calculated afresh from its "
-     "own luminaires and area.</li>"
+     "<li><b>Pages to Print</b>: the calculations to print, at first every one that has "
+     "luminaires. Each is calculated afresh from its own luminaires and area.</li>"
+     "<li>Where a court's boundary area is printed, <b>Which Court?</b> is asked once; the "
+     "answer is kept with the project and used again until the courts change.</li>"
      "<li><b>Setup</b> chooses the printer and paper.</li></ul>"},
+    {"Result Windows",
+     "<p>Every calculation opens its results in windows inside the main window: the 3D lux "
+     "web, the iso-lux diagram and the illuminance tabulation, as <i>Config</i> asks. Each "
+     "shows the calculation it was opened for, whatever is calculated later; its caption "
+     "names the calculation, numbered when the same calculation is open more than once.</p><ul>"
+     "<li>Resize or maximise a window and the diagram is drawn again at the new size.</li>"
+     "<li><b>Save Picture as PNG...</b> writes the diagram as an image, <b>Save Grid as "
+     "CSV...</b> the calculated illuminances (metres and lux), <b>Copy Picture</b> (Ctrl+C) "
+     "puts the diagram on the clipboard. The three are in the <i>Window</i> menu and in the "
+     "window's own menu (right-click).</li>"
+     "<li><b>Close Window</b> (Ctrl+W) closes the active window; the <i>Window</i> menu lists "
+     "them all.</li></ul>"},
+    {"Keys",
+     "<p>The program takes the desktop's keys for the commands every program has:</p><ul>"
+     "<li>Ctrl+N New, Ctrl+O Load (Ctrl+L as well), Ctrl+S Save, Ctrl+Shift+S Save As, "
+     "Ctrl+D Description, Ctrl+1 to Ctrl+4 the recent projects, Ctrl+P Print, Ctrl+Q "
+     "Exit.</li>"
+     "<li>In the result windows: Ctrl+W Close Window, Ctrl+C Copy Picture.</li>"
+     "<li>F1 opens the help of the window in front.</li></ul>"
+     "<p>Earlier versions used other keys, which now do what the desktop does everywhere: "
+     "Ctrl+C closed the result window (it now copies its picture), Ctrl+X ended the program "
+     "(use Ctrl+Q), and Save (Ctrl+S) always asked for a file name (Save As does that now; "
+     "Save writes the project's own file).</p>"},
 }};
 
 }  // namespace

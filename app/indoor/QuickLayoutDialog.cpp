@@ -124,6 +124,11 @@ QuickLayoutDialog::QuickLayoutDialog(ProjectModel& model, IesFileChooser chooseI
   countRow->addStretch();
   column->addWidget(lumGroup_);
 
+  arrayNote_ = new QLabel(side);
+  arrayNote_->setObjectName(QStringLiteral("ArrayNote"));
+  arrayNote_->setWordWrap(true);
+  column->addWidget(arrayNote_);
+
   chDirect_ = new QCheckBox(QStringLiteral("Direct Calcs Only"), side);
   chDirect_->setObjectName(QStringLiteral("chDirect"));
   column->addWidget(chDirect_);
@@ -149,6 +154,10 @@ QuickLayoutDialog::QuickLayoutDialog(ProjectModel& model, IesFileChooser chooseI
   connect(luxLevel_, &QLineEdit::textChanged, this,
           [this] { FilterFieldText(luxLevel_, lastLuxLevel_); });
   connect(numLuminaires_, &QSpinBox::valueChanged, this, &QuickLayoutDialog::EstimateFromCount);
+  // Typed freely; once the field is left it shows the count the array places.
+  connect(numLuminaires_, &QSpinBox::editingFinished, this, [this] {
+    if (state_.Count > 0 && state_.AskedCount == numLuminaires_->value()) SetCount(state_.Count);
+  });
   connect(chDirect_, &QCheckBox::clicked, this, &QuickLayoutDialog::ApplyDirectCalcsOnly);
   connect(buttons.ok, &QPushButton::clicked, this, &QuickLayoutDialog::AcceptIfValid);
   connect(buttons.abort, &QPushButton::clicked, this, &QDialog::reject);
@@ -182,6 +191,7 @@ void QuickLayoutDialog::LoadFromModel() {
     SetCount(state_.Count);
   }
   setting_ = false;
+  ShowArrayNote();
   plan_->setRoom(model_.RoomWidth, model_.RoomLength);
   Redraw();
 }
@@ -236,6 +246,24 @@ void QuickLayoutDialog::SetCount(int n) {
   setting_ = true;
   numLuminaires_->setValue(n);
   setting_ = was;
+}
+
+void QuickLayoutDialog::ShowArrayNote() {
+  if (state_.Count <= 0 || state_.QuickUnitLux == 0.0 || iesFileName_->text().isEmpty()) {
+    arrayNote_->clear();
+    return;
+  }
+  QString note =
+      QStringLiteral("%1 rows x %2 columns").arg(state_.QuickRows).arg(state_.QuickColumns);
+  if (state_.Count > state_.AskedCount)
+    note +=
+        QStringLiteral(": the array holds %1 luminaires, more than the %2 asked; estimated %3 lux.")
+            .arg(state_.Count)
+            .arg(state_.AskedCount)
+            .arg(Two(state_.EstimatedLux));
+  else
+    note += QStringLiteral(", estimated %1 lux.").arg(Two(state_.EstimatedLux));
+  arrayNote_->setText(note);
 }
 
 void QuickLayoutDialog::SelectIesFile() {
@@ -329,6 +357,7 @@ void QuickLayoutDialog::ReCalculate(QuickDirection direction) {
     else
       SetCount(state_.Count);
   }
+  ShowArrayNote();
   Redraw();
   recalculating_ = false;
 }
@@ -362,8 +391,11 @@ void QuickLayoutDialog::AcceptIfValid() {
   model_.LuxLevel = static_cast<float>(*lux);
   // The list follows the count on screen, whichever way it was reached.
   QuickLayoutState placed = state_;
-  placed.Count = numLuminaires_->value();
-  placed = QuickArrange(placed, QuickDirection::CountGiven, model_.RoomWidth, model_.RoomLength);
+  const int shown = numLuminaires_->value();
+  if (shown != placed.Count && shown != placed.AskedCount) {
+    placed.Count = shown;
+    placed = QuickArrange(placed, QuickDirection::CountGiven, model_.RoomWidth, model_.RoomLength);
+  }
   model_.List(CalcKind::IndoorQuick) =
       QuickLayoutPlacements(placed, model_.RoomWidth, model_.RoomLength, *height);
   SetUserLumens(slot, static_cast<float>(*lumens));

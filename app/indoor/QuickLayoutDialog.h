@@ -11,6 +11,7 @@
 
 class QCheckBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
@@ -46,6 +47,8 @@ class QuickLayoutDialog : public QDialog {
   void SetCaptions(QuickDirection direction);
   void SetFieldText(QLineEdit* field, const QString& text);
   void SetCount(int n);
+  // Says how the luminaires stand, and when the array holds more than asked, with its estimate.
+  void ShowArrayNote();
   void DropFile();
   void Redraw();
   std::optional<double> LuxValue() const;
@@ -65,6 +68,7 @@ class QuickLayoutDialog : public QDialog {
   QGroupBox* luxGroup_;
   QGroupBox* lumGroup_;
   QCheckBox* chDirect_;
+  QLabel* arrayNote_;
   PlanView* plan_;
   QString lastLumens_;
   QString lastMountingHeight_;

@@ -10,12 +10,14 @@
 #include <QMenuBar>
 #include <QSessionManager>
 #include <QShortcut>
+#include <QStatusBar>
 #include <QTimer>
 
 #include <utility>
 
 #include "app/help/HelpKey.h"
 #include "app/mainwindow/CalculationDialogs.h"
+#include "app/mainwindow/CommandKeys.h"
 #include "app/progress/ProgressWindow.h"
 #include "app/project/ProjectDescriptionDialog.h"
 #include "app/results/ResultActions.h"
@@ -26,8 +28,10 @@
 #include "app/startup/NewProjectBox.h"
 #include "app/widgets/MessageBoxes.h"
 #include "app/widgets/ScreenFit.h"
+#include "engine/core/DecimalText.h"
 #include "engine/persistence/NewProject.h"
 #include "engine/persistence/ProjectSnapshot.h"
+#include "engine/persistence/Settings.h"
 
 namespace veltaro::app {
 
@@ -68,6 +72,8 @@ MainWindow::MainWindow(Options options, QWidget* parent)
   ReadSettingsAtStart();
   model_->Name = std::string(kNewProjectName);
   model_->Model.clear();
+  // New starts from these, whatever project is loaded meanwhile.
+  WritePreferences(*model_, preferences_);
   MarkSaved();
   UpdateCaption();
   for (int k = 0; k < 4; ++k)
@@ -110,9 +116,17 @@ void MainWindow::CreateMenus() {
   connect(
       AddAction(projectMenu_, "Save1", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S)),
       &QAction::triggered, this, &MainWindow::SaveProject);
-  connect(
-      AddAction(projectMenu_, "Load1", QStringLiteral("&Load"), QKeySequence(Qt::CTRL | Qt::Key_L)),
-      &QAction::triggered, this, [this] { LoadProject(); });
+  QAction* saveAs = AddAction(projectMenu_, "SaveAs1", QStringLiteral("Save &As..."));
+  saveAs->setShortcuts(
+      CommandKeys(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), QKeySequence::SaveAs));
+  connect(saveAs, &QAction::triggered, this, &MainWindow::SaveProjectAs);
+  QAction* load = AddAction(projectMenu_, "Load1", QStringLiteral("&Load"));
+  // Ctrl+L as before, beside the desktop's Open.
+  QList<QKeySequence> loadKeys =
+      CommandKeys(QKeySequence(Qt::CTRL | Qt::Key_O), QKeySequence::Open);
+  loadKeys << QKeySequence(Qt::CTRL | Qt::Key_L);
+  load->setShortcuts(loadKeys);
+  connect(load, &QAction::triggered, this, [this] { LoadProject(); });
   projectMenu_->addSeparator();
   for (int k = 0; k < 4; ++k) {
     const QByteArray name = "History" + QByteArray::number(k + 1);
@@ -140,10 +154,18 @@ void MainWindow::CreateMenus() {
   plotTabulation_ =
       AddAction(configMenu_, "PlotTabulation1", QStringLiteral("Plot Illuminance &Tabulation"));
   for (QAction* plot : {plotIsoLux_, plotLuxWeb_, plotTabulation_}) plot->setCheckable(true);
-  connect(plotIsoLux_, &QAction::triggered, this, [this](bool on) { model_->IsoLuxPlot = on; });
-  connect(plotLuxWeb_, &QAction::triggered, this, [this](bool on) { model_->LuxWebPlot3D = on; });
-  connect(plotTabulation_, &QAction::triggered, this,
-          [this](bool on) { model_->LuxGridPlot = on; });
+  connect(plotIsoLux_, &QAction::triggered, this, [this](bool on) {
+    model_->IsoLuxPlot = on;
+    TakeChosenPreferences(*model_, preferences_);
+  });
+  connect(plotLuxWeb_, &QAction::triggered, this, [this](bool on) {
+    model_->LuxWebPlot3D = on;
+    TakeChosenPreferences(*model_, preferences_);
+  });
+  connect(plotTabulation_, &QAction::triggered, this, [this](bool on) {
+    model_->LuxGridPlot = on;
+    TakeChosenPreferences(*model_, preferences_);
+  });
   // Ctrl+A drops the Config menu down.
   auto* configKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_A), this);
   connect(configKey, &QShortcut::activated, this,
@@ -156,8 +178,10 @@ void MainWindow::CreateMenus() {
 
   connect(AddAction(bar, "About1", QStringLiteral("&About")), &QAction::triggered, this,
           &MainWindow::ShowAbout);
-  connect(AddAction(bar, "Exit1", QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_X)),
-          &QAction::triggered, this, &QWidget::close);
+  // The desktop's Quit: Ctrl+X is Cut everywhere else.
+  QAction* exit = AddAction(bar, "Exit1", QStringLiteral("E&xit"));
+  exit->setShortcuts(CommandKeys(QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence::Quit));
+  connect(exit, &QAction::triggered, this, &QWidget::close);
 
   SyncPlotChecks();
 }
@@ -172,8 +196,9 @@ void MainWindow::SyncPlotChecks() {
 void MainWindow::PopulateWindowMenu() {
   windowMenu_->clear();
   const bool any = !workspace_->subWindowList().isEmpty();
-  QAction* close = AddAction(windowMenu_, "CloseWindow1", QStringLiteral("C&lose Window"),
-                             QKeySequence(Qt::CTRL | Qt::Key_C));
+  // The desktop's Close and Copy: a user copying a value out of a field must not lose a window.
+  QAction* close = AddAction(windowMenu_, "CloseWindow1", QStringLiteral("C&lose Window"));
+  close->setShortcuts(CommandKeys(QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence::Close));
   connect(close, &QAction::triggered, this, &MainWindow::CloseActiveResultWindow);
   windowMenu_->addSeparator();
   close->setEnabled(any);
@@ -221,6 +246,14 @@ void MainWindow::changeEvent(QEvent* event) {
   if ((event->type() == QEvent::ActivationChange && isActiveWindow()) ||
       (event->type() == QEvent::EnabledChange && isEnabled()))
     RefreshModifiedMark();
+  // A maximised result window writes its caption into the main window's and hands it its own
+  // modified state, which is never set; the project's mark is put back.
+  if ((event->type() == QEvent::ModifiedChange || event->type() == QEvent::WindowTitleChange) &&
+      !refreshingMark_) {
+    refreshingMark_ = true;
+    RefreshModifiedMark();
+    refreshingMark_ = false;
+  }
   QMainWindow::changeEvent(event);
 }
 
@@ -268,11 +301,7 @@ void MainWindow::Start() {
     ShowMessage(this, *startupMessage_);
     startupMessage_.reset();
   }
-  {
-    // The splash box: nothing else happens until its OK.
-    AboutBox about(this);
-    about.exec();
-  }
+  // The About box is in the menu; a start goes straight to work.
   startTimer_->start();
 }
 
@@ -281,13 +310,26 @@ void MainWindow::FirstTick() {
   if (OfferRecoveredProject()) return;
   if (!options_.projectAtStart.isEmpty() && OpenProject(std::exchange(options_.projectAtStart, {})))
     return;
+  ShowNewProjectHint();
+  if (!askAtStart_) return;
   NewProjectBox::Hooks hooks;
   hooks.historyCaptions = [this] { return HistoryCaptionList(); };
   hooks.openProject = [this](const QString& path) { OpenProject(path); };
   hooks.projectFolder = [this] { return QString::fromStdString(model_->PathToIESFiles); };
   NewProjectBox box(std::move(hooks), this);
-  if (box.exec() != QDialog::Accepted) return;
+  box.SetAskAtStart(askAtStart_);
+  const int answer = box.exec();
+  askAtStart_ = box.AskAtStart();
+  if (answer != QDialog::Accepted) return;
   ShowInOutBox();
+}
+
+void MainWindow::ShowNewProjectHint() {
+  statusBar()->showMessage(
+      QStringLiteral("New project, planned with a maintenance factor of %1 (Config, Configure "
+                     "Veltaro). Indoor or Outdoor Calculation starts a calculation; the Project "
+                     "menu holds the recent projects.")
+          .arg(QString::fromStdString(FormatPlainNumber(model_->MaintainanceFactor))));
 }
 
 void MainWindow::ShowInOutBox() {
@@ -315,7 +357,8 @@ void MainWindow::EditDescription() {
 
 void MainWindow::Configure() {
   ConfigureDialog dialog(*model_, this);
-  dialog.exec();
+  // What the user sets here holds for the projects that follow, not only this one.
+  if (dialog.exec() == QDialog::Accepted) TakeChosenPreferences(*model_, preferences_);
 }
 
 void MainWindow::ShowAbout() {

@@ -14,6 +14,7 @@
 #include "engine/core/Message.h"
 #include "engine/core/Progress.h"
 #include "engine/core/ProjectModel.h"
+#include "engine/persistence/ProfileFile.h"
 
 class QAction;
 class QMdiArea;
@@ -56,9 +57,9 @@ class MainWindow : public QMainWindow {
   // Shows the window in the state the settings file gave (normal, maximised or minimised).
   void ShowAsSettingsSay();
 
-  // The start-up sequence after the window is on screen: the About box as a splash box, then,
-  // 100 ms after its OK, the new-project box and the indoor-or-outdoor box, or instead of both
-  // the project given at start.
+  // The start-up sequence after the window is on screen: 100 ms later the project given at start,
+  // or an empty project; the new-project box and the indoor-or-outdoor box only when the user
+  // asked for them at every start. The About box is in the menu only.
   void Start();
 
   ProjectModel& Model() { return *model_; }
@@ -94,7 +95,10 @@ class MainWindow : public QMainWindow {
   // The menu commands.
   void NewProject();
   void EditDescription();
+  // Save writes the project's own file, atomically; a project without one asks as Save As does.
   void SaveProject();
+  // Asks where, with the overwrite question, and writes the project there.
+  void SaveProjectAs();
   // A path given (a file dropped on the window) stands for the file dialog's answer.
   void LoadProject(const QString& chosen = QString());
   void OpenRecentProject(int index);
@@ -128,6 +132,9 @@ class MainWindow : public QMainWindow {
   void CreateMenus();
   void FirstTick();
   void ShowInOutBox();
+  // The status bar line of a new project: where to start, and the maintenance factor it plans
+  // with.
+  void ShowNewProjectHint();
   void RefreshWindowMenu();
   void PopulateWindowMenu();
   void ReadSettingsAtStart();
@@ -169,6 +176,12 @@ class MainWindow : public QMainWindow {
   std::optional<Message> startupMessage_;
   bool busy_ = false;
   bool settingsWritten_ = false;
+  bool refreshingMark_ = false;
+  // The start asks what to do only when the user said so the last time ("Ask at every start").
+  bool askAtStart_ = false;
+  // The preferences as the program started, with what the user chose since in Configure and the
+  // Config menu: New starts from them, not from the project loaded last.
+  ProfileFile preferences_;
   // What the project file would hold for the project as it was last read or written.
   std::string savedSnapshot_;
   // The project as it stood when the user answered the question at the end of the session.

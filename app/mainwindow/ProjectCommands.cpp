@@ -112,6 +112,7 @@ void MainWindow::ReadSettingsAtStart() {
       break;
   }
   SetHistoryCaptions(record.History);
+  askAtStart_ = record.AskAtStart;
   if (!status) startupMessage_ = status.message;
 }
 
@@ -132,6 +133,7 @@ void MainWindow::WriteSettingsAtEnd() {
   record.Width = placement.width();
   record.Height = placement.height();
   record.History = HistoryCaptions();
+  record.AskAtStart = askAtStart_;
   const Status status = WriteSettings(*model_, record, options_.settingsPath);
   settingsWritten_ = true;
   if (!status) ShowMessage(isVisible() ? this : nullptr, status.message);
@@ -142,6 +144,24 @@ void MainWindow::PushRecentProject() {
 }
 
 void MainWindow::SaveProject() {
+  if (model_->ProjectFileName.empty()) {
+    SaveProjectAs();
+    return;
+  }
+  Status status;
+  {
+    WaitCursor wait;
+    status = WriteProjectFile(*model_);
+  }
+  if (!status) {
+    ShowMessage(this, status.message);
+    return;
+  }
+  MarkSaved();
+  PushRecentProject();
+}
+
+void MainWindow::SaveProjectAs() {
   const QString path =
       AskProjectToSave(this, QString::fromStdString(model_->PathToIESFiles),
                        QString::fromStdString(ProposedProjectName(model_->ProjectFileName)));
@@ -174,22 +194,8 @@ void MainWindow::MarkSaved() {
 }
 
 bool MainWindow::SaveBeforeReplacing() {
-  if (model_->ProjectFileName.empty()) {
-    SaveProject();
-    return !IsModified();
-  }
-  Status status;
-  {
-    WaitCursor wait;
-    status = WriteProjectFile(*model_);
-  }
-  if (!status) {
-    ShowMessage(this, status.message);
-    return false;
-  }
-  MarkSaved();
-  PushRecentProject();
-  return true;
+  SaveProject();
+  return !IsModified();
 }
 
 bool MainWindow::SettleUnsavedChanges() {
@@ -208,10 +214,11 @@ bool MainWindow::SettleUnsavedChanges() {
 
 void MainWindow::NewProject() {
   if (!SettleUnsavedChanges()) return;
-  StartNewProject(*model_);
+  StartNewProject(*model_, preferences_);
   MarkSaved();
   UpdateCaption();
   SyncPlotChecks();
+  ShowNewProjectHint();
 }
 
 void MainWindow::LoadProject(const QString& chosen) {

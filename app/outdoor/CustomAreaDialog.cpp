@@ -77,6 +77,7 @@ CustomAreaDialog::CustomAreaDialog(ProjectModel& model, float length, float widt
 }
 
 void CustomAreaDialog::RelabelForBuildingWall() {
+  setWindowTitle(QStringLiteral("Building Exterior Wall"));
   heading_->setText(QStringLiteral("Please enter dimensions of Building Exterior Wall:"));
   lengthLabel_->setText(QStringLiteral("Height:"));
   helpContext_ = 12;

@@ -291,9 +291,11 @@ void PrintDetailsDialog::LoadFromModel() {
   isoLuxOptions_->setEnabled(prIsoLux_->isChecked());
   ShowEnabledState();
   for (int i = 0; i < kReportPageCount; ++i) {
+    // The calculations that can be printed are the ones usually wanted.
     QCheckBox* box = pages_[static_cast<size_t>(i)];
-    box->setChecked(false);
-    box->setEnabled(PageHasLuminaires(model_, kReportOrder[static_cast<size_t>(i)]));
+    const bool printable = PageHasLuminaires(model_, kReportOrder[static_cast<size_t>(i)]);
+    box->setChecked(printable);
+    box->setEnabled(printable);
   }
 }
 

@@ -76,7 +76,7 @@ Message Stopped(const ReportRun& run, size_t jobs, bool toFile) {
 
 }  // namespace
 
-bool PrintReportWithProgress(QWidget* mainWindow, QWidget* boxParent, const ProjectModel& model,
+bool PrintReportWithProgress(QWidget* mainWindow, QWidget* boxParent, ProjectModel& model,
                              const ReportSelection& selection,
                              const PrintDestination& destination) {
   QString pdfPath = destination.pdfPath;
@@ -96,14 +96,21 @@ bool PrintReportWithProgress(QWidget* mainWindow, QWidget* boxParent, const Proj
     std::optional<Message> failure;
   };
   std::optional<Outcome> outcome;
+  CourtAnswers answers = model.PrintCourtAnswers;
   {
     ProgressSession session(mainWindow);
     session.Window().SetCaption(QStringLiteral("Now Printing"));
     // The calculations prepare and read a copy, so that the project stays as it was.
     auto snapshot = std::make_shared<ProjectModel>(model);
     IndicatorProgress progress(session);
-    const ReportCourtChooser askWhichCourt = [](CalcKind, const std::vector<std::string>& items) {
-      return Result<int>(AskWhichCourt(items));
+    // Asked only where the project has no answer for the courts there are now.
+    const ReportCourtChooser askWhichCourt = [&answers](CalcKind kind,
+                                                        const std::vector<std::string>& items) {
+      if (const std::optional<int> known = RememberedCourt(answers, kind, items))
+        return Result<int>(*known);
+      const int chosen = AskWhichCourt(items);
+      RememberCourt(answers, kind, items, chosen);
+      return Result<int>(chosen);
     };
     const std::string path = pdfPath.toStdString();
     // The pages are made where they are drawn, on the worker thread.
@@ -132,6 +139,8 @@ bool PrintReportWithProgress(QWidget* mainWindow, QWidget* boxParent, const Proj
       outcome->failure = Message::Error("Printing failed: " + session.FailureText());
     }
   }
+  // Kept with the project, whatever became of the pages.
+  model.PrintCourtAnswers = answers;
   const ReportRun& run = outcome->run;
   // Boxes come once the windows are enabled again, so that they can be answered.
   for (const Message& warning : run.Warnings) ShowMessage(boxParent, warning);

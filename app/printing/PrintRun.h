@@ -24,9 +24,10 @@ struct PrintDestination {
 
 // Prints the report under the progress indicator, the pages drawn on a worker thread while the
 // main window (and with it the print dialog) is disabled, and afterwards shows what went wrong
-// and the calculations' warnings. The project is read, never changed: the calculations work on a
-// copy. Returns whether every page went out.
-bool PrintReportWithProgress(QWidget* mainWindow, QWidget* boxParent, const ProjectModel& model,
+// and the calculations' warnings. The calculations work on a copy of the project; only the answers
+// to "Which Court?" go into it, so that the next print asks again only for courts that changed.
+// Returns whether every page went out.
+bool PrintReportWithProgress(QWidget* mainWindow, QWidget* boxParent, ProjectModel& model,
                              const ReportSelection& selection, const PrintDestination& destination);
 
 }  // namespace veltaro::app

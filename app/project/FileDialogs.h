@@ -7,7 +7,8 @@ class QWidget;
 namespace veltaro::app {
 
 // File names on this platform are case-sensitive, so the filters name both spellings.
-inline const QString kProjectFilter = QStringLiteral("Korvo Files (*.KRV *.krv);;All Files (*)");
+inline const QString kProjectFilter =
+    QStringLiteral("Veltaro Projects (*.KRV *.krv);;All Files (*)");
 
 // The project to open, or an empty text when the user cancels.
 QString AskProjectToOpen(QWidget* parent, const QString& folder);

@@ -2,6 +2,7 @@
 
 #include <QKeySequence>
 
+#include "app/mainwindow/CommandKeys.h"
 #include "app/results/ResultWindow.h"
 
 namespace veltaro::app {
@@ -10,20 +11,20 @@ QList<QAction*> AddResultActions(QWidget* menu, std::function<ResultWindow*()> t
   const struct {
     const char* name;
     const char* text;
-    QKeySequence shortcut;
+    QList<QKeySequence> shortcuts;
     void (ResultWindow::*run)();
   } commands[] = {
       {"SavePicture1", "Save Picture as &PNG...", {}, &ResultWindow::SavePicture},
       {"SaveGrid1", "Save &Grid as CSV...", {}, &ResultWindow::SaveGrid},
-      // "C" is the Window menu's key for closing a window.
-      {"CopyPicture1", "Cop&y Picture", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+      {"CopyPicture1", "Cop&y Picture",
+       CommandKeys(QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence::Copy),
        &ResultWindow::CopyPicture},
   };
   QList<QAction*> actions;
   for (const auto& c : commands) {
     auto* action = new QAction(QString::fromLatin1(c.text), menu);
     action->setObjectName(QString::fromLatin1(c.name));
-    if (!c.shortcut.isEmpty()) action->setShortcut(c.shortcut);
+    if (!c.shortcuts.isEmpty()) action->setShortcuts(c.shortcuts);
     QObject::connect(action, &QAction::triggered, menu, [target, run = c.run] {
       if (ResultWindow* w = target()) (w->*run)();
     });

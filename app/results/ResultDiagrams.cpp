@@ -24,11 +24,12 @@ ResultWindow* ShowLuxWeb(QMdiArea* area, const std::shared_ptr<const Calculation
 }
 
 ResultWindow* ShowIsoLux(QMdiArea* area, const std::shared_ptr<const CalculationResult>& result,
-                         bool isoLShade, bool isoLGrey, ProgressSession* session) {
+                         bool isoLShade, bool isoLGrey, ProgressSession* session,
+                         const IsoLuxLevelChoice& levels) {
   ResultWindow* window =
       OpenResultWindow(area, result, QStringLiteral(": Iso-Lux"), 22, 22, 600, 450);
   render::RenderOptions options;
-  options.isoLux = IsoLuxOptions{isoLShade, isoLGrey};
+  options.isoLux = IsoLuxOptions{isoLShade, isoLGrey, levels};
   window->SetDiagram(DiagramKind::IsoLux, options);
   window->DrawDiagram(session);
   return window;
@@ -51,7 +52,8 @@ QList<ResultWindow*> MainWindow::ShowResults(
   if (model_->LuxWebPlot3D) opened << ShowLuxWeb(workspace_, result, &session);
   session.SetMessage(EngineText(PlottingMessage(DiagramKind::IsoLux)));
   if (model_->IsoLuxPlot)
-    opened << ShowIsoLux(workspace_, result, model_->IsoLShade, model_->IsoLGrey, &session);
+    opened << ShowIsoLux(workspace_, result, model_->IsoLShade, model_->IsoLGrey, &session,
+                         model_->IsoLuxLevels);
   session.SetMessage(EngineText(PlottingMessage(DiagramKind::Tabulation)));
   session.SetPercent(0);
   if (model_->LuxGridPlot) opened << ShowTabulation(workspace_, result, &session);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/CalculationResult.h"
+#include "engine/core/IsoLuxLevelChoice.h"
 
 class QMdiArea;
 
@@ -15,8 +16,10 @@ class ResultWindow;
 // picture (on a worker thread while a progress session runs, so the gauge moves) and shows it.
 ResultWindow* ShowLuxWeb(QMdiArea* area, const std::shared_ptr<const CalculationResult>& result,
                          ProgressSession* session);
+// The iso-lux window draws its contours where `levels` says (the project's choice).
 ResultWindow* ShowIsoLux(QMdiArea* area, const std::shared_ptr<const CalculationResult>& result,
-                         bool isoLShade, bool isoLGrey, ProgressSession* session);
+                         bool isoLShade, bool isoLGrey, ProgressSession* session,
+                         const IsoLuxLevelChoice& levels = {});
 ResultWindow* ShowTabulation(QMdiArea* area, const std::shared_ptr<const CalculationResult>& result,
                              ProgressSession* session);
 

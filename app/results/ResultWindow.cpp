@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "app/help/HelpKey.h"
+#include "app/help/HelpTopics.h"
 #include "app/progress/ProgressSession.h"
 #include "app/results/ResultActions.h"
 #include "app/widgets/MessageBoxes.h"
@@ -78,6 +80,7 @@ ResultWindow::ResultWindow(std::shared_ptr<const CalculationResult> result, QWid
   connect(image_, &ResultImage::SizeChanged, this, [this] {
     if (kind_) redraw_.start();
   });
+  SetHelpContext(this, kResultWindowsHelp);
 }
 
 void ResultWindow::SetDiagram(DiagramKind kind, render::RenderOptions options) {
@@ -215,6 +218,14 @@ ResultWindow* OpenResultWindow(QMdiArea* area, std::shared_ptr<const Calculation
   QMdiSubWindow* sub = area->addSubWindow(draw);
   sub->setAttribute(Qt::WA_DeleteOnClose);
   sub->setWindowTitle(caption);
+  // F1 on the frame (it has the focus once activated) opens the result windows' topic.
+  SetHelpContext(sub, kResultWindowsHelp);
+  // The frame's own Close would share the desktop's Close key with the Window menu's, and a key
+  // bound twice does nothing: the menu's command closes the active window.
+  if (QMenu* system = sub->systemMenu())
+    for (QAction* action : system->actions())
+      for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::Close))
+        if (action->shortcuts().contains(key)) action->setShortcuts({});
   // Within the workspace on a small screen or at a large scale factor; the picture is drawn for
   // whatever size the window gets.
   QRect placed(left, top, width, height);

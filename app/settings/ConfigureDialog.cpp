@@ -21,6 +21,7 @@
 #include "app/widgets/WindowConventions.h"
 #include "engine/core/CalcPoints.h"
 #include "engine/core/ProjectModel.h"
+#include "engine/diagrams/IsoLuxLevels.h"
 #include "engine/editors/QuantityEntry.h"
 #include "engine/persistence/ConfigurationCheck.h"
 
@@ -62,8 +63,9 @@ ConfigureDialog::ConfigureDialog(ProjectModel& model, QWidget* parent)
   widCalc_ = GridSpinBox("WidCalc", calculations);
   lenCalc_ = GridSpinBox("LenCalc", calculations);
   auto* calcLayout = new QFormLayout(calculations);
-  calcLayout->addRow(QStringLiteral("Width"), widCalc_);
-  calcLayout->addRow(QStringLiteral("Length"), lenCalc_);
+  // Counts of points, not sizes: the area's own width and length are given elsewhere.
+  calcLayout->addRow(QStringLiteral("Points across"), widCalc_);
+  calcLayout->addRow(QStringLiteral("Points along"), lenCalc_);
 
   auto* reflectances = new QGroupBox(QStringLiteral("Reflectances"), this);
   wallReflectance_ = Field("w", reflectances);
@@ -74,7 +76,7 @@ ConfigureDialog::ConfigureDialog(ProjectModel& model, QWidget* parent)
   reflLayout->addRow(QStringLiteral("Ceiling"), ceilingReflectance_);
   reflLayout->addRow(QStringLiteral("Floor"), floorReflectance_);
 
-  auto* maintenance = new QGroupBox(QStringLiteral("&Maintainance Factor"), this);
+  auto* maintenance = new QGroupBox(QStringLiteral("&Maintenance Factor"), this);
   maintenanceFactor_ = Field("Maint", maintenance);
   auto* maintLayout = new QHBoxLayout(maintenance);
   maintLayout->addWidget(maintenanceFactor_);
@@ -87,10 +89,36 @@ ConfigureDialog::ConfigureDialog(ProjectModel& model, QWidget* parent)
   rShading_->setObjectName(QStringLiteral("rShading"));
   rGreyScale_ = new QRadioButton(QStringLiteral("Grey Scale"), contours);
   rGreyScale_->setObjectName(QStringLiteral("rGreyScale"));
-  auto* contourLayout = new QVBoxLayout(contours);
-  contourLayout->addWidget(rLines_);
-  contourLayout->addWidget(rShading_);
-  contourLayout->addWidget(rGreyScale_);
+  auto* styleColumn = new QVBoxLayout;
+  styleColumn->addWidget(rLines_);
+  styleColumn->addWidget(rShading_);
+  styleColumn->addWidget(rGreyScale_);
+  // Beside the style, in a box of their own so that their choice is separate: where the
+  // contours stand, on screen and in print, kept with the project. A group of its own would not
+  // fit a small screen at a scale factor of 2.
+  auto* levels = new QWidget(contours);
+  levels->setObjectName(QStringLiteral("IsoLuxLevels"));
+  iLevelFractions_ = new QRadioButton(QStringLiteral("At &90 % to 40 % of max."), levels);
+  iLevelFractions_->setObjectName(QStringLiteral("iLevelFractions"));
+  iLevelRound_ = new QRadioButton(QStringLiteral("At round &values"), levels);
+  iLevelRound_->setObjectName(QStringLiteral("iLevelRound"));
+  iLevelLux_ = new QRadioButton(QStringLiteral("At (l&x):"), levels);
+  iLevelLux_->setObjectName(QStringLiteral("iLevelLux"));
+  isoLuxValues_ = new QLineEdit(levels);
+  isoLuxValues_->setObjectName(QStringLiteral("IsoLuxValues"));
+  isoLuxValues_->setPlaceholderText(QStringLiteral("500 300 200"));
+  isoLuxValues_->setToolTip(QStringLiteral("Up to six levels in lux, separated by spaces"));
+  isoLuxValues_->setMaximumWidth(110);
+  auto* levelsLayout = new QGridLayout(levels);
+  levelsLayout->setContentsMargins(0, 0, 0, 0);
+  levelsLayout->addWidget(iLevelFractions_, 0, 0, 1, 2);
+  levelsLayout->addWidget(iLevelRound_, 1, 0, 1, 2);
+  levelsLayout->addWidget(iLevelLux_, 2, 0);
+  levelsLayout->addWidget(isoLuxValues_, 2, 1);
+  connect(iLevelLux_, &QRadioButton::toggled, isoLuxValues_, &QWidget::setEnabled);
+  auto* contourLayout = new QHBoxLayout(contours);
+  contourLayout->addLayout(styleColumn);
+  contourLayout->addWidget(levels);
 
   // After the reflectances they use: the zonal cavity method, or radiosity over patches of the
   // room, whose size follows the room unless one is given.
@@ -217,6 +245,19 @@ void ConfigureDialog::LoadFromModel() {
       rGreyScale_->setChecked(true);
       break;
   }
+  switch (model_.IsoLuxLevels.Mode) {
+    case IsoLuxLevelMode::Fractions:
+      iLevelFractions_->setChecked(true);
+      break;
+    case IsoLuxLevelMode::RoundValues:
+      iLevelRound_->setChecked(true);
+      break;
+    case IsoLuxLevelMode::LuxValues:
+      iLevelLux_->setChecked(true);
+      break;
+  }
+  isoLuxValues_->setText(QString::fromStdString(IsoLuxValuesText(model_.IsoLuxLevels.LuxValues)));
+  isoLuxValues_->setEnabled(iLevelLux_->isChecked());
   chDrawDims_->setChecked(model_.DrawSportsDims);
   chCIE_->setChecked(model_.CIEOrient);
   floorReflectance_->setText(Fixed3(model_.FloorReflectance));
@@ -308,8 +349,20 @@ void ConfigureDialog::AcceptIfValid() {
                                                      : InterReflectionModel::ZonalCavity;
   model_.RadiosityPatchSize = patchSize.value();
   model_.RadiosityWorkPlaneReflects = chWorkPlaneReflects_->isChecked();
+  // A list is read whatever is chosen, so that it is kept; it must be sound only when used.
+  const Result<std::vector<double>> values = ParseIsoLuxValues(isoLuxValues_->text().toStdString());
+  if (!values && iLevelLux_->isChecked()) {
+    ShowMessage(this, values.message());
+    isoLuxValues_->setFocus();
+    isoLuxValues_->selectAll();
+    return;
+  }
   model_.xCalcs = widCalc_->value();
   model_.yCalcs = lenCalc_->value();
+  model_.IsoLuxLevels.Mode = iLevelLux_->isChecked()     ? IsoLuxLevelMode::LuxValues
+                             : iLevelRound_->isChecked() ? IsoLuxLevelMode::RoundValues
+                                                         : IsoLuxLevelMode::Fractions;
+  if (values) model_.IsoLuxLevels.LuxValues = values.value();
   model_.WallsReflectance = checked->wall;
   model_.CeilingReflectance = checked->ceiling;
   model_.FloorReflectance = checked->floor;

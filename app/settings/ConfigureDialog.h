@@ -46,6 +46,10 @@ class ConfigureDialog : public QDialog {
   QRadioButton* rLines_;
   QRadioButton* rShading_;
   QRadioButton* rGreyScale_;
+  QRadioButton* iLevelFractions_;
+  QRadioButton* iLevelRound_;
+  QRadioButton* iLevelLux_;
+  QLineEdit* isoLuxValues_;
   QCheckBox* chDrawDims_;
   QCheckBox* chCIE_;
   QRadioButton* rZonal_;

@@ -1,5 +1,6 @@
 #include "app/startup/NewProjectBox.h"
 
+#include <QCheckBox>
 #include <QEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -61,6 +62,10 @@ NewProjectBox::NewProjectBox(Hooks hooks, QWidget* parent)
     layout->addWidget(button);
   }
   layout->addSpacing(6);
+  askAtStart_ = new QCheckBox(QStringLiteral("Ask at every start"), this);
+  askAtStart_->setObjectName(QStringLiteral("chAskAtStart"));
+  askAtStart_->setChecked(true);
+  layout->addWidget(askAtStart_);
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(abort);
   bottom->addWidget(help);
@@ -78,12 +83,21 @@ NewProjectBox::NewProjectBox(Hooks hooks, QWidget* parent)
     setTabOrder(previous, b);
     previous = b;
   }
-  setTabOrder(previous, abort);
+  setTabOrder(previous, askAtStart_);
+  setTabOrder(askAtStart_, abort);
   setTabOrder(abort, help);
   DeclareWindow(this, 2);
 
   FillHistoryButtons();
   create->setFocus();
+}
+
+bool NewProjectBox::AskAtStart() const {
+  return askAtStart_->isChecked();
+}
+
+void NewProjectBox::SetAskAtStart(bool ask) {
+  askAtStart_->setChecked(ask);
 }
 
 bool NewProjectBox::event(QEvent* event) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 
+class QCheckBox;
 class QLabel;
 class QPushButton;
 
@@ -28,6 +29,10 @@ class NewProjectBox : public QDialog {
 
   NewProjectBox(Hooks hooks, QWidget* parent = nullptr);
 
+  // "Ask at every start": whether the next start shows this box again.
+  bool AskAtStart() const;
+  void SetAskAtStart(bool ask);
+
  protected:
   bool event(QEvent* event) override;
 
@@ -39,6 +44,7 @@ class NewProjectBox : public QDialog {
 
   Hooks hooks_;
   QLabel* historyLabel_;
+  QCheckBox* askAtStart_;
   std::array<QPushButton*, 4> historyButtons_{};
 };
 

@@ -158,7 +158,7 @@ int RunCalcCommand(const std::vector<std::string>& args) {
   if (options.json) exports.push_back({*options.json, ResultJson(result, *model)});
   if (options.png) {
     PngRenderer renderer;
-    const IsoLuxOptions isoLux{model->IsoLShade, model->IsoLGrey};
+    const IsoLuxOptions isoLux{model->IsoLShade, model->IsoLGrey, model->IsoLuxLevels};
     Result<std::string> image =
         renderer.Render(result, options.diagram, options.width, options.height, isoLux, &progress);
     if (!image) {

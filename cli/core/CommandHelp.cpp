@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "cli/indoor/QuickCommand.h"
 #include "cli/measurement/CompareCommand.h"
 #include "cli/measurement/SiteSheetCommand.h"
 #include "cli/printing/ReportOptions.h"
@@ -36,9 +37,9 @@ constexpr std::string_view kIesHelp =
     "            standard condition) or 0.25 (the closer spacing of older catalogues)\n"
     "  --json OUT  with --ugr: write the table as JSON to OUT (- is standard output)\n"
     "\n"
-    "Exit status: 0 done, 1 the file cannot be read, or its UGR table cannot be calculated\n"
-    "(the message says why), 2 bad command line, 7 the data sheet or OUT cannot be written,\n"
-    "9 (with --check) the file has findings.\n";
+    "Exit status: 0 done, 1 its UGR table cannot be calculated (the message says why), 2 bad\n"
+    "command line, 4 the file is missing or cannot be read, 7 the data sheet or OUT cannot be\n"
+    "written, 9 (with --check) the file has findings.\n";
 
 constexpr std::string_view kConvertHelp =
     "Usage: veltaro-cli convert IN OUT\n"
@@ -62,8 +63,8 @@ constexpr std::string_view kProjectHelp =
     "  --save OUT  write the project again to OUT, as the program's Save does; - is\n"
     "              standard output (what is shown then goes to standard error)\n"
     "\n"
-    "Exit status: 0 done, 1 the project cannot be read, 2 bad command line, 7 OUT cannot\n"
-    "be written.\n";
+    "Exit status: 0 done, 2 bad command line, 3 the project is missing or cannot be read,\n"
+    "7 OUT cannot be written.\n";
 
 constexpr std::string_view kCalcKindOption =
     "  --kind KIND        point-by-point, quick, tennis, volleyball, basketball, football,\n"
@@ -142,6 +143,7 @@ std::optional<std::string_view> CommandHelp(std::string_view command) {
   if (command == "project") return kProjectHelp;
   if (command == "calc") return CalcHelp();
   if (command == "report") return ReportHelp();
+  if (command == "quick") return QuickCommandHelp();
   if (command == "road") return RoadHelp();
   if (command == "batch") return BatchHelp();
   if (command == "sitesheet") return SiteSheetHelp();

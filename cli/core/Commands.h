@@ -14,6 +14,7 @@ int RunIesCommand(const std::vector<std::string>& args);
 int RunProjectCommand(const std::vector<std::string>& args);
 int RunCalcCommand(const std::vector<std::string>& args);
 int RunConvertCommand(const std::vector<std::string>& args);
+int RunQuickCommand(const std::vector<std::string>& args);
 
 void PrintUsage(bool toError);
 

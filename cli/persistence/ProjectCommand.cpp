@@ -125,7 +125,7 @@ int RunProjectCommand(const std::vector<std::string>& args) {
   ProjectModel model;
   if (const Status opened = OpenProject(model, input, hooks); !opened) {
     PrintCommandMessage("project", opened.message.FullText());
-    return 1;
+    return kExitProject;
   }
   if (output && (*output == kStandardOutputName || IsStandardOutput(*output))) {
     // The project is the output: what is shown goes to standard error.

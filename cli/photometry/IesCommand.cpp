@@ -8,6 +8,7 @@
 
 #include "cli/core/CommandMessage.h"
 #include "cli/core/Commands.h"
+#include "cli/core/ExitStatus.h"
 #include "cli/core/JsonText.h"
 #include "cli/photometry/IesFigures.h"
 #include "cli/photometry/IesSheet.h"
@@ -364,7 +365,8 @@ int RunIesCommand(const std::vector<std::string>& arguments) {
       std::fputs((error + "}\n").c_str(), stdout);
     }
     PrintCommandMessage("ies", status.message.FullText());
-    return 1;
+    // As every command says of a photometric file it cannot read.
+    return kExitIesFile;
   }
   if (ugr.wanted) return RunUgrTable(slot, ugr);
   if (!sheet.empty()) {

@@ -104,10 +104,14 @@ ReportSelection SelectionOf(const ReportOptions& options, const ProjectModel& mo
   return selection;
 }
 
-// The --court answer to a page's question, or the message that lists the answers.
-Result<int> CourtAnswer(const std::optional<int>& court, CalcKind kind,
+// The --court answer to a page's question, else the answer the project keeps from the print
+// dialog for the same courts, or the message that lists the answers.
+Result<int> CourtAnswer(const std::optional<int>& court, const ProjectModel& model, CalcKind kind,
                         const std::vector<std::string>& items) {
   if (court && *court < static_cast<int>(items.size())) return *court;
+  if (!court)
+    if (const std::optional<int> kept = RememberedCourt(model.PrintCourtAnswers, kind, items))
+      return *kept;
   return CourtNotAnswered(std::string(Info(kind).label), court, items);
 }
 
@@ -144,7 +148,7 @@ int RunReportCommand(const std::vector<std::string>& args) {
   // Every question is answered before anything is calculated.
   for (CalcKind kind : PagesInPrintOrder(selection)) {
     if (const std::vector<std::string> items = CourtsToChooseFrom(*model, kind); !items.empty()) {
-      if (Result<int> answer = CourtAnswer(options.court, kind, items); !answer) {
+      if (Result<int> answer = CourtAnswer(options.court, *model, kind, items); !answer) {
         FailLines(answer.message().text);
         return kExitUsage;
       }
@@ -157,8 +161,8 @@ int RunReportCommand(const std::vector<std::string>& args) {
   TerminalReportProgress progress(line);
   const ReportRun run =
       PrintReport(*model, selection, pdf, progress,
-                  [&options](CalcKind kind, const std::vector<std::string>& items) {
-                    return CourtAnswer(options.court, kind, items);
+                  [&options, &model](CalcKind kind, const std::vector<std::string>& items) {
+                    return CourtAnswer(options.court, *model, kind, items);
                   });
   line.Clear();
   for (const Message& warning : run.Warnings) Fail(warning.text);

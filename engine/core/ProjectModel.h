@@ -9,8 +9,10 @@
 #include "engine/core/CalcKind.h"
 #include "engine/core/CalculationQuantity.h"
 #include "engine/core/CodedValues.h"
+#include "engine/core/CourtAnswers.h"
 #include "engine/core/GlareObserverPlacement.h"
 #include "engine/core/IESFileData.h"
+#include "engine/core/IsoLuxLevelChoice.h"
 #include "engine/core/LuminairePlacement.h"
 #include "engine/core/LuxGrid.h"
 #include "engine/core/RoadDescription.h"
@@ -124,6 +126,8 @@ struct ProjectModel {
   bool IsoLShowLum = true;
   bool IsoLDrawSports = true;
   LuminaireMarker IsoLLumType = LuminaireMarker::HorizontalRectangles;
+  CourtAnswers PrintCourtAnswers;  // "Which Court?" as last answered for the report
+  IsoLuxLevelChoice IsoLuxLevels;  // where the iso-lux contours are, on screen and in print
 
   // Project description and files.
   std::string Name = "Untitled";  // what a project file without a name gives

@@ -21,9 +21,18 @@ inline constexpr std::array<Rgb, kContourBandCount> ScreenBandColours{
 class ContourLevels {
  public:
   explicit ContourLevels(double max);
+  // Levels given, highest first (see IsoLuxLevelValues).
+  ContourLevels(const std::array<double, kContourLevelCount>& levels, double max)
+      : max_(max), levels_(levels), fractions_(false) {}
 
   double Max() const { return max_; }
   double Level(int k) const { return levels_[static_cast<std::size_t>(k)]; }
+  bool AtFractions() const { return fractions_; }
+  // Level k as a fraction of the maximum: the fixed fraction itself where the levels are those.
+  double Fraction(int k) const {
+    if (fractions_) return kContourFractions[static_cast<std::size_t>(k)];
+    return max_ > 0.0 ? levels_[static_cast<std::size_t>(k)] / max_ : 0.0;
+  }
 
   // The band of a value; a value exactly on a level belongs to the band below it.
   int Band(double v) const {
@@ -36,6 +45,7 @@ class ContourLevels {
  private:
   double max_;
   std::array<double, kContourLevelCount> levels_;
+  bool fractions_ = true;
 };
 
 inline int ContourBand(double v, double max) {

@@ -12,6 +12,7 @@
 #include "engine/diagrams/DiagramProgress.h"
 #include "engine/diagrams/GlyphText.h"
 #include "engine/diagrams/GridView.h"
+#include "engine/diagrams/IsoLuxLevels.h"
 #include "engine/diagrams/LabelPositions.h"
 #include "engine/diagrams/PixelRounding.h"
 #include "engine/diagrams/PlotRect.h"
@@ -273,9 +274,10 @@ void DrawLegend(Canvas& canvas, const ContourLevels& levels, const IsoLuxOptions
   if (!IsPlainHorizontal(quantity))
     canvas.TextOut(fl, m.legendTop - 2 * fl, QuantityWord(quantity) + " (lx)");
   const std::string prefix = options.IsoLShade ? "> " : "";
-  for (int k = 0; k < kContourLevelCount; ++k) {
-    const int yk = m.legendTop + 2 * k * fl;
-    const double fraction = kContourFractions[static_cast<std::size_t>(k)];
+  for (int k = 0, row = 0; k < kContourLevelCount; ++k) {
+    if (!LegendShowsLevel(levels, k)) continue;
+    const int yk = m.legendTop + 2 * row++ * fl;
+    const double fraction = levels.Fraction(k);
     const Rgb swatch = options.IsoLGrey ? Rgb::Grey(static_cast<std::uint8_t>(
                                               std::clamp(RoundHalfEven(255 * fraction), 0, 255)))
                                         : ScreenBandColours[static_cast<std::size_t>(k)];
@@ -325,7 +327,8 @@ bool DrawIsoLux(Canvas& canvas, const CalculationResult& result, const IsoLuxOpt
   const int hi = canvas.Height();
   if (!grid || wi <= 0 || hi <= 0) return false;
 
-  const ContourLevels levels(result.Statistics.Max);
+  const ContourLevels levels =
+      ContourLevelsOf(options.Levels, result.Statistics.Max, result.Statistics.Min);
   const PlotRect plot = ComputePlotRect(wi, hi, grid->lx, grid->ly, grid->nx, grid->ny);
 
   DrawBands(canvas, *grid, levels, plot, options, progress);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/CalculationResult.h"
+#include "engine/core/IsoLuxLevelChoice.h"
 #include "engine/core/Progress.h"
 #include "engine/diagrams/Canvas.h"
 
@@ -11,6 +12,8 @@ namespace veltaro {
 struct IsoLuxOptions {
   bool IsoLShade = false;
   bool IsoLGrey = false;
+  // Where the contours are; the fractions of the maximum unless the project chose otherwise.
+  IsoLuxLevelChoice Levels;
 };
 
 // Draws the whole iso-lux diagram of the result on the canvas, laid out for the canvas's size:

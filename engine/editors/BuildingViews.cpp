@@ -70,12 +70,13 @@ void DrawSideView(Canvas& canvas, const BuildingScene& scene) {
   DrawTitle(canvas, (g.clientWidth + g.divider - canvas.TextWidth(title)) / 2, g.wallLine - 19,
             title);
   const int wallTop = g.groundLine - g.sideHeight;
-  DrawWallBand(canvas, g.sideWallX, wallTop, g.sideWallX + 5, g.groundLine);
+  const int back = g.sideWallX + kWallBandDepth;
+  DrawWallBand(canvas, g.sideWallX, wallTop, back, g.groundLine);
   canvas.SetPen({colours::kBlack, 1, PenMode::Copy});
-  const std::array<Point, 3> face{
-      {{g.sideWallX + 5, wallTop}, {g.sideWallX, wallTop}, {g.sideWallX, g.groundLine}}};
-  canvas.Polyline(face);
-  canvas.MoveTo(g.sideWallX + 5, g.groundLine);
+  const std::array<Point, 4> section{
+      {{back, g.groundLine}, {back, wallTop}, {g.sideWallX, wallTop}, {g.sideWallX, g.groundLine}}};
+  canvas.Polyline(section);
+  canvas.MoveTo(back, g.groundLine);
   canvas.LineTo(g.divider, g.groundLine);
 
   for (size_t i = 0; i < scene.luminaires.size(); ++i) {
@@ -114,7 +115,9 @@ BuildingViewGeometry BuildingResizeArea(double wallWidth, double wallHeight, boo
   g.topWidth = RoundHalfEven((g.divider - sidePanelWidth - 10) * zoomFactor);
   g.topLeft = (sidePanelWidth + g.divider - g.topWidth) / 2;
   if (g.topWidth > 0 && wallWidth > 0.0) g.topScale = static_cast<float>(wallWidth / g.topWidth);
-  g.sideWallX = clientWidth - 5;
+  // The wall's section stands clear of the window's edge, as wide as the top view's wall band
+  // is high and with the same margin, so that it reads as a wall and not as the frame.
+  g.sideWallX = clientWidth - kSideWallMargin - kWallBandDepth;
   g.groundLine = statusBarTop - 5;
   g.sideHeight = RoundHalfEven((statusBarTop - topPanelHeight - 20) * zoomFactor);
   if (g.sideHeight > 0 && wallHeight > 0.0)

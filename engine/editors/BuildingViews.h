@@ -12,6 +12,10 @@ namespace veltaro {
 // Where the building exterior editor draws the wall from above (the top view, left) and from the
 // side (the side view, right), in the pixels of a client area whose drawing space lies right of
 // a side panel, below a top panel and above a status bar.
+// The wall's band in either view: its depth in pixels, and the side view's margin right of it.
+inline constexpr int kWallBandDepth = 5;
+inline constexpr int kSideWallMargin = 15;
+
 struct BuildingViewGeometry {
   bool topView = true;
   bool sideView = true;

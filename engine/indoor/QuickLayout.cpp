@@ -49,38 +49,86 @@ Result<double> QuickEstimate(const ProjectModel& model, int slot) {
   return unitLux;
 }
 
-FactorPair QuickFactorPair(int n) {
-  if (n <= 0) return {};
-  int a = 1;
-  while (a * a < n || n % a != 0) ++a;
-  return {a, n / a};
+namespace {
+
+// How far the spacing across the room and the spacing along it differ, as a ratio's logarithm.
+double SpacingMismatch(QuickArray a, double roomWidth, double roomLength) {
+  return std::abs(std::log((roomWidth / a.Columns) / (roomLength / a.Rows)));
+}
+
+// The array of so many rows (or columns), with as many columns (or rows) as n then needs.
+QuickArray WithRows(int rows, int n) {
+  rows = std::clamp(rows, 1, n);
+  return {rows, (n + rows - 1) / rows};
+}
+QuickArray WithColumns(int columns, int n) {
+  columns = std::clamp(columns, 1, n);
+  return {(n + columns - 1) / columns, columns};
+}
+
+int NearestLines(double ideal, int n) {
+  if (!(ideal >= 1.0)) return 1;
+  if (ideal >= n) return n;
+  return static_cast<int>(std::nearbyint(ideal));
+}
+
+}  // namespace
+
+QuickArray QuickArrayFor(int n, double roomWidth, double roomLength) {
+  n = std::clamp(n, 0, PlacementList::kCapacity);
+  if (n == 0) return {};
+  // A room without a proper size has no proportions to follow: laid out as a square one.
+  if (!(roomWidth > 0.0) || !(roomLength > 0.0) || !std::isfinite(roomWidth / roomLength))
+    roomWidth = roomLength = 1.0;
+  const double aspect = roomLength / roomWidth;
+  const QuickArray byRows = WithRows(NearestLines(std::sqrt(n * aspect), n), n);
+  const QuickArray byColumns = WithColumns(NearestLines(std::sqrt(n / aspect), n), n);
+  const auto better = [&](QuickArray a, QuickArray b) {
+    if (a.Count() != b.Count()) return a.Count() < b.Count();
+    return SpacingMismatch(a, roomWidth, roomLength) < SpacingMismatch(b, roomWidth, roomLength);
+  };
+  QuickArray best{};
+  for (const QuickArray a : {byRows, byColumns})
+    if (a.Count() <= PlacementList::kCapacity && (best.Count() == 0 || better(a, best))) best = a;
+  if (best.Count() != 0) return best;
+  for (int rows = 1; rows <= n; ++rows) {
+    const QuickArray a = WithRows(rows, n);
+    if (a.Count() > PlacementList::kCapacity) continue;
+    if (best.Count() == 0 ||
+        SpacingMismatch(a, roomWidth, roomLength) < SpacingMismatch(best, roomWidth, roomLength))
+      best = a;
+  }
+  return best;
 }
 
 QuickLayoutState QuickArrange(QuickLayoutState state, QuickDirection direction, double roomWidth,
                               double roomLength) {
   if (direction == QuickDirection::CountGiven) {
-    state.Count = std::clamp(state.Count, 0, PlacementList::kCapacity);
-    state.QuickLux = state.Count * state.QuickUnitLux / kQuickLayoutFactor;
+    state.AskedCount = std::clamp(state.Count, 0, PlacementList::kCapacity);
   } else {
     // Compared before the conversion so that a huge or non-finite ratio cannot overflow the int.
-    const double wanted = kQuickLayoutFactor * state.QuickLux / state.QuickUnitLux;
+    const double wanted = state.QuickLux / state.QuickUnitLux;
     if (!(state.QuickLux > 0.0) || !(state.QuickUnitLux > 0.0) || !(wanted > 0.0))
-      state.Count = 0;
+      state.AskedCount = 0;
     else if (wanted >= PlacementList::kCapacity)
-      state.Count = PlacementList::kCapacity;
+      state.AskedCount = PlacementList::kCapacity;
     else
-      state.Count = static_cast<int>(std::nearbyint(wanted));
+      // A level that is a whole multiple of the estimate but for the last bits of the division
+      // needs that multiple, not one more.
+      state.AskedCount = std::max(1, static_cast<int>(std::ceil(wanted * (1.0 - 1e-12))));
   }
-  if (state.Count == 0) return state;
-
-  const FactorPair f = QuickFactorPair(state.Count);
-  if (roomWidth > roomLength) {
-    state.QuickColumns = f.a;
-    state.QuickRows = f.b;
-  } else {
-    state.QuickRows = f.a;
-    state.QuickColumns = f.b;
+  state.Count = state.AskedCount;
+  if (state.Count == 0) {
+    state.EstimatedLux = 0.0;
+    if (direction == QuickDirection::CountGiven) state.QuickLux = 0.0;
+    return state;
   }
+  const QuickArray array = QuickArrayFor(state.Count, roomWidth, roomLength);
+  state.QuickRows = array.Rows;
+  state.QuickColumns = array.Columns;
+  state.Count = array.Count();
+  state.EstimatedLux = state.Count * state.QuickUnitLux;
+  if (direction == QuickDirection::CountGiven) state.QuickLux = state.EstimatedLux;
   return state;
 }
 

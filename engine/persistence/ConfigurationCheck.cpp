@@ -22,7 +22,7 @@ Result<ConfigurationValues> CheckConfiguration(const ConfigurationTexts& texts,
   if (!floor) return fail(ConfigurationField::Floor, Message::Error("Invalid floor reflectance"));
   const std::optional<double> maintenance = ParseDecimalText(texts.maintenance);
   if (!maintenance)
-    return fail(ConfigurationField::Maintenance, Message::Error("Invalid Maintainance Factor"));
+    return fail(ConfigurationField::Maintenance, Message::Error("Invalid Maintenance Factor"));
 
   const struct {
     ConfigurationField field;
@@ -60,8 +60,8 @@ std::optional<std::string> ReflectanceRefusal(double r) {
 }
 
 std::optional<std::string> MaintenanceFactorRefusal(double factor) {
-  if (factor > 1.0) return "Can't have Maintainance Factor > 1!";
-  if (!(factor > 0.0)) return "Can't have Maintainance Factor <= 0!";
+  if (factor > 1.0) return "Can't have Maintenance Factor > 1!";
+  if (!(factor > 0.0)) return "Can't have Maintenance Factor <= 0!";
   return std::nullopt;
 }
 

@@ -1,4 +1,7 @@
 #include "engine/persistence/ProjectFile.h"
+
+#include "engine/persistence/CourtAnswerKeys.h"
+#include "engine/persistence/IsoLuxLevelKeys.h"
 #include "engine/persistence/SharedSections.h"
 
 #include <algorithm>
@@ -103,6 +106,9 @@ class ProjectReading : public KeyReader {
   void RoadSection(ProjectModel& m) { ReadRoadSection(*this, m); }
   // The glare observers: a count and a section each, written only where there are some.
   void GlareObservers(ProjectModel& m) { ReadGlareObservers(*this, file(), m); }
+  // The answers to "Which Court?" for printing, and the iso-lux levels: sections of their own.
+  void CourtAnswers(ProjectModel& m) { ReadCourtAnswers(file(), m); }
+  void IsoLuxLevels(ProjectModel& m) { ReadIsoLuxLevels(file(), m); }
   // The quantity each kind calculates, in a section of its own.
   void Quantities(ProjectModel& m) { ReadQuantityKeys(*this, file(), m); }
   // What the lists read did not take as the file has it, to be told once the read is done.
@@ -141,6 +147,8 @@ class ProjectWriting : public KeyWriter {
   }
   void RoadSection(const ProjectModel& m) { WriteRoadSection(m, file()); }
   void GlareObservers(const ProjectModel& m) { WriteGlareObservers(m, file()); }
+  void CourtAnswers(const ProjectModel& m) { WriteCourtAnswers(m, file()); }
+  void IsoLuxLevels(const ProjectModel& m) { WriteIsoLuxLevels(m, file()); }
   void Quantities(const ProjectModel& m) { WriteQuantityKeys(m, file()); }
   void Lines(std::string_view section, std::string_view countKey, std::string_view prefix,
              const std::vector<std::string>& lines) {
@@ -188,6 +196,8 @@ class ProjectSections {
   void RoadSection(const ProjectModel&) {}
   // Observers alone are no project either.
   void GlareObservers(const ProjectModel&) {}
+  void CourtAnswers(const ProjectModel&) {}
+  void IsoLuxLevels(const ProjectModel&) {}
   void Quantities(const ProjectModel&) {}
   void Lines(std::string_view section, std::string_view, std::string_view,
              const std::vector<std::string>&) {
@@ -224,6 +234,8 @@ void ProjectKeys(Keys& keys, Model& m) {
   keys.Lines("Project", "MiscCount", "Misc", m.Misc);
 
   PrintAndReflectanceKeys(keys, m);
+  keys.CourtAnswers(m);
+  keys.IsoLuxLevels(m);
   if constexpr (Keys::kReads) {
     // The settings file shares these keys but not the rule: only a project is refused for them.
     for (const auto& r : ReflectanceKeys(m))

@@ -1,4 +1,5 @@
 #include "engine/persistence/Settings.h"
+
 #include "engine/persistence/SharedSections.h"
 
 #include <pwd.h>
@@ -11,6 +12,7 @@
 #include "engine/persistence/FileLock.h"
 #include "engine/persistence/KeyReader.h"
 #include "engine/persistence/KeyWriter.h"
+#include "engine/persistence/NewProject.h"
 #include "engine/persistence/ProfileFile.h"
 
 namespace veltaro {
@@ -69,7 +71,8 @@ template <class Keys, class Model>
 void PreferenceKeys(Keys& keys, Model& m, const std::string& defaultIESFolder) {
   keys.Text("General", "PathToIESFiles", defaultIESFolder, m.PathToIESFiles);
   for (const auto& r : RoomKeys(m)) keys.Real("General", r.key, r.defaultText, r.value);
-  keys.Real("General", "MaintainanceFactor", "1.0", m.MaintainanceFactor);
+  // A first start plans with the common maintenance factor rather than the optimistic 1.0.
+  keys.Real("General", "MaintainanceFactor", kNewProjectMaintenanceText, m.MaintainanceFactor);
   keys.CalcPoints("General", "xCalcs", m.xCalcs);
   keys.CalcPoints("General", "yCalcs", m.yCalcs);
   DiagramOptionKeys(keys, m);
@@ -108,6 +111,7 @@ void RecordKeys(Keys& keys, Record& record) {
       if (!caption.empty()) keys.Text(kHistorySection, HistoryKey(k), "", caption);
     }
   }
+  keys.Bool("StartUp", "AskAtStart", false, record.AskAtStart);
 }
 
 }  // namespace

@@ -25,6 +25,9 @@ struct SettingsRecord {
   int Height = 400;
   WindowState State = WindowState::Normal;  // as the window is created
   HistoryCaptions History;
+  // Whether the start asks what to do (a new project, one to load, indoor or outdoor); the user's
+  // last answer to "Ask at every start". Without it the program starts into an empty project.
+  bool AskAtStart = false;
 };
 
 // <configuration home>/Veltaro/Korvo.Ini, the configuration home being $XDG_CONFIG_HOME when it

@@ -12,6 +12,7 @@
 #include "engine/diagrams/DiagramProgress.h"
 #include "engine/diagrams/GlyphText.h"
 #include "engine/diagrams/GridView.h"
+#include "engine/diagrams/IsoLuxLevels.h"
 #include "engine/diagrams/LabelPositions.h"
 #include "engine/diagrams/PixelRounding.h"
 #include "engine/diagrams/RatioText.h"
@@ -213,8 +214,10 @@ void DrawLegendAndStatistics(Canvas& canvas, const ContourLevels& levels,
   const std::string prefix = s.IsoLShade ? "> " : "";
   int x = pw / 10;
   int y = boxBottom + 3 * fl;
-  for (int k = 0; k < kContourLevelCount; ++k) {
-    const double fraction = kContourFractions[static_cast<std::size_t>(k)];
+  const bool fractions = s.Levels.Mode == IsoLuxLevelMode::Fractions;
+  for (int k = 0, entry = 0; k < kContourLevelCount; ++k) {
+    if (!LegendShowsLevel(levels, k)) continue;
+    const double fraction = levels.Fraction(k);
     const Rgb swatch = s.IsoLGrey ? Rgb::Grey(static_cast<std::uint8_t>(
                                         std::clamp(RoundHalfEven(255 * fraction), 0, 255)))
                                   : PrintBandColours[static_cast<std::size_t>(k)];
@@ -222,9 +225,9 @@ void DrawLegendAndStatistics(Canvas& canvas, const ContourLevels& levels,
     canvas.Rectangle(x, y, x + (fl * 3) / 2, y + (fl * 3) / 2);
     canvas.SetBrush({colours::kWhite, BrushStyle::Solid});
     canvas.TextOut(x + 2 * fl, y + fl / 2,
-                   prefix + FormatThreeFigures(levels.Level(k)) + " lx  (" +
-                       std::to_string(90 - 10 * k) + "% Max)");
-    if (k == 2) {
+                   prefix + FormatThreeFigures(levels.Level(k)) + " lx" +
+                       (fractions ? "  (" + std::to_string(90 - 10 * k) + "% Max)" : ""));
+    if (entry++ == 2) {
       x = pw / 10;
       y += 2 * fl;
     } else {
@@ -288,6 +291,7 @@ IsoLuxPageSettings IsoLuxPageSettingsOf(const ProjectModel& model, CalcKind kind
   IsoLuxPageSettings s;
   s.IsoLShade = model.IsoLShade;
   s.IsoLGrey = model.IsoLGrey;
+  s.Levels = model.IsoLuxLevels;
   s.IsoLShowLum = model.IsoLShowLum;
   s.IsoLDrawSports = model.IsoLDrawSports;
   s.DrawSportsDims = model.DrawSportsDims;
@@ -328,7 +332,8 @@ Status PrintIsoLux(Canvas& canvas, const CalculationResult& result, PrintBox box
   const int right = box.Right;  // the luminaires' limit keeps the page's edge, not the fit's
   box = FitPrintBox(box, grid->lx, grid->ly);
   const RasterSize size = IsoLuxRasterSize(box);
-  const ContourLevels levels(result.Statistics.Max);
+  const ContourLevels levels =
+      ContourLevelsOf(settings.Levels, result.Statistics.Max, result.Statistics.Min);
   const bool grey = settings.IsoLGrey;
   const Layout layout{box, size, grey, settings.IsoLShade || grey};
 

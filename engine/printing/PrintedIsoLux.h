@@ -5,6 +5,7 @@
 
 #include "engine/core/CalculationResult.h"
 #include "engine/core/CodedValues.h"
+#include "engine/core/IsoLuxLevelChoice.h"
 #include "engine/core/Message.h"
 #include "engine/core/Progress.h"
 #include "engine/diagrams/Canvas.h"
@@ -26,6 +27,7 @@ inline constexpr std::size_t kRasterByteLimit = std::size_t{512} << 20;
 struct IsoLuxPageSettings {
   bool IsoLShade = false;
   bool IsoLGrey = false;
+  IsoLuxLevelChoice Levels;
   bool IsoLShowLum = true;
   bool IsoLDrawSports = true;
   bool DrawSportsDims = false;

@@ -1,5 +1,8 @@
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -58,6 +61,63 @@ class ConfigDialogTest : public QObject {
     QVERIFY(!Child<QRadioButton>(&dialog, "rLines")->isChecked());
     QVERIFY(!Child<QCheckBox>(&dialog, "chDrawDims")->isChecked());
     QVERIFY(Child<QCheckBox>(&dialog, "chCIE")->isChecked());
+  }
+
+  // The grid fields count points; the factor is spelt as words are, whatever the file key says.
+  void labelsSayWhatTheFieldsHold() {
+    auto model = std::make_unique<ProjectModel>();
+    ConfigureDialog dialog(*model);
+    QStringList labels;
+    for (const char* name : {"WidCalc", "LenCalc"}) {
+      QWidget* field = Child<QSpinBox>(&dialog, name);
+      auto* form = qobject_cast<QFormLayout*>(field->parentWidget()->layout());
+      QVERIFY(form);
+      auto* label = qobject_cast<QLabel*>(form->labelForField(field));
+      QVERIFY(label);
+      labels << QString(label->text()).remove(QLatin1Char('&'));
+    }
+    QCOMPARE(labels,
+             (QStringList{QStringLiteral("Points across"), QStringLiteral("Points along")}));
+    QStringList titles;
+    for (const QGroupBox* group : dialog.findChildren<QGroupBox*>())
+      titles << QString(group->title()).remove(QLatin1Char('&'));
+    QVERIFY2(titles.contains(QStringLiteral("Maintenance Factor")), qPrintable(titles.join('|')));
+    QVERIFY(!titles.join(QLatin1Char('|')).contains(QStringLiteral("Maintainance")));
+  }
+
+  // The iso-lux levels: the fractions, round values, or the user's lux values, checked at OK.
+  void isoLuxLevelsAreChosenAndChecked() {
+    auto model = std::make_unique<ProjectModel>();
+    {
+      ConfigureDialog dialog(*model);
+      dialog.show();
+      QVERIFY(Child<QRadioButton>(&dialog, "iLevelFractions")->isChecked());
+      QVERIFY(!Child<QLineEdit>(&dialog, "IsoLuxValues")->isEnabled());
+      Child<QRadioButton>(&dialog, "iLevelLux")->click();
+      QVERIFY(Child<QLineEdit>(&dialog, "IsoLuxValues")->isEnabled());
+      Child<QLineEdit>(&dialog, "IsoLuxValues")->setText(QStringLiteral("100 500 x"));
+      ModalScript script;
+      script.ThenBox(QStringLiteral("Please give one to six iso-lux levels in lux, each above 0."));
+      Child<QPushButton>(&dialog, "btnOK")->click();
+      QVERIFY2(script.Done(), qPrintable(script.Report()));
+      QVERIFY(dialog.isVisible());
+      QCOMPARE(model->IsoLuxLevels.Mode, veltaro::IsoLuxLevelMode::Fractions);
+      Child<QLineEdit>(&dialog, "IsoLuxValues")->setText(QStringLiteral("100 500 250"));
+      Child<QPushButton>(&dialog, "btnOK")->click();
+      QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+    QCOMPARE(model->IsoLuxLevels.Mode, veltaro::IsoLuxLevelMode::LuxValues);
+    QCOMPARE(model->IsoLuxLevels.LuxValues, (std::vector<double>{500, 250, 100}));
+    {
+      ConfigureDialog dialog(*model);
+      dialog.show();
+      QVERIFY(Child<QRadioButton>(&dialog, "iLevelLux")->isChecked());
+      QCOMPARE(Child<QLineEdit>(&dialog, "IsoLuxValues")->text(), QStringLiteral("500 250 100"));
+      Child<QRadioButton>(&dialog, "iLevelRound")->click();
+      Child<QPushButton>(&dialog, "btnOK")->click();
+    }
+    QCOMPARE(model->IsoLuxLevels.Mode, veltaro::IsoLuxLevelMode::RoundValues);
+    QCOMPARE(model->IsoLuxLevels.LuxValues.size(), size_t(3));  // kept for a later choice
   }
 
   void gridSpinBoxesKeepToTheirRangeAndSteps() {
@@ -120,14 +180,14 @@ class ConfigDialogTest : public QObject {
                                        << "0.8"
                                        << "0.2"
                                        << ""
-                                       << "Invalid Maintainance Factor"
+                                       << "Invalid Maintenance Factor"
                                        << "Maint"
                                        << "";
     QTest::newRow("number test before range") << "2"
                                               << "0.8"
                                               << "0.2"
                                               << "x"
-                                              << "Invalid Maintainance Factor"
+                                              << "Invalid Maintenance Factor"
                                               << "Maint"
                                               << "";
     QTest::newRow("wall above 1") << "1.01"
@@ -162,21 +222,21 @@ class ConfigDialogTest : public QObject {
                                     << "0.8"
                                     << "0.2"
                                     << "1.2"
-                                    << "Can't have Maintainance Factor > 1!"
+                                    << "Can't have Maintenance Factor > 1!"
                                     << "Maint"
                                     << "";
     QTest::newRow("factor 0") << "0.5"
                               << "0.8"
                               << "0.2"
                               << "0"
-                              << "Can't have Maintainance Factor <= 0!"
+                              << "Can't have Maintenance Factor <= 0!"
                               << "Maint"
                               << "";
     QTest::newRow("factor negative") << "0.5"
                                      << "0.8"
                                      << "0.2"
                                      << "-0.5"
-                                     << "Can't have Maintainance Factor <= 0!"
+                                     << "Can't have Maintenance Factor <= 0!"
                                      << "Maint"
                                      << "";
   }

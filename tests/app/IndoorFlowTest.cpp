@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <cmath>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -371,16 +372,20 @@ void IndoorFlowTest::quickLayoutTwoDirections() {
   Type(&quick, "LuxLevel", "300");
   QCOMPARE(luxGroup->title(), QStringLiteral("Required Lux Level"));
   QCOMPARE(lumGroup->title(), QStringLiteral("Estimated # Luminaires"));
-  const int n = static_cast<int>(std::nearbyint(1.7 * 300 / unit.value()));
+  // The smallest count whose estimate reaches 300 lux, in the room's full array.
+  const int n = static_cast<int>(std::ceil(300 / unit.value()));
   QVERIFY(n > 0 && n < 100);
-  QCOMPARE(count->value(), n);
-  QCOMPARE(int(quick.plan()->luminaires().size()), n);
+  const int placed = QuickArrayFor(n, 4.0, 6.0).Count();
+  QCOMPARE(count->value(), placed);
+  QCOMPARE(int(quick.plan()->luminaires().size()), placed);
 
   count->setValue(12);
   QCOMPARE(luxGroup->title(), QStringLiteral("Estimated Lux Level"));
   QCOMPARE(lumGroup->title(), QStringLiteral("Required # Luminaires"));
-  QCOMPARE(Text(&quick, "LuxLevel"),
-           QString::fromStdString(FormatTwoFigures(12 * unit.value() / 1.7)));
+  QCOMPARE(Text(&quick, "LuxLevel"), QString::fromStdString(FormatTwoFigures(12 * unit.value())));
+  QCOMPARE(Find<QLabel>(&quick, "ArrayNote")->text(),
+           QStringLiteral("4 rows x 3 columns, estimated %1 lux.")
+               .arg(QString::fromStdString(FormatTwoFigures(12 * unit.value()))));
   QCOMPARE(quick.layoutState().QuickColumns, 3);
   QCOMPARE(quick.layoutState().QuickRows, 4);
   // The plan shows the twelve at the centres of their cells.
@@ -388,6 +393,21 @@ void IndoorFlowTest::quickLayoutTwoDirections() {
   QCOMPARE(int(drawn.size()), 12);
   QCOMPARE(drawn[0].x, float(4.0 / 6.0));
   QCOMPARE(drawn[11].y, float(6.0 / 8.0 * 7));
+
+  // Seven fill four rows of two, and the dialog says so; the estimate is for the eight.
+  count->setValue(7);
+  QCOMPARE(count->value(), 7);
+  QCOMPARE(int(quick.plan()->luminaires().size()), 8);
+  QCOMPARE(Text(&quick, "LuxLevel"), QString::fromStdString(FormatTwoFigures(8 * unit.value())));
+  QCOMPARE(Find<QLabel>(&quick, "ArrayNote")->text(),
+           QStringLiteral("4 rows x 2 columns: the array holds 8 luminaires, more than the 7 "
+                          "asked; estimated %1 lux.")
+               .arg(QString::fromStdString(FormatTwoFigures(8 * unit.value()))));
+  // Left, the field shows the count placed; the note still says what was asked.
+  Q_EMIT count->editingFinished();
+  QCOMPARE(count->value(), 8);
+  QCOMPARE(int(quick.plan()->luminaires().size()), 8);
+  QVERIFY(Find<QLabel>(&quick, "ArrayNote")->text().contains(QStringLiteral("the 7 asked")));
 
   // A lux level far beyond the room's needs stops at 100.
   Type(&quick, "LuxLevel", "1000000");
@@ -475,7 +495,9 @@ void IndoorFlowTest::quickLayoutOpensWithTheSavedFileAndLux() {
   const Result<double> unit = QuickEstimate(*model, 5);
   QVERIFY(unit.ok());
   // The count follows from the saved 1234 lux, not from the 1230 on screen.
-  const int n = std::min(100, static_cast<int>(std::nearbyint(1.7 * 1234 / unit.value())));
+  const int n = QuickArrayFor(std::min(100, static_cast<int>(std::ceil(1234 / unit.value()))),
+                              model->RoomWidth, model->RoomLength)
+                    .Count();
   QCOMPARE(Find<QSpinBox>(&quick, "NumLuminaires")->value(), n);
   QTest::mouseClick(Find<QPushButton>(&quick, "btnOK"), Qt::LeftButton);
   QCOMPARE(quick.result(), int(QDialog::Accepted));

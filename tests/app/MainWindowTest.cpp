@@ -1,13 +1,16 @@
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -31,6 +34,12 @@ using veltaro::app::MainWindow;
 using veltaro::app::ResultWindow;
 
 namespace {
+
+QString ReadFileText(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return QString::fromUtf8(file.readAll());
+}
 
 template <class T>
 T* Named(QObject* parent, const char* name) {
@@ -180,8 +189,10 @@ class MainWindowTest : public QObject {
                                  << "&Description" << QKeySequence("Ctrl+D");
     QTest::newRow("save") << "Save1"
                           << "&Save" << QKeySequence("Ctrl+S");
+    QTest::newRow("save as") << "SaveAs1"
+                             << "Save &As..." << QKeySequence("Ctrl+Shift+S");
     QTest::newRow("load") << "Load1"
-                          << "&Load" << QKeySequence("Ctrl+L");
+                          << "&Load" << QKeySequence("Ctrl+O");
     QTest::newRow("history 3") << "History3"
                                << "" << QKeySequence("Ctrl+3");
     QTest::newRow("indoor") << "IndoorCalc1"
@@ -193,11 +204,13 @@ class MainWindowTest : public QObject {
     QTest::newRow("configure") << "Configure1"
                                << "&Configure Veltaro" << QKeySequence();
     QTest::newRow("close window") << "CloseWindow1"
-                                  << "C&lose Window" << QKeySequence("Ctrl+C");
+                                  << "C&lose Window" << QKeySequence("Ctrl+W");
+    QTest::newRow("copy picture") << "CopyPicture1"
+                                  << "Cop&y Picture" << QKeySequence("Ctrl+C");
     QTest::newRow("about") << "About1"
                            << "&About" << QKeySequence();
     QTest::newRow("exit") << "Exit1"
-                          << "E&xit" << QKeySequence("Ctrl+X");
+                          << "E&xit" << QKeySequence("Ctrl+Q");
   }
 
   void menusCarryTheirShortcuts() {
@@ -208,6 +221,99 @@ class MainWindowTest : public QObject {
     auto* item = Named<QAction>(&window, action.toLatin1().constData());
     QCOMPARE(item->text(), text);
     QCOMPARE(item->shortcut(), shortcut);
+  }
+
+  // The desktop's keys: no command of the window takes Cut, and no key starts two commands.
+  void keysFollowTheDesktopAndStartOneCommandEach() {
+    MainWindow window(WithSettings());
+    window.show();
+    // A result window's frame brings its own commands; none may take a key of the window's.
+    veltaro::app::OpenResultWindow(window.Workspace(), Result("Roadway (Outdoor)"),
+                                   QStringLiteral(" - Iso-Lux"), 0, 0, 400, 300);
+    QHash<QKeySequence, QString> owner;
+    for (QAction* action : window.findChildren<QAction*>()) {
+      for (const QKeySequence& key : action->shortcuts()) {
+        QVERIFY2(!owner.contains(key),
+                 qPrintable(QStringLiteral("%1 of %2 and %3")
+                                .arg(key.toString(), owner.value(key), action->objectName())));
+        owner.insert(key, action->objectName());
+      }
+    }
+    QVERIFY(!owner.contains(QKeySequence(QStringLiteral("Ctrl+X"))));
+    // Ctrl+W closes the active result window, from the frame that has the focus.
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QMdiSubWindow* sub = window.Workspace()->activeSubWindow();
+    QVERIFY(sub);
+    sub->setFocus();
+    QTest::keyClick(sub, Qt::Key_W, Qt::ControlModifier);
+    QTRY_COMPARE(window.ResultWindows().size(), 0);
+    // The design's keys that do not clash with the desktop's still work.
+    QCOMPARE(owner.value(QKeySequence(QStringLiteral("Ctrl+L"))), QStringLiteral("Load1"));
+    QCOMPARE(owner.value(QKeySequence(QStringLiteral("Ctrl+C"))), QStringLiteral("CopyPicture1"));
+  }
+
+  // Save writes the project's own file at once; only Save As asks where.
+  void saveWritesTheProjectsFileWithoutAsking() {
+    const QString path = WriteProject(QStringLiteral("Hall.KRV"), "Hall");
+    MainWindow window(WithSettings());
+    window.show();
+    QVERIFY(window.OpenProject(path));
+    window.Model().Name = "Hall, north side";
+    window.UpdateCaption();
+    QVERIFY(window.IsModified());
+    {
+      ModalScript poller(2000);
+      Named<QAction>(&window, "Save1")->trigger();
+      QCOMPARE(poller.Seen(), 0);
+      QVERIFY2(!poller.GaveUp(), qPrintable(poller.Report()));
+    }
+    QVERIFY(!window.IsModified());
+    QVERIFY(ReadFileText(path).contains(QStringLiteral("Name=Hall, north side\n")));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Project: Hall, north side[*]"));
+    QVERIFY(!window.isWindowModified());
+
+    const QString other = dir_.filePath(QStringLiteral("Hall copy"));
+    window.Model().Name = "Copy";
+    {
+      ModalScript poller;
+      poller.Then([&](QWidget* dialog) {
+        auto* files = qobject_cast<QFileDialog*>(dialog);
+        QVERIFY(files);
+        QCOMPARE(files->nameFilters().first(), QStringLiteral("Veltaro Projects (*.KRV *.krv)"));
+        ChooseFile(dialog, other);
+      });
+      Named<QAction>(&window, "SaveAs1")->trigger();
+      QVERIFY2(poller.Done(), qPrintable(poller.Report()));
+    }
+    QCOMPARE(window.Model().ProjectFileName, (other + QStringLiteral(".KRV")).toStdString());
+    QVERIFY(ReadFileText(other + QStringLiteral(".KRV")).contains(QStringLiteral("Name=Copy\n")));
+    // The first file keeps what was saved there.
+    QVERIFY(ReadFileText(path).contains(QStringLiteral("Name=Hall, north side\n")));
+  }
+
+  // A result window maximised and restored leaves the caption and its mark of unsaved changes.
+  void maximisingAResultWindowKeepsTheModifiedMark() {
+    MainWindow window(WithSettings());
+    window.show();
+    window.Model().Name = "Quay";
+    window.UpdateCaption();
+    QVERIFY(window.isWindowModified());
+    ResultWindow* w =
+        veltaro::app::OpenResultWindow(window.Workspace(), Result("Roadway (Outdoor)"),
+                                       QStringLiteral(" - Iso-Lux"), 0, 0, 400, 300);
+    w->SubWindow()->showMaximized();
+    QCoreApplication::processEvents();
+    QVERIFY(window.isWindowModified());
+    w->SubWindow()->showNormal();
+    QCoreApplication::processEvents();
+    QCOMPARE(window.windowTitle(), QStringLiteral("Project: Quay[*]"));
+    QVERIFY(window.isWindowModified());
+    w->SubWindow()->showMaximized();
+    QCoreApplication::processEvents();
+    w->SubWindow()->close();
+    QCoreApplication::processEvents();
+    QCOMPARE(window.windowTitle(), QStringLiteral("Project: Quay[*]"));
+    QVERIFY(window.isWindowModified());
   }
 
   void workspaceAndCaptionAtStart() {
@@ -274,17 +380,86 @@ class MainWindowTest : public QObject {
     QTRY_VERIFY(!menu->isEnabled());
   }
 
+  // New after Load starts from what the program started with, not from the loaded project.
+  void newAfterLoadStartsFromTheDefaults() {
+    auto hall = std::make_unique<ProjectModel>();
+    hall->Name = "Hall";
+    hall->RoomLength = 25.0f;
+    hall->MaintainanceFactor = 1.0f;
+    hall->xCalcs = 250;
+    hall->ProjectFileName = dir_.filePath(QStringLiteral("Hall.KRV")).toStdString();
+    QVERIFY(veltaro::WriteProjectFile(*hall).ok);
+    MainWindow window(WithSettings());
+    window.show();
+    QVERIFY(window.OpenProject(QString::fromStdString(hall->ProjectFileName)));
+    QCOMPARE(window.Model().RoomLength, 25.0f);
+    ModalScript poller(2000);
+    Named<QAction>(&window, "New1")->trigger();
+    QCOMPARE(poller.Seen(), 0);
+    QCOMPARE(window.Model().Name, std::string("New Project"));
+    QCOMPARE(window.Model().RoomLength, ProjectModel().RoomLength);
+    QCOMPARE(window.Model().xCalcs, ProjectModel().xCalcs);
+    QCOMPARE(window.Model().MaintainanceFactor, 0.8f);
+    QVERIFY(window.Model().ProjectFileName.empty());
+    QVERIFY(window.statusBar()->currentMessage().contains(QStringLiteral("factor of 0.8 ")));
+  }
+
+  // By default a start asks nothing: an empty project, and where to begin in the status bar.
+  void aStartGoesStraightToAnEmptyProject() {
+    MainWindow window(WithSettings());
+    ModalScript poller(1500);
+    window.show();
+    window.Start();
+    QTRY_VERIFY(
+        window.statusBar()->currentMessage().contains(QStringLiteral("maintenance factor")));
+    QCOMPARE(poller.Seen(), 0);
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Project: New Project[*]"));
+    QVERIFY(!window.IsModified());
+    // A first start plans with 0.8 and says so.
+    QCOMPARE(window.Model().MaintainanceFactor, 0.8f);
+    QVERIFY(window.statusBar()->currentMessage().contains(QStringLiteral("factor of 0.8 ")));
+    QCOMPARE(OpenInOutBox(), nullptr);
+  }
+
+  // "Ask at every start" brings the questions back, and unticking it is remembered.
+  void theStartQuestionsComeWhenAskedFor() {
+    WriteSettingsText(QStringLiteral("[StartUp]\nAskAtStart=1\n"));
+    {
+      MainWindow window(WithSettings());
+      ModalScript poller;
+      poller.Then([](QWidget* box) {
+        auto* ask = Named<QCheckBox>(box, "chAskAtStart");
+        QVERIFY(ask->isChecked());
+        ask->setChecked(false);
+        ModalScript::ClickLater(box, "btnAbort");
+      });
+      StartUp(window, poller);
+      QVERIFY2(poller.Done(), qPrintable(poller.Report()));
+      window.close();
+    }
+    auto file = veltaro::ProfileFile::Load(SettingsPath());
+    QVERIFY(file.ok());
+    QCOMPARE(file->ReadBool("StartUp", "AskAtStart", true), false);
+    MainWindow next(WithSettings());
+    ModalScript quiet(1500);
+    next.show();
+    next.Start();
+    QTRY_VERIFY(!next.statusBar()->currentMessage().isEmpty());
+    QCOMPARE(quiet.Seen(), 0);
+  }
+
   void abortingTheNewProjectBoxLeavesAnEmptyWorkspace() {
+    WriteSettingsText(QStringLiteral("[StartUp]\nAskAtStart=1\n"));
     MainWindow window(WithSettings());
     bool historyShown = true;
     ModalScript poller;
-    poller.Then([](QWidget* about) { ModalScript::ClickLater(about, "OKButton"); })
-        .Then([&](QWidget* box) {
-          historyShown = Named<QLabel>(box, "lblHistory")->isVisible();
-          for (const char* name : {"btnHistory1", "btnHistory2", "btnHistory3", "btnHistory4"})
-            historyShown = historyShown || Named<QPushButton>(box, name)->isVisible();
-          ModalScript::ClickLater(box, "btnAbort");
-        });
+    poller.Then([&](QWidget* box) {
+      historyShown = Named<QLabel>(box, "lblHistory")->isVisible();
+      for (const char* name : {"btnHistory1", "btnHistory2", "btnHistory3", "btnHistory4"})
+        historyShown = historyShown || Named<QPushButton>(box, name)->isVisible();
+      ModalScript::ClickLater(box, "btnAbort");
+    });
     StartUp(window, poller);
     QVERIFY(!poller.GaveUp());
     QVERIFY(!historyShown);
@@ -295,11 +470,10 @@ class MainWindowTest : public QObject {
   }
 
   void creatingANewProjectAsksIndoorOrOutdoor() {
+    WriteSettingsText(QStringLiteral("[StartUp]\nAskAtStart=1\n"));
     MainWindow window(WithSettings());
     ModalScript poller;
-    poller.Then([](QWidget* about) { ModalScript::ClickLater(about, "OKButton"); })
-        .Then([](QWidget* box) { ModalScript::ClickLater(box, "btnNew"); })
-        .ThenStop();
+    poller.Then([](QWidget* box) { ModalScript::ClickLater(box, "btnNew"); }).ThenStop();
     window.show();
     window.Start();
     QTRY_VERIFY(OpenInOutBox() != nullptr);
@@ -315,7 +489,8 @@ class MainWindowTest : public QObject {
   void historyButtonsOfTheNewProjectBox() {
     const QString present = WriteProject(QStringLiteral("Harbour.KRV"), "Harbour Lighting");
     const QString missing = dir_.filePath(QStringLiteral("Gone.KRV"));
-    WriteSettingsText(QStringLiteral("[History]\n1=&1: %1\n2=&2: %2\n").arg(missing, present));
+    WriteSettingsText(QStringLiteral("[StartUp]\nAskAtStart=1\n[History]\n1=&1: %1\n2=&2: %2\n")
+                          .arg(missing, present));
     MainWindow window(WithSettings());
     QCOMPARE(window.HistoryCaptionList().at(0), QStringLiteral("&1: ") + missing);
     QVERIFY(Named<QAction>(&window, "History2")->isVisible());
@@ -325,7 +500,7 @@ class MainWindowTest : public QObject {
     QPointer<QWidget> newProjectBox;
     QStringList shown;
     ModalScript poller;
-    poller.Then([](QWidget* about) { ModalScript::ClickLater(about, "OKButton"); })
+    poller
         .Then([&](QWidget* box) {
           newProjectBox = box;
           QVERIFY(Named<QLabel>(box, "lblHistory")->isVisible());

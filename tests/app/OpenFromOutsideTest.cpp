@@ -95,21 +95,16 @@ class OpenFromOutsideTest : public QObject {
 
     bool newProjectBox = false;
     ModalScript script;
-    script.Then([](QWidget* about) { ModalScript::ClickLater(about, "OKButton"); });
-    if (!message.isEmpty()) {
-      // A project that does not open leaves the usual start-up questions.
-      script.ThenBox(message).Then([&](QWidget* box) {
-        newProjectBox = qobject_cast<veltaro::app::NewProjectBox*>(box) != nullptr;
-        ModalScript::ClickLater(box, "btnAbort");
-      });
-    }
+    // A project that does not open leaves the empty project a start gives, asking nothing more.
+    if (!message.isEmpty()) script.ThenBox(message);
     window.show();
     window.Start();
     QTRY_COMPARE(window.windowTitle(), caption);
     QTRY_COMPARE(script.Unhandled(), 0);
     QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
     QVERIFY2(script.Done(), qPrintable(script.Report()));  // nothing else asked
-    QCOMPARE(newProjectBox, !message.isEmpty());
+    QVERIFY(!newProjectBox);
+    QVERIFY(!AnyVisible(veltaro::app::NewProjectBox::staticMetaObject));
     // The example's IES files, found beside it without asking, change nothing the user did.
     QVERIFY(!window.IsModified());
     QVERIFY(!AnyVisible(veltaro::app::IndoorOutdoorBox::staticMetaObject));

@@ -176,6 +176,7 @@ class OutdoorDialogsTest : public QObject {
     dialog.show();
     QCOMPARE(Find<QLabel>(&dialog, "Label1")->text(),
              QStringLiteral("Please enter dimensions of Building Exterior Wall:"));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Building Exterior Wall"));
     QCOMPARE(QString(Find<QLabel>(&dialog, "Label2")->text()).remove(QLatin1Char('&')),
              QStringLiteral("Height:"));
     QCOMPARE(HelpTopicOpenedBy(dialog), 12);

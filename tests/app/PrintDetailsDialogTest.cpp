@@ -22,6 +22,7 @@
 #include <thread>
 
 #include "app/mainwindow/MainWindow.h"
+#include "app/outdoor/WhichCourtBox.h"
 #include "app/printing/PrintCommand.h"
 #include "app/printing/PrintDetailsDialog.h"
 #include "app/printing/PrinterPageOutput.h"
@@ -125,6 +126,12 @@ class PrintDetailsDialogTest : public QObject {
     if (b->isChecked() != checked) b->click();
   }
 
+  // The pages start chosen where they can be printed; a test that chooses its own clears them.
+  static void ClearPages(QWidget* dialog) {
+    for (const veltaro::app::ReportPageBox& page : veltaro::app::kReportPageBoxes)
+      Check(dialog, page.objectName.data(), false);
+  }
+
   // Answers the project description with OK, or with "Cancel Print".
   static ModalScript::Handler Description(bool print) {
     return [print](QWidget* w) {
@@ -167,11 +174,11 @@ class PrintDetailsDialogTest : public QObject {
     QCOMPARE(Named<QLabel>(&dialog, "Label4")->text(), QStringLiteral("(Indoor & Roadway only)"));
     QVERIFY(Named<QGroupBox>(&dialog, "IsoLuxOptions")->isEnabled());
     QVERIFY(!Named<QGroupBox>(&dialog, "iLumType")->isEnabled());
-    // Pages start unchecked; a kind without luminaires cannot be chosen. The roadway's
-    // luminaires are those its arrangement makes.
+    // Pages start chosen where the calculation has luminaires; a kind without them cannot be
+    // chosen. The roadway's luminaires are those its arrangement makes.
     for (const veltaro::app::ReportPageBox& page : veltaro::app::kReportPageBoxes) {
       auto* box = Named<QCheckBox>(&dialog, page.objectName.data());
-      QVERIFY(!box->isChecked());
+      QCOMPARE(box->isChecked(), page.kind != CalcKind::Volleyball);
       QCOMPARE(box->isEnabled(), page.kind != CalcKind::Volleyball);
     }
     // Fixed in size.
@@ -190,6 +197,7 @@ class PrintDetailsDialogTest : public QObject {
     };
     PrintDetailsDialog dialog(*model, printer, &mainWindow_, dialogs);
     dialog.show();
+    ClearPages(&dialog);
     Named<QPushButton>(&dialog, "btnSetup")->click();
     QCOMPARE(setUp, &printer);
     QVERIFY(dialog.isVisible());
@@ -201,6 +209,7 @@ class PrintDetailsDialogTest : public QObject {
     QPrinter printer;
     PrintDetailsDialog dialog(*model, printer, &mainWindow_);
     dialog.show();
+    ClearPages(&dialog);
     auto* options = Named<QGroupBox>(&dialog, "IsoLuxOptions");
     auto* lumType = Named<QGroupBox>(&dialog, "iLumType");
     auto* showLum = Named<QCheckBox>(&dialog, "iShowLum");
@@ -241,6 +250,7 @@ class PrintDetailsDialogTest : public QObject {
         *model, printer, &mainWindow_,
         SavingTo(dir_.filePath(QStringLiteral("never.pdf")), nullptr, &asked));
     dialog.show();
+    ClearPages(&dialog);
     for (const char* box : {"prLuxWeb", "prIsoLux", "prLuxGrid"}) Check(&dialog, box, false);
     Check(&dialog, "chTennis");
     {
@@ -276,6 +286,7 @@ class PrintDetailsDialogTest : public QObject {
     const QString pdf = dir_.filePath(QStringLiteral("cancelled.pdf"));
     PrintDetailsDialog dialog(*model, printer, &mainWindow_, SavingTo(pdf, nullptr, &asked));
     dialog.show();
+    ClearPages(&dialog);
     Check(&dialog, "chQuick");
     QString cancelText;
     QRect cancel, ok, help;
@@ -314,6 +325,7 @@ class PrintDetailsDialogTest : public QObject {
     const QString pdf = dir_.filePath(QStringLiteral("report.pdf"));
     PrintDetailsDialog dialog(*model, printer, &mainWindow_, SavingTo(pdf, &proposed));
     dialog.show();
+    ClearPages(&dialog);
     for (const char* box : {"prLuxWeb", "prIsoLux", "prLuxGrid"}) Check(&dialog, box);
     Check(&dialog, "chCBA", false);
     for (const char* box : {"chRoad", "chQuick"}) Check(&dialog, box);
@@ -364,6 +376,41 @@ class PrintDetailsDialogTest : public QObject {
     QVERIFY(framed.InkedColumns(100, 129, framed.width - 100, 134) > framed.width - 200 - 5);
   }
 
+  // "Which Court?" is asked on the first print only: the answer stays with the project.
+  void theCourtAnswerIsKeptForTheNextPrint() {
+    auto model = Example();
+    QPrinter printer;
+    const QString pdf = dir_.filePath(QStringLiteral("courts.pdf"));
+    QStringList asked;
+    for (int run = 0; run < 2; ++run) {
+      PrintDetailsDialog dialog(*model, printer, &mainWindow_, SavingTo(pdf));
+      dialog.show();
+      ClearPages(&dialog);
+      Check(&dialog, "prLuxWeb", false);
+      Check(&dialog, "prIsoLux", false);
+      Check(&dialog, "prLuxGrid");
+      Check(&dialog, "chCBA");
+      Check(&dialog, "chTennis");
+      ModalScript script;
+      script.Then(Description(true));
+      if (run == 0)
+        script.Then([&](QWidget* w) {
+          auto* box = qobject_cast<veltaro::app::WhichCourtBox*>(w);
+          if (!box) return ModalScript::Close(w);
+          const QList<QRadioButton*> items = box->findChildren<QRadioButton*>();
+          for (QRadioButton* r : items) asked << QString(r->text()).remove(QLatin1Char('&'));
+          if (items.size() > 1) items[1]->setChecked(true);
+          ModalScript::ClickLater(box, "btnOK");
+        });
+      Named<QPushButton>(&dialog, "btnSavePdf")->click();
+      QVERIFY2(script.Done(), qPrintable(script.Report()));
+      QCOMPARE(veltaro::testing::PdfPageCount(pdf.toStdString()), 1);
+    }
+    QVERIFY2(asked.size() > 1, qPrintable(asked.join('|')));
+    QCOMPARE(model->PrintCourtAnswers.Of(CalcKind::Tennis).item, 1);
+    QCOMPARE(QString::fromStdString(model->PrintCourtAnswers.Of(CalcKind::Tennis).text), asked[1]);
+  }
+
   void withoutBorderThePageHasNoFrame() {
     if (!veltaro::testing::PopplerAvailable()) QSKIP("poppler-utils (pdftoppm) is not installed");
     auto model = Example();
@@ -371,6 +418,7 @@ class PrintDetailsDialogTest : public QObject {
     const QString pdf = dir_.filePath(QStringLiteral("draft.pdf"));
     PrintDetailsDialog dialog(*model, printer, &mainWindow_, SavingTo(pdf));
     dialog.show();
+    ClearPages(&dialog);
     Check(&dialog, "prLuxWeb", false);
     Check(&dialog, "prIsoLux", false);
     Check(&dialog, "prLuxGrid");
@@ -397,6 +445,7 @@ class PrintDetailsDialogTest : public QObject {
     const QString pdf = dir_.filePath(QStringLiteral("sheets.pdf"));
     PrintDetailsDialog dialog(*model, printer, &mainWindow_, SavingTo(pdf));
     dialog.show();
+    ClearPages(&dialog);
     Check(&dialog, "prLuxWeb", false);
     Check(&dialog, "prLuxGrid", false);
     Check(&dialog, "prIsoLux");
@@ -447,6 +496,7 @@ class PrintDetailsDialogTest : public QObject {
     const QString pdf = dir_.filePath(QStringLiteral("no/such/folder/report.pdf"));
     PrintDetailsDialog dialog(*model, printer, &mainWindow_, SavingTo(pdf));
     dialog.show();
+    ClearPages(&dialog);
     Check(&dialog, "chQuick");
     QString message;
     ModalScript script;
@@ -465,6 +515,7 @@ class PrintDetailsDialogTest : public QObject {
       QSKIP("this system's printer keeps a queue or a file");
     PrintDetailsDialog dialog(*model, printer, &mainWindow_, SavingTo(QString()));
     dialog.show();
+    ClearPages(&dialog);
     Check(&dialog, "chQuick");
     QString message;
     ModalScript script;
@@ -489,6 +540,7 @@ class PrintDetailsDialogTest : public QObject {
     QCOMPARE(printer.outputFormat(), QPrinter::NativeFormat);
     PrintDetailsDialog dialog(*model, printer, &mainWindow_, SavingTo(QString()));
     dialog.show();
+    ClearPages(&dialog);
     Check(&dialog, "prLuxWeb", false);
     Check(&dialog, "prIsoLux");
     Check(&dialog, "prLuxGrid");

@@ -9,6 +9,8 @@
 
 #include <memory>
 
+#include "app/help/HelpTopics.h"
+#include "app/help/HelpViewer.h"
 #include "app/results/ResultActions.h"
 #include "app/results/ResultDiagrams.h"
 #include "app/results/ResultWindow.h"
@@ -85,7 +87,7 @@ class ResultWindowTest : public QObject {
     QCOMPARE(names, QStringList({"SavePicture1", "SaveGrid1", "CopyPicture1"}));
     QCOMPARE(texts,
              QStringList({"Save Picture as &PNG...", "Save &Grid as CSV...", "Cop&y Picture"}));
-    QCOMPARE(actions[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    QCOMPARE(actions[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
 
     QApplication::clipboard()->clear();
     actions[2]->trigger();  // no window to copy: nothing happens
@@ -133,6 +135,22 @@ class ResultWindowTest : public QObject {
     w->SubWindow()->showNormal();
     w->SubWindow()->resize(400, 300);
     QTRY_VERIFY(Fits(w) && w->Image()->size().width() < first.width() / 2);
+  }
+
+  // F1 on a result window, on its frame or on its picture, opens the result windows' topic.
+  void helpKeyOpensTheResultWindowsTopic() {
+    QMdiArea area;
+    area.resize(900, 700);
+    area.show();
+    ResultWindow* w = ShowIsoLux(&area, Spot(), false, false, nullptr);
+    for (QWidget* target : {static_cast<QWidget*>(w->SubWindow()), static_cast<QWidget*>(w)}) {
+      QTest::keyClick(target, Qt::Key_F1);
+      HelpViewer* viewer = area.findChild<HelpViewer*>();
+      QVERIFY(viewer);
+      QCOMPARE(viewer->Topic(), kResultWindowsHelp);
+      QCOMPARE(HelpTopicTitle(viewer->Topic()), QStringLiteral("Result Windows"));
+      viewer->close();
+    }
   }
 };
 

@@ -12,6 +12,7 @@
 #include "engine/diagrams/RoadwayPlan.h"
 #include "engine/outdoor/RoadwayLayout.h"
 #include "engine/photometry/IESReader.h"
+#include "tests/app/PanelFit.h"
 
 using namespace veltaro;
 using namespace veltaro::app;
@@ -50,6 +51,19 @@ class RoadwayDialogScaleTest : public QObject {
     QCOMPARE(image.pixelColor(px + 4, py), QColor(Qt::black));
     QCOMPARE(image.pixelColor(px - 4, py), QColor(Qt::black));
     QCOMPARE(image.pixelColor(px + 8, py), QColor(Qt::white));
+  }
+
+  // At a scale factor of 2 the panel needs its scroll bar; beside it nothing is cut.
+  void theSidePanelIsWhole() {
+    auto model = std::make_unique<ProjectModel>();
+    RoadwayDialog dialog(*model, {});
+    dialog.show();
+    QTRY_VERIFY(dialog.isVisible());
+    QCOMPARE(CutSidePanel(&dialog), QString());
+    dialog.setWindowState(Qt::WindowNoState);
+    dialog.resize(700, 400);
+    QTRY_COMPARE(dialog.height(), 400);
+    QCOMPARE(CutSidePanel(&dialog), QString());
   }
 };
 

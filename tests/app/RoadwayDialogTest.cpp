@@ -28,6 +28,7 @@
 #include "engine/photometry/IESReader.h"
 #include "tests/app/ModalScript.h"
 #include "tests/app/OutdoorTestSupport.h"
+#include "tests/app/PanelFit.h"
 
 using namespace veltaro;
 using namespace veltaro::app;
@@ -123,7 +124,22 @@ class RoadwayDialogTest : public QObject {
   void abortKeepsTheFieldsButNotTheChoices();
   void aFileThatCannotBeReadLeavesNone();
   void planFollowsTheWindowSize();
+  void theSidePanelIsWhole();
 };
+
+// Maximised and in a small window: the panel scrolls, its frames and buttons are never cut.
+void RoadwayDialogTest::theSidePanelIsWhole() {
+  auto model = std::make_unique<ProjectModel>();
+  QVERIFY(ReadIESFile(model->Slots[kRoadwaySlot], RoadLuminaire().toStdString()));
+  RoadwayDialog dialog(*model, {});
+  dialog.show();
+  QTRY_VERIFY(dialog.isVisible());
+  QCOMPARE(CutSidePanel(&dialog), QString());
+  dialog.setWindowState(Qt::WindowNoState);
+  dialog.resize(700, 400);
+  QTRY_COMPARE(dialog.height(), 400);
+  QCOMPARE(CutSidePanel(&dialog), QString());
+}
 
 void RoadwayDialogTest::init() {
   chosenFile.clear();

@@ -217,24 +217,13 @@ class StartUpBoxesTest : public QObject {
     QString offered;
     bool newProjectBox = false;
     ModalScript script;
-    script
-        .Then([](QWidget* about) {
-          QPointer<QPushButton> ok = about->findChild<QPushButton*>(QStringLiteral("OKButton"));
-          QTimer::singleShot(0, about, [ok] {
-            if (ok) ok->click();
-          });
-        })
-        .Then([&](QWidget* w) {
-          auto* box = qobject_cast<QMessageBox*>(w);
-          if (!box) return ModalScript::Close(w);
-          offered = box->text();
-          ModalScript::ClickLater(box, open ? "btnOpenRecovered" : "btnDiscardRecovered");
-        });
-    if (!open)
-      script.Then([&](QWidget* w) {
-        newProjectBox = qobject_cast<NewProjectBox*>(w) != nullptr;
-        ModalScript::Close(w);
-      });
+    script.Then([&](QWidget* w) {
+      auto* box = qobject_cast<QMessageBox*>(w);
+      if (!box) return ModalScript::Close(w);
+      offered = box->text();
+      ModalScript::ClickLater(box, open ? "btnOpenRecovered" : "btnDiscardRecovered");
+    });
+
     next.show();
     next.Start();
     QTRY_COMPARE(script.Unhandled(), 0);
@@ -244,7 +233,8 @@ class StartUpBoxesTest : public QObject {
     // Offered once, whatever the answer.
     QVERIFY(!QFile::exists(recovery));
     if (!open) {
-      QVERIFY(newProjectBox);
+      // Discarded: the empty project a start gives, without the start-up questions.
+      QVERIFY(!newProjectBox);
       QCOMPARE(next.Model().Name, std::string("New Project"));
       return;
     }

@@ -109,7 +109,8 @@ class WindowConventionsTest : public QObject {
                                                  "chCenter", "btnOK", "btnCancel"};
     QTest::newRow("new project box")
         << "new project box"
-        << QStringList{"btnNew", "btnLoad", "btnHistory1", "btnHistory2", "btnAbort", "btnHelp"};
+        << QStringList{"btnNew",       "btnLoad",  "btnHistory1", "btnHistory2",
+                       "chAskAtStart", "btnAbort", "btnHelp"};
     QTest::newRow("project description")
         << "project description" << QStringList{"ProjName", "ProjModel", "Misc",      "btnClear",
                                                 "btnUndo",  "btnOK",     "btnCancel", "btnHelp"};
@@ -118,13 +119,29 @@ class WindowConventionsTest : public QObject {
                                  << QStringList{"eLength",          "eWidth",   "eCeilingHeight",
                                                 "eWorkPlaneHeight", "btnQuick", "btnPointByPoint",
                                                 "btnAbort",         "btnHelp"};
-    QTest::newRow("configuration")
-        << "configuration"
-        << QStringList{"WidCalc",    "LenCalc",        "w",          "c",
-                       "f",          "Maint",          "rLines",     "rShading",
-                       "rGreyScale", "rZonal",         "rRadiosity", "chDrawDims",
-                       "chCIE",      "cbQuantityKind", "cbQuantity", "eQuantityHeight",
-                       "btnOK",      "btnCancel",      "btnHelp"};
+    QTest::newRow("configuration") << "configuration"
+                                   << QStringList{"WidCalc",
+                                                  "LenCalc",
+                                                  "w",
+                                                  "c",
+                                                  "f",
+                                                  "Maint",
+                                                  "rLines",
+                                                  "rShading",
+                                                  "rGreyScale",
+                                                  "iLevelFractions",
+                                                  "iLevelRound",
+                                                  "iLevelLux",
+                                                  "rZonal",
+                                                  "rRadiosity",
+                                                  "chDrawDims",
+                                                  "chCIE",
+                                                  "cbQuantityKind",
+                                                  "cbQuantity",
+                                                  "eQuantityHeight",
+                                                  "btnOK",
+                                                  "btnCancel",
+                                                  "btnHelp"};
     QTest::newRow("quick layout") << "quick layout"
                                   << QStringList{"btnSelect", "Lumens",        "MountingHeight",
                                                  "LuxLevel",  "NumLuminaires", "chDirect",

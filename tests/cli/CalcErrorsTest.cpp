@@ -123,7 +123,7 @@ const ErrorCase kErrors[] = {
      {{"MaintainanceFactor=0.8", "MaintainanceFactor=1e38"}},
      {"--kind", "point-by-point"},
      3,
-     "[General] MaintainanceFactor=1e38 cannot be used: Can't have Maintainance Factor > 1!"},
+     "[General] MaintainanceFactor=1e38 cannot be used: Can't have Maintenance Factor > 1!"},
     {"reflectance above 1",
      {{"Ceiling=0.7", "Ceiling=5"}},
      {"--kind", "point-by-point"},

@@ -32,11 +32,14 @@ inline std::string Quoted(const std::string& s) {
   return out + "'";
 }
 
-// Runs the built veltaro-cli with the arguments, its output caught in files of `folder`.
-inline CliRun RunCli(const TempFolder& folder, const std::vector<std::string>& args) {
+// Runs the built veltaro-cli with the arguments, its output caught in files of `folder`; with
+// `inFolder`, in that folder as its working directory, so that relative names are found there.
+inline CliRun RunCli(const TempFolder& folder, const std::vector<std::string>& args,
+                     bool inFolder = false) {
   const std::string out = folder / "cli-stdout.txt";
   const std::string err = folder / "cli-stderr.txt";
-  std::string command = Quoted(VELTARO_CLI_PATH);
+  std::string command = inFolder ? "cd " + Quoted(folder.path()) + " && " : std::string();
+  command += Quoted(VELTARO_CLI_PATH);
   for (const std::string& a : args) command += " " + Quoted(a);
   command += " >" + Quoted(out) + " 2>" + Quoted(err) + " </dev/null";
   const int raw = std::system(command.c_str());

@@ -195,20 +195,20 @@ TEST_F(IESCli, JsonGivesTheLumensOfAbsolutePhotometryFromTheZones) {
 
 TEST_F(IESCli, BadFileGivesTheMessageAndAFailingStatus) {
   CliRun run = RunCli(folder_, {"ies", DataFile("no_tilt.ies")});
-  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.status, 4);
   EXPECT_EQ(run.out, "");
   // The reader's text, then the file and why.
   EXPECT_EQ(run.err, "veltaro-cli ies: Bad IES File: no_tilt.ies: it has no TILT= line\n");
 
   run = RunCli(folder_, {"ies", "--json", DataFile("truncated.ies")});
-  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.status, 4);
   EXPECT_EQ(run.out,
             "{\"error\":\"Bad IES File\",\"detail\":\"truncated.ies: the file ends before its "
             "candela table is complete\"}\n");
 
   const std::string missing = DataFile("missing.ies");
   run = RunCli(folder_, {"ies", missing});
-  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.status, 4);
   EXPECT_NE(run.err.find(missing), std::string::npos) << run.err;
 }
 

@@ -60,7 +60,7 @@ TEST_F(IesFiguresCli, CheckPrintsTheFindingsAndExitsNine) {
   EXPECT_EQ(clean.status, 0);
   EXPECT_EQ(clean.out, "");
   // A file that does not read is the reader's failure, not a finding.
-  EXPECT_EQ(RunCli(folder_, {"ies", "--check", DataFile("truncated.ies")}).status, 1);
+  EXPECT_EQ(RunCli(folder_, {"ies", "--check", DataFile("truncated.ies")}).status, 4);
 }
 
 TEST_F(IesFiguresCli, JsonGainsTheBugRatingAndTheFigures) {

@@ -82,26 +82,26 @@ const CauseCase kCases[] = {
      "[TennisLums1]\n"},
     {"a UTF-16 IES file with its mark",
      [](const TempFolder& f, const std::string&) { return IesOf(f, Wide(kFaint, 2, true, true)); },
-     1,
+     4,
      "veltaro-cli ies: Bad IES File: wide.ies: it is UTF-16LE text, and IES files are 8-bit text "
      "(ANSI or UTF-8)\n"},
     {"a UTF-16 IES file without a mark",
      [](const TempFolder& f, const std::string&) {
        return IesOf(f, Wide(kFaint, 2, false, false));
      },
-     1,
+     4,
      "veltaro-cli ies: Bad IES File: wide.ies: it is UTF-16BE text, and IES files are 8-bit text "
      "(ANSI or UTF-8)\n"},
     {"a UTF-32 IES file with its mark",
      [](const TempFolder& f, const std::string&) { return IesOf(f, Wide(kFaint, 4, true, true)); },
-     1,
+     4,
      "veltaro-cli ies: Bad IES File: wide.ies: it is UTF-32LE text, and IES files are 8-bit text "
      "(ANSI or UTF-8)\n"},
     {"a UTF-32 IES file without a mark",
      [](const TempFolder& f, const std::string&) {
        return IesOf(f, Wide(kFaint, 4, false, false));
      },
-     1,
+     4,
      "veltaro-cli ies: Bad IES File: wide.ies: it is UTF-32BE text, and IES files are 8-bit text "
      "(ANSI or UTF-8)\n"},
     {"intensities that round to 0 cd",

@@ -273,7 +273,7 @@ const OutputCase kCases[] = {
        fs::resize_file(f / "BIG.IES", (size_t{256} << 20) + 1);  // sparse: takes no disk
        return std::vector<std::string>{"ies", f / "BIG.IES"};
      },
-     1, "veltaro-cli ies: Unable to open IES file %s/BIG.IES: it is too large (more than 256 MiB)",
+     4, "veltaro-cli ies: Unable to open IES file %s/BIG.IES: it is too large (more than 256 MiB)",
      nullptr},
     {"calc with two outputs to one file",
      [](const TempFolder& f, const std::string& p) {

@@ -111,10 +111,10 @@ TEST_F(ProjectCommand, FailsWithTheMessage) {
     std::string err;
   } cases[] = {
       {{"project", folder / "none.KRV"},
-       1,
+       3,
        "veltaro-cli project: File " + folder / "none.KRV" + " does not exist!\n"},
       {{"project", folder / "bad.KRV"},
-       1,
+       3,
        "veltaro-cli project: 'abc' is not a valid floating point value: key RoomWidth of section "
        "[Indoor]\n"},
       {{"project", folder / "bad.KRV", "--save"}, 2, ""},

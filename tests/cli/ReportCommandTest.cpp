@@ -145,6 +145,33 @@ TEST_F(ReportCommand, TennisCourtsWithAndWithoutTheBoundaryArea) {
   EXPECT_TRUE(Has(text, "10.8")) << text;
 }
 
+// The answer the print dialog kept with the project stands for --court while the courts are the
+// same; --court still overrides it.
+TEST_F(ReportCommand, TheProjectsCourtAnswerStandsForCourt) {
+  TempFolder folder;
+  const std::string project = testing::CopyExample(
+      folder, {{"[Project]\n",
+                "[PrintCourts]\nTennisLums=1\nTennisLumsText=2 - Bottom Court\n"
+                "[Project]\n"}});
+  const std::string pdf = folder / "tennis.pdf";
+  CliRun run = RunCli(folder, {"report", project, "--pdf", pdf, "--pages", "tennis", "--diagrams",
+                               "isolux", "--cba"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string text = PdfPageText(pdf, 1);
+  EXPECT_TRUE(Has(text, "23.4")) << text;
+  EXPECT_TRUE(Has(text, "10.8")) << text;
+
+  // A kept answer for other courts is no answer.
+  TempFolder elsewhere;
+  const std::string other = testing::CopyExample(
+      elsewhere, {{"[Project]\n",
+                   "[PrintCourts]\nTennisLums=1\nTennisLumsText=2 - Middle Court\n"
+                   "[Project]\n"}});
+  run = RunCli(folder, {"report", other, "--pdf", pdf, "--pages", "tennis", "--cba"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_TRUE(Has(run.err, "--court 1   2 - Bottom Court")) << run.err;
+}
+
 // The example draws its iso-lux diagrams shaded: each band in its printed colour, and the frame
 // round the page. At 200 dpi the frame's top edge (786 of 14033 dots) is row 131.
 TEST_F(ReportCommand, BandColoursFrameAndFooterOnThePage) {

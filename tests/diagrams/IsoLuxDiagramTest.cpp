@@ -21,9 +21,9 @@ using testing::MakeResult;
 using testing::MakeUniformResult;
 using testing::RecordingCanvas;
 
-constexpr IsoLuxOptions kLines{false, false};
-constexpr IsoLuxOptions kShading{true, false};
-constexpr IsoLuxOptions kGrey{false, true};
+const IsoLuxOptions kLines{false, false, {}};
+const IsoLuxOptions kShading{true, false, {}};
+const IsoLuxOptions kGrey{false, true, {}};
 
 // 10 x 10 points over 9 x 9 m on the default 600 x 450 window picture. The height limits:
 // ys = xs = 0.8 * 450 / 27 = 13.333, left = round(330 - 1.5 * 13.333 * 9) = 150,

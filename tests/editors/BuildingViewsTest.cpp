@@ -20,7 +20,7 @@ TEST(BuildingResizeArea, DividerAndScalesOfEitherOrBothViews) {
   EXPECT_EQ(both.topLeft, (330 + 665 - 260) / 2);
   EXPECT_EQ(both.wallLine, 120);
   EXPECT_FLOAT_EQ(both.topScale, 20.0f / 260);
-  EXPECT_EQ(both.sideWallX, 995);
+  EXPECT_EQ(both.sideWallX, 980);  // 15 pixels clear of the edge behind a wall 5 deep
   EXPECT_EQ(both.groundLine, 695);
   EXPECT_EQ(both.sideHeight, 464);  // (700 - 100 - 20) x 0.8
   EXPECT_FLOAT_EQ(both.sideScale, 10.0f / 464);
@@ -40,7 +40,7 @@ TEST(BuildingResizeArea, DividerAndScalesOfEitherOrBothViews) {
   EXPECT_EQ(both.TopY(5.0), both.wallLine + 65);
   EXPECT_TRUE(both.InTopView(665));
   EXPECT_FALSE(both.InTopView(666));
-  EXPECT_EQ(both.SideX(0.0), 995);
+  EXPECT_EQ(both.SideX(0.0), 980);
   EXPECT_EQ(both.SideY(10.0), 695 - 464);
 }
 
@@ -64,21 +64,22 @@ TEST(SideViewRay, RisesAtItsTiltAndStopsAtTheWallOrTheViewsEdges) {
   EXPECT_EQ(SideViewRay(g, 800, 600, 0.0f, 0.0f), (PixelSegment{{800, 600}, {800, 20}}));
   EXPECT_EQ(SideViewRay(g, 800, 600, -90.0f, 30.0f), (PixelSegment{{800, 600}, {800, 20}}));
   EXPECT_FALSE(SideViewRay(g, 400, 600, 0.0f, 0.0f).has_value());
-  // Towards the wall at 45 degrees: it rises as far as it runs, 195 pixels.
-  EXPECT_EQ(SideViewRay(g, 800, 600, 0.0f, 45.0f), (PixelSegment{{800, 600}, {995, 405}}));
+  // Towards the wall (at x = 980) at 45 degrees: it rises as far as it runs, 180 pixels.
+  EXPECT_EQ(SideViewRay(g, 800, 600, 0.0f, 45.0f), (PixelSegment{{800, 600}, {980, 420}}));
   // Turned 60 degrees the run to the wall is twice as long.
-  EXPECT_EQ(SideViewRay(g, 800, 600, 60.0f, 45.0f), (PixelSegment{{800, 600}, {995, 210}}));
+  EXPECT_EQ(SideViewRay(g, 800, 600, 60.0f, 45.0f), (PixelSegment{{800, 600}, {980, 240}}));
   // Horizontal.
-  EXPECT_EQ(SideViewRay(g, 800, 600, 0.0f, 90.0f), (PixelSegment{{800, 600}, {995, 600}}));
+  EXPECT_EQ(SideViewRay(g, 800, 600, 0.0f, 90.0f), (PixelSegment{{800, 600}, {980, 600}}));
   // Steep enough to leave the view at the wall line: cut there.
-  // It would reach the wall 1106 pixels up, at -506: it ends where it crosses row 20.
+  // It would reach the wall 180 / tan 10 = 1021 pixels up, at -421: it ends where it crosses
+  // row 20.
   EXPECT_EQ(SideViewRay(g, 800, 600, 0.0f, 10.0f),
-            (PixelSegment{{800, 600}, {995 - RoundHalfEven(526.0 * 195 / 1106), 20}}));
+            (PixelSegment{{800, 600}, {980 - RoundHalfEven(441.0 * 180 / 1021), 20}}));
   // Standing left of the divider: it enters where it crosses the divider.
   const std::optional<PixelSegment> far = SideViewRay(g, 300, 600, 0.0f, 45.0f);
   ASSERT_TRUE(far.has_value());
   EXPECT_EQ(far->from, (Point{500, 600 - 200}));
-  EXPECT_EQ(far->to, (Point{995 - 115, 20}));
+  EXPECT_EQ(far->to, (Point{980 - 100, 20}));
   // Aimed away from the wall it runs left to the divider.
   EXPECT_EQ(SideViewRay(g, 800, 600, 180.0f, 45.0f), (PixelSegment{{800, 600}, {500, 300}}));
   EXPECT_FALSE(SideViewRay(g, 450, 600, 180.0f, 45.0f).has_value());

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -14,16 +15,32 @@
 namespace veltaro {
 namespace {
 
-TEST(QuickFactorPair, MostSquarePairWithTheLargerFirst) {
+// The rows nearest to sqrt(n x length / width) with the columns they need, against the columns
+// nearest to sqrt(n x width / length) with the rows they need; the smaller array wins.
+TEST(QuickArrayFor, SmallestFullArrayFollowingTheRoom) {
   const struct {
-    int n, a, b;
-  } cases[] = {{1, 1, 1},  {2, 2, 1},  {7, 7, 1},   {10, 5, 2},   {12, 4, 3},
-               {16, 4, 4}, {18, 6, 3}, {97, 97, 1}, {100, 10, 10}};
+    int n;
+    double width, length;
+    int rows, columns;
+  } cases[] = {
+      {1, 8, 10, 1, 1},    {2, 8, 10, 2, 1},  // sqrt(2.5) = 1.58: two rows of one
+      {17, 8, 10, 5, 4},                      // sqrt(21.25) = 4.61: 5 rows of 4, not a line of 17
+      {17, 10, 8, 4, 5},                      // the same room turned
+      {12, 4, 6, 4, 3},                       // sqrt(18) = 4.24: 4 rows of 3, n itself
+      {7, 4, 6, 4, 2},      // 3 rows need 3 columns (9); 2 columns need 4 rows (8)
+      {6, 2, 20, 6, 1},     // a corridor: one line along it
+      {99, 8, 10, 11, 9},   // sqrt(123.75) = 11.1: 11 rows of 9 = 99
+      {100, 8, 10, 10, 10}  // 11 x 10 and 12 x 9 exceed 100: the closest array within it
+  };
   for (const auto& c : cases) {
-    const FactorPair f = QuickFactorPair(c.n);
-    EXPECT_EQ(f.a, c.a) << c.n;
-    EXPECT_EQ(f.b, c.b) << c.n;
+    const QuickArray a = QuickArrayFor(c.n, c.width, c.length);
+    EXPECT_EQ(a.Rows, c.rows) << c.n << " in " << c.width << " x " << c.length;
+    EXPECT_EQ(a.Columns, c.columns) << c.n << " in " << c.width << " x " << c.length;
   }
+  EXPECT_EQ(QuickArrayFor(0, 8, 10).Count(), 0);
+  // A room without a size is laid out as a square one.
+  EXPECT_EQ(QuickArrayFor(9, 0, 0).Rows, 3);
+  EXPECT_EQ(QuickArrayFor(9, 0, 0).Columns, 3);
 }
 
 QuickLayoutState CountGiven(int n, QuickLayoutState previous = {}) {
@@ -50,48 +67,51 @@ TEST(QuickArrange, TwelveLuminairesInFourRowsOfThree) {
   }
 }
 
-TEST(QuickArrange, PrimeCountIsOneLineAlongTheLongerSide) {
+TEST(QuickArrange, APrimeCountFillsAFullArrayAndSaysSo) {
   const QuickLayoutState s = CountGiven(7);
-  EXPECT_EQ(s.QuickRows, 7);
-  EXPECT_EQ(s.QuickColumns, 1);
+  EXPECT_EQ(s.AskedCount, 7);
+  EXPECT_EQ(s.Count, 8);
+  EXPECT_EQ(s.QuickRows, 4);
+  EXPECT_EQ(s.QuickColumns, 2);
+  EXPECT_NEAR(s.QuickLux, 8 * 50.0, 1e-9);  // the estimate of the luminaires placed
+  EXPECT_NEAR(s.EstimatedLux, 8 * 50.0, 1e-9);
   const PlacementList list = QuickLayoutPlacements(s, 4.0, 6.0, 2.5);
-  ASSERT_EQ(list.Count, 7);
-  for (int k = 0; k < 7; ++k) {
-    EXPECT_NEAR(list[k].x, 2.0, 1e-6);
-    EXPECT_NEAR(list[k].y, 6.0 / 14 * (2 * k + 1), 1e-6);
+  ASSERT_EQ(list.Count, 8);
+  for (int k = 0; k < 8; ++k) {
+    EXPECT_NEAR(list[k].x, 4.0 / 4 * (2 * (k % 2) + 1), 1e-6) << k;
+    EXPECT_NEAR(list[k].y, 6.0 / 8 * (2 * (k / 2) + 1), 1e-6) << k;
   }
-
-  QuickLayoutState wide;
-  wide.QuickUnitLux = 50.0;
-  wide.Count = 7;
-  wide = QuickArrange(wide, QuickDirection::CountGiven, 9.0, 5.0);
-  EXPECT_EQ(wide.QuickColumns, 7);
-  EXPECT_EQ(wide.QuickRows, 1);
 }
 
-TEST(QuickArrange, LuxAndCountDirections) {
-  QuickLayoutState s;
-  s.QuickUnitLux = 50.0;
-  s.QuickLux = 300.0;
-  s = QuickArrange(s, QuickDirection::LuxGiven, 4.0, 6.0);
-  EXPECT_EQ(s.Count, 10);  // round(1.7 x 300 / 50) = round(10.2)
-  EXPECT_EQ(s.QuickRows, 5);
-  EXPECT_EQ(s.QuickColumns, 2);
+// N = ceil(lux / unit): the smallest count whose estimate reaches the level; the estimate of a
+// count is N x unit.
+TEST(QuickArrange, TheCountIsTheSmallestWhoseEstimateReachesTheLevel) {
+  const struct {
+    double lux;
+    int asked, count, rows, columns;
+  } cases[] = {
+      {300.0, 6, 6, 3, 2},         // exactly 6 x 50, not one more for the division's last bits
+      {300.001, 7, 8, 4, 2},       // a little more needs a seventh, and the array holds eight
+      {20.0, 1, 1, 1, 1},          // less than one luminaire's estimate still needs one
+      {10000.0, 100, 100, 10, 10}  // would need 200
+  };
+  for (const auto& c : cases) {
+    QuickLayoutState s;
+    s.QuickUnitLux = 50.0;
+    s.QuickLux = c.lux;
+    s = QuickArrange(s, QuickDirection::LuxGiven, 4.0, 6.0);
+    EXPECT_EQ(s.AskedCount, c.asked) << c.lux;
+    EXPECT_EQ(s.Count, c.count) << c.lux;
+    EXPECT_EQ(s.QuickRows, c.rows) << c.lux;
+    EXPECT_EQ(s.QuickColumns, c.columns) << c.lux;
+    EXPECT_EQ(s.QuickLux, c.lux);  // the requirement stays as it was entered
+    EXPECT_NEAR(s.EstimatedLux, c.count * 50.0, 1e-9) << c.lux;
+    EXPECT_GE(s.EstimatedLux, std::min(c.lux, 100 * 50.0)) << c.lux;
+  }
 
-  s = QuickArrange(s, QuickDirection::CountGiven, 4.0, 6.0);
-  EXPECT_NEAR(s.QuickLux, 10 * 50 / 1.7, 1e-9);
-  EXPECT_EQ(FormatTwoFigures(s.QuickLux), "290");
-
-  s.QuickLux = 310.0;  // 10.54 rounds up, to a prime
-  s = QuickArrange(s, QuickDirection::LuxGiven, 4.0, 6.0);
-  EXPECT_EQ(s.Count, 11);
-  EXPECT_EQ(s.QuickRows, 11);
-  EXPECT_EQ(s.QuickColumns, 1);
-
-  s.QuickLux = 10000.0;  // would need 340
-  s = QuickArrange(s, QuickDirection::LuxGiven, 4.0, 6.0);
-  EXPECT_EQ(s.Count, 100);
-  EXPECT_EQ(s.QuickRows, 10);
+  QuickLayoutState back = CountGiven(6);
+  EXPECT_NEAR(back.QuickLux, 300.0, 1e-9);
+  EXPECT_EQ(FormatTwoFigures(back.QuickLux), "300");
 }
 
 TEST(QuickArrange, NoPositiveLuxLevelGivesNoLuminairesAndKeepsTheArrangement) {

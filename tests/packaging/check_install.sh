@@ -160,9 +160,9 @@ while IFS='|' read -r line expected; do
   [[ $line == *" " ]] && words+=("")
   expect_equal "completing '$line'" "$expected" "$(complete_line "${words[@]}")"
 done <<'EOF'
-veltaro-cli |--help --version batch calc compare convert help ies project report road sitesheet 
+veltaro-cli |--help --version batch calc compare convert help ies project quick report road sitesheet 
 veltaro-cli c|calc compare convert 
-veltaro-cli help |batch calc compare convert ies project report road sitesheet 
+veltaro-cli help |batch calc compare convert ies project quick report road sitesheet 
 veltaro-cli road Example.KRV --class M|M1 M2 M3 M4 M5 M6 
 veltaro-cli road --cl|--class 
 veltaro-cli batch --sh|--shard 
@@ -180,6 +180,8 @@ veltaro-cli convert VX-D1.IES --|--help
 veltaro-cli report Example.KRV --pages tennis,foo|tennis,football tennis,football-track 
 veltaro-cli report Example.KRV --diagrams |isolux luxweb tabulation 
 veltaro-cli project Example.KRV --save |Example.KRV lower.krv sub 
+veltaro-cli quick Example.KRV --|--count --file --help --json --lux --save 
+veltaro-cli quick Example.KRV --lux 300 --file |Lamp.IES VX-D1.IES lower.ies sub 
 EOF
 
 if ((failures)); then

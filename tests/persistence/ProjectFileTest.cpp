@@ -281,11 +281,11 @@ TEST(OpenProject, ValuesThatCannotBeUsedAreRefusedAndTheOpenProjectStays) {
     const char* message;
   } cases[] = {
       {"MaintainanceFactor=0.8", "MaintainanceFactor=1e38", IesFile("3000"),
-       "[General] MaintainanceFactor=1e38 cannot be used: Can't have Maintainance Factor > 1!"},
+       "[General] MaintainanceFactor=1e38 cannot be used: Can't have Maintenance Factor > 1!"},
       {"MaintainanceFactor=0.8", "MaintainanceFactor=-1", IesFile("3000"),
-       "[General] MaintainanceFactor=-1 cannot be used: Can't have Maintainance Factor <= 0!"},
+       "[General] MaintainanceFactor=-1 cannot be used: Can't have Maintenance Factor <= 0!"},
       {"MaintainanceFactor=0.8", "MaintainanceFactor=0", IesFile("3000"),
-       "[General] MaintainanceFactor=0 cannot be used: Can't have Maintainance Factor <= 0!"},
+       "[General] MaintainanceFactor=0 cannot be used: Can't have Maintenance Factor <= 0!"},
       {"Ceiling=0.7", "Ceiling=5", IesFile("3000"),
        "[Reflectances] Ceiling=5 cannot be used: Can't have reflectance > 1!"},
       {"Walls=0.5", "Walls=-0.1", IesFile("3000"),

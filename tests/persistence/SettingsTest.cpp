@@ -47,6 +47,24 @@ TEST(ReadSettings, AMissingFileGivesEveryDefault) {
   EXPECT_EQ(record.Height, 400);
   EXPECT_EQ(record.State, WindowState::Maximised);
   EXPECT_EQ(record.History, HistoryCaptions{});
+  // A first start plans with the common maintenance factor and asks nothing at start.
+  EXPECT_EQ(m.MaintainanceFactor, 0.8f);
+  EXPECT_FALSE(record.AskAtStart);
+}
+
+TEST(Settings, TheStartQuestionsAndAStoredFactorAreKept) {
+  TempFolder folder;
+  const std::string path = folder / "Korvo.Ini";
+  ProjectModel m;
+  m.MaintainanceFactor = 1.0f;  // a user's own choice stays
+  SettingsRecord record;
+  record.AskAtStart = true;
+  ASSERT_TRUE(WriteSettings(m, record, path).ok);
+  ProjectModel back;
+  SettingsRecord again;
+  ASSERT_TRUE(ReadSettings(back, again, path, "/").ok);
+  EXPECT_TRUE(again.AskAtStart);
+  EXPECT_EQ(back.MaintainanceFactor, 1.0f);
 }
 
 TEST(Settings, WritesAndReadsBackEveryKey) {

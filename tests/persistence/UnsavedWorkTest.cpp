@@ -13,6 +13,7 @@
 #include "engine/persistence/ProjectFile.h"
 #include "engine/persistence/ProjectSnapshot.h"
 #include "engine/persistence/RecoveryFile.h"
+#include "engine/persistence/Settings.h"
 #include "tests/persistence/ProjectTestSupport.h"
 
 namespace veltaro {
@@ -129,6 +130,50 @@ TEST(StartNewProject, KeepsThePreferencesAndDropsTheProject) {
   EXPECT_EQ(m->Building.Width, fresh->Building.Width);
   for (int n = 1; n <= PhotometrySlots::kCount; ++n) EXPECT_FALSE(m->Slots[n].HasFile()) << n;
   for (const CalcKindInfo& kind : kCalcKinds) EXPECT_EQ(m->List(kind.kind).Count, 0);
+}
+
+// A project loaded after the start leaves nothing of its own in the next new project: New takes
+// the preferences the start read, with what the user chose since for every project.
+TEST(StartNewProject, FromKeptPreferencesAfterALoad) {
+  TempFolder folder;
+  auto m = std::make_unique<ProjectModel>();
+  m->MaintainanceFactor = 0.8f;
+  m->RoomLength = 6.0f;
+  m->xCalcs = 100;
+  m->IsoLShade = false;
+  ProfileFile preferences;
+  WritePreferences(*m, preferences);
+
+  // A loaded project's own values.
+  testing::FillEveryValue(*m, folder);
+  m->MaintainanceFactor = 1.0f;
+  m->RoomLength = 25.0f;
+  m->xCalcs = 250;
+  m->PathToIESFiles = "/projects/hall/";
+  // The user then changes the grid in the configuration, for every project.
+  m->yCalcs = 70;
+  TakeChosenPreferences(*m, preferences);
+
+  StartNewProject(*m, preferences);
+  EXPECT_EQ(m->Name, "New Project");
+  EXPECT_EQ(m->MaintainanceFactor, 1.0f);  // taken with the configuration's values
+  EXPECT_EQ(m->RoomLength, 6.0f);          // not the loaded project's room
+  EXPECT_EQ(m->yCalcs, 70);
+  EXPECT_EQ(m->xCalcs, 250);  // the configuration's OK takes both counts as they stand
+  EXPECT_EQ(m->PathToIESFiles, "/projects/hall/");
+  for (const CalcKindInfo& kind : kCalcKinds) EXPECT_EQ(m->List(kind.kind).Count, 0);
+
+  // Without a configuration change, nothing of the loaded project comes along.
+  ProfileFile start;
+  auto first = std::make_unique<ProjectModel>();
+  first->MaintainanceFactor = 0.8f;
+  WritePreferences(*first, start);
+  testing::FillEveryValue(*first, folder);
+  first->MaintainanceFactor = 1.0f;
+  first->RoomLength = 25.0f;
+  StartNewProject(*first, start);
+  EXPECT_EQ(first->MaintainanceFactor, 0.8f);
+  EXPECT_EQ(first->RoomLength, 6.0f);
 }
 
 TEST(RecoveryFile, ReopensTheProjectAsItWasWithItsOwnFile) {

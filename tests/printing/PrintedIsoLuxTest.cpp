@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -250,6 +252,30 @@ TEST(PrintIsoLux, LegendAndStatistics) {
     EXPECT_EQ(line->points[0], (Point{(800 - static_cast<int>(stats.size()) * 9) / 2, 941}));
     EXPECT_NE(canvas.FindText("Max / Min = Undefinable      Ave / Min = Undefinable"), nullptr);
   }
+}
+
+// Levels of the user's: one legend entry each, in lux without a share of the maximum, laid out
+// as the first entries of the fractions are.
+TEST(PrintIsoLux, TheLegendOfChosenLevels) {
+  RecordingCanvas canvas(kPageWidth, kPageHeight);
+  IsoLuxPageSettings style = Style(false, false);
+  style.Levels.Mode = IsoLuxLevelMode::LuxValues;
+  style.Levels.LuxValues = {75, 25};
+  ASSERT_TRUE(PrintIsoLux(canvas, FallingToTheRight(), PageBox(), style).ok);
+  const std::vector<CanvasCall> swatches = canvas.CallsOf(CanvasCall::Kind::Rectangle);
+  ASSERT_EQ(swatches.size(), 2u);
+  EXPECT_EQ(swatches[1].points[0], (Point{320, 869}));
+  const CanvasCall* first = canvas.FindText("75.0 lx");
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->points[0], (Point{116, 878}));
+  EXPECT_NE(canvas.FindText("25.0 lx"), nullptr);
+  EXPECT_EQ(canvas.FindText("90.0 lx  (90% Max)"), nullptr);
+}
+
+TEST(PrintIsoLux, ThePagesTakeTheProjectsLevels) {
+  auto model = std::make_unique<ProjectModel>();
+  model->IsoLuxLevels.Mode = IsoLuxLevelMode::RoundValues;
+  EXPECT_EQ(IsoLuxPageSettingsOf(*model, CalcKind::Tennis).Levels, model->IsoLuxLevels);
 }
 
 TEST(PrintIsoLux, RatiosWhenTheMinimumIsNotZero) {
