@@ -63,8 +63,8 @@ TEST(CalculateHorizontalGrid, NonSquareGridUsesItsOwnStepsAndLeavesTheRestAlone)
 }
 
 TEST(CalculateHorizontalGrid, PlacementsThatCannotGiveLightContributeNothing) {
-  // A Type outside the slots, a slot without a file and a count beyond the list's capacity must
-  // neither crash nor add light.
+  // A slot number outside the slots and a slot without a file must neither crash nor add light.
+  // (A count beyond the list is refused when the request is built; the grid asserts it.)
   auto model = testing::NewModel(10, 10);
   model->Slots[27] = testing::RotationalTable();
   PlacementList& list = model->List(CalcKind::CustomArea);
@@ -74,8 +74,8 @@ TEST(CalculateHorizontalGrid, PlacementsThatCannotGiveLightContributeNothing) {
   testing::Append(list, Lum(5, 5, 10, 0, 0, 28));  // no file
   LuxGrid all, one;
   NoProgress progress;
-  ASSERT_TRUE(CalculateHorizontalGrid(OutdoorGridInputOf(*model, list, 255, {0, 0, 10, 10}), all,
-                                      progress));
+  ASSERT_TRUE(
+      CalculateHorizontalGrid(OutdoorGridInputOf(*model, list, 4, {0, 0, 10, 10}), all, progress));
   ASSERT_TRUE(
       CalculateHorizontalGrid(OutdoorGridInputOf(*model, list, 1, {0, 0, 10, 10}), one, progress));
   for (int j = 0; j < 10; ++j)
