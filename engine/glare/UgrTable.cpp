@@ -23,7 +23,7 @@ constexpr double kAngleTolerance = 0.001;
 constexpr double kMaxGammaStep = 5.0;
 constexpr double kMaxCStep = 15.0;
 constexpr double kMaxUpwardFraction = 0.65;
-constexpr double kSymmetryTolerance = 0.05;  // of the peak intensity
+constexpr double kSymmetryTolerance = 0.05;  // of the peak intensity, root mean square over a plane
 
 // The vertical angles bounding the cones of pi/2, pi, 3 pi/2 and 2 pi sr: cos gamma = 1 - n / 4.
 const std::array<double, 4> kConeEdges = {std::acos(0.75) * kDeg, 60.0, std::acos(0.25) * kDeg,
@@ -41,19 +41,29 @@ bool HasStepAbove(const std::vector<float>& angles, int count, double limit) {
   return false;
 }
 
+// Each plane against its mirror images about C0-C180 and C90-C270, by the root mean square of the
+// differences over the plane: a measured table is never exactly symmetric, and a single cell
+// copied wrong (the published example luminaire's file has one: 161 cd where its three mirror
+// images give 181) must not refuse a luminaire whose distribution the method fits.
 bool SymmetricAboutBothPlanes(const IESFileData& file) {
   if (file.Symmetry == 1 || file.Symmetry == 2) return true;  // the file holds one quadrant
+  if (file.NumVertAngles == 0) return true;
   const float peak = *std::max_element(file.Candela.begin(), file.Candela.end());
   const double limit = kSymmetryTolerance * peak;
   for (int h = 0; h < file.NumHorzAngles; ++h) {
     const double C = file.HorzAngles[static_cast<size_t>(h)];
+    double across = 0.0;  // squared differences from the mirror image about C0-C180
+    double along = 0.0;   // and about C90-C270
     for (int v = 0; v < file.NumVertAngles; ++v) {
       const double gamma = file.VertAngles[static_cast<size_t>(v)];
       const double here = TypeCIntensity(file, gamma, C);
-      if (std::fabs(here - TypeCIntensity(file, gamma, 360.0 - C)) > limit ||
-          std::fabs(here - TypeCIntensity(file, gamma, 540.0 - C)) > limit)
-        return false;
+      const double a = here - TypeCIntensity(file, gamma, 360.0 - C);
+      const double b = here - TypeCIntensity(file, gamma, 540.0 - C);
+      across += a * a;
+      along += b * b;
     }
+    const double n = file.NumVertAngles;
+    if (std::sqrt(across / n) > limit || std::sqrt(along / n) > limit) return false;
   }
   return true;
 }
