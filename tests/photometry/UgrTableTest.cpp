@@ -228,6 +228,13 @@ TEST(UgrTable, RefusesWhereTheMethodDoesNotApply) {
       [](double h, double v) { return v < 90.0 ? 100.0 + 2.0 * std::cos(h * kRad) : 0.0; });
   nearly.Width = nearly.Length = 0.6f;
   EXPECT_FALSE(UgrTableRefusal(nearly).has_value());
+  // One cell copied wrong, 7.5 % of the peak below its three mirror images, in a table that is
+  // otherwise symmetric: the plane's root mean square difference is 7.5 % / sqrt(37) = 1.2 %.
+  IESFileData typo = MakeTable(AngleRange(0, 180, 5), AngleRange(0, 360, 15),
+                               [](double, double v) { return v < 90.0 ? 100.0 : 0.0; });
+  typo.Width = typo.Length = 0.6f;
+  typo.Candela[static_cast<size_t>(10) * 37 + 7] -= 7.5f;  // C150, gamma 35
+  EXPECT_FALSE(UgrTableRefusal(typo).has_value());
 }
 
 }  // namespace
