@@ -144,6 +144,8 @@ Result<CalculationRequest> BuildCalculationRequest(const ProjectModel& model, Ca
   }
   request.xCalcs = CalcPointsWithinRule(project->xCalcs);
   request.yCalcs = CalcPointsWithinRule(project->yCalcs);
+  if (kind == CalcKind::Roadway)
+    request.Surface = RoadSurfaceMask(project->RoadWay, request.xCalcs, request.yCalcs);
   request.Options = OptionsOf(*project);
   request.Room = ReflectingRoomOf(*project);
   request.C0Rotation = project->Road.C0Rotation;

@@ -100,7 +100,8 @@ Result<CalculationResult> RunCalculationRequest(const CalculationRequest& reques
 
   if (!GridValuesFinite(*grid, result.xCalcs, result.yCalcs))
     return IlluminanceBeyondRangeMessage();
-  result.Statistics = ComputeGridStatistics(*grid, result.xCalcs, result.yCalcs);
+  result.Surface = request.Surface;
+  result.Statistics = ComputeGridStatistics(*grid, result.xCalcs, result.yCalcs, result.Surface);
   if (!indoor && result.Statistics.Max == 0.0f)
     return NoLightMessage(*request.Photometry, request.Placements, request.Placements.Count);
   result.Grid = std::move(grid);

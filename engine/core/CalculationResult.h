@@ -8,6 +8,7 @@
 #include "engine/core/LuminairePlacement.h"
 #include "engine/core/LuxGrid.h"
 #include "engine/core/Message.h"
+#include "engine/core/PointMask.h"
 
 namespace veltaro {
 
@@ -25,6 +26,8 @@ struct CalculationResult {
   int yCalcs = 0;
   // Shared so that several windows can keep the same grid without copying 1 MB each.
   std::shared_ptr<const LuxGrid> Grid;
+  // The points of the grid that belong to the area, and the statistics over them.
+  PointMask Surface;
   GridStatistics Statistics;
   // The luminaires that were calculated, for diagrams that mark them.
   PlacementList Placements;
