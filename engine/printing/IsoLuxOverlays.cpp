@@ -54,7 +54,11 @@ void DrawLuminairePositions(Canvas& canvas, const PlacementList& placements, con
     const int x = box.Left + RoundHalfEven(p.x / lx * box.Width);
     const int down = RoundHalfEven(p.y / ly * box.Height);
     const int y = yUp ? box.Top + box.Height - down : box.Top + down;
-    if (x >= box.Left && x <= right) DrawLuminaireMarker(canvas, x, y, marker, shading);
+    // A luminaire beyond the plotted area would be drawn over the scales, the title or the
+    // statistics line: the plot shows only those above it.
+    const bool inPlot = x >= box.Left && x <= std::min(right, box.Left + box.Width) &&
+                        y >= box.Top && y <= box.Top + box.Height;
+    if (inPlot) DrawLuminaireMarker(canvas, x, y, marker, shading);
   }
 }
 

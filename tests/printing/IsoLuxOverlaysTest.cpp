@@ -70,11 +70,14 @@ TEST(DrawLuminairePositions, PlacesEachLuminaireOnThePlanAndKeepsToTheBox) {
     list[list.Count].y = y;
     ++list.Count;
   };
-  add(0.0f, 0.0f);   // the plan's corner
-  add(10.0f, 2.5f);  // inside
-  add(-0.5f, 5.0f);  // left of the area: never drawn
-  add(22.0f, 5.0f);  // right of the area, within the page's Right: drawn
-  add(23.5f, 5.0f);  // beyond Right
+  add(0.0f, 0.0f);    // the plan's corner
+  add(10.0f, 2.5f);   // inside
+  add(-0.5f, 5.0f);   // left of the area: never drawn
+  add(22.0f, 5.0f);   // right of the area, within the page's Right: not over the plot
+  add(23.5f, 5.0f);   // beyond Right
+  add(10.0f, 11.0f);  // beyond the far edge: over the title on a roadway
+  add(10.0f, -1.0f);  // beyond the near edge: over the statistics line on a roadway
+  add(20.0f, 10.0f);  // the far corner, on the plot's edge
   const auto centres = [&](bool yUp) {
     RecordingCanvas canvas(kPageWidth, kPageHeight);
     DrawLuminairePositions(canvas, list, box, 560, 20.0, 10.0, yUp,
@@ -85,9 +88,9 @@ TEST(DrawLuminairePositions, PlacesEachLuminaireOnThePlanAndKeepsToTheBox) {
     return found;
   };
   // Indoors y grows downwards: y = 0 lies on the top edge.
-  EXPECT_EQ(centres(false), (std::vector<Point>{{100, 300}, {300, 350}, {540, 400}}));
+  EXPECT_EQ(centres(false), (std::vector<Point>{{100, 300}, {300, 350}, {500, 500}}));
   // On a roadway y grows upwards: y = 0 lies on the bottom edge.
-  EXPECT_EQ(centres(true), (std::vector<Point>{{100, 500}, {300, 450}, {540, 400}}));
+  EXPECT_EQ(centres(true), (std::vector<Point>{{100, 500}, {300, 450}, {500, 300}}));
 }
 
 TEST(DrawCrossRoadKerbs, AnLInEveryCornerOfTheCrossing) {
