@@ -82,4 +82,23 @@ void DrawCrossRoadKerbs(Canvas& canvas, const PrintBox& box, double lx, double l
   corner(right, bottom - ay, right - ax, bottom - ay, right - ax, bottom);
 }
 
+void DrawCrossRoadCorners(Canvas& canvas, const PrintBox& box, double lx, double ly,
+                          double roadLength) {
+  const int ax = RoundHalfEven(roadLength / lx * box.Width);
+  const int ay = RoundHalfEven(roadLength / ly * box.Height);
+  const int right = box.Left + box.Width;
+  const int bottom = box.Top + box.Height;
+  const int corners[4][4] = {{box.Left, box.Top, box.Left + ax, box.Top + ay},
+                             {right - ax, box.Top, right, box.Top + ay},
+                             {box.Left, bottom - ay, box.Left + ax, bottom},
+                             {right - ax, bottom - ay, right, bottom}};
+  for (const auto& c : corners) {
+    canvas.SetBrush({colours::kWhite, BrushStyle::Solid});
+    canvas.FillRect(c[0], c[1], c[2], c[3]);
+    canvas.SetBrush({colours::kBlack, BrushStyle::DiagonalHatch});
+    canvas.FillRect(c[0], c[1], c[2], c[3]);
+  }
+  canvas.SetBrush({colours::kBlack, BrushStyle::Solid});
+}
+
 }  // namespace veltaro

@@ -25,4 +25,9 @@ void DrawLuminairePositions(Canvas& canvas, const PlacementList& placements, con
 void DrawCrossRoadKerbs(Canvas& canvas, const PrintBox& box, double lx, double ly,
                         double roadLength);
 
+// The four corners between a cross road's arms, `roadLength` metres square, blanked and hatched:
+// they are not part of the calculated area, and their light is left out of its statistics.
+void DrawCrossRoadCorners(Canvas& canvas, const PrintBox& box, double lx, double ly,
+                          double roadLength);
+
 }  // namespace veltaro

@@ -108,5 +108,32 @@ TEST(DrawCrossRoadKerbs, AnLInEveryCornerOfTheCrossing) {
   EXPECT_EQ(canvas.GetPen().width, 1);
 }
 
+// The same crossing: each corner is 180 x 180 dots, between the box's edge and the kerbs.
+TEST(DrawCrossRoadCorners, EachCornerBlankedAndHatched) {
+  const PrintBox box{100, 490, 390, 200, 590, 390};
+  RecordingCanvas canvas(kPageWidth, kPageHeight);
+  DrawCrossRoadCorners(canvas, box, 130.0, 130.0, 60.0);
+  const std::vector<CanvasCall> fills = canvas.CallsOf(CanvasCall::Kind::FillRect);
+  const std::vector<std::pair<Point, Point>> corners{{{100, 200}, {280, 380}},
+                                                     {{310, 200}, {490, 380}},
+                                                     {{100, 410}, {280, 590}},
+                                                     {{310, 410}, {490, 590}}};
+  ASSERT_EQ(fills.size(), 8u);
+  for (size_t k = 0; k < 4; ++k) {
+    for (size_t f : {2 * k, 2 * k + 1}) {
+      EXPECT_EQ(fills[f].points[0], corners[k].first) << k;
+      EXPECT_EQ(fills[f].points[1], corners[k].second) << k;
+    }
+    EXPECT_EQ(fills[2 * k].brush.style, BrushStyle::Solid);
+    EXPECT_EQ(fills[2 * k].brush.colour, colours::kWhite);
+    EXPECT_EQ(fills[2 * k + 1].brush.style, BrushStyle::DiagonalHatch);
+  }
+  // The road between them is left as it was: the crossing's centre, (295, 395), stays white, and
+  // inside a corner the hatch marks every eighth diagonal: (104, 200) has x + y = 304 = 38 x 8.
+  EXPECT_EQ(canvas.GetPixel(295, 395), colours::kWhite);
+  EXPECT_EQ(canvas.GetPixel(104, 200), colours::kBlack);
+  EXPECT_EQ(canvas.GetPixel(105, 200), colours::kWhite);
+}
+
 }  // namespace
 }  // namespace veltaro
