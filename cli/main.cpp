@@ -22,6 +22,8 @@ void PrintUsage(bool toError) {
       "  ies FILE [--json]          show what the reader makes of a photometric file (IES, .ldt)\n"
       "  ies FILE --check           the plausibility check of a photometric file\n"
       "  ies FILE --sheet OUT       its data sheet as a PDF page or a PNG image (.pdf, .png)\n"
+      "  ies FILE --ugr [--shr 0.25|1] [--json OUT]\n"
+      "                             the luminaire's UGR table (tabular method)\n"
       "  convert IN OUT             write a photometric file in the format OUT's extension names:\n"
       "                             .ies (LM-63-2002) or .ldt (EULUMDAT)\n"
       "  project FILE [--save OUT]  show a project file; write it again with --save\n"

@@ -70,10 +70,13 @@ for target in "${TARGETS[@]}"; do
     inventory) fuzz inventory fuzz/csv.dict 16384 fuzz/seeds/inventory ;;
     measuredsheet) fuzz measuredsheet fuzz/csv.dict 16384 fuzz/seeds/measuredsheet ;;
     calculation)
-      # The example project alone, and followed by each of its IES files.
+      # The example project alone, by radiosity, and followed by each of its IES files.
       seeds="$BUILD/calculation-seeds"
       mkdir -p "$seeds"
       cp examples/Example.KRV "$seeds/example"
+      # The keys add an even number of characters: the target reflects the light as for the example.
+      sed 's/^\[Indoor\]$/[Indoor]\nInterReflectionModel=1\nRadiosityPatchSize=0.5/' \
+        examples/Example.KRV >"$seeds/example-radiosity"
       for ies in examples/*.IES; do
         { cat examples/Example.KRV; printf '\n@@IES@@\n'; cat "$ies"; } \
           >"$seeds/example-$(basename "$ies")"

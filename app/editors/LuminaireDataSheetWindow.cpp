@@ -18,6 +18,7 @@
 #include "app/widgets/WindowConventions.h"
 #include "engine/persistence/OutputFiles.h"
 #include "engine/photometry/BugThresholds.h"
+#include "engine/photometry/UgrTable.h"
 #include "render/PdfPageOutput.h"
 #include "render/QtCanvas.h"
 #include "render/RenderDiagram.h"
@@ -56,6 +57,7 @@ LuminaireDataSheetWindow::LuminaireDataSheetWindow(const IESFileData& slot, Save
   } else {
     options_.bugProblem = thresholds.message().FullText();
   }
+  options_.ugr = UgrTableHeadline(slot_);
 
   auto* layout = new QVBoxLayout(this);
   auto* controls = new QHBoxLayout;

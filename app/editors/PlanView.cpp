@@ -4,6 +4,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygon>
+#include <QtMath>
+
+#include <cmath>
 
 #include "app/widgets/MessageBoxes.h"
 #include "engine/core/TextRoutines.h"
@@ -95,6 +98,24 @@ void PlanView::paintEvent(QPaintEvent*) {
     p.drawText(QRect(textX, textTop, metrics.horizontalAdvance(number) + 2, metrics.height()),
                Qt::AlignLeft | Qt::AlignTop, number);
   }
+  // Observers: a dark eye with a line the way it looks.
+  constexpr int kEyeRadius = 4;
+  constexpr double kSightLine = 16.0;
+  p.setPen(QPen(Qt::darkGreen, 0));
+  p.setBrush(Qt::darkGreen);
+  for (const Observer& o : observers_) {
+    const int px = frame_.ToPixelX(o.x);
+    const int py = frame_.ToPixelY(o.y);
+    const double theta = qDegreesToRadians(static_cast<double>(o.direction));
+    p.drawEllipse(QPoint(px, py), kEyeRadius, kEyeRadius);
+    p.drawLine(px, py, px + qRound(kSightLine * std::sin(theta)),
+               py - qRound(kSightLine * std::cos(theta)));
+  }
+}
+
+void PlanView::setObservers(std::vector<Observer> observers) {
+  observers_ = std::move(observers);
+  update();
 }
 
 void PlanView::mousePressEvent(QMouseEvent* event) {

@@ -26,11 +26,21 @@ class PlanView : public QWidget {
     bool selected = false;  // picked for dragging: framed
   };
 
+  // An observer of the glare rating: where the eye is and the direction it looks in (degrees,
+  // 0 toward the top of the plan, clockwise).
+  struct Observer {
+    float x = 0.0f;
+    float y = 0.0f;
+    float direction = 0.0f;
+  };
+
   explicit PlanView(QWidget* parent = nullptr);
 
   // Recomputes where the room goes in the widget.
   void setRoom(double width, double length);
   void setLuminaires(std::vector<Luminaire> luminaires);
+  void setObservers(std::vector<Observer> observers);
+  const std::vector<Observer>& observers() const { return observers_; }
   // With numbers and orientation ticks (the point-by-point editor) or symbols only.
   void setAnnotated(bool annotated);
   const PlanFrame& frame() const { return frame_; }
@@ -55,6 +65,7 @@ class PlanView : public QWidget {
   double roomLength_ = 0.0;
   PlanFrame frame_;
   std::vector<Luminaire> luminaires_;
+  std::vector<Observer> observers_;
   bool annotated_ = true;
 };
 

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 
+#include "app/editors/GlareObserversDialog.h"
 #include "app/editors/LuminaireArrayDialog.h"
 #include "app/editors/LuminaireTypeDialog.h"
 #include "app/editors/PlacementTable.h"
@@ -111,7 +112,18 @@ QWidget* PointByPointEditor::BuildSidePanel() {
 
   chDirect_ = new QCheckBox(QStringLiteral("Direct Calcs Only"), panel);
   chDirect_->setObjectName(QStringLiteral("chDirect"));
-  column->addWidget(chDirect_);
+  // The glare observers share the check box's line, so that the plan keeps its height.
+  auto* options = new QHBoxLayout;
+  options->addWidget(chDirect_, 1);
+  auto* observers = new QPushButton(QStringLiteral("Observers..."), panel);
+  observers->setObjectName(QStringLiteral("btnObservers"));
+  observers->setToolTip(QStringLiteral("Place observers for the glare rating (UGR)"));
+  observers->setFixedHeight(chDirect_->sizeHint().height());
+  // Return ends a cell; it must not open the observers.
+  observers->setAutoDefault(false);
+  options->addWidget(observers);
+  column->addLayout(options);
+  connect(observers, &QPushButton::clicked, this, &PointByPointEditor::EditGlareObservers);
   auto* readouts = new QHBoxLayout;
   xPos_ = new QLabel(QStringLiteral("x = "), panel);
   xPos_->setObjectName(QStringLiteral("xPos"));
@@ -295,6 +307,13 @@ void PointByPointEditor::ShowPointerPosition(QPoint pos) {
   yPos_->setText(QStringLiteral("y = ") + Three(f.ToMetresY(pos.y())));
 }
 
+void PointByPointEditor::EditGlareObservers() {
+  GlareObserversDialog dialog(model_.GlareObservers, model_.RoomWidth, model_.RoomLength, this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  model_.GlareObservers = dialog.observers();
+  Redraw();
+}
+
 bool PointByPointEditor::PickAt(QPoint pos) {
   if (types_->SelectedType() != 0) return false;
   const PlanFrame& f = plan_->frame();
@@ -444,6 +463,10 @@ void PointByPointEditor::Redraw() {
     lums.push_back(l);
   }
   plan_->setLuminaires(std::move(lums));
+  std::vector<PlanView::Observer> eyes;
+  for (const GlareObserverPlacement& o : model_.GlareObservers)
+    eyes.push_back({o.x, o.y, o.Direction});
+  plan_->setObservers(std::move(eyes));
 }
 
 }  // namespace veltaro::app

@@ -55,6 +55,7 @@ class PointByPointEditor : public QDialog {
   void PlaceLuminaireAt(Qt::MouseButton button, QPoint pos);
   void PlaceTypedLuminaire(const QString& x, const QString& y);
   void ShowPointerPosition(QPoint pos);
+  void EditGlareObservers();
   // Every change of the list ends here, so that it can be undone.
   void Remember(int mergeKey = 0);
   void Undo();

@@ -87,6 +87,32 @@ ConfigureDialog::ConfigureDialog(ProjectModel& model, QWidget* parent)
   contourLayout->addWidget(rShading_);
   contourLayout->addWidget(rGreyScale_);
 
+  // After the reflectances they use: the zonal cavity method, or radiosity over patches of the
+  // room, whose size follows the room unless one is given.
+  auto* interReflections = new QGroupBox(QStringLiteral("Inter-reflections"), this);
+  rZonal_ = new QRadioButton(QStringLiteral("&Zonal cavity"), interReflections);
+  rZonal_->setObjectName(QStringLiteral("rZonal"));
+  rRadiosity_ = new QRadioButton(QStringLiteral("Radiosit&y"), interReflections);
+  rRadiosity_->setObjectName(QStringLiteral("rRadiosity"));
+  patchSize_ = Field("ePatchSize", interReflections);
+  patchSize_->setPlaceholderText(QStringLiteral("automatic"));
+  auto* patchLabel = new QLabel(QStringLiteral("&Patch Size:"), interReflections);
+  patchLabel->setBuddy(patchSize_);
+  auto* interLayout = new QGridLayout(interReflections);
+  interLayout->addWidget(rZonal_, 0, 0);
+  interLayout->addWidget(rRadiosity_, 0, 1, 1, 4);
+  interLayout->addWidget(patchLabel, 1, 0);
+  interLayout->addWidget(patchSize_, 1, 1);
+  interLayout->addWidget(new QLabel(QStringLiteral("m"), interReflections), 1, 2);
+  chWorkPlaneReflects_ =
+      new QCheckBox(QStringLiteral("Wor&k plane reflects in place of the floor"), interReflections);
+  chWorkPlaneReflects_->setObjectName(QStringLiteral("chWorkPlaneReflects"));
+  // Beside the patch size: a row more would not fit a small screen at a scale factor of 2.
+  interLayout->addWidget(chWorkPlaneReflects_, 1, 3);
+  interLayout->setColumnStretch(4, 1);
+  connect(rRadiosity_, &QRadioButton::toggled, patchSize_, &QWidget::setEnabled);
+  connect(rRadiosity_, &QRadioButton::toggled, chWorkPlaneReflects_, &QWidget::setEnabled);
+
   chDrawDims_ = new QCheckBox(QStringLiteral("Draw dimensions on Sports Arenas"), this);
   chDrawDims_->setObjectName(QStringLiteral("chDrawDims"));
   chCIE_ = new QCheckBox(QStringLiteral("CIE Convention for Aiming in Type C IES Files"), this);
@@ -115,6 +141,7 @@ ConfigureDialog::ConfigureDialog(ProjectModel& model, QWidget* parent)
   buttons->addWidget(help);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(grid);
+  layout->addWidget(interReflections);
   layout->addWidget(chDrawDims_);
   layout->addWidget(chCIE_);
   layout->addSpacing(6);
@@ -145,6 +172,13 @@ void ConfigureDialog::LoadFromModel() {
   ceilingReflectance_->setText(Fixed3(model_.CeilingReflectance));
   wallReflectance_->setText(Fixed3(model_.WallsReflectance));
   maintenanceFactor_->setText(Fixed3(model_.MaintainanceFactor));
+  const bool radiosity = model_.InterReflections == InterReflectionModel::Radiosity;
+  (radiosity ? rRadiosity_ : rZonal_)->setChecked(true);
+  patchSize_->setEnabled(radiosity);
+  chWorkPlaneReflects_->setEnabled(radiosity);
+  chWorkPlaneReflects_->setChecked(model_.RadiosityWorkPlaneReflects);
+  patchSize_->setText(model_.RadiosityPatchSize > 0.0f ? Fixed3(model_.RadiosityPatchSize)
+                                                       : QString());
 }
 
 void ConfigureDialog::AcceptIfValid() {
@@ -164,6 +198,17 @@ void ConfigureDialog::AcceptIfValid() {
     field->selectAll();
     return;
   }
+  const Result<float> patchSize = CheckPatchSize(patchSize_->text().toStdString());
+  if (!patchSize) {
+    ShowMessage(this, patchSize.message());
+    patchSize_->setFocus();
+    patchSize_->selectAll();
+    return;
+  }
+  model_.InterReflections = rRadiosity_->isChecked() ? InterReflectionModel::Radiosity
+                                                     : InterReflectionModel::ZonalCavity;
+  model_.RadiosityPatchSize = patchSize.value();
+  model_.RadiosityWorkPlaneReflects = chWorkPlaneReflects_->isChecked();
   model_.xCalcs = widCalc_->value();
   model_.yCalcs = lenCalc_->value();
   model_.WallsReflectance = checked->wall;

@@ -13,7 +13,8 @@ struct ProjectModel;
 
 namespace veltaro::app {
 
-// "Configure": grid density, reflectances, maintenance factor and the drawing options. OK stores
+// "Configure": grid density, reflectances, maintenance factor, how the inter-reflections are
+// computed and the drawing options. OK stores
 // them once every check passes; Cancel changes nothing.
 class ConfigureDialog : public QDialog {
   Q_OBJECT
@@ -37,6 +38,10 @@ class ConfigureDialog : public QDialog {
   QRadioButton* rGreyScale_;
   QCheckBox* chDrawDims_;
   QCheckBox* chCIE_;
+  QRadioButton* rZonal_;
+  QRadioButton* rRadiosity_;
+  QLineEdit* patchSize_;
+  QCheckBox* chWorkPlaneReflects_;
 };
 
 }  // namespace veltaro::app

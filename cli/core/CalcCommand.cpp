@@ -20,6 +20,8 @@
 #include "engine/calculation/BuildCalculationRequest.h"
 #include "engine/calculation/RunCalculationRequest.h"
 #include "engine/core/GridCsv.h"
+#include "engine/glare/RoomGlareOfResult.h"
+#include "engine/glare/RoomGlareText.h"
 #include "engine/persistence/OpenProjectUnattended.h"
 #include "engine/persistence/OutputFiles.h"
 #include "engine/persistence/ProjectFile.h"
@@ -56,6 +58,13 @@ void PrintStatistics(std::FILE* out, const ProjectModel& model, const Calculatio
   } else {
     std::fprintf(out, "Max / Min: Undefinable\nAve / Min: Undefinable\n");
   }
+  if (r.Surfaces) {
+    std::fprintf(out, "Ceiling: %s lx\n", Num(static_cast<float>(r.Surfaces->Ceiling)).c_str());
+    std::fprintf(out, "Floor: %s lx\n", Num(static_cast<float>(r.Surfaces->Floor)).c_str());
+    std::fprintf(out, "Walls: %s lx\n", Num(static_cast<float>(r.Surfaces->Walls)).c_str());
+  }
+  if (const std::string glare = RoomGlareLine(RoomGlareOf(model, r)); !glare.empty())
+    std::fprintf(out, "%s\n", glare.c_str());
   std::fflush(out);
 }
 
@@ -91,6 +100,7 @@ int RunCalcCommand(const std::vector<std::string>& args) {
   answers.DirectOnly = options.directOnly;
   answers.CourtBoundaryOnly = options.cba;
   answers.Court = options.court;
+  if (options.interReflections) model->InterReflections = *options.interReflections;
 
   const Result<CalculationRequest> request =
       BuildCalculationRequest(*model, kind, answers, &trouble);

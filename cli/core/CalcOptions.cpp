@@ -32,6 +32,7 @@ Result<CalcOptions> ParseCalcOptions(const std::vector<std::string>& args) {
   options.cba = given.cba;
   options.court = given.court;
   options.directOnly = given.directOnly;
+  options.interReflections = given.interReflections;
   options.threads = given.threads;
   options.csv = given.csv;
   options.json = given.json;

@@ -6,6 +6,7 @@
 
 #include "cli/core/CommandOptions.h"
 #include "engine/core/CalcKind.h"
+#include "engine/core/CodedValues.h"
 #include "engine/core/Message.h"
 #include "engine/diagrams/DiagramKind.h"
 
@@ -20,7 +21,8 @@ struct CalcOptions {
   std::optional<bool> cba;   // overrides the project's SportsCalcCBA
   std::optional<int> court;  // the 0-based item of the "Which Court?" question
   bool directOnly = false;
-  int threads = 0;  // 0: all cores
+  std::optional<InterReflectionModel> interReflections;  // overrides the project's
+  int threads = 0;                                       // 0: all cores
   std::optional<std::string> csv;
   std::optional<std::string> json;
   std::optional<std::string> png;

@@ -14,6 +14,7 @@ namespace {
 
 constexpr std::string_view kIesHelp =
     "Usage: veltaro-cli ies FILE [--json] [--check] [--sheet OUT.pdf|OUT.png]\n"
+    "       veltaro-cli ies FILE --ugr [--shr 0.25|1] [--json OUT]\n"
     "\n"
     "Shows what the reader makes of a photometric file, IES or EULUMDAT (.ldt) whatever\n"
     "its name: its format, the values of its header, the photometric type, the angles, the\n"
@@ -26,9 +27,18 @@ constexpr std::string_view kIesHelp =
     "  --sheet OUT\n"
     "            the luminaire data sheet (polar curves, figures, zonal lumens, BUG rating)\n"
     "            as a PDF page or a PNG image, as the extension of OUT says\n"
+    "  --ugr     instead, the luminaire's UGR table by the tabular method: the 19 standard\n"
+    "            rooms (2H x 2H to 12H x 8H, H = 2 m from the luminaires down to the eye),\n"
+    "            viewed crosswise and endwise, for the reflectances 70/50/20, 70/30/20,\n"
+    "            50/50/20, 50/30/20 and 30/30/20 (ceiling/walls/floor, %), for the file's\n"
+    "            lamp flux F0 (add 8 log10(F / F0) for a lamp flux F)\n"
+    "  --shr S   with --ugr: the spacing-to-height ratio, 1 (the default, the method's\n"
+    "            standard condition) or 0.25 (the closer spacing of older catalogues)\n"
+    "  --json OUT  with --ugr: write the table as JSON to OUT (- is standard output)\n"
     "\n"
-    "Exit status: 0 done, 1 the file cannot be read (the message says why), 2 bad command\n"
-    "line, 7 the data sheet cannot be written, 9 (with --check) the file has findings.\n";
+    "Exit status: 0 done, 1 the file cannot be read, or its UGR table cannot be calculated\n"
+    "(the message says why), 2 bad command line, 7 the data sheet or OUT cannot be written,\n"
+    "9 (with --check) the file has findings.\n";
 
 constexpr std::string_view kConvertHelp =
     "Usage: veltaro-cli convert IN OUT\n"
@@ -62,6 +72,11 @@ constexpr std::string_view kCalcKindOption =
 constexpr std::string_view kCalcOtherOptions =
     "  --court K          answer \"Which Court?\" with item K, 0 for the first (top) one\n"
     "  --direct-only      indoor: direct light only, without inter-reflections\n"
+    "  --interreflections M\n"
+    "                     indoor: the reflected light by the zonal cavity method (zonal) or by\n"
+    "                     radiosity over patches of the room (radiosity), which also gives the\n"
+    "                     average illuminance of the ceiling, floor and walls (default: as the\n"
+    "                     project says)\n"
     "  --threads N        calculate on N threads (default: all cores)\n"
     "  --csv FILE         write the grid as comma-separated values: x of the columns in the\n"
     "                     first line, then each row with its y first (metres, lux)\n"

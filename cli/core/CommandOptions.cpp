@@ -18,7 +18,7 @@ struct OptionRow {
   bool report;
 };
 
-constexpr std::array<OptionRow, 15> kOptions{{
+constexpr std::array<OptionRow, 16> kOptions{{
     {"--cba", false, true, true},
     {"--no-cba", false, true, true},
     {"--direct-only", false, true, false},
@@ -34,6 +34,7 @@ constexpr std::array<OptionRow, 15> kOptions{{
     {"--pages", true, false, true},
     {"--diagrams", true, false, true},
     {"--luminaires", false, false, true},
+    {"--interreflections", true, true, false},
 }};
 
 Message Bad(std::string text) {
@@ -44,6 +45,12 @@ std::optional<DiagramKind> DiagramFromName(std::string_view name) {
   if (name == "isolux") return DiagramKind::IsoLux;
   if (name == "luxweb") return DiagramKind::LuxWeb;
   if (name == "tabulation") return DiagramKind::Tabulation;
+  return std::nullopt;
+}
+
+std::optional<InterReflectionModel> InterReflectionsFromName(std::string_view name) {
+  if (name == "zonal") return InterReflectionModel::ZonalCavity;
+  if (name == "radiosity") return InterReflectionModel::Radiosity;
   return std::nullopt;
 }
 
@@ -88,6 +95,10 @@ Result<CommandOptions> ParseCommandOptions(const std::vector<std::string>& args,
       const std::optional<int> n = WholeNumber(value, 1, kMaxThreads);
       if (!n) return Bad("--threads needs a number from 1 to " + std::to_string(kMaxThreads));
       options.threads = *n;
+    } else if (option == "--interreflections") {
+      options.interReflections = InterReflectionsFromName(value);
+      if (!options.interReflections)
+        return Bad("unknown inter-reflections '" + value + "'; use zonal or radiosity");
     } else if (option == "--diagram") {
       options.diagram = DiagramFromName(value);
       if (!options.diagram)

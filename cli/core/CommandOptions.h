@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/CalcKind.h"
+#include "engine/core/CodedValues.h"
 #include "engine/core/Message.h"
 #include "engine/diagrams/DiagramKind.h"
 
@@ -33,7 +34,8 @@ struct CommandOptions {
   std::optional<bool> cba;   // overrides the project's SportsCalcCBA
   std::optional<int> court;  // the 0-based item of the "Which Court?" question
   bool directOnly = false;
-  int threads = 0;  // 0: all cores
+  std::optional<InterReflectionModel> interReflections;  // overrides the project's
+  int threads = 0;                                       // 0: all cores
   std::optional<std::string> csv;
   std::optional<std::string> json;
   std::optional<std::string> png;

@@ -4,7 +4,9 @@
 
 #include "cli/core/CalcKindNames.h"
 #include "cli/core/JsonText.h"
+#include "cli/core/RoomGlareJson.h"
 #include "engine/diagrams/TabulationValues.h"
+#include "engine/glare/RoomGlareOfResult.h"
 
 namespace veltaro::cli {
 
@@ -57,6 +59,17 @@ std::string ResultJson(const CalculationResult& result, const ProjectModel& proj
   } else {
     out += "null,\n";
   }
+
+  if (result.Surfaces) {
+    const SurfaceIlluminances& e = *result.Surfaces;
+    out += "  \"Surfaces\": {\"Ceiling\": " + JsonNumber(static_cast<float>(e.Ceiling)) +
+           ", \"Floor\": " + JsonNumber(static_cast<float>(e.Floor)) +
+           ", \"Walls\": " + JsonNumber(static_cast<float>(e.Walls)) + "},\n";
+  }
+  // Indoor results rate the room's glare; the other kinds' JSON stays as it was.
+  if (const RoomGlare glare = RoomGlareOf(project, result);
+      !glare.observers.empty() || !glare.refused.empty())
+    out += "  \"UGR\": " + RoomGlareJson(glare) + ",\n";
 
   out += "  \"Warnings\": [";
   for (size_t i = 0; i < result.Warnings.size(); ++i) {

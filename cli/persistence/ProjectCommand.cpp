@@ -43,6 +43,13 @@ void PrintProject(std::FILE* out, const ProjectModel& m) {
                Num(m.CeilingReflectance).c_str(), Num(m.WallsReflectance).c_str(),
                Num(m.FloorReflectance).c_str());
   std::fprintf(out, "Maintenance factor: %s\n", Num(m.MaintainanceFactor).c_str());
+  if (m.InterReflections == InterReflectionModel::Radiosity)
+    std::fprintf(
+        out, "Inter-reflections: radiosity, patch size %s%s\n",
+        m.RadiosityPatchSize > 0.0f ? (Num(m.RadiosityPatchSize) + " m").c_str() : "automatic",
+        m.RadiosityWorkPlaneReflects ? ", the work plane in place of the floor" : "");
+  else
+    std::fprintf(out, "Inter-reflections: zonal cavity\n");
   std::fprintf(out, "Grid points: %d x %d\n", m.xCalcs, m.yCalcs);
   std::fprintf(out, "Quick layout lux level: %s lx\n", Num(m.LuxLevel).c_str());
 

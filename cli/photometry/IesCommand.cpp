@@ -11,6 +11,7 @@
 #include "cli/core/JsonText.h"
 #include "cli/photometry/IesFigures.h"
 #include "cli/photometry/IesSheet.h"
+#include "cli/photometry/UgrOption.h"
 #include "engine/photometry/EulumdatHeader.h"
 #include "engine/photometry/IESFileData.h"
 #include "engine/photometry/PhotometricFile.h"
@@ -314,7 +315,14 @@ std::string JsonReport(const IESFileData& d) {
 
 }  // namespace
 
-int RunIesCommand(const std::vector<std::string>& args) {
+int RunIesCommand(const std::vector<std::string>& arguments) {
+  std::vector<std::string> args = arguments;
+  const UgrOption ugr = TakeUgrOption(args);
+  if (!ugr.error.empty()) {
+    std::fprintf(stderr, "veltaro-cli ies: %s\n", ugr.error.c_str());
+    PrintUsage(true);
+    return 2;
+  }
   bool json = false;
   bool check = false;
   std::string sheet;
@@ -339,6 +347,12 @@ int RunIesCommand(const std::vector<std::string>& args) {
     PrintUsage(true);
     return 2;
   }
+  if (ugr.wanted && (check || !sheet.empty())) {
+    std::fprintf(stderr, "veltaro-cli ies: --ugr shows the UGR table alone, without %s\n",
+                 check ? "--check" : "--sheet");
+    PrintUsage(true);
+    return 2;
+  }
 
   IESFileData slot;
   const Status status = ReadPhotometricFile(slot, path);
@@ -352,6 +366,7 @@ int RunIesCommand(const std::vector<std::string>& args) {
     PrintCommandMessage("ies", status.message.FullText());
     return 1;
   }
+  if (ugr.wanted) return RunUgrTable(slot, ugr);
   if (!sheet.empty()) {
     if (const int written = WriteDataSheet(slot, sheet); written != 0 || (!check && !json))
       return written;

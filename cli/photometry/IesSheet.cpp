@@ -9,6 +9,7 @@
 #include "cli/diagrams/DrawingModule.h"
 #include "engine/persistence/OutputFiles.h"
 #include "engine/photometry/BugThresholds.h"
+#include "engine/photometry/UgrTable.h"
 
 namespace veltaro::cli {
 
@@ -47,6 +48,7 @@ int WriteDataSheet(const IESFileData& slot, const std::string& out) {
   } else {
     request.options.bugProblem = thresholds.message().FullText();
   }
+  request.options.ugr = UgrTableHeadline(slot);
   std::string failure;
   const DrawingEntries* module = DrawingModule(failure);
   if (module == nullptr) {

@@ -10,6 +10,7 @@
 #include "engine/editors/TypeLumensCommit.h"
 #include "engine/indoor/InterReflections.h"
 #include "engine/indoor/PlacementsOutsideRoom.h"
+#include "engine/indoor/RadiosityInterReflections.h"
 #include "engine/outdoor/OutdoorCalculationArea.h"
 #include "engine/outdoor/RoadwayLayout.h"
 #include "engine/photometry/ZonalFlux.h"
@@ -145,9 +146,13 @@ Result<CalculationRequest> BuildCalculationRequest(const ProjectModel& model, Ca
   request.xCalcs = CalcPointsWithinRule(project->xCalcs);
   request.yCalcs = CalcPointsWithinRule(project->yCalcs);
   if (kind == CalcKind::Roadway)
-    request.Surface = RoadSurfaceMask(project->RoadWay, request.xCalcs, request.yCalcs);
+    request.AreaPoints = RoadSurfaceMask(project->RoadWay, request.xCalcs, request.yCalcs);
   request.Options = OptionsOf(*project);
   request.Room = ReflectingRoomOf(*project);
+  request.InterReflections = project->InterReflections;
+  request.Radiosity = RadiositySettingsOf(*project);
+  if (request.Kind == CalcKind::IndoorPointByPoint)
+    request.GlareObservers = project->GlareObservers;
   request.C0Rotation = project->Road.C0Rotation;
   request.Photometry = std::make_shared<const PhotometrySlots>(std::move(project->Slots));
   return request;

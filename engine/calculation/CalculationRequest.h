@@ -11,6 +11,7 @@
 #include "engine/core/PointMask.h"
 #include "engine/core/ProjectModel.h"
 #include "engine/indoor/InterReflections.h"
+#include "engine/indoor/RadiosityInterReflections.h"
 #include "engine/outdoor/OutdoorGrid.h"
 #include "engine/photometry/Conventions.h"
 
@@ -42,7 +43,7 @@ struct CalculationRequest {
   int xCalcs = 0;
   int yCalcs = 0;
   // The points the statistics are taken over (a cross road's two roads, without its corners).
-  PointMask Surface;
+  PointMask AreaPoints;
   // The luminaires calculated, Count of them (the roadway's as generated from its settings).
   PlacementList Placements;
   // Indoors: the direct light only, without the inter-reflections.
@@ -58,6 +59,13 @@ struct CalculationRequest {
   IlluminanceOptions Options;
   // Indoors: the room the grid lies in (its heights) and reflects in.
   ReflectingRoom Room;
+  // Indoors: how the room reflects the light, by the zonal cavity method or by radiosity (with
+  // its patches' size and floor).
+  InterReflectionModel InterReflections = InterReflectionModel::ZonalCavity;
+  RadiositySettings Radiosity;
+  // The point-by-point room: the observers placed for its glare rating, besides those at its
+  // walls.
+  std::vector<GlareObserverPlacement> GlareObservers;
   // The roadway's photometric C0 rotation, degrees.
   float C0Rotation = 0.0f;
 };

@@ -1,13 +1,19 @@
 #include "engine/calculation/RunCalculationRequest.h"
 
 #include <cassert>
+#include <cmath>
 #include <memory>
 #include <string>
 
 #include "engine/core/CalcPoints.h"
 #include "engine/core/GridStatistics.h"
+#include "engine/glare/RoomGlareOfResult.h"
+#include "engine/glare/RoomGlareText.h"
 #include "engine/indoor/IndoorGrid.h"
+#include "engine/indoor/InterReflectionStage.h"
 #include "engine/indoor/InterReflections.h"
+#include "engine/indoor/RadiosityInterReflections.h"
+#include "engine/indoor/RoomRadiosity.h"
 #include "engine/outdoor/BuildingWall.h"
 #include "engine/outdoor/HorizontalGrid.h"
 #include "engine/outdoor/NoLightCause.h"
@@ -19,7 +25,8 @@ namespace {
 
 // The direct grid over the room, then the reflections of each slot of the kind.
 bool CalculateIndoor(const CalculationRequest& request, LuxGrid& grid,
-                     std::vector<Message>& warnings, ProgressSink& progress, int threads) {
+                     std::vector<Message>& warnings, std::shared_ptr<RoomRadiosity>& radiosity,
+                     ProgressSink& progress, int threads) {
   const PhotometrySlots& photometry = *request.Photometry;
   const IndoorGridInput input{
       {request.Area.Width, request.Area.Height, request.xCalcs, request.yCalcs},
@@ -33,7 +40,13 @@ bool CalculateIndoor(const CalculationRequest& request, LuxGrid& grid,
   if (!CalculateIndoorGrid(input, grid, progress, threads)) return false;
   if (request.DirectOnly) return true;
 
-  progress.Report("Calculating Inter-Reflections", 0);
+  progress.Report(kInterReflectionStage, 0);
+  if (request.InterReflections == InterReflectionModel::Radiosity) {
+    radiosity = std::make_shared<RoomRadiosity>();
+    return AddRadiosityInterReflections(request.Room, request.Radiosity, input.Luminaires,
+                                        photometry, request.Options, input.Area, grid, *radiosity,
+                                        progress, threads);
+  }
   const CalcKindInfo& info = Info(request.Kind);
   // Each slot of the kind fills its share of the gauge; slots without luminaires leave theirs.
   const int slots = info.lastSlot - info.firstSlot + 1;
@@ -93,18 +106,29 @@ Result<CalculationResult> RunCalculationRequest(const CalculationRequest& reques
   result.Warnings = request.Warnings;
 
   auto grid = std::make_shared<LuxGrid>();
-  const bool completed = indoor
-                             ? CalculateIndoor(request, *grid, result.Warnings, progress, threads)
-                             : CalculateOutdoor(request, *grid, progress, threads);
+  std::shared_ptr<RoomRadiosity> radiosity;
+  const bool completed =
+      indoor ? CalculateIndoor(request, *grid, result.Warnings, radiosity, progress, threads)
+             : CalculateOutdoor(request, *grid, progress, threads);
   if (!completed) return CalculationCancelledMessage();
+  if (radiosity) {
+    const SurfaceIlluminances& e = radiosity->Surfaces;
+    if (!std::isfinite(e.Ceiling) || !std::isfinite(e.Floor) || !std::isfinite(e.Walls))
+      return IlluminanceBeyondRangeMessage();
+    result.Surfaces = e;
+    result.Radiosity = std::move(radiosity);
+  }
 
   if (!GridValuesFinite(*grid, result.xCalcs, result.yCalcs))
     return IlluminanceBeyondRangeMessage();
-  result.Surface = request.Surface;
-  result.Statistics = ComputeGridStatistics(*grid, result.xCalcs, result.yCalcs, result.Surface);
+  result.AreaPoints = request.AreaPoints;
+  result.Statistics = ComputeGridStatistics(*grid, result.xCalcs, result.yCalcs, result.AreaPoints);
   if (!indoor && result.Statistics.Max == 0.0f)
     return NoLightMessage(*request.Photometry, request.Placements, request.Placements.Count);
   result.Grid = std::move(grid);
+  if (indoor)
+    result.GlareSummary = RoomGlareLine(RoomGlareOf(
+        *request.Photometry, request.Room, request.Options, request.GlareObservers, result));
   return result;
 }
 

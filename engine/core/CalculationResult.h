@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,8 +10,11 @@
 #include "engine/core/LuxGrid.h"
 #include "engine/core/Message.h"
 #include "engine/core/PointMask.h"
+#include "engine/core/SurfaceIlluminances.h"
 
 namespace veltaro {
+
+struct RoomRadiosity;  // engine/indoor/RoomRadiosity.h
 
 // What one calculation produced. Result windows, the printed report and the command line each
 // draw from the result they were given, never from the model's latest state.
@@ -27,12 +31,19 @@ struct CalculationResult {
   // Shared so that several windows can keep the same grid without copying 1 MB each.
   std::shared_ptr<const LuxGrid> Grid;
   // The points of the grid that belong to the area, and the statistics over them.
-  PointMask Surface;
+  PointMask AreaPoints;
   GridStatistics Statistics;
   // The luminaires that were calculated, for diagrams that mark them.
   PlacementList Placements;
+  // Indoor: the room's UGR on one line ("UGR: max 19.3 (Top wall 18.1, ...)") or why there is
+  // none; empty for the other kinds.
+  std::string GlareSummary;
   // Shown after the calculation, in order (the LM-57 warnings, for example).
   std::vector<Message> Warnings;
+  // Indoors by radiosity: the average illuminance of the room's surfaces.
+  std::optional<SurfaceIlluminances> Surfaces;
+  // And the patches' exitances, for the reflected light at any eye (IndirectIlluminance).
+  std::shared_ptr<const RoomRadiosity> Radiosity;
 };
 
 }  // namespace veltaro

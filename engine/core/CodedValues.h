@@ -51,6 +51,10 @@ constexpr IsoLuxStyle IsoLuxStyleOf(bool isoLShade, bool isoLGrey) {
   return isoLGrey ? IsoLuxStyle::GreyScale : isoLShade ? IsoLuxStyle::Shading : IsoLuxStyle::Lines;
 }
 
+// How an indoor calculation adds the light reflected by the room's surfaces
+// (InterReflectionModel): the zonal cavity method, or radiosity over patches of the room.
+enum class InterReflectionModel : std::uint8_t { ZonalCavity = 0, Radiosity = 1 };
+
 // The stored code of a coded value.
 template <class Coded>
 constexpr int Code(Coded value) {

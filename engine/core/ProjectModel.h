@@ -7,6 +7,7 @@
 
 #include "engine/core/CalcKind.h"
 #include "engine/core/CodedValues.h"
+#include "engine/core/GlareObserverPlacement.h"
 #include "engine/core/LuminairePlacement.h"
 #include "engine/core/LuxGrid.h"
 #include "engine/photometry/IESFileData.h"
@@ -71,6 +72,9 @@ struct ProjectModel {
   float LuxLevel = 0.0f;
   bool IndoorQuickChosen = false;
   bool DirectCalcsOnly = false;
+  InterReflectionModel InterReflections = InterReflectionModel::ZonalCavity;
+  float RadiosityPatchSize = 0.0f;          // metres; 0 lets the patches follow the room
+  bool RadiosityWorkPlaneReflects = false;  // the work plane stands in for the floor below it
 
   // Outdoor values.
   OutdoorType OutDoorType = OutdoorType::CustomArea;
@@ -116,6 +120,8 @@ struct ProjectModel {
   PhotometrySlots Slots;
   std::array<PlacementList, kCalcKindCount> Lists{};
   TypeCounts Counts;
+  // The point-by-point room's observers for its glare rating, besides those at its walls.
+  std::vector<GlareObserverPlacement> GlareObservers;
 
   PlacementList& List(CalcKind kind) { return Lists[static_cast<size_t>(kind)]; }
   const PlacementList& List(CalcKind kind) const { return Lists[static_cast<size_t>(kind)]; }

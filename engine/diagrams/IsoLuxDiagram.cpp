@@ -1,7 +1,9 @@
 #include "engine/diagrams/IsoLuxDiagram.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "engine/diagrams/PlotRect.h"
 #include "engine/diagrams/RatioText.h"
 #include "engine/diagrams/SubPointValue.h"
+#include "engine/diagrams/SurfaceAveragesText.h"
 #include "engine/diagrams/TextBoxes.h"
 
 namespace veltaro {
@@ -280,7 +283,8 @@ void DrawLegend(Canvas& canvas, const ContourLevels& levels, const IsoLuxOptions
   }
 }
 
-void DrawStatistics(Canvas& canvas, const GridStatistics& stats, const Margins& m, int fl) {
+void DrawStatistics(Canvas& canvas, const GridStatistics& stats, const Margins& m, int fl,
+                    const std::optional<SurfaceIlluminances>& surfaces) {
   const std::string maxText = "Maximum Illuminance = " + FormatThreeFigures(stats.Max) + " lx";
   canvas.TextOut(m.left, m.bottom + 2 * fl, maxText);
   canvas.TextOut(m.left, m.bottom + 3 * fl,
@@ -297,6 +301,13 @@ void DrawStatistics(Canvas& canvas, const GridStatistics& stats, const Margins& 
   } else {
     canvas.TextOut(x2, m.bottom + 2 * fl, "Max / Min = Undefinable");
     canvas.TextOut(x2, m.bottom + 3 * fl, "Ave / Min = Undefinable");
+  }
+  // Under the legend, where the window has room for them whatever its width.
+  if (surfaces) {
+    const std::array<std::string, 3> lines = SurfaceAverageLines(*surfaces);
+    for (size_t k = 0; k < lines.size(); ++k)
+      canvas.TextOut(fl, m.legendTop + (2 * kContourLevelCount + 1 + static_cast<int>(k)) * fl,
+                     lines[k]);
   }
 }
 
@@ -326,7 +337,7 @@ bool DrawIsoLux(Canvas& canvas, const CalculationResult& result, const IsoLuxOpt
   const int fl = hi / 30;
   canvas.SetFont(ArialFont(fl, true));
   DrawLegend(canvas, levels, options, margins, fl);
-  DrawStatistics(canvas, result.Statistics, margins, fl);
+  DrawStatistics(canvas, result.Statistics, margins, fl, result.Surfaces);
   return true;
 }
 

@@ -113,11 +113,13 @@ void DrawLuminaireDataSheet(Canvas& canvas, const IESFileData& slot,
   }
   if (options.bug) {
     y += lineHeight / 2;
-    Lines(canvas, margin, y, labelWidth, lineHeight,
-          DataSheetBugLines(*options.bug, ComputeBugZones(slot)));
+    y = Lines(canvas, margin, y, labelWidth, lineHeight,
+              DataSheetBugLines(*options.bug, ComputeBugZones(slot)));
   } else if (!options.bugProblem.empty()) {
     canvas.TextOut(margin, y + lineHeight / 2, "BUG rating: " + options.bugProblem);
+    y += lineHeight;
   }
+  if (!options.ugr.empty()) canvas.TextOut(margin, y + lineHeight / 2, "UGR: " + options.ugr);
   int zy = diagramsBottom + text;
   canvas.SetFont(ArialFont(text, true));
   canvas.TextOut(mid + margin / 2, zy, "Zonal lumens");

@@ -25,6 +25,8 @@ struct DataSheetOptions {
     double ratio = 0.0;  // 0..1
   };
   std::vector<MountedUplight> mountedUplight;
+  // The UGR table's headline (UgrTableHeadline) or why there is none; empty: not shown.
+  std::string ugr;
 };
 
 // The planes of the file that the options leave shown.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 
 #include "engine/core/TextRoutines.h"
@@ -10,6 +11,7 @@
 #include "engine/diagrams/GridView.h"
 #include "engine/diagrams/PixelRounding.h"
 #include "engine/diagrams/RatioText.h"
+#include "engine/diagrams/SurfaceAveragesText.h"
 #include "engine/diagrams/TextBoxes.h"
 
 namespace veltaro {
@@ -86,7 +88,8 @@ void DrawTable(Canvas& canvas, const GridView& grid, int w, int h, ProgressSink*
   }
 }
 
-void DrawSummary(Canvas& canvas, const GridStatistics& stats, int w, int h) {
+void DrawSummary(Canvas& canvas, const GridStatistics& stats, const std::string& glare, int w,
+                 int h, const std::optional<SurfaceIlluminances>& surfaces) {
   const int fh = kSummaryFontHeight;
   canvas.SetFont(ArialFont(fh, true));
   const int upper = h - fh * 9 / 2;
@@ -103,6 +106,12 @@ void DrawSummary(Canvas& canvas, const GridStatistics& stats, int w, int h) {
   } else {
     canvas.TextOut(w / 3, lower, "Max / Min: Undefinable         Ave / Min: Undefinable");
   }
+  if (surfaces) canvas.TextOut(w / 3, lower + fh, SurfaceAveragesText(*surfaces));
+  if (!glare.empty()) {
+    // Under the ratios (and the surfaces), moved left as far as a long line of observers needs.
+    const int left = std::max(2, std::min(w / 3, w - canvas.TextWidth(glare) - 4));
+    canvas.TextOut(left, lower + fh + (surfaces ? fh : 0), glare);
+  }
   const std::string distance = "Distance (m)    ";
   canvas.TextOut(w - canvas.TextWidth(distance), fh / 2 - fh / 4, distance);
   canvas.TextOut(2, upper, "Distance");
@@ -118,7 +127,8 @@ bool DrawTabulation(Canvas& canvas, const CalculationResult& result, int layoutW
   canvas.SetBrush({colours::kWhite, BrushStyle::Solid});
   canvas.SetTextBackground(TextBackground::Opaque);
   DrawTable(canvas, *grid, layoutWidth, layoutHeight, progress);
-  DrawSummary(canvas, result.Statistics, layoutWidth, layoutHeight);
+  DrawSummary(canvas, result.Statistics, result.GlareSummary, layoutWidth, layoutHeight,
+              result.Surfaces);
   return true;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/CalcPoints.h"
 #include "engine/core/ParallelRows.h"
 #include "engine/indoor/IndoorGrid.h"
+#include "engine/indoor/InterReflectionStage.h"
 
 namespace veltaro {
 
@@ -111,8 +112,10 @@ ExitanceCoefficients ComputeExitanceCoefficients(const ZonalQuantities& zq, doub
   const double rc = UsableReflectance(ceiling);
   const double rw = UsableReflectance(walls);
   const double rf = UsableReflectance(floor);
-  const double pd = zq.DownFraction;
-  const double pu = zq.UpFraction;
+  // Fractions of the lamp lumens, as the method defines them: the coefficients are multiplied by
+  // the lamp flux, and a fitting that emits less than its lamps reflects proportionally less.
+  const double pd = zq.DownFraction * zq.LightOutputRatio;
+  const double pu = zq.UpFraction * zq.LightOutputRatio;
   const double rcr = zq.RoomCavityRatio > 0.0 ? zq.RoomCavityRatio : 0.0;
 
   ExitanceCoefficients e;
@@ -225,8 +228,7 @@ bool AddInterReflections(const ReflectingRoom& room, const IESFileData& data, in
   constexpr int kCellsPerThread = 1 << 18;
   if (threads <= 0) threads = DefaultThreadCount();
   threads = std::clamp(xCalcs * yCalcs / kCellsPerThread, 1, threads);
-  return ParallelRows(yCalcs, rowFn, progress, "Calculating Inter-Reflections", threads, baseline,
-                      span);
+  return ParallelRows(yCalcs, rowFn, progress, kInterReflectionStage, threads, baseline, span);
 }
 
 }  // namespace veltaro

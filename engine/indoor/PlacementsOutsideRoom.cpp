@@ -25,16 +25,20 @@ bool Within(float v, float high) {
 
 }  // namespace
 
+bool PlacementInsideRoom(const RoomGeometry& room, const LuminairePlacement& p) {
+  return Within(p.x, room.Width) && Within(p.y, room.Length) &&
+         Within(p.MountingHeight, room.CeilingHeight);
+}
+
 PlacementsOutside PlacementsOutsideRoom(const ProjectModel& model, const PlacementList& list,
                                         int count) {
   PlacementsOutside out;
+  const RoomGeometry room = RoomGeometryOf(model);
   std::string named;
   int outside = 0;
   for (int i = 0; i < count; ++i) {
     const LuminairePlacement& p = list[i];
-    if (Within(p.x, model.RoomWidth) && Within(p.y, model.RoomLength) &&
-        Within(p.MountingHeight, model.CeilingHeight))
-      continue;
+    if (PlacementInsideRoom(room, p)) continue;
     ++outside;
     if (p.Slot >= 1 && p.Slot <= PhotometrySlots::kCount) ++out.perSlot[p.Slot];
     if (outside <= 3) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Message.h"
 #include "engine/core/ProjectModel.h"
+#include "engine/photometry/ZonalFlux.h"
 
 namespace veltaro {
 
@@ -17,6 +18,9 @@ struct PlacementsOutside {
   std::array<int, PhotometrySlots::kCount + 1> perSlot{};  // index 1..34: outside, by slot
   std::optional<Message> warning;
 };
+
+// Whether `p` lies in the room `room`, walls and ceiling included.
+bool PlacementInsideRoom(const RoomGeometry& room, const LuminairePlacement& p);
 
 PlacementsOutside PlacementsOutsideRoom(const ProjectModel& model, const PlacementList& list,
                                         int count);

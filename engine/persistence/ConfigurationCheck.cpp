@@ -45,6 +45,14 @@ Result<ConfigurationValues> CheckConfiguration(const ConfigurationTexts& texts,
                              static_cast<float>(*floor), static_cast<float>(*maintenance)};
 }
 
+Result<float> CheckPatchSize(const std::string& text) {
+  if (text.find_first_not_of(' ') == std::string::npos) return 0.0f;
+  const std::optional<double> size = ParseDecimalText(text);
+  if (!size || !(*size < 1e6)) return Message::Error("Invalid patch size");
+  if (!(*size >= 0.0)) return Message::Error("Can't have patch size < 0!");
+  return static_cast<float>(*size);
+}
+
 std::optional<std::string> ReflectanceRefusal(double r) {
   if (r > 1.0) return "Can't have reflectance > 1!";
   if (!(r >= 0.0)) return "Can't have reflectance < 0!";

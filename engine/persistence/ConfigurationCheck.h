@@ -32,6 +32,11 @@ enum class ConfigurationField { Wall, Ceiling, Floor, Maintenance };
 Result<ConfigurationValues> CheckConfiguration(const ConfigurationTexts& texts,
                                                ConfigurationField* failed = nullptr);
 
+// The patch size of the radiosity as the configuration dialog takes it, in metres: empty or 0 lets
+// the patches follow the room (0), a positive number is the size; else "Invalid patch size", or
+// "Can't have patch size < 0!".
+Result<float> CheckPatchSize(const std::string& text);
+
 // The dialog's range of one value, which project files are held to too: its refusal, or nothing.
 std::optional<std::string> ReflectanceRefusal(double reflectance);
 std::optional<std::string> MaintenanceFactorRefusal(double factor);

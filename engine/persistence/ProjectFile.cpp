@@ -9,6 +9,7 @@
 #include "engine/core/AreaSides.h"
 #include "engine/editors/RoomEntry.h"
 #include "engine/persistence/ConfigurationCheck.h"
+#include "engine/persistence/GlareObserverKeys.h"
 #include "engine/persistence/KeyReader.h"
 #include "engine/persistence/MissingIESFile.h"
 #include "engine/persistence/OutputFiles.h"
@@ -101,12 +102,16 @@ void WriteProject(const ProjectModel& m, ProfileFile& f) {
   f.WriteFloat("Indoor", "RoomWidth", m.RoomWidth);
   f.WriteFloat("Indoor", "CeilingHeight", m.CeilingHeight);
   f.WriteFloat("Indoor", "WorkPlaneHeight", m.WorkPlaneHeight);
+  f.WriteInteger("Indoor", "InterReflectionModel", Code(m.InterReflections));
+  f.WriteFloat("Indoor", "RadiosityPatchSize", m.RadiosityPatchSize);
+  f.WriteBool("Indoor", "RadiosityWorkPlaneReflects", m.RadiosityWorkPlaneReflects);
 
   for (int n = 1; n <= PhotometrySlots::kCount; ++n) WritePhotometrySlot(m, f, n);
 
   f.WriteFloat("QuickLayout", "LuxLevel", m.LuxLevel);
   list(CalcKind::IndoorQuick);
   list(CalcKind::IndoorPointByPoint);
+  WriteGlareObservers(m, f);
 
   f.WriteInteger("OutDoor", "OutDoorType", Code(m.OutDoorType));
   f.WriteInteger("OutDoor", "SportsType", Code(m.SportsType));
@@ -284,6 +289,11 @@ Status ReadProject(ProjectModel& m, const ProfileFile& f, const ProjectReadHooks
   read.Real("Indoor", "RoomWidth", "4.0", m.RoomWidth);
   read.Real("Indoor", "CeilingHeight", "2.7", m.CeilingHeight);
   read.Real("Indoor", "WorkPlaneHeight", "0.7", m.WorkPlaneHeight);
+  // Projects stored before radiosity have neither key: the zonal method, as they computed.
+  read.Coded8("Indoor", "InterReflectionModel", InterReflectionModel::ZonalCavity,
+              m.InterReflections);
+  read.Real("Indoor", "RadiosityPatchSize", "0.0", m.RadiosityPatchSize);
+  read.Bool("Indoor", "RadiosityWorkPlaneReflects", false, m.RadiosityWorkPlaneReflects);
   if (read.ok()) {
     static constexpr const char* kRoomKeys[4][2] = {{"RoomLength", "6.0"},
                                                     {"RoomWidth", "4.0"},
@@ -306,6 +316,7 @@ Status ReadProject(ProjectModel& m, const ProfileFile& f, const ProjectReadHooks
     CountLuminairesPerType(m);
     m.Counts[5] = 1;
   }
+  ReadGlareObservers(read, f, m);
 
   // These replace the copies read from General, with their defaults when the keys are missing.
   read.Coded8("OutDoor", "OutDoorType", OutdoorType::CustomArea, m.OutDoorType);

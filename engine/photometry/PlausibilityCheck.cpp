@@ -8,6 +8,7 @@
 
 #include "engine/core/DecimalText.h"
 #include "engine/photometry/LuminaireFlux.h"
+#include "engine/photometry/LuminousOpening.h"
 #include "engine/photometry/ZonalLumens.h"
 
 namespace veltaro {
@@ -212,11 +213,19 @@ void Spike(const IESFileData& d, double peak, std::vector<PhotometricFinding>& o
     }
 }
 
-void LuminousOpening(const IESFileData& d, std::vector<PhotometricFinding>& out) {
-  if (d.Width != 0.0f || d.Length != 0.0f || d.Height != 0.0f) return;
-  out.push_back({"LuminousOpening",
-                 "the luminous opening is 0 x 0 x 0 m (a point): the glare rating (UGR) needs "
-                 "its area"});
+// What counts as an area is the luminous opening's own rule, which the glare rating refuses by.
+void LuminousOpeningFinding(const IESFileData& d, std::vector<PhotometricFinding>& out) {
+  if (LuminousOpeningOf(d).HasArea()) return;
+  if (d.Width == 0.0f && d.Length == 0.0f && d.Height == 0.0f) {
+    out.push_back({"LuminousOpening",
+                   "the luminous opening is 0 x 0 x 0 m (a point): the glare rating (UGR) needs "
+                   "its area"});
+    return;
+  }
+  out.push_back({"LuminousOpening", "the luminous opening (width " + Fixed(d.Width, 3) +
+                                        " m, length " + Fixed(d.Length, 3) + " m, height " +
+                                        Fixed(d.Height, 3) +
+                                        " m) has no area: the glare rating (UGR) needs its area"});
 }
 
 void Tilt(const IESFileData& d, std::vector<PhotometricFinding>& out) {
@@ -309,7 +318,7 @@ std::vector<PhotometricFinding> CheckPhotometricFile(const IESFileData& slot) {
   Symmetry(slot, peak, out);
   NegativeValues(slot, out);
   Spike(slot, peak, out);
-  LuminousOpening(slot, out);
+  LuminousOpeningFinding(slot, out);
   Tilt(slot, out);
   Taper(slot, peak, out);
   C360(slot, peak, out);

@@ -46,6 +46,16 @@ double MeanTimesTwoPi(const IESFileData& slot, int v) {
   return weights > 0.0 ? sum * 2.0 * kPi / weights : 0.0;
 }
 
+// The luminaire's flux over its lamps' flux, both before LumenScale, which scales the two alike.
+double LightOutputRatio(const IESFileData& slot, const ZonalQuantities& zq) {
+  if (slot.LumensFromIntensities || slot.Eulumdat.AbsolutePhotometry()) return 1.0;
+  const double lamps = static_cast<double>(slot.NumLamps) * static_cast<double>(slot.LumensPerLamp);
+  const double scale = static_cast<double>(slot.LumenScale);
+  if (!(lamps > 0.0) || !(scale > 0.0)) return 1.0;
+  const double ratio = zq.TotalFlux / scale / lamps;
+  return std::isfinite(ratio) ? ratio : 1.0;
+}
+
 void ComputeTotals(ZonalQuantities& zq) {
   double down = 0.0;
   double up = 0.0;
@@ -101,6 +111,7 @@ void ComputeRoomQuantities(const ProjectModel& model, int slot, ZonalQuantities&
 
 bool ComputeZonalFlux(const IESFileData& slot, ZonalQuantities& zq) {
   zq.ZoneFlux.fill(0.0);
+  zq.LightOutputRatio = 1.0;
   if (!TablesUsable(slot)) return false;
   const int nV = slot.NumVertAngles;
   const bool halfZones = nV >= 2 && SameAngle(slot.VertAngles[1], 2.5);
@@ -111,6 +122,7 @@ bool ComputeZonalFlux(const IESFileData& slot, ZonalQuantities& zq) {
       // A table that ends at 90 degrees belongs to a luminaire that emits only downwards.
       if (k == 10 && !HasAngleAbove90(slot)) {
         ComputeTotals(zq);
+        zq.LightOutputRatio = LightOutputRatio(slot, zq);
         return true;
       }
       return false;
@@ -129,6 +141,7 @@ bool ComputeZonalFlux(const IESFileData& slot, ZonalQuantities& zq) {
     zq.ZoneFlux[static_cast<std::size_t>(k)] = flux * static_cast<double>(slot.LumenScale);
   }
   ComputeTotals(zq);
+  zq.LightOutputRatio = LightOutputRatio(slot, zq);
   return true;
 }
 

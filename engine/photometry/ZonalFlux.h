@@ -13,6 +13,11 @@ struct ZonalQuantities {
   double TotalFlux = 0.0;
   double DownFraction = 0.0;
   double UpFraction = 0.0;
+  // Luminaire flux over lamp flux. The zonal cavity method takes its downward and upward
+  // fractions of the lamp lumens, which the exitance coefficients multiply; the two fractions
+  // above are shares of the luminaire's own flux, so they are scaled by this. Files of absolute
+  // photometry state no lamp of their own: theirs is 1.
+  double LightOutputRatio = 1.0;
   double RoomCavityRatio = 0.0;
   double SlotLampFlux = 0.0;
   double RoomArea = 0.0;

@@ -1,4 +1,5 @@
 #include "engine/printing/LuminairePages.h"
+#include "engine/photometry/UgrTable.h"
 
 #include <algorithm>
 
@@ -70,6 +71,7 @@ Status PrintLuminairePages(const ProjectModel& model, CalcKind kind,
     else
       options.bugProblem = thresholds.message().FullText();
     options.mountedUplight = MountedUplightOf(model, kind, placements, slot);
+    options.ugr = UgrTableHeadline(data);
     const std::string title = LuminairePageTitle(data);
     Result<Canvas*> page = output.BeginPage(title);
     if (!page) return Status::Fail(page.message());

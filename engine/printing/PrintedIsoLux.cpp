@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "engine/diagrams/LabelPositions.h"
 #include "engine/diagrams/PixelRounding.h"
 #include "engine/diagrams/RatioText.h"
+#include "engine/diagrams/SurfaceAveragesText.h"
 #include "engine/diagrams/TextBoxes.h"
 #include "engine/outdoor/OutdoorCalculationArea.h"
 #include "engine/outdoor/SportsFields.h"
@@ -202,7 +204,7 @@ void DrawScales(Canvas& canvas, const GridView& grid, const PrintBox& box, int f
 // Two rows of three entries under the box, then the statistics centred under them.
 void DrawLegendAndStatistics(Canvas& canvas, const ContourLevels& levels,
                              const GridStatistics& stats, const IsoLuxPageSettings& s,
-                             int boxBottom) {
+                             int boxBottom, const std::optional<SurfaceIlluminances>& surfaces) {
   const int pw = canvas.Width();
   const int fl = canvas.Height() / 60;
   canvas.SetFont(ArialFont(fl, true, colours::kBlack));
@@ -243,6 +245,7 @@ void DrawLegendAndStatistics(Canvas& canvas, const ContourLevels& levels,
   } else {
     centred(y + fl, "Max / Min = Undefinable      Ave / Min = Undefinable");
   }
+  if (surfaces) centred(y + 2 * fl, SurfaceAveragesText(*surfaces));
 }
 
 void DrawContourLabels(Canvas& canvas, const ContourLevels& levels, const LabelPositions& positions,
@@ -342,7 +345,7 @@ Status PrintIsoLux(Canvas& canvas, const CalculationResult& result, PrintBox box
 
   const int fh = canvas.Height() / 80;
   DrawScales(canvas, *grid, box, fh);
-  DrawLegendAndStatistics(canvas, levels, result.Statistics, settings, box.Bottom);
+  DrawLegendAndStatistics(canvas, levels, result.Statistics, settings, box.Bottom, result.Surfaces);
   if (!grey) DrawContourLabels(canvas, levels, positions, box, settings.IsoLShade);
   const bool crossRoad =
       settings.Flags.PageIsRoadway && settings.Arrangement == RoadwayArrangement::CrossRoad;

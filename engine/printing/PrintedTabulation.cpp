@@ -7,6 +7,7 @@
 #include "engine/diagrams/GridView.h"
 #include "engine/diagrams/PixelRounding.h"
 #include "engine/diagrams/RatioText.h"
+#include "engine/diagrams/SurfaceAveragesText.h"
 #include "engine/diagrams/Tabulation.h"
 
 namespace veltaro {
@@ -68,6 +69,8 @@ void PrintTabulation(Canvas& canvas, const CalculationResult& result, PrintBox b
   } else {
     canvas.TextOut(ratioX, box.Top + sh, "Max / Min: Undefinable         Ave / Min: Undefinable");
   }
+  // The room's glare under the ratios, on the indoor pages.
+  if (!result.GlareSummary.empty()) canvas.TextOut(box.Left, box.Top + 2 * sh, result.GlareSummary);
 
   const auto rightAligned = [&](int right, int y, const std::string& text) {
     canvas.TextOut(right - canvas.TextWidth(text), y, text);
@@ -75,6 +78,10 @@ void PrintTabulation(Canvas& canvas, const CalculationResult& result, PrintBox b
   rightAligned(box.Left + box.Width, box.Top + RoundHalfEven(rp), "Distance (m)    ");
   rightAligned(rule, box.Top + RoundHalfEven(23.5 * rp), "Distance");
   rightAligned(rule, box.Top + RoundHalfEven(24 * rp), "(m)");
+  // Beside the lower distance label, in the statistics' font.
+  if (result.Surfaces)
+    canvas.TextOut(ratioX, box.Top + RoundHalfEven(23.5 * rp),
+                   SurfaceAveragesText(*result.Surfaces));
 }
 
 }  // namespace veltaro

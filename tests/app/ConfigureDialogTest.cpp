@@ -262,6 +262,58 @@ class ConfigDialogTest : public QObject {
     QCOMPARE(model->MaintainanceFactor, 1.0f);
   }
 
+  void interReflectionsChoiceAndPatchSize() {
+    auto model = std::make_unique<ProjectModel>();
+    {
+      ConfigureDialog dialog(*model);
+      // Zonal is what a project without the key computes; its patch size is not asked for.
+      QVERIFY(Child<QRadioButton>(&dialog, "rZonal")->isChecked());
+      QVERIFY(!Child<QLineEdit>(&dialog, "ePatchSize")->isEnabled());
+      QVERIFY(!Child<QCheckBox>(&dialog, "chWorkPlaneReflects")->isEnabled());
+      QVERIFY(!Child<QCheckBox>(&dialog, "chWorkPlaneReflects")->isChecked());
+      QCOMPARE(Child<QLineEdit>(&dialog, "ePatchSize")->text(), QString());
+      dialog.show();
+      Child<QRadioButton>(&dialog, "rRadiosity")->setChecked(true);
+      QVERIFY(Child<QLineEdit>(&dialog, "ePatchSize")->isEnabled());
+      Child<QLineEdit>(&dialog, "ePatchSize")->setText(QStringLiteral("0.5"));
+      QVERIFY(Child<QCheckBox>(&dialog, "chWorkPlaneReflects")->isEnabled());
+      Child<QCheckBox>(&dialog, "chWorkPlaneReflects")->setChecked(true);
+      Child<QPushButton>(&dialog, "btnOK")->click();
+      QCOMPARE(dialog.result(), int(QDialog::Accepted));
+      QVERIFY(model->InterReflections == veltaro::InterReflectionModel::Radiosity);
+      QCOMPARE(model->RadiosityPatchSize, 0.5f);
+      QVERIFY(model->RadiosityWorkPlaneReflects);
+    }
+    ConfigureDialog again(*model);
+    QVERIFY(Child<QRadioButton>(&again, "rRadiosity")->isChecked());
+    QCOMPARE(Child<QLineEdit>(&again, "ePatchSize")->text(), QStringLiteral("0.500"));
+    QVERIFY(Child<QCheckBox>(&again, "chWorkPlaneReflects")->isChecked());
+    again.show();
+    for (const auto& [typed, message] :
+         {std::pair{QStringLiteral("abc"), QStringLiteral("Invalid patch size")},
+          std::pair{QStringLiteral("-1"), QStringLiteral("Can't have patch size < 0!")}}) {
+      Child<QLineEdit>(&again, "ePatchSize")->setText(typed);
+      QString shown;
+      ModalScript poller;
+      poller.Then([&](QWidget* w) {
+        if (auto* box = qobject_cast<QMessageBox*>(w)) shown = box->text();
+        ModalScript::Close(w);
+      });
+      Child<QPushButton>(&again, "btnOK")->click();
+      QVERIFY(!poller.GaveUp());
+      QCOMPARE(shown, message);
+      QCOMPARE(again.focusWidget(), Child<QLineEdit>(&again, "ePatchSize"));
+      QCOMPARE(model->RadiosityPatchSize, 0.5f);
+      QVERIFY(model->RadiosityWorkPlaneReflects);
+    }
+    // Empty is automatic again.
+    Child<QLineEdit>(&again, "ePatchSize")->clear();
+    Child<QRadioButton>(&again, "rZonal")->setChecked(true);
+    Child<QPushButton>(&again, "btnOK")->click();
+    QVERIFY(model->InterReflections == veltaro::InterReflectionModel::ZonalCavity);
+    QCOMPARE(model->RadiosityPatchSize, 0.0f);
+  }
+
   void fieldTextsConvertOnlyWhenTheyHoldANumber_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("converts");

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/editors/GlareObserversDialog.h"
 #include "app/editors/LuminaireArrayDialog.h"
 #include "app/editors/LuminaireDataSheetWindow.h"
 #include "app/editors/LuminaireTypeDialog.h"
@@ -110,6 +111,14 @@ inline std::vector<Entry> Windows() {
          auto* dialog = new app::LuminaireArrayDialog(m.RoomWidth, m.RoomLength, editor);
          dialog->setStart(1.0, 1.0);
          return static_cast<QWidget*>(dialog);
+       },
+       6},
+      {"glare observers dialog",
+       [](ProjectModel& m, Keep& k) {
+         // Opened from the editor: its topic is the editor's.
+         QWidget* editor = Own(k, new app::PointByPointEditor(m));
+         return static_cast<QWidget*>(new app::GlareObserversDialog(
+             {{1.0f, 2.0f, 90.0f, true}}, m.RoomWidth, m.RoomLength, editor));
        },
        6},
       {"type dialog",

@@ -44,6 +44,7 @@ struct KindCase {
   bool cba = false;  // the court boundary area, answered with `court`
   int court = 0;
   bool directOnly = false;
+  bool radiosity = false;
 };
 
 void PrintTo(const KindCase& c, std::ostream* os) {
@@ -57,6 +58,7 @@ Result<CalculationResult> EngineResult(const KindCase& c) {
   const Status opened = OpenProject(*model, ExampleProject());
   if (!opened) return opened.message;
   model->DirectCalcsOnly = c.directOnly;
+  if (c.radiosity) model->InterReflections = InterReflectionModel::Radiosity;
   if (c.cba) model->SportsCalcCBA = true;
   NoProgress progress;
   return test::Calculate(*model, c.kind, progress, 0, c.court);
@@ -137,6 +139,21 @@ const KindCase kKinds[] = {
     // The options that change what is calculated.
     {"point-by-point", CalcKind::IndoorPointByPoint, {"--direct-only"}, false, 0, true},
     {"quick", CalcKind::IndoorQuick, {"--direct-only", "--threads", "1"}, false, 0, true},
+    {"point-by-point",
+     CalcKind::IndoorPointByPoint,
+     {"--interreflections", "radiosity"},
+     false,
+     0,
+     false,
+     true},
+    {"quick",
+     CalcKind::IndoorQuick,
+     {"--interreflections=radiosity", "--threads", "2"},
+     false,
+     0,
+     false,
+     true},
+    {"quick", CalcKind::IndoorQuick, {"--interreflections", "zonal"}},
     {"tennis", CalcKind::Tennis, {"--cba", "--court", "0"}, true, 0},
     {"tennis", CalcKind::Tennis, {"--court=1", "--cba"}, true, 1},
     {"volleyball", CalcKind::Volleyball, {"--cba"}, true, 0},
@@ -155,6 +172,43 @@ std::string CaseName(const ::testing::TestParamInfo<KindCase>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, CalcResults, ::testing::ValuesIn(kKinds), CaseName);
+
+// Radiosity adds the surfaces' averages to the printed figures and to the JSON; the zonal method,
+// which cannot give them, adds neither.
+TEST(CalcSurfaces, RadiosityPrintsAndExportsTheSurfaces) {
+  if (std::string(VELTARO_CLI_PATH).empty()) GTEST_SKIP() << "veltaro-cli is not built";
+  KindCase c{"point-by-point", CalcKind::IndoorPointByPoint, {}};
+  c.radiosity = true;
+  const Result<CalculationResult> engine = EngineResult(c);
+  ASSERT_TRUE(engine.ok() && engine.value().Surfaces.has_value());
+  const SurfaceIlluminances& e = *engine.value().Surfaces;
+  TempFolder folder;
+  const std::string json = folder / "result.json";
+  const CliRun run = RunCli(folder, {"calc", ExampleProject(), "--kind", "point-by-point",
+                                     "--interreflections", "radiosity", "--json", json});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto f = [](double v) { return Shortest(static_cast<float>(v)); };
+  EXPECT_NE(run.out.find("Ceiling: " + f(e.Ceiling) + " lx\nFloor: " + f(e.Floor) +
+                         " lx\nWalls: " + f(e.Walls) + " lx\n"),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(ReadText(json).find("\"Surfaces\": {\"Ceiling\": " + f(e.Ceiling) +
+                                ", \"Floor\": " + f(e.Floor) + ", \"Walls\": " + f(e.Walls) + "}"),
+            std::string::npos);
+
+  const CliRun zonal = RunCli(folder, {"calc", ExampleProject(), "--kind", "point-by-point",
+                                       "--interreflections", "zonal", "--json", json});
+  ASSERT_EQ(zonal.status, 0) << zonal.err;
+  EXPECT_EQ(zonal.out.find("Ceiling:"), std::string::npos);
+  EXPECT_EQ(ReadText(json).find("Surfaces"), std::string::npos);
+
+  const CliRun bad =
+      RunCli(folder, {"calc", ExampleProject(), "--kind", "quick", "--interreflections", "ray"});
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_NE(bad.err.find("unknown inter-reflections 'ray'; use zonal or radiosity"),
+            std::string::npos)
+      << bad.err;
+}
 
 }  // namespace
 }  // namespace veltaro

@@ -31,6 +31,25 @@ class ProjectCommand : public ::testing::Test {
   }
 };
 
+TEST_F(ProjectCommand, ShowsTheInterReflections) {
+  TempFolder folder;
+  const struct {
+    const char* indoor;
+    const char* shown;
+  } cases[] = {
+      {"InterReflectionModel=1\n", "Inter-reflections: radiosity, patch size automatic\n"},
+      {"InterReflectionModel=1\nRadiosityPatchSize=0.4\nRadiosityWorkPlaneReflects=1\n",
+       "Inter-reflections: radiosity, patch size 0.4 m, the work plane in place of the floor\n"},
+      {"InterReflectionModel=0\nRadiosityPatchSize=0.4\n", "Inter-reflections: zonal cavity\n"},
+  };
+  for (const auto& c : cases) {
+    WriteText(folder / "Room.KRV", std::string("[Project]\nName=Room\n[Indoor]\n") + c.indoor);
+    const CliRun run = RunCli(folder, {"project", folder / "Room.KRV"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(Has(run.out, c.shown)) << run.out;
+  }
+}
+
 TEST_F(ProjectCommand, ShowsTheProjectAndReportsMissingFiles) {
   TempFolder folder;
   std::filesystem::copy_file(kFixtures + "/LUM3000.IES", folder / "LUM3000.IES");
@@ -48,6 +67,7 @@ TEST_F(ProjectCommand, ShowsTheProjectAndReportsMissingFiles) {
   EXPECT_TRUE(Has(run.out, "Room: length 8 m, width 4 m, ceiling 2.7 m, work plane 0.7 m\n"))
       << run.out;
   EXPECT_TRUE(Has(run.out, "Custom area: 40 x 25.5 m\n")) << run.out;
+  EXPECT_TRUE(Has(run.out, "Inter-reflections: zonal cavity\n")) << run.out;
   EXPECT_TRUE(Has(run.out, "   1  Indoor Point-by-point Calcs, type 1: " + folder / "LUM3000.IES" +
                                ", 1500 lm (file 3000 lm, scale 0.5)\n"))
       << run.out;

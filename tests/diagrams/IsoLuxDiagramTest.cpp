@@ -424,5 +424,23 @@ TEST(IsoLuxDiagramTest, RefusesResultsItCannotDraw) {
   EXPECT_FALSE(DrawIsoLux(empty, StepResult(0, 100), kLines));
 }
 
+// A room by radiosity shows its surfaces' averages under the legend, a line each; others none.
+TEST(IsoLuxDiagramTest, SurfaceAveragesOfARadiosityRoom) {
+  CalculationResult result = StepResult(40, 100);
+  RecordingCanvas plain(kWi, kHi);
+  ASSERT_TRUE(DrawIsoLux(plain, result, kLines));
+  EXPECT_EQ(plain.FindText("Walls = 245 lx"), nullptr);
+  result.Surfaces = SurfaceIlluminances{96.8, 401.0, 245.0, {}};
+  RecordingCanvas canvas(kWi, kHi);
+  ASSERT_TRUE(DrawIsoLux(canvas, result, kLines));
+  const CanvasCall* ceiling = canvas.FindText("Ceiling = 96.8 lx");
+  const CanvasCall* walls = canvas.FindText("Walls = 245 lx");
+  const CanvasCall* floor = canvas.FindText("Floor = 401 lx");
+  ASSERT_TRUE(ceiling && walls && floor);
+  EXPECT_EQ(walls->points[0].y - ceiling->points[0].y, 15);
+  EXPECT_EQ(floor->points[0].y - walls->points[0].y, 15);
+  EXPECT_EQ(ceiling->points[0].x, 15);
+}
+
 }  // namespace
 }  // namespace veltaro

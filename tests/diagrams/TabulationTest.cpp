@@ -162,5 +162,15 @@ TEST(TabulationTest, RuleSeparatesHeadingsFromValues) {
   EXPECT_EQ(lines[1].points[1], (Point{37, 288}));
 }
 
+TEST(TabulationTest, SurfaceAveragesOfARadiosityRoomUnderTheRatios) {
+  auto result = MakeResult(10, 10, 9.0f, 9.0f, [](int, int i) { return i < 5 ? 40.0f : 100.0f; });
+  result.Surfaces = SurfaceIlluminances{33.4, 159.0, 65.3, {}};
+  RecordingCanvas canvas(kW, kH);
+  ASSERT_TRUE(DrawTabulation(canvas, result, kW, kH));
+  const CanvasCall* line = canvas.FindText("Ceiling = 33.4 lx   Walls = 65.3 lx   Floor = 159 lx");
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(line->points[0], (Point{200, 305 + 13}));
+}
+
 }  // namespace
 }  // namespace veltaro

@@ -5,7 +5,10 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <numbers>
 
+#include "engine/photometry/LuminaireFlux.h"
+#include "tests/support/CalculationRun.h"
 #include "tests/support/IndoorFixtures.h"
 
 namespace veltaro {
@@ -122,7 +125,9 @@ TEST(AddInterReflections, AddsTheWeightedExitanceOfTheLampFlux) {
 
   // A uniform source sends half its flux up and half down.
   const double ccec = (0.5 + 0.5 * 0.2) * 0.8 / (1.0 - 0.8 * 0.2);
-  const double lampFluxPerArea = 2 * 1000.0 * 0.8 / 24.0;
+  // The fractions are of the lamp lumens (1000 lm), and this table emits 4 pi 1000 lm (the
+  // zones' cosines telescope to 2): a light output ratio of 4 pi.
+  const double lampFluxPerArea = 2 * 1000.0 * 4.0 * std::numbers::pi * 0.8 / 24.0;
   const struct {
     int i, j;
     double weight;
@@ -189,6 +194,81 @@ TEST(AddInterReflections, FullReflectancesGiveFiniteValues) {
         ASSERT_GT(grid->At(j, i), 0.0f) << ceiling;
       }
   }
+}
+
+// The reflected light follows the fitting's light output ratio: the same lamps in a fitting that
+// emits 57 % of their lumens reflect 57 % of what the fitting of absolute photometry (whose ratio
+// is 1 by definition) reflects. The 1000 cd source emits exactly 4 pi 1000 lm by the zones.
+TEST(AddInterReflections, ReflectedLightFollowsTheLightOutputRatio) {
+  const double emitted = 4.0 * std::numbers::pi * 1000.0;
+  auto reflectedCentre = [](IESFileData slot) {
+    auto model = std::make_unique<ProjectModel>();
+    model->Slots[1] = std::move(slot);
+    model->MaintainanceFactor = 0.8f;
+    test::SetList(*model, CalcKind::IndoorPointByPoint, {Lum(1, 2, 2.5f, 1)});
+    auto grid = std::make_unique<LuxGrid>();
+    std::vector<Message> warnings;
+    NoProgress progress;
+    EXPECT_TRUE(AddInterReflections(*model, 1, 10, 10, *grid, warnings, progress));
+    return std::pair{double{grid->At(5, 5)}, double{grid->At(0, 0)}};
+  };
+  IESFileData relative = test::UniformSource();
+  relative.LumensPerLamp = static_cast<float>(emitted / 0.57);
+  IESFileData absolute = relative;  // the same lamp flux, so the same SlotLampFlux
+  absolute.LumensFromIntensities = true;
+  const auto [centre057, corner057] = reflectedCentre(relative);
+  const auto [centre1, corner1] = reflectedCentre(absolute);
+  ASSERT_GT(centre1, 0.0);
+  EXPECT_NEAR(centre057 / centre1, 0.57, 1e-5);
+  EXPECT_NEAR(corner057 / corner1, 0.57, 1e-5);
+
+  // Absolute photometry keeps the figures of the fractions of its own flux: the no-cavity case
+  // (ceiling at the work plane) is the ceiling term of the lamp flux alone.
+  IESFileData own = test::UniformSource();
+  own.LumensPerLamp = static_cast<float>(emitted);
+  own.LumensFromIntensities = true;
+  auto model = std::make_unique<ProjectModel>();
+  model->Slots[1] = own;
+  model->CeilingHeight = 0.7f;
+  test::SetList(*model, CalcKind::IndoorPointByPoint, {Lum(1, 2, 2.5f, 1)});
+  auto grid = std::make_unique<LuxGrid>();
+  std::vector<Message> warnings;
+  NoProgress progress;
+  ASSERT_TRUE(AddInterReflections(*model, 1, 10, 10, *grid, warnings, progress));
+  const double ccec = (0.5 + 0.5 * 0.2) * 0.8 / (1.0 - 0.8 * 0.2);
+  EXPECT_NEAR(grid->At(5, 5), ccec * 0.97 * static_cast<float>(emitted) / 24.0, 1e-3);
+}
+
+// A 10 x 8 x 3 m office with 20 downlights of light output ratio 0.57 at the ceiling: the work
+// plane cannot receive more flux than the fittings emit.
+TEST(AddInterReflections, TheWorkPlaneGetsNoMoreThanTheFittingsEmit) {
+  auto model = std::make_unique<ProjectModel>();
+  model->RoomWidth = 10.0f;
+  model->RoomLength = 8.0f;
+  model->CeilingHeight = 3.0f;
+  model->WorkPlaneHeight = 0.8f;
+  model->CeilingReflectance = 0.7f;
+  model->WallsReflectance = 0.5f;
+  model->FloorReflectance = 0.2f;
+  model->MaintainanceFactor = 1.0f;
+  model->xCalcs = model->yCalcs = 50;
+  IESFileData fitting = test::MakeTypeC(test::Steps(0, 180, 5), {0.0f}, 1, [](double v, double) {
+    return v < 90 ? 1000.0 * std::cos(v * std::numbers::pi / 180.0) : 0.0;
+  });
+  const double flux = IntegratedLuminaireFlux(fitting);  // pi 1000 lm for a cosine law
+  fitting.LumensPerLamp = static_cast<float>(flux / 0.57);
+  fitting.UserLumens = fitting.LumensPerLamp;
+  model->Slots[1] = fitting;
+  std::vector<LuminairePlacement> lums;
+  for (int c = 0; c < 5; ++c)
+    for (int r = 0; r < 4; ++r) lums.push_back(Lum(1.0f + 2.0f * c, 1.0f + 2.0f * r, 3.0f, 1));
+  test::SetList(*model, CalcKind::IndoorPointByPoint, lums);
+  NoProgress progress;
+  const auto result = test::Calculate(*model, CalcKind::IndoorPointByPoint, progress);
+  ASSERT_TRUE(result.ok());
+  const double onWorkPlane = result.value().Statistics.Average * 80.0;
+  EXPECT_LT(onWorkPlane, 20.0 * flux);
+  EXPECT_GT(onWorkPlane, 0.5 * 20.0 * flux);
 }
 
 }  // namespace

@@ -144,8 +144,35 @@ TEST(QuickEstimate, DirectAndReflectedParts) {
     for (int c = 0; c < 6; ++c) meanWeight += times[r] * times[c] * kPositionWeights[0][r][c];
   meanWeight /= 100.0 * 100.0;
   const double ccec = (0.5 + 0.5 * 0.2) * 0.8 / (1.0 - 0.8 * 0.2);
-  const double reflected = ccec * meanWeight * 1000.0 * 0.8 / 24.0;
+  // The fractions are of the lamp lumens: the 1000 cd source emits 4 pi 1000 lm (the zones'
+  // cosines telescope to 2) from a lamp of 1000 lm, so the ratio 4 pi scales the lamp flux.
+  const double emitted = 4.0 * std::numbers::pi * 1000.0;
+  const double reflected = ccec * meanWeight * emitted * 0.8 / 24.0;
   EXPECT_NEAR(full.value(), direct + reflected, 1e-6 * direct);
+}
+
+// The estimate's reflected part follows the light output ratio: a fitting whose table emits
+// 57 % of its lamps' lumens reflects 0.57 of what the same lamps reflect in a fitting of absolute
+// photometry (ratio 1), while the direct part, from the table's own flux, is the same.
+TEST(QuickEstimate, ReflectedPartFollowsTheLightOutputRatio) {
+  const double emitted = 4.0 * std::numbers::pi * 1000.0;
+  const auto parts = [](const IESFileData& slot) {
+    auto model = std::make_unique<ProjectModel>();
+    model->Slots[5] = slot;
+    const double full = QuickEstimate(*model, 5).value();
+    model->DirectCalcsOnly = true;
+    const double direct = QuickEstimate(*model, 5).value();
+    return std::pair{direct, full - direct};
+  };
+  IESFileData relative = test::UniformSource();
+  relative.LumensPerLamp = static_cast<float>(emitted / 0.57);
+  IESFileData absolute = relative;
+  absolute.LumensFromIntensities = true;
+  const auto [direct057, reflected057] = parts(relative);
+  const auto [direct1, reflected1] = parts(absolute);
+  EXPECT_EQ(direct057, direct1);
+  ASSERT_GT(reflected1, 0.0);
+  EXPECT_NEAR(reflected057 / reflected1, 0.57, 1e-6);
 }
 
 TEST(QuickEstimate, DirectCalcsOnlyRaisesTheCountForTheSameLux) {

@@ -173,7 +173,8 @@ veltaro-cli calc Example.KRV --diagram |isolux luxweb tabulation
 veltaro-cli calc |Example.KRV lower.krv sub 
 veltaro-cli calc Example.KRV --csv |grid.csv sub 
 veltaro-cli ies |Lamp.IES VX-D1.IES lower.ies sub 
-veltaro-cli ies --|--check --help --json --sheet 
+veltaro-cli ies --|--check --help --json --sheet --shr --ugr 
+veltaro-cli ies VX-D1.IES --ugr --shr |0.25 1 
 veltaro-cli convert |Lamp.IES VX-D1.IES lower.ies sub 
 veltaro-cli convert VX-D1.IES --|--help 
 veltaro-cli report Example.KRV --pages tennis,foo|tennis,football tennis,football-track 

@@ -50,6 +50,10 @@ TEST(ReadProject, AFileWithoutKeysGivesTheDefaultsOfTheFile) {
   EXPECT_EQ(m.RoomWidth, 4.0f);
   EXPECT_EQ(m.CeilingHeight, 2.7f);
   EXPECT_EQ(m.WorkPlaneHeight, 0.7f);
+  // A project from before radiosity computes as it did.
+  EXPECT_EQ(m.InterReflections, InterReflectionModel::ZonalCavity);
+  EXPECT_EQ(m.RadiosityPatchSize, 0.0f);
+  EXPECT_FALSE(m.RadiosityWorkPlaneReflects);
   EXPECT_EQ(m.CeilingReflectance, 0.8f);
   EXPECT_EQ(m.FloorReflectance, 0.2f);
   EXPECT_EQ(m.WallsReflectance, 0.5f);

@@ -59,6 +59,9 @@ inline void FillEveryValue(ProjectModel& m, const TempFolder& iesFolder) {
   m.RoomWidth = 7.1f;
   m.CeilingHeight = 3.3f;
   m.WorkPlaneHeight = 0.85f;
+  m.InterReflections = InterReflectionModel::Radiosity;
+  m.RadiosityPatchSize = 0.35f;
+  m.RadiosityWorkPlaneReflects = true;
   for (int n = 1; n <= PhotometrySlots::kCount; ++n) {
     const std::string path = iesFolder / ("L" + std::to_string(n) + ".IES");
     WriteText(path, "stand-in\n");
@@ -122,6 +125,9 @@ inline void ExpectSameStoredValues(const ProjectModel& a, const ProjectModel& b)
   EXPECT_EQ(a.RoomWidth, b.RoomWidth);
   EXPECT_EQ(a.CeilingHeight, b.CeilingHeight);
   EXPECT_EQ(a.WorkPlaneHeight, b.WorkPlaneHeight);
+  EXPECT_EQ(a.InterReflections, b.InterReflections);
+  EXPECT_EQ(a.RadiosityPatchSize, b.RadiosityPatchSize);
+  EXPECT_EQ(a.RadiosityWorkPlaneReflects, b.RadiosityWorkPlaneReflects);
   for (int n = 1; n <= PhotometrySlots::kCount; ++n) {
     EXPECT_EQ(a.Slots[n].FileName, b.Slots[n].FileName) << "slot " << n;
     if (a.Slots[n].HasFile()) {

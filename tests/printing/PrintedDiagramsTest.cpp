@@ -104,5 +104,18 @@ TEST(PrintTabulation, NarrowAreasKeepTheHeadingsOnOneLine) {
   EXPECT_NE(canvas.FindText("Max / Min: Undefinable         Ave / Min: Undefinable"), nullptr);
 }
 
+TEST(PrintTabulation, SurfaceAveragesOfARadiosityRoomBesideTheLowerLabel) {
+  const PrintBox box = DiagramPrintBox(DiagramKind::Tabulation, kPageWidth, kPageHeight, 200);
+  CalculationResult result = testing::MakeUniformResult(50, 50, 20.0f, 10.0f, 123.4f);
+  result.Surfaces = SurfaceIlluminances{33.4, 159.0, 65.3, {}};
+  RecordingCanvas canvas(kPageWidth, kPageHeight);
+  PrintTabulation(canvas, result, box);
+  const CanvasCall* line = canvas.FindText("Ceiling = 33.4 lx   Walls = 65.3 lx   Floor = 159 lx");
+  ASSERT_NE(line, nullptr);
+  // In the ratios' column, level with "Distance" (row pitch 30.48 / 1.2 dots from the box top).
+  EXPECT_EQ(line->points[0].x, 40 + 19 * 8);
+  EXPECT_EQ(line->points[0].y, canvas.FindText("Distance")->points[0].y);
+}
+
 }  // namespace
 }  // namespace veltaro

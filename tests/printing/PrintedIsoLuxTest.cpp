@@ -335,5 +335,17 @@ TEST(PrintIsoLux, ACrossRoadsLuminairesAreDrawnOnlyOverThePlot) {
   }
 }
 
+// A room by radiosity adds its surfaces' averages, centred a line (FL = 18) under the ratios.
+TEST(PrintIsoLux, SurfaceAveragesOfARadiosityRoom) {
+  CalculationResult result = FallingToTheRight();
+  result.Surfaces = SurfaceIlluminances{33.4, 159.0, 65.3, {}};
+  RecordingCanvas canvas(kPageWidth, kPageHeight);
+  ASSERT_TRUE(PrintIsoLux(canvas, result, PageBox(), Style(false, false)).ok);
+  const std::string text = "Ceiling = 33.4 lx   Walls = 65.3 lx   Floor = 159 lx";
+  const CanvasCall* line = canvas.FindText(text);
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(line->points[0], (Point{(800 - static_cast<int>(text.size()) * 9) / 2, 941 + 2 * 18}));
+}
+
 }  // namespace
 }  // namespace veltaro
