@@ -19,17 +19,17 @@ constexpr double kRad = 3.14159265358979323846 / 180.0;
 
 // A road luminaire of half-degree steps: 361 vertical angles by 73 planes over the full circle.
 IESFileData Road() {
-  return test::MakeTable(test::AngleRange(0, 180, 0.5), test::AngleRange(0, 360, 5),
-                         [](double c, double g) {
-                           const double lobe = 1.0 + 0.8 * std::sin(c * kRad);
-                           return g < 90 ? 3000.0 * lobe * std::pow(std::cos(g * kRad), 0.7) : 0.0;
-                         });
+  return testing::MakeTable(
+      testing::AngleRange(0, 180, 0.5), testing::AngleRange(0, 360, 5), [](double c, double g) {
+        const double lobe = 1.0 + 0.8 * std::sin(c * kRad);
+        return g < 90 ? 3000.0 * lobe * std::pow(std::cos(g * kRad), 0.7) : 0.0;
+      });
 }
 
 // A floodlight of one-degree steps over its front half: 181 by 181 Type B angles.
 IESFileData Flood() {
-  return test::MakeTable(
-      test::AngleRange(-90, 90, 1), test::AngleRange(-90, 90, 1),
+  return testing::MakeTable(
+      testing::AngleRange(-90, 90, 1), testing::AngleRange(-90, 90, 1),
       [](double h, double v) {
         return 20000.0 * std::pow(std::cos(h * kRad) * std::cos(v * kRad), 8);
       },

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/photometry/UgrTable.h"
+#include "engine/glare/UgrTable.h"
 #include "tests/support/PhotometryTables.h"
 
 namespace veltaro {
@@ -13,13 +13,13 @@ namespace {
 // of gamma and 5 degree steps of C: the kind of file a catalogue's UGR table is made from.
 IESFileData LinearLuminaire() {
   constexpr double kRad = std::numbers::pi / 180.0;
-  IESFileData d = test::MakeTable(test::AngleRange(0, 180, 1), test::AngleRange(0, 90, 5),
-                                  [&](double c, double g) {
-                                    if (g >= 90.0) return 0.0;
-                                    const double across = std::cos(g * kRad);
-                                    const double along = std::pow(across, 1.0 + std::sin(c * kRad));
-                                    return 1000.0 * along;
-                                  });
+  IESFileData d = testing::MakeTable(
+      testing::AngleRange(0, 180, 1), testing::AngleRange(0, 90, 5), [&](double c, double g) {
+        if (g >= 90.0) return 0.0;
+        const double across = std::cos(g * kRad);
+        const double along = std::pow(across, 1.0 + std::sin(c * kRad));
+        return 1000.0 * along;
+      });
   d.Width = 0.2f;
   d.Length = 1.2f;
   d.Height = 0.05f;

@@ -32,8 +32,8 @@ constexpr double kEvaluations = double(kPoints) * kPoints * kLuminaires * kSourc
 // both directions, so every luminaire splits into four sources.
 IESFileData SyntheticLuminaire() {
   const double rad = std::numbers::pi / 180.0;
-  IESFileData s = test::MakeTypeC(
-      test::Steps(0, 180, 1), test::Steps(0, 360, 5), 0,
+  IESFileData s = testing::MakeTypeC(
+      testing::Steps(0, 180, 1), testing::Steps(0, 360, 5), 0,
       [rad](double v, double h) {
         const double down = v < 90 ? 1200.0 * std::pow(std::cos(v * rad), 1.2) : 0.0;
         const double up = v > 90 ? 80.0 * std::sin((v - 90) * rad) : 0.0;
@@ -221,9 +221,9 @@ void BM_LiteralBaseline(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
   for (auto _ : state) {
     auto t0 = Clock::now();
-    test::LiteralIndoorRows(m, list, kLuminaires, firstRows, kLiteralRows, *grid, linearScans);
+    testing::LiteralIndoorRows(m, list, kLuminaires, firstRows, kLiteralRows, *grid, linearScans);
     auto t1 = Clock::now();
-    test::LiteralIndoorRows(m, list, kLuminaires, firstRows, kLiteralRows, *grid, shared);
+    testing::LiteralIndoorRows(m, list, kLuminaires, firstRows, kLiteralRows, *grid, shared);
     auto t2 = Clock::now();
     CalculateIndoorGrid(
         IndoorGridInputOf(m, m.List(CalcKind::IndoorPointByPoint), kLuminaires, firstRows), *grid,

@@ -14,11 +14,11 @@
 #include <memory>
 #include <string>
 
+#include "engine/calculation/PrintReport.h"
 #include "engine/core/CalculationResult.h"
 #include "engine/core/GridStatistics.h"
 #include "engine/persistence/OpenProjectUnattended.h"
 #include "engine/printing/DiagramPage.h"
-#include "engine/printing/PrintReport.h"
 #include "render/PdfPageOutput.h"
 #include "tests/support/ResultFixture.h"
 

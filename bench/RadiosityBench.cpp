@@ -26,8 +26,8 @@ namespace {
 // degree steps, with a 0.6 m square opening.
 IESFileData OfficeLuminaire() {
   const double rad = std::numbers::pi / 180.0;
-  return test::MakeTypeC(
-      test::Steps(0, 180, 2.5), test::Steps(0, 360, 15), 0,
+  return testing::MakeTypeC(
+      testing::Steps(0, 180, 2.5), testing::Steps(0, 360, 15), 0,
       [rad](double v, double h) {
         const double down = v < 90 ? 1500.0 * std::pow(std::cos(v * rad), 1.4) : 0.0;
         const double up = v > 90 ? 60.0 * std::sin((v - 90) * rad) : 0.0;
@@ -53,9 +53,9 @@ std::unique_ptr<ProjectModel> Room(float width, float length, float height, int 
   std::vector<LuminairePlacement> lums;
   for (int c = 0; c < columns; ++c)
     for (int r = 0; r < rows; ++r)
-      lums.push_back(test::Lum(width / columns * (c + 0.5f), length / rows * (r + 0.5f), height, 1,
-                               15.0f * static_cast<float>(c % 3)));
-  test::SetList(*model, CalcKind::IndoorPointByPoint, lums);
+      lums.push_back(testing::Lum(width / columns * (c + 0.5f), length / rows * (r + 0.5f), height,
+                                  1, 15.0f * static_cast<float>(c % 3)));
+  testing::SetList(*model, CalcKind::IndoorPointByPoint, lums);
   return model;
 }
 
@@ -63,7 +63,7 @@ void RunRoom(benchmark::State& state, const ProjectModel& model) {
   const int threads = static_cast<int>(state.range(0));
   NoProgress progress;
   for (auto _ : state) {
-    auto result = test::Calculate(model, CalcKind::IndoorPointByPoint, progress, threads);
+    auto result = testing::Calculate(model, CalcKind::IndoorPointByPoint, progress, threads);
     benchmark::DoNotOptimize(result);
   }
   const RoomPatches patches = MakeRoomPatches(RadiosityRoomOf(model));

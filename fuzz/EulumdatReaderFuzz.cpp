@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/IESFileData.h"
 #include "engine/photometry/EulumdatReader.h"
 #include "engine/photometry/EulumdatWriter.h"
-#include "engine/photometry/IESFileData.h"
 #include "engine/photometry/IESReader.h"
 #include "engine/photometry/IESWriter.h"
 #include "engine/photometry/PhotometricFile.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/photometry/IESFileData.h"
+#include "engine/core/IESFileData.h"
 #include "engine/photometry/IESReader.h"
 #include "fuzz/Invariants.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/core/CsvTable.h"
-#include "engine/road/RoadSurface.h"
+#include "engine/core/RoadSurface.h"
 #include "fuzz/Invariants.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

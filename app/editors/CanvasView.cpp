@@ -47,9 +47,4 @@ void CanvasView::mouseReleaseEvent(QMouseEvent* event) {
   Q_EMIT Released(event->button(), event->position().toPoint());
 }
 
-void CanvasView::leaveEvent(QEvent* event) {
-  QWidget::leaveEvent(event);
-  Q_EMIT Left();
-}
-
 }  // namespace veltaro::app

@@ -13,7 +13,7 @@ namespace veltaro::app {
 
 // A drawing area whose picture an editor draws on the engine's Canvas, in the widget's own
 // (device-independent) pixels, so that the plan keeps its size on a high-density screen and is
-// drawn sharply there. Every press, move and the pointer leaving are passed on in those pixels.
+// drawn sharply there. Every press and move is passed on in those pixels.
 class CanvasView : public QWidget {
   Q_OBJECT
 
@@ -27,7 +27,6 @@ class CanvasView : public QWidget {
   void Pressed(Qt::MouseButton button, QPoint pos);
   void Moved(QPoint pos);
   void Released(Qt::MouseButton button, QPoint pos);
-  void Left();
   void Resized();
 
  protected:
@@ -36,7 +35,6 @@ class CanvasView : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
-  void leaveEvent(QEvent* event) override;
 
  private:
   Painter painter_;

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/IESFileData.h"
 #include "engine/diagrams/LuminaireDataSheet.h"
-#include "engine/photometry/IESFileData.h"
 
 class QCheckBox;
 class QLabel;

@@ -211,7 +211,6 @@ void LuminaireTypesPanel::ToggleSelectedType(int k) {
     selected_ = k;
   }
   choosing_ = false;
-  Q_EMIT SelectionChanged();
 }
 
 void LuminaireTypesPanel::SelectType(int k) {

@@ -52,7 +52,6 @@ class LuminaireTypesPanel : public QWidget {
 
  Q_SIGNALS:
   void FileChanged(int k);
-  void SelectionChanged();
   void ColoursChanged();
 
  protected:

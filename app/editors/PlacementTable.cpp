@@ -146,11 +146,6 @@ void PlacementTable::RemoveRow(int n) {
   ShowSelection();
 }
 
-void PlacementTable::RemoveAllRows() {
-  while (!rows_.empty()) RemoveRow(RowCount());
-  selection_.Clear();
-}
-
 QWidget* PlacementTable::Cell(int n, int column) const {
   if (!HasRow(n) || column < 0 || column >= static_cast<int>(columns_.size())) return nullptr;
   return rows_[static_cast<size_t>(n - 1)].cells[static_cast<size_t>(column)];

@@ -48,7 +48,6 @@ class PlacementTable : public QWidget {
   // The placement of row n is gone and the later ones have moved up: the last row goes, and the
   // selection follows. The caller refreshes the texts of rows n and after.
   void RemoveRow(int n);
-  void RemoveAllRows();
   // A row waiting to be deleted sends nothing that counts.
   bool HasRow(int n) const { return n >= 1 && n <= RowCount(); }
 

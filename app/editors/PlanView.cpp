@@ -38,6 +38,11 @@ void PlanView::setAnnotated(bool annotated) {
   update();
 }
 
+void PlanView::setContours(std::vector<ContourSegment> segments) {
+  contours_ = std::move(segments);
+  update();
+}
+
 void PlanView::ResizeRoom() {
   frame_ = ComputePlanFrame(roomWidth_, roomLength_, width(), height());
 }
@@ -57,6 +62,17 @@ void PlanView::paintEvent(QPaintEvent*) {
   p.setPen(QPen(Qt::blue, 0));
   p.setBrush(Qt::NoBrush);
   p.drawRect(QRect(frame_.left, frame_.top, frame_.width, frame_.height));
+
+  // Under the luminaires, so that the symbols stay readable where the lines crowd round them.
+  p.setRenderHint(QPainter::Antialiasing, true);
+  const double scale = frame_.scale;
+  for (const ContourSegment& s : contours_) {
+    const Rgb c = ScreenBandColours[static_cast<std::size_t>(s.level)];
+    p.setPen(QPen(QColor(c.r, c.g, c.b), 1.5));
+    p.drawLine(QPointF(frame_.left + s.x0 / scale, frame_.top + s.y0 / scale),
+               QPointF(frame_.left + s.x1 / scale, frame_.top + s.y1 / scale));
+  }
+  p.setRenderHint(QPainter::Antialiasing, false);
 
   QFont font(QStringLiteral("Arial"));
   font.setPixelSize(14);

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "engine/diagrams/ContourSegments.h"
 #include "engine/editors/PlanFrame.h"
 
 namespace veltaro::app {
@@ -43,6 +44,9 @@ class PlanView : public QWidget {
   const std::vector<Observer>& observers() const { return observers_; }
   // With numbers and orientation ticks (the point-by-point editor) or symbols only.
   void setAnnotated(bool annotated);
+  // The iso-lux lines of the live light, in room metres; none when the light is not shown.
+  void setContours(std::vector<ContourSegment> segments);
+  const std::vector<ContourSegment>& contours() const { return contours_; }
   const PlanFrame& frame() const { return frame_; }
   const std::vector<Luminaire>& luminaires() const { return luminaires_; }
 
@@ -67,6 +71,7 @@ class PlanView : public QWidget {
   std::vector<Luminaire> luminaires_;
   std::vector<Observer> observers_;
   bool annotated_ = true;
+  std::vector<ContourSegment> contours_;
 };
 
 }  // namespace veltaro::app

@@ -9,11 +9,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 #include "app/editors/GlareObserversDialog.h"
+#include "app/editors/LiveLightRunner.h"
 #include "app/editors/LuminaireArrayDialog.h"
 #include "app/editors/LuminaireTypeDialog.h"
 #include "app/editors/PlacementTable.h"
@@ -24,6 +26,7 @@
 #include "app/widgets/ScreenFit.h"
 #include "app/widgets/WindowConventions.h"
 #include "engine/core/TextRoutines.h"
+#include "engine/diagrams/ContourSegments.h"
 #include "engine/editors/LuminaireArray.h"
 #include "engine/editors/PlacementListEdit.h"
 #include "engine/editors/PointByPointCommit.h"
@@ -73,10 +76,26 @@ PointByPointEditor::PointByPointEditor(ProjectModel& model, IesFileChooser choos
   auto* lower = new QHBoxLayout;
   lower->setSpacing(0);
   lower->addWidget(BuildSidePanel());
+  // The status bar stands under the plan alone, which can give up the height the side panel
+  // cannot.
+  auto* planColumn = new QVBoxLayout;
+  planColumn->setSpacing(0);
   plan_ = new PlanView(this);
   plan_->setObjectName(QStringLiteral("Plan"));
-  lower->addWidget(plan_, 1);
+  planColumn->addWidget(plan_, 1);
+  status_ = new QStatusBar(this);
+  status_->setObjectName(QStringLiteral("StatusBar"));
+  status_->setSizeGripEnabled(false);
+  planColumn->addWidget(status_);
+  lower->addLayout(planColumn, 1);
   layout->addLayout(lower, 1);
+  live_ = new LiveLightRunner(model_, CalcKind::IndoorPointByPoint, this);
+  connect(live_, &LiveLightRunner::Shown, this, &PointByPointEditor::ShowLiveResult);
+  connect(live_, &LiveLightRunner::Refused, this, [this] {
+    plan_->setContours({});
+    status_->clearMessage();
+  });
+  connect(chShowLight_, &QCheckBox::toggled, this, &PointByPointEditor::ShowLight);
   connect(plan_, &PlanView::pressed, this, &PointByPointEditor::PlaceLuminaireAt);
   connect(plan_, &PlanView::moved, this, &PointByPointEditor::ShowPointerPosition);
   connect(plan_, &PlanView::moved, this, &PointByPointEditor::DragTo);
@@ -131,6 +150,12 @@ QWidget* PointByPointEditor::BuildSidePanel() {
   yPos_->setObjectName(QStringLiteral("yPos"));
   readouts->addWidget(xPos_, 1);
   readouts->addWidget(yPos_, 1);
+  // Beside the read-outs, where it costs the side panel no height.
+  chShowLight_ = new QCheckBox(QStringLiteral("Show Light"), panel);
+  chShowLight_->setObjectName(QStringLiteral("chShowLight"));
+  chShowLight_->setToolTip(QStringLiteral(
+      "Draws the iso-lux lines of the luminaires as placed, updated as they change"));
+  readouts->addWidget(chShowLight_);
   column->addLayout(readouts);
   auto* snapRow = new QHBoxLayout;
   auto* snapLabel = new QLabel(QStringLiteral("Snap to:"), panel);
@@ -467,6 +492,24 @@ void PointByPointEditor::Redraw() {
   for (const GlareObserverPlacement& o : model_.GlareObservers)
     eyes.push_back({o.x, o.y, o.Direction});
   plan_->setObservers(std::move(eyes));
+  if (chShowLight_->isChecked()) live_->Changed(drag_.has_value());
+}
+
+void PointByPointEditor::ShowLight(bool shown) {
+  if (shown) {
+    live_->Changed(false);
+    return;
+  }
+  live_->Stop();
+  plan_->setContours({});
+  status_->clearMessage();
+}
+
+void PointByPointEditor::ShowLiveResult(const CalculationResult& result) {
+  const std::optional<GridView> grid = DrawableGrid(result);
+  plan_->setContours(grid ? ContourSegments(*grid, ContourLevels(result.Statistics.Max))
+                          : std::vector<ContourSegment>{});
+  status_->showMessage(QString::fromStdString(LiveLightSummary(result.Statistics)));
 }
 
 }  // namespace veltaro::app

@@ -9,6 +9,7 @@
 
 #include "app/editors/LuminaireTypesPanel.h"
 #include "app/widgets/IesFileChooser.h"
+#include "engine/core/CalculationResult.h"
 #include "engine/core/ProjectModel.h"
 #include "engine/editors/PlacementCellEdit.h"
 #include "engine/editors/PlacementDrag.h"
@@ -18,9 +19,11 @@ class QCheckBox;
 class QDoubleSpinBox;
 class QKeyEvent;
 class QLabel;
+class QStatusBar;
 
 namespace veltaro::app {
 
+class LiveLightRunner;
 class PlacementTable;
 class PlanView;
 
@@ -73,6 +76,8 @@ class PointByPointEditor : public QDialog {
   void AddRow();
   void RefreshRow(int n);
   void Redraw();
+  void ShowLight(bool shown);
+  void ShowLiveResult(const CalculationResult& result);
 
   ProjectModel& model_;
   PlacementList& list_;
@@ -81,6 +86,9 @@ class PointByPointEditor : public QDialog {
   PlacementTable* table_ = nullptr;
   PlanView* plan_ = nullptr;
   QCheckBox* chDirect_ = nullptr;
+  QCheckBox* chShowLight_ = nullptr;
+  QStatusBar* status_ = nullptr;
+  LiveLightRunner* live_ = nullptr;
   QLabel* xPos_ = nullptr;
   QLabel* yPos_ = nullptr;
   QDoubleSpinBox* snap_ = nullptr;

@@ -15,6 +15,7 @@
 #include "app/editors/LuminaireDataSheetWindow.h"
 #include "app/editors/PlanView.h"
 #include "app/widgets/DialogButtons.h"
+#include "app/widgets/FieldConversion.h"
 #include "app/widgets/IesFileChooser.h"
 #include "app/widgets/MessageBoxes.h"
 #include "app/widgets/ScreenFit.h"
@@ -334,7 +335,7 @@ void QuickLayoutDialog::ReCalculate(QuickDirection direction) {
 
 void QuickLayoutDialog::AcceptIfValid() {
   if (iesFileName_->text().isEmpty()) {
-    ShowError(this, QStringLiteral("Please load an IES File."));
+    ShowError(this, EngineText(kLoadAnIesFile));
     return;
   }
   const auto lux = LuxValue();
@@ -354,7 +355,7 @@ void QuickLayoutDialog::AcceptIfValid() {
   }
   const auto lumens = ParseDecimalText(lumens_->text().toStdString());
   if (!lumens || !(*lumens > 0.0)) {
-    ShowError(this, QStringLiteral("Please check Lumens / lamp."));
+    ShowError(this, EngineText(kCheckLumensPerLamp));
     lumens_->setFocus();
     return;
   }

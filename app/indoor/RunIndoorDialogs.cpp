@@ -3,7 +3,9 @@
 #include "app/editors/PointByPointEditor.h"
 #include "app/indoor/QuickLayoutDialog.h"
 #include "app/indoor/RoomDialog.h"
+#include "app/widgets/FieldConversion.h"
 #include "app/widgets/MessageBoxes.h"
+#include "engine/calculation/BuildCalculationRequest.h"
 #include "engine/core/ProjectModel.h"
 
 namespace veltaro::app {
@@ -24,7 +26,7 @@ std::optional<CalculationAnswers> RunIndoorDialogs(QWidget* parent, ProjectModel
   }
   // Said before any progress window appears: there is nothing to calculate.
   if (model.List(quick ? CalcKind::IndoorQuick : CalcKind::IndoorPointByPoint).Count < 1) {
-    ShowInformation(parent, QStringLiteral("No Luminaires in Room!"));
+    ShowInformation(parent, EngineText(kNoLuminairesInRoom));
     return std::nullopt;
   }
   return CalculationAnswers{};

@@ -18,6 +18,7 @@
 #include "app/mainwindow/CalculationDialogs.h"
 #include "app/progress/ProgressWindow.h"
 #include "app/project/ProjectDescriptionDialog.h"
+#include "app/results/ResultActions.h"
 #include "app/results/ResultWindow.h"
 #include "app/settings/ConfigureDialog.h"
 #include "app/startup/AboutBox.h"
@@ -25,6 +26,7 @@
 #include "app/startup/NewProjectBox.h"
 #include "app/widgets/MessageBoxes.h"
 #include "app/widgets/ScreenFit.h"
+#include "engine/persistence/NewProject.h"
 #include "engine/persistence/ProjectSnapshot.h"
 
 namespace veltaro::app {
@@ -64,7 +66,7 @@ MainWindow::MainWindow(Options options, QWidget* parent)
   // The settings come first: they fill the model, the plot check marks, the window's placement
   // and the history.
   ReadSettingsAtStart();
-  model_->Name = "New Project";
+  model_->Name = std::string(kNewProjectName);
   model_->Model.clear();
   MarkSaved();
   UpdateCaption();
@@ -174,20 +176,9 @@ void MainWindow::PopulateWindowMenu() {
                              QKeySequence(Qt::CTRL | Qt::Key_C));
   connect(close, &QAction::triggered, this, &MainWindow::CloseActiveResultWindow);
   windowMenu_->addSeparator();
-  QAction* png = AddAction(windowMenu_, "SavePicture1", QStringLiteral("Save Picture as &PNG..."));
-  connect(png, &QAction::triggered, this, [this] {
-    if (ResultWindow* w = ActiveResultWindow()) w->SavePicture();
-  });
-  QAction* csv = AddAction(windowMenu_, "SaveGrid1", QStringLiteral("Save &Grid as CSV..."));
-  connect(csv, &QAction::triggered, this, [this] {
-    if (ResultWindow* w = ActiveResultWindow()) w->SaveGrid();
-  });
-  QAction* copy = AddAction(windowMenu_, "CopyPicture1", QStringLiteral("Cop&y Picture"),
-                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-  connect(copy, &QAction::triggered, this, [this] {
-    if (ResultWindow* w = ActiveResultWindow()) w->CopyPicture();
-  });
-  for (QAction* a : {close, png, csv, copy}) a->setEnabled(any);
+  close->setEnabled(any);
+  for (QAction* a : AddResultActions(windowMenu_, [this] { return ActiveResultWindow(); }))
+    a->setEnabled(any);
 
   const QList<QMdiSubWindow*> windows = workspace_->subWindowList();
   if (windows.isEmpty()) return;

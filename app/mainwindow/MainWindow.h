@@ -89,7 +89,7 @@ class MainWindow : public QMainWindow {
   void SetHistoryCaptions(const std::array<std::string, 4>& captions);
   QStringList HistoryCaptionList() const;
   // Puts ProjectFileName at the top of the history.
-  void FileMenuUpdate();
+  void PushRecentProject();
 
   // The menu commands.
   void NewProject();

@@ -137,8 +137,8 @@ void MainWindow::WriteSettingsAtEnd() {
   if (!status) ShowMessage(isVisible() ? this : nullptr, status.message);
 }
 
-void MainWindow::FileMenuUpdate() {
-  SetHistoryCaptions(veltaro::FileMenuUpdate(HistoryCaptions(), model_->ProjectFileName));
+void MainWindow::PushRecentProject() {
+  SetHistoryCaptions(veltaro::PushRecentProject(HistoryCaptions(), model_->ProjectFileName));
 }
 
 void MainWindow::SaveProject() {
@@ -160,7 +160,7 @@ void MainWindow::SaveProject() {
     return;
   }
   MarkSaved();
-  FileMenuUpdate();
+  PushRecentProject();
 }
 
 bool MainWindow::IsModified() const {
@@ -188,7 +188,7 @@ bool MainWindow::SaveBeforeReplacing() {
     return false;
   }
   MarkSaved();
-  FileMenuUpdate();
+  PushRecentProject();
   return true;
 }
 
@@ -290,7 +290,7 @@ bool MainWindow::OfferRecoveredProject() {
   savedSnapshot_.clear();
   UpdateCaption();
   SyncPlotChecks();
-  if (!model_->ProjectFileName.empty()) FileMenuUpdate();
+  if (!model_->ProjectFileName.empty()) PushRecentProject();
   return true;
 }
 
@@ -302,7 +302,7 @@ bool MainWindow::AfterOpen(const Status& status) {
   settledSnapshot_.reset();
   UpdateCaption();
   SyncPlotChecks();
-  FileMenuUpdate();
+  PushRecentProject();
   return true;
 }
 

@@ -95,6 +95,7 @@ AimedPlacementEditor::AimedPlacementEditor(ProjectModel& model, IesFileChooser c
   auto* bar = new QStatusBar(this);
   bar->setObjectName(QStringLiteral("Status"));
   bar->setSizeGripEnabled(false);
+  bar_ = bar;
   const int widths[5] = {65, 65, 70, 70, 50};
   const QString initial[5] = {
       QStringLiteral("x = "), QStringLiteral("y = "), {}, {}, Text(kSelectAnIesFile)};

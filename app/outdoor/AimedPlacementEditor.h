@@ -32,6 +32,8 @@ namespace veltaro {
 class Canvas;
 }
 
+class QStatusBar;
+
 namespace veltaro::app {
 
 class CanvasView;
@@ -110,6 +112,8 @@ class AimedPlacementEditor : public QDialog {
 
   void Redraw();
   void ShowPrompt();
+  QStatusBar* StatusBar() const { return bar_; }
+  bool Dragging() const { return drag_.has_value(); }
   // The placements in their types' colours, and the window colour around the drawing.
   std::vector<PlanLuminaire> PlanLuminaires() const;
   Rgb Background() const;
@@ -156,6 +160,7 @@ class AimedPlacementEditor : public QDialog {
   CanvasView* view_ = nullptr;
   QPushButton* zoomIn_ = nullptr;
   QPushButton* zoomOut_ = nullptr;
+  QStatusBar* bar_ = nullptr;
   std::array<QLabel*, 5> status_{};
   QString lastValid_;  // the text a refused cell edit puts back
   bool showingMessage_ = false;

@@ -30,15 +30,15 @@
 #include "app/widgets/ScreenFit.h"
 #include "app/widgets/WindowConventions.h"
 #include "engine/core/DecimalText.h"
+#include "engine/core/RoadSurface.h"
+#include "engine/diagrams/RoadwayPlan.h"
 #include "engine/editors/RoadwayCommit.h"
 #include "engine/outdoor/RoadwayLayout.h"
-#include "engine/outdoor/RoadwayPlan.h"
 #include "engine/persistence/MissingIESFile.h"
 #include "engine/photometry/PhotometricFile.h"
 #include "engine/road/RoadClasses.h"
 #include "engine/road/RoadDescriptionEntry.h"
 #include "engine/road/RoadPlanOverlay.h"
-#include "engine/road/RoadSurface.h"
 
 namespace veltaro::app {
 

@@ -6,7 +6,9 @@
 #include "app/outdoor/OutdoorTypeDialog.h"
 #include "app/outdoor/RoadwayDialog.h"
 #include "app/outdoor/SportsFieldDialog.h"
+#include "app/widgets/FieldConversion.h"
 #include "app/widgets/MessageBoxes.h"
+#include "engine/calculation/BuildCalculationRequest.h"
 #include "engine/core/ProjectModel.h"
 #include "engine/outdoor/OutdoorCalculationArea.h"
 #include "engine/outdoor/OutdoorRunSteps.h"
@@ -33,7 +35,7 @@ std::optional<CalculationAnswers> RunOutdoorDialogs(QWidget* parent, ProjectMode
     OutdoorTypeDialog type(model, parent);
     if (type.exec() != QDialog::Accepted) return std::nullopt;
   }
-  switch (model.OutDoorType) {
+  switch (KnownOutdoorType(model.OutDoorType)) {
     case OutdoorType::SportsField: {
       SportsFieldDialog sports(model, parent);
       if (sports.exec() != QDialog::Accepted) return std::nullopt;
@@ -44,11 +46,11 @@ std::optional<CalculationAnswers> RunOutdoorDialogs(QWidget* parent, ProjectMode
     case OutdoorType::BuildingExterior:
       if (!RunAreaDialog(parent, model, true)) return std::nullopt;
       break;
-    default:
+    case OutdoorType::CustomArea:
       if (!RunAreaDialog(parent, model, false)) return std::nullopt;
       break;
   }
-  switch (model.OutDoorType) {
+  switch (KnownOutdoorType(model.OutDoorType)) {
     case OutdoorType::Roadway: {
       RoadwayDialog roadway(model, chooseIesFile, parent);
       if (roadway.exec() != QDialog::Accepted) return std::nullopt;
@@ -59,7 +61,8 @@ std::optional<CalculationAnswers> RunOutdoorDialogs(QWidget* parent, ProjectMode
       if (editor.exec() != QDialog::Accepted) return std::nullopt;
       break;
     }
-    default: {
+    case OutdoorType::SportsField:
+    case OutdoorType::CustomArea: {
       OutdoorPlacementEditor editor(model, chooseIesFile, parent);
       if (editor.exec() != QDialog::Accepted) return std::nullopt;
       answers.Court = editor.ChosenCourt();
@@ -68,7 +71,7 @@ std::optional<CalculationAnswers> RunOutdoorDialogs(QWidget* parent, ProjectMode
   }
   // Said before any progress window appears: there is nothing to calculate.
   if (model.List(OutdoorKindOf(model)).Count < 1) {
-    ShowInformation(parent, QStringLiteral("No Luminaires in Outdoor Project!"));
+    ShowInformation(parent, EngineText(kNoLuminairesOutdoor));
     return std::nullopt;
   }
   return answers;

@@ -11,6 +11,7 @@
 
 #include "app/widgets/AccessKeys.h"
 #include "app/widgets/DialogButtons.h"
+#include "app/widgets/FieldConversion.h"
 #include "app/widgets/MessageBoxes.h"
 #include "app/widgets/WindowConventions.h"
 #include "engine/outdoor/OutdoorRunSteps.h"
@@ -20,7 +21,7 @@ namespace veltaro::app {
 namespace {
 
 QString Name(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  return EngineText(text);
 }
 
 }  // namespace

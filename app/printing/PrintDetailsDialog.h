@@ -6,7 +6,7 @@
 #include <array>
 #include <functional>
 
-#include "engine/printing/PrintReport.h"
+#include "engine/calculation/PrintReport.h"
 #include "engine/printing/ReportPages.h"
 
 class QButtonGroup;

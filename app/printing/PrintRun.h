@@ -4,8 +4,8 @@
 
 #include <functional>
 
+#include "engine/calculation/PrintReport.h"
 #include "engine/core/ProjectModel.h"
-#include "engine/printing/PrintReport.h"
 
 class QPrinter;
 class QWidget;

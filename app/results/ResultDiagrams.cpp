@@ -9,6 +9,7 @@
 #include "app/progress/ProgressSession.h"
 #include "app/results/ResultWindow.h"
 #include "app/results/RoadLightingWindow.h"
+#include "app/widgets/FieldConversion.h"
 #include "render/RenderDiagram.h"
 
 namespace veltaro::app {
@@ -45,13 +46,13 @@ ResultWindow* ShowTabulation(QMdiArea* area, const std::shared_ptr<const Calcula
 QList<ResultWindow*> MainWindow::ShowResults(
     ProgressSession& session, const std::shared_ptr<const CalculationResult>& result) {
   QList<ResultWindow*> opened;
-  session.SetMessage(QStringLiteral("Plotting 3D Lux Web"));
+  session.SetMessage(EngineText(PlottingMessage(DiagramKind::LuxWeb)));
   session.SetPercent(0);
   if (model_->LuxWebPlot3D) opened << ShowLuxWeb(workspace_, result, &session);
-  session.SetMessage(QStringLiteral("Plotting Iso-Lux"));
+  session.SetMessage(EngineText(PlottingMessage(DiagramKind::IsoLux)));
   if (model_->IsoLuxPlot)
     opened << ShowIsoLux(workspace_, result, model_->IsoLShade, model_->IsoLGrey, &session);
-  session.SetMessage(QStringLiteral("Plotting Illuminance Grid"));
+  session.SetMessage(EngineText(PlottingMessage(DiagramKind::Tabulation)));
   session.SetPercent(0);
   if (model_->LuxGridPlot) opened << ShowTabulation(workspace_, result, &session);
   if (result->Kind == CalcKind::Roadway) ShowRoadLighting(workspace_, *model_);

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/progress/ProgressSession.h"
+#include "app/results/ResultActions.h"
 #include "app/widgets/MessageBoxes.h"
 #include "engine/core/GridCsv.h"
 #include "engine/core/ResultCaption.h"
@@ -197,9 +198,7 @@ void ResultWindow::CopyPicture() {
 void ResultWindow::contextMenuEvent(QContextMenuEvent* event) {
   QMenu menu(this);
   menu.setObjectName(QStringLiteral("ResultMenu"));
-  menu.addAction(QStringLiteral("Save Picture as &PNG..."), this, &ResultWindow::SavePicture);
-  menu.addAction(QStringLiteral("Save &Grid as CSV..."), this, &ResultWindow::SaveGrid);
-  menu.addAction(QStringLiteral("&Copy Picture"), this, &ResultWindow::CopyPicture);
+  AddResultActions(&menu, [this] { return this; });
   menu.exec(event->globalPos());
 }
 

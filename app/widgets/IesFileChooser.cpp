@@ -4,7 +4,7 @@
 #include <QWidget>
 
 #include "app/widgets/MessageBoxes.h"
-#include "engine/photometry/IESFileData.h"
+#include "engine/core/IESFileData.h"
 #include "engine/photometry/LuminaireDescription.h"
 
 namespace veltaro::app {

@@ -29,9 +29,12 @@ inline int StatusOfRefusal(const Message& message) {
       return kExitIesFile;
     case Refusal::CourtNotChosen:
       return kExitUsage;
-    default:
+    case Refusal::Other:
+    case Refusal::AreaNotPositive:
+    case Refusal::Cancelled:
       return kExitRefused;
   }
+  return kExitRefused;
 }
 
 }  // namespace veltaro::cli

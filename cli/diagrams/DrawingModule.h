@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "engine/core/CalculationResult.h"
+#include "engine/core/IESFileData.h"
 #include "engine/core/Message.h"
 #include "engine/core/Progress.h"
 #include "engine/diagrams/Canvas.h"
 #include "engine/diagrams/DiagramKind.h"
 #include "engine/diagrams/IsoLuxDiagram.h"
 #include "engine/diagrams/LuminaireDataSheet.h"
-#include "engine/photometry/IESFileData.h"
 
 namespace veltaro::cli {
 

@@ -18,9 +18,9 @@
 #include "cli/diagrams/DrawingModule.h"
 #include "cli/measurement/DesignSheet.h"
 #include "engine/core/DecimalText.h"
+#include "engine/core/FileText.h"
 #include "engine/measurement/ComparisonPage.h"
 #include "engine/measurement/MeasurementComparison.h"
-#include "engine/persistence/FileText.h"
 #include "engine/persistence/OutputFiles.h"
 #include "engine/persistence/ProjectFile.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "cli/core/JsonText.h"
-#include "engine/photometry/IESFileData.h"
+#include "engine/core/IESFileData.h"
 
 namespace veltaro::cli {
 

@@ -7,9 +7,9 @@
 #include "cli/core/Commands.h"
 #include "cli/core/ExitStatus.h"
 #include "cli/diagrams/DrawingModule.h"
+#include "engine/glare/UgrTable.h"
 #include "engine/persistence/OutputFiles.h"
 #include "engine/photometry/BugThresholds.h"
-#include "engine/photometry/UgrTable.h"
 
 namespace veltaro::cli {
 

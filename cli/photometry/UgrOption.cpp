@@ -12,8 +12,8 @@
 #include "cli/core/JsonText.h"
 #include "engine/glare/Cie190Factors.h"
 #include "engine/glare/GuthPositionIndex.h"
+#include "engine/glare/UgrTable.h"
 #include "engine/persistence/OutputFiles.h"
-#include "engine/photometry/UgrTable.h"
 
 namespace veltaro::cli {
 

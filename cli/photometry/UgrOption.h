@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/photometry/IESFileData.h"
-#include "engine/photometry/UgrTable.h"
+#include "engine/core/IESFileData.h"
+#include "engine/glare/UgrTable.h"
 
 namespace veltaro::cli {
 

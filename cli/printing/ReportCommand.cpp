@@ -19,10 +19,10 @@
 #include "cli/core/TerminalProgress.h"
 #include "cli/printing/ReportOptions.h"
 #include "engine/calculation/BuildCalculationRequest.h"
+#include "engine/calculation/PrintReport.h"
 #include "engine/persistence/OpenProjectUnattended.h"
 #include "engine/persistence/OutputFiles.h"
 #include "engine/persistence/ProjectFile.h"
-#include "engine/printing/PrintReport.h"
 #include "engine/printing/ReportPages.h"
 #include "render/PdfPageOutput.h"
 

@@ -67,6 +67,20 @@ constexpr Coded FromCode(int code) {
   return static_cast<Coded>(static_cast<std::uint8_t>(code & 0xFF));
 }
 
+// What a stored code that names no value is taken for, so that a switch over the value can name
+// every value and a new one is a compile warning: an unknown outdoor type is the custom area, an
+// unknown sport tennis, an unknown luminaire mark the horizontal rectangle.
+constexpr OutdoorType KnownOutdoorType(OutdoorType type) {
+  return Code(type) <= Code(OutdoorType::BuildingExterior) ? type : OutdoorType::CustomArea;
+}
+constexpr SportsType KnownSportsType(SportsType sport) {
+  return Code(sport) < kSportsTypeCount ? sport : SportsType::Tennis;
+}
+constexpr LuminaireMarker KnownMarker(LuminaireMarker marker) {
+  return Code(marker) <= Code(LuminaireMarker::Circles) ? marker
+                                                        : LuminaireMarker::HorizontalRectangles;
+}
+
 // The names the dialogs give the choices, by code.
 inline constexpr std::array<std::string_view, 4> kOutdoorTypeNames{
     "Sports Field", "Roadway", "Custom Horizontal Area", "Building Exterior"};

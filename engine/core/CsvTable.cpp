@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "engine/persistence/FileText.h"
+#include "engine/core/FileText.h"
 
 namespace veltaro {
 namespace {

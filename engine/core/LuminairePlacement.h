@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "engine/core/Assert.h"
+
 namespace veltaro {
 
 struct LuminairePlacement {
@@ -20,8 +22,15 @@ struct PlacementList {
   std::array<LuminairePlacement, kCapacity> Items{};
   std::uint8_t Count = 0;
 
-  LuminairePlacement& operator[](int i) { return Items[static_cast<size_t>(i)]; }
-  const LuminairePlacement& operator[](int i) const { return Items[static_cast<size_t>(i)]; }
+  LuminairePlacement& operator[](int i) { return Items[Index(i)]; }
+  const LuminairePlacement& operator[](int i) const { return Items[Index(i)]; }
+
+ private:
+  // The readers keep a count within the capacity; every loop runs below the count.
+  static size_t Index(int i) {
+    VELTARO_ASSERT(i >= 0 && i < kCapacity);
+    return static_cast<size_t>(i);
+  }
 };
 
 }  // namespace veltaro

@@ -5,13 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Assert.h"
 #include "engine/core/CalcKind.h"
 #include "engine/core/CodedValues.h"
 #include "engine/core/GlareObserverPlacement.h"
+#include "engine/core/IESFileData.h"
 #include "engine/core/LuminairePlacement.h"
 #include "engine/core/LuxGrid.h"
-#include "engine/photometry/IESFileData.h"
-#include "engine/road/RoadDescription.h"
+#include "engine/core/RoadDescription.h"
 
 namespace veltaro {
 
@@ -19,24 +20,38 @@ namespace veltaro {
 class PhotometrySlots {
  public:
   static constexpr int kCount = 34;
-  IESFileData& operator[](int slot) { return slots_[static_cast<size_t>(slot - 1)]; }
-  const IESFileData& operator[](int slot) const { return slots_[static_cast<size_t>(slot - 1)]; }
+  IESFileData& operator[](int slot) { return slots_[Index(slot)]; }
+  const IESFileData& operator[](int slot) const { return slots_[Index(slot)]; }
 
  private:
+  // Slot numbers come from the kinds' tables and from placements the readers have checked.
+  static size_t Index(int slot) {
+    VELTARO_ASSERT(slot >= 1 && slot <= kCount);
+    return static_cast<size_t>(slot - 1);
+  }
+
   std::array<IESFileData, kCount> slots_{};
 };
 
 // Entries 1 to 4: placements of types 1 to 4 in PointLums; entry 5: the quick layout, always 1.
 struct TypeCounts {
   std::array<std::uint8_t, 6> Count{0, 0, 0, 0, 0, 1};
-  std::uint8_t& operator[](int i) { return Count[static_cast<size_t>(i)]; }
-  std::uint8_t operator[](int i) const { return Count[static_cast<size_t>(i)]; }
+  std::uint8_t& operator[](int i) { return Count[Index(i)]; }
+  std::uint8_t operator[](int i) const { return Count[Index(i)]; }
+
+ private:
+  static size_t Index(int i) {
+    VELTARO_ASSERT(i >= 0 && i <= 5);
+    return static_cast<size_t>(i);
+  }
 };
 
+// The start values below are those a project file gives when it lacks the key (the reader's and
+// writer's tables in engine/persistence): a new project and a project that says nothing agree.
 struct RoadwaySettings {
   RoadwayArrangement Arrangement = RoadwayArrangement::SingleSide;
   float IntsctnDistance = 5.0f;
-  float MountingHeight = 9.0f;
+  float MountingHeight = 8.0f;
   float ArmLength = 1.5f;
   float Spacing = 30.0f;
   float LaneWidth = 10.0f;
@@ -47,13 +62,13 @@ struct RoadwaySettings {
 };
 
 struct CustomAreaSettings {
-  float Width = 0.0f;
-  float Length = 0.0f;
+  float Width = 30.0f;
+  float Length = 20.0f;
 };
 
 struct BuildingSettings {
-  float Width = 0.0f;
-  float Height = 0.0f;
+  float Width = 20.0f;
+  float Height = 30.0f;
   bool TopView = true;
   bool SideView = true;
 };
@@ -80,9 +95,9 @@ struct ProjectModel {
   OutdoorType OutDoorType = OutdoorType::CustomArea;
   veltaro::SportsType SportsType = veltaro::SportsType::Tennis;
   bool SportsCalcCBA = false;
-  int TennisNumCourts = 2;
-  int BasketBallNumCourts = 2;
-  int VolleyBallNumCourts = 2;
+  int TennisNumCourts = 0;  // 0: no court chosen yet
+  int BasketBallNumCourts = 0;
+  int VolleyBallNumCourts = 0;
   CustomAreaSettings Custom;
   BuildingSettings Building;
   RoadwaySettings RoadWay;
@@ -110,7 +125,7 @@ struct ProjectModel {
   LuminaireMarker IsoLLumType = LuminaireMarker::HorizontalRectangles;
 
   // Project description and files.
-  std::string Name = "New Project";
+  std::string Name = "Untitled";  // what a project file without a name gives
   std::string Model;
   std::vector<std::string> Misc;
   std::string ProjectFileName;

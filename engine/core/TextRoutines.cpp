@@ -93,7 +93,23 @@ std::string FormatTwoFigures(double x) {
   return FormatByTable(x, rows, 12, 7);
 }
 
-std::string StripTrailingBackslash(std::string_view path) {
+std::string_view TrimBlanks(std::string_view text, std::string_view blanks) {
+  const size_t first = text.find_first_not_of(blanks);
+  if (first == std::string_view::npos) return text.substr(text.size());
+  return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+char AsciiUpper(char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+std::string AsciiUpperCase(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper) c = AsciiUpper(c);
+  return upper;
+}
+
+std::string StripTrailingSeparator(std::string_view path) {
   if (!path.empty() && (path.back() == '\\' || path.back() == '/')) path.remove_suffix(1);
   return std::string(path);
 }

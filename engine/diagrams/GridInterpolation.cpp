@@ -20,11 +20,7 @@ double InterpolateAt(const GridView& grid, double x, double y) {
   const int c = CellIndex(u, grid.nx);
   const double w = (y - 0.5 * grid.ly / grid.ny) * grid.ny / grid.ly;
   const int r = CellIndex(w, grid.ny);
-  if (r == grid.ny - 1 && c == grid.nx - 1) return grid.At(r, c);
-  const GridCell g = CellAt(grid, r, c);
-  const double a = g.g00 + (u - c) * (g.g01 - g.g00);
-  const double b = g.g10 + (u - c) * (g.g11 - g.g10);
-  return a + (w - r) * (b - a);
+  return InterpolateCell(grid, r, c, u - c, w - r, GridCorner::LastPoint);
 }
 
 }  // namespace veltaro

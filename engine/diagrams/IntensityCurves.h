@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/IESFileData.h"
 #include "engine/diagrams/Canvas.h"
 #include "engine/photometry/BeamAngles.h"
-#include "engine/photometry/IESFileData.h"
 
 namespace veltaro {
 

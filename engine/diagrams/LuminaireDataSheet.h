@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/IESFileData.h"
 #include "engine/diagrams/Canvas.h"
 #include "engine/diagrams/IntensityCurves.h"
 #include "engine/photometry/BugRating.h"
-#include "engine/photometry/IESFileData.h"
 
 namespace veltaro {
 

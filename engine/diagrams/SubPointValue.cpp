@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/diagrams/GridInterpolation.h"
+
 namespace veltaro {
 
 double SubPointValue(const GridView& grid, int s, int t) {
@@ -11,11 +13,8 @@ double SubPointValue(const GridView& grid, int s, int t) {
   const int fs = s % kSubDivisions;
   const int r = t / kSubDivisions;
   const int ft = t % kSubDivisions;
-  if (r == grid.ny - 1 && c == grid.nx - 1) return grid.At(r, c);
-  const GridCell g = CellAt(grid, r, c);
-  const double a = g.g00 + (g.g01 - g.g00) * 0.3333 * fs;
-  const double b = g.g10 + (g.g11 - g.g10) * 0.3333 * fs;
-  return a + (b - a) * 0.3333 * ft;
+  // 0.3333 * 2 is exactly twice 0.3333, so the products are those of (d * 0.3333) * fs.
+  return InterpolateCell(grid, r, c, 0.3333 * fs, 0.3333 * ft, GridCorner::LastPoint);
 }
 
 }  // namespace veltaro

@@ -51,12 +51,12 @@ void DrawTopView(Canvas& canvas, const BuildingScene& scene) {
     const Point at{g.TopX(l.x), g.TopY(l.y)};
     if (at.x <= g.divider) {
       DrawLuminaireDot(canvas, at, l.colour);
-      const bool left = l.Orientation > 0.0f;
+      const bool left = l.orientation > 0.0f;
       DrawLuminaireNumber(canvas, static_cast<int>(i) + 1, left ? at.x - 3 : at.x + 3, left, at.y,
                           l.colour);
     }
     canvas.SetPen({l.colour, 1, PenMode::Copy});
-    DrawLine(canvas, TopViewAimLine(g, at, l.Orientation));
+    DrawLine(canvas, TopViewAimLine(g, at, l.orientation));
   }
 }
 
@@ -81,12 +81,12 @@ void DrawSideView(Canvas& canvas, const BuildingScene& scene) {
   for (size_t i = 0; i < scene.luminaires.size(); ++i) {
     const PlanLuminaire& l = scene.luminaires[i];
     const int sx = g.SideX(l.y);
-    const int sy = g.SideY(l.MountingHeight);
+    const int sy = g.SideY(l.mountingHeight);
     if (sx >= g.divider) {
       DrawLuminaireDot(canvas, {sx, sy}, l.colour);
       DrawLuminaireNumber(canvas, static_cast<int>(i) + 1, sx - 3, true, sy, l.colour);
     }
-    if (const std::optional<PixelSegment> ray = SideViewRay(g, sx, sy, l.Orientation, l.Tilt)) {
+    if (const std::optional<PixelSegment> ray = SideViewRay(g, sx, sy, l.orientation, l.tilt)) {
       canvas.SetPen({l.colour, 1, PenMode::Copy});
       DrawLine(canvas, *ray);
     }

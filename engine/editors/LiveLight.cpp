@@ -1,6 +1,7 @@
 #include "engine/editors/LiveLight.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "engine/calculation/BuildCalculationRequest.h"
 #include "engine/calculation/RunCalculationRequest.h"
@@ -41,6 +42,19 @@ Result<CalculationResult> RunLiveLight(const CalculationRequest& request,
   UntilSuperseded progress(changes, generation);
   if (progress.Cancelled()) return CalculationCancelledMessage();
   return RunCalculationRequest(request, progress, threads);
+}
+
+std::string LiveLightSummary(const GridStatistics& statistics) {
+  char text[160];
+  if (statistics.Average > 0.0f) {
+    std::snprintf(text, sizeof text, "Average %.1f lx   Minimum %.1f lx   Uo %.2f",
+                  static_cast<double>(statistics.Average), static_cast<double>(statistics.Min),
+                  static_cast<double>(statistics.Min / statistics.Average));
+  } else {
+    std::snprintf(text, sizeof text, "Average %.1f lx   Minimum %.1f lx   Uo -",
+                  static_cast<double>(statistics.Average), static_cast<double>(statistics.Min));
+  }
+  return text;
 }
 
 }  // namespace veltaro

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <string>
 
 #include "engine/calculation/CalculationRequest.h"
 #include "engine/core/CalculationResult.h"
@@ -41,5 +42,9 @@ class LiveGeneration {
 Result<CalculationResult> RunLiveLight(const CalculationRequest& request,
                                        const LiveGeneration& changes, std::uint64_t generation,
                                        int threads = 0);
+
+// The line of the editor's status bar under the live picture: average, minimum and the
+// uniformity Uo = minimum / average, which an unlit grid leaves undefined.
+std::string LiveLightSummary(const GridStatistics& statistics);
 
 }  // namespace veltaro

@@ -19,10 +19,7 @@ OutdoorAreaFrame ResizeArea(double areaWidth, double areaLength, int spaceWidth,
   if (f.height < 1) f.height = 1;
   f.left = sidePanelWidth + (spaceWidth - f.width) / 2;
   f.top = topPanelHeight + (spaceHeight - f.height) / 2;
-  f.right = f.left + f.width;
-  f.bottom = f.top + f.height;
-  f.scale = static_cast<float>((areaLength / f.height + areaWidth / f.width) / 2.0);
-  f.valid = true;
+  CompleteFittedFrame(f, areaWidth, areaLength);
   return f;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/diagrams/MetreFrame.h"
 #include "engine/diagrams/PixelRounding.h"
 
 namespace veltaro {
@@ -18,8 +19,12 @@ struct OutdoorAreaFrame {
 
   float ToMetresX(int px) const { return static_cast<float>(px - left) * scale; }
   float ToMetresY(int py) const { return static_cast<float>(bottom - py) * scale; }
-  int ToPixelX(double x) const { return left + RoundHalfEven(x / scale); }
-  int ToPixelY(double y) const { return bottom - RoundHalfEven(y / scale); }
+  // The plan's pixels, y upwards from `bottom`.
+  MetreFrame Metres() const {
+    return {left, bottom - height, width, height, scale, scale, true, valid};
+  }
+  int ToPixelX(double x) const { return Metres().ToPixelX(x); }
+  int ToPixelY(double y) const { return Metres().ToPixelY(y); }
   // The position as drawn: rounded to the pixel grid and back.
   float SnapX(float x) const { return static_cast<float>(RoundHalfEven(x / scale)) * scale; }
   float SnapY(float y) const { return static_cast<float>(RoundHalfEven(y / scale)) * scale; }

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/diagrams/PixelRounding.h"
+#include "engine/diagrams/SportsFieldDrawing.h"
 #include "engine/editors/LuminaireSymbol.h"
-#include "engine/outdoor/SportsFieldDrawing.h"
 
 namespace veltaro {
 
@@ -31,9 +31,9 @@ Point Reach(Point from, double dx, double dy) {
 AimMark OutdoorAimMark(const OutdoorAreaFrame& frame, const PlanLuminaire& l) {
   AimMark m;
   m.at = {frame.ToPixelX(l.x), frame.ToPixelY(l.y)};
-  const double o = l.Orientation * kRadians;
-  if (l.Tilt != 0.0f) {
-    const double reach = l.Tilt == 90.0f ? 9999.0 : std::tan(l.Tilt * kRadians) * l.MountingHeight;
+  const double o = l.orientation * kRadians;
+  if (l.tilt != 0.0f) {
+    const double reach = l.tilt == 90.0f ? 9999.0 : std::tan(l.tilt * kRadians) * l.mountingHeight;
     const double dx = RoundHalfEven(std::sin(o) * reach / frame.scale);
     const double dy = -RoundHalfEven(std::cos(o) * reach / frame.scale);
     m.arrow = true;
@@ -42,12 +42,12 @@ AimMark OutdoorAimMark(const OutdoorAreaFrame& frame, const PlanLuminaire& l) {
     for (int k = 0; k < 2; ++k)
       m.barbs[static_cast<size_t>(k)] = {m.end.x - RoundHalfEven(8.0 * std::sin(sides[k])),
                                          m.end.y + RoundHalfEven(8.0 * std::cos(sides[k]))};
-    m.labelLeft = l.Orientation < 0.0f;
+    m.labelLeft = l.orientation < 0.0f;
     m.labelX = m.labelLeft ? m.end.x - 3 : m.end.x + 3;
     m.labelY = m.end.y;
   } else {
     const LuminaireSymbol tick =
-        MakeLuminaireSymbol(0.0, 0.0, frame.scale, m.at.x, m.at.y, l.Orientation);
+        MakeLuminaireSymbol(0.0, 0.0, frame.scale, m.at.x, m.at.y, l.orientation);
     m.end = {tick.tickEnd.x, tick.tickEnd.y};
     m.labelLeft = tick.labelLeft;
     m.labelX = tick.labelX;
@@ -91,8 +91,13 @@ void DrawOutdoorPlan(Canvas& canvas, const OutdoorPlanScene& scene) {
     SportsFieldStyle style;
     style.labels = scene.dimensions;
     style.labelFontHeight = RoundHalfEven(15.0 * scene.zoomFactor);
-    DrawSportsField(canvas, scene.sport, scene.courts, PlanMapping{f.left, f.bottom, f.scale},
-                    style);
+    DrawSportsField(canvas, scene.sport, scene.courts, f.Metres(), style);
+  }
+
+  for (const ContourSegment& s : scene.contours) {
+    canvas.SetPen({ScreenBandColours[static_cast<std::size_t>(s.level)], 1, PenMode::Copy});
+    canvas.MoveTo(f.ToPixelX(s.x0), f.ToPixelY(s.y0));
+    canvas.LineTo(f.ToPixelX(s.x1), f.ToPixelY(s.y1));
   }
 
   for (size_t i = 0; i < scene.luminaires.size(); ++i) {

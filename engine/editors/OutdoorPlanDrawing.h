@@ -5,6 +5,7 @@
 
 #include "engine/core/CodedValues.h"
 #include "engine/diagrams/Canvas.h"
+#include "engine/diagrams/ContourSegments.h"
 #include "engine/editors/OutdoorAreaFrame.h"
 
 namespace veltaro {
@@ -13,9 +14,9 @@ namespace veltaro {
 struct PlanLuminaire {
   float x = 0.0f;
   float y = 0.0f;
-  float MountingHeight = 0.0f;
-  float Orientation = 0.0f;
-  float Tilt = 0.0f;
+  float mountingHeight = 0.0f;
+  float orientation = 0.0f;
+  float tilt = 0.0f;
   Rgb colour = colours::kBlue;
 };
 
@@ -43,10 +44,12 @@ struct OutdoorPlanScene {
   bool dimensions = false;  // DrawSportsDims
   double zoomFactor = 1.0;  // the labels grow with it
   std::vector<PlanLuminaire> luminaires;
+  // The iso-lux lines of the live light, in metres of the area with y up; none when not shown.
+  std::vector<ContourSegment> contours;
 };
 
-// The outdoor placement editor's plan: the area white with a blue outline, the courts, then each
-// luminaire numbered from 1 with its aim.
+// The outdoor placement editor's plan: the area white with a blue outline, the courts, the
+// iso-lux lines in the diagram's colours, then each luminaire numbered from 1 with its aim.
 void DrawOutdoorPlan(Canvas& canvas, const OutdoorPlanScene& scene);
 
 // The pieces the editors' plans share: a luminaire's dot (radius 3, filled in its colour), its

@@ -4,14 +4,6 @@
 
 namespace veltaro {
 
-int PlanFrame::ToPixelX(double x) const {
-  return static_cast<int>(std::nearbyint(x / scale)) + left;
-}
-
-int PlanFrame::ToPixelY(double y) const {
-  return static_cast<int>(std::nearbyint(y / scale)) + top;
-}
-
 PlanFrame ComputePlanFrame(double roomWidth, double roomLength, int clientWidth, int clientHeight,
                            int sidePanelWidth, int topPanelHeight) {
   PlanFrame f;
@@ -31,10 +23,7 @@ PlanFrame ComputePlanFrame(double roomWidth, double roomLength, int clientWidth,
   if (f.height < 1) f.height = 1;
   f.left = (clientWidth - (sidePanelWidth + f.width + 10)) / 2 + sidePanelWidth + 5;
   f.top = (clientHeight - (topPanelHeight + f.height + 10)) / 2 + topPanelHeight + 5;
-  f.right = f.left + f.width;
-  f.bottom = f.top + f.height;
-  f.scale = static_cast<float>((roomLength / f.height + roomWidth / f.width) / 2.0);
-  f.valid = true;
+  CompleteFittedFrame(f, roomWidth, roomLength);
   return f;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/diagrams/MetreFrame.h"
+
 namespace veltaro {
 
 // Where an editor draws the room plan inside its drawing area, and the metres-per-pixel scale.
@@ -20,8 +22,10 @@ struct PlanFrame {
   }
   float ToMetresX(int px) const { return static_cast<float>(px - left) * scale; }
   float ToMetresY(int py) const { return static_cast<float>(py - top) * scale; }
-  int ToPixelX(double x) const;
-  int ToPixelY(double y) const;
+  // The plan's pixels, y downwards from `top`.
+  MetreFrame Metres() const { return {left, top, width, height, scale, scale, false, valid}; }
+  int ToPixelX(double x) const { return Metres().ToPixelX(x); }
+  int ToPixelY(double y) const { return Metres().ToPixelY(y); }
 };
 
 // The plan in a client area of clientWidth x clientHeight pixels of which a side panel on the left

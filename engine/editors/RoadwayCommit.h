@@ -8,12 +8,13 @@
 #include "engine/core/Message.h"
 #include "engine/core/ProjectModel.h"
 #include "engine/editors/RoadwayFieldRules.h"
+#include "engine/photometry/UserLumens.h"
 
 namespace veltaro {
 
 inline constexpr std::string_view kNoRoadwayFile =
     "Please select an IES File for the Luminaire Type";
-inline constexpr std::string_view kRoadwayLumensNotPositive = "Please check Lumens / lamp.";
+inline constexpr std::string_view kRoadwayLumensNotPositive = kCheckLumensPerLamp;
 inline constexpr std::string_view kLaneWidthNotPositive = "Lane Width must be greater than zero!";
 inline constexpr std::string_view kRoadLengthNotPositive =
     "Roadway Length must be greater than zero!";

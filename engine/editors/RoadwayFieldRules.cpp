@@ -85,7 +85,11 @@ RoadwayFieldChange ApplyRoadwayFieldText(RoadwaySettings& road, RoadwayField fie
       change.remember = true;
       if (single == 0.0f) return change;
       break;
-    default:
+    case RoadwayField::Lumens:
+    case RoadwayField::ArmLength:
+    case RoadwayField::LaneWidth:
+    case RoadwayField::RoadLength:
+    case RoadwayField::Distance:
       break;
   }
   *RoadwaySettingOf(road, field) = single;

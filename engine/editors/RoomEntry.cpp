@@ -4,19 +4,14 @@
 #include <string>
 
 #include "engine/core/DecimalText.h"
+#include "engine/core/TextRoutines.h"
 
 namespace veltaro {
 
 namespace {
 
-std::string_view Trimmed(std::string_view t) {
-  while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
-  while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
-  return t;
-}
-
 std::optional<Message> Read(std::string_view text, std::string_view field, float& out) {
-  const auto v = ParseDecimalText(Trimmed(text));
+  const auto v = ParseDecimalText(TrimBlanks(text));
   if (!v)
     return Message::Error("The " + std::string(field) + " \"" + std::string(text) +
                           "\" is not a number.  Please enter it in metres, for example 4.5.");
@@ -44,21 +39,6 @@ Result<RoomEntry> ParseRoomEntry(std::string_view length, std::string_view width
   }
   if (Status room = CheckRoomEntry(r, badField); !room) return room.message;
   return r;
-}
-
-Status CheckRoomEntry(const RoomEntry& r, int* badField) {
-  auto fail = [&](int field, const char* text) {
-    if (badField) *badField = field;
-    return Status::Fail(Message::Error(text));
-  };
-  if (!(r.length > 0.0f)) return fail(0, "The Length must be greater than 0.");
-  if (!(r.width > 0.0f)) return fail(1, "The Width must be greater than 0.");
-  if (!(r.ceilingHeight > 0.0f)) return fail(2, "The Ceiling Height must be greater than 0.");
-  if (r.workPlaneHeight < 0.0f) return fail(3, "The Workplane Height must not be negative.");
-  if (!(r.workPlaneHeight < r.ceilingHeight))
-    return fail(3, "The Workplane Height must be below the Ceiling Height.");
-  if (badField) *badField = -1;
-  return Status::Ok();
 }
 
 }  // namespace veltaro

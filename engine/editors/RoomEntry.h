@@ -3,15 +3,9 @@
 #include <string_view>
 
 #include "engine/core/Message.h"
+#include "engine/core/RoomRules.h"
 
 namespace veltaro {
-
-struct RoomEntry {
-  float length = 0.0f;
-  float width = 0.0f;
-  float ceilingHeight = 0.0f;
-  float workPlaneHeight = 0.0f;
-};
 
 // The room dialog's four fields as numbers, or the message that names the first field that is
 // not a number or does not describe a room (a length, width or ceiling height of 0 or less, a
@@ -20,10 +14,5 @@ struct RoomEntry {
 Result<RoomEntry> ParseRoomEntry(std::string_view length, std::string_view width,
                                  std::string_view ceilingHeight, std::string_view workPlaneHeight,
                                  int* badField = nullptr);
-
-// The room dialog's rules on the four values: the message about the first field, in the order of
-// the dialog, that does not describe a room; `badField` as above. Project files are held to them
-// too.
-Status CheckRoomEntry(const RoomEntry& room, int* badField = nullptr);
 
 }  // namespace veltaro

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/core/GlareObserverPlacement.h"
+#include "engine/core/IESFileData.h"
 #include "engine/glare/EyeIlluminance.h"
 #include "engine/glare/GuthPositionIndex.h"
-#include "engine/photometry/IESFileData.h"
 
 namespace veltaro {
 

@@ -145,17 +145,17 @@ std::vector<double> DirectPatchFlux(const RoomPatches& patches,
     const LuminairePlacement& p = s.Placement;
     if (!(p.MountingHeight - workPlane > 0.0)) continue;
     const IndoorSplit& split = s.Split;
-    const double w = split.Weight;
+    const double w = split.weight;
     auto add = [&](double ox, double oy) {
       emitters.push_back({s.Slot, &s.Placement,
                           SourceInsideRoom(patches, {p.x + ox, p.y + oy, p.MountingHeight}), w});
     };
-    if (split.Sources == 4) {
+    if (split.sources == 4) {
       add(-split.dX, -split.dY);
       add(-split.dX, split.dY);
       add(split.dX, -split.dY);
       add(split.dX, split.dY);
-    } else if (split.Sources == 2) {
+    } else if (split.sources == 2) {
       add(-split.dX, -split.dY);
       add(split.dX, split.dY);
     } else {

@@ -4,11 +4,11 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/IESFileData.h"
 #include "engine/core/LuminairePlacement.h"
 #include "engine/indoor/IndoorGrid.h"
 #include "engine/indoor/RoomPatches.h"
 #include "engine/photometry/Conventions.h"
-#include "engine/photometry/IESFileData.h"
 
 namespace veltaro {
 

@@ -38,7 +38,7 @@ void AddRow(const PreparedLuminaire& lum, const double* xs, double y, int xCalcs
   const double Y = lum.y - y;
   const double P = lum.split.dX;
   const double Q = lum.split.dY;
-  const double w = lum.split.Weight;
+  const double w = lum.split.weight;
   double* X = scratch.X;
   double* sum = scratch.sum;
   float* part = scratch.part;
@@ -51,7 +51,7 @@ void AddRow(const PreparedLuminaire& lum, const double* xs, double y, int xCalcs
     e.EvaluateRow(X, xCalcs, shift, Yp, part);
     for (int i = 0; i < xCalcs; ++i) sum[i] += part[i];
   };
-  switch (lum.split.Sources) {
+  switch (lum.split.sources) {
     case 4:
       first(-P, Y - Q);
       next(-P, Y + Q);
@@ -100,7 +100,7 @@ IndoorSplit SplitLuminaire(const IESFileData& slot, const LuminairePlacement& lu
     s = {2, 0.0, Q, 0.5};
   }
   // A two-source split whose offset is 0 evaluates both halves at the same point.
-  if (s.Sources == 2 && s.dX == 0.0 && s.dY == 0.0) s = {1, 0.0, 0.0, 1.0};
+  if (s.sources == 2 && s.dX == 0.0 && s.dY == 0.0) s = {1, 0.0, 0.0, 1.0};
   return s;
 }
 
@@ -148,7 +148,7 @@ bool CalculateIndoorGrid(const IndoorGridInput& input, LuxGrid& grid, ProgressSi
     std::copy(row, row + xCalcs, grid.Row(j));
   };
   double sources = 0.0;
-  for (const PreparedLuminaire& lum : prepared) sources += lum.split.Sources;
+  for (const PreparedLuminaire& lum : prepared) sources += lum.split.sources;
   return ParallelRows(yCalcs, rowFn, progress, "Calculating Luxes", threads, 0, 100,
                       sources * xCalcs);
 }

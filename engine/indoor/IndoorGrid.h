@@ -21,10 +21,10 @@ struct IndoorGridArea {
 // How the indoor grid evaluates one placed luminaire: a luminaire whose opening is large compared
 // with its height above the work plane is split into two or four part sources.
 struct IndoorSplit {
-  int Sources = 1;    // 1, 2 or 4
+  int sources = 1;    // 1, 2 or 4
   double dX = 0.0;    // the part sources lie at X -/+ dX (4 sources, or 2 split across x)
   double dY = 0.0;    // and at Y -/+ dY (4 sources, or 2 split across y)
-  double Weight = 1;  // of each part source
+  double weight = 1;  // of each part source
 };
 
 // The split of a luminaire of `slot` placed as `lum` under a ceiling `ceilingHeight` above a work

@@ -34,19 +34,21 @@ std::vector<std::string> FootballTrackAreaItems() {
 }
 
 OutdoorArea SetCourtBoundaryArea(SportsType sportsType, int courts, const CourtChooser& choose) {
-  switch (sportsType) {
+  switch (KnownSportsType(sportsType)) {
     case SportsType::FootballTrack:
       if (Ask(choose, FootballTrackAreaItems()) == 1) return {5.0f, 5.0f, 170.0f, 90.0f};
       return CourtRectangle(SportsType::FootballTrack, 0);
     case SportsType::Football:
       return CourtRectangle(SportsType::Football, 0);
-    default: {
-      const int n = std::clamp(courts, 0, CourtLayoutOf(sportsType).MaxCourts);
-      if (n < 2) return CourtRectangle(sportsType, 0);
-      const int k = Ask(choose, WhichCourtItems(n));
-      return CourtRectangle(sportsType, n - 1 - k);
-    }
+    case SportsType::Tennis:
+    case SportsType::Volleyball:
+    case SportsType::Basketball:
+      break;
   }
+  const int n = std::clamp(courts, 0, CourtLayoutOf(sportsType).MaxCourts);
+  if (n < 2) return CourtRectangle(sportsType, 0);
+  const int k = Ask(choose, WhichCourtItems(n));
+  return CourtRectangle(sportsType, n - 1 - k);
 }
 
 }  // namespace veltaro

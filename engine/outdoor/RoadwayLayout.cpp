@@ -1,4 +1,5 @@
 #include "engine/outdoor/RoadwayLayout.h"
+#include "engine/core/Assert.h"
 
 #include <algorithm>
 #include <cmath>
@@ -64,8 +65,13 @@ bool PlaceAlongOneKerb(const RoadwaySettings& road, Placer& placer) {
           placer.Add(x, W / 2 - A, 0.0f);
           placer.Add(x, W / 2 + A, 180.0f);
           break;
-        default:
+        case RoadwayArrangement::SingleSide:
           placer.Add(x, A, 180.0f);
+          break;
+        case RoadwayArrangement::Stagger:
+        case RoadwayArrangement::CrossRoad:
+          // Place walks these arrangements on their own.
+          VELTARO_ASSERT(false);
           break;
       }
     }
@@ -130,9 +136,14 @@ bool Place(const RoadwaySettings& road, Placer& placer) {
       return PlaceStagger(road, placer);
     case RoadwayArrangement::CrossRoad:
       return PlaceCrossRoad(road, placer);
-    default:
+    case RoadwayArrangement::SingleSide:
+    case RoadwayArrangement::Opposite:
+    case RoadwayArrangement::DoubleArm:
       return PlaceAlongOneKerb(road, placer);
   }
+  // CheckDimensions refuses an arrangement no value names before anything is placed.
+  VELTARO_ASSERT(false);
+  return PlaceAlongOneKerb(road, placer);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/core/IESFileData.h"
 #include "engine/core/LuminairePlacement.h"
 #include "engine/photometry/Conventions.h"
-#include "engine/photometry/IESFileData.h"
 
 namespace veltaro {
 

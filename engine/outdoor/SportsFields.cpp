@@ -30,8 +30,7 @@ constexpr std::array<FieldSize, kSportsTypeCount> kFieldSizes{{
 }};
 
 int Index(SportsType sportsType) {
-  const int code = Code(sportsType);
-  return code < kSportsTypeCount ? code : Code(SportsType::Tennis);
+  return Code(KnownSportsType(sportsType));
 }
 
 }  // namespace
@@ -42,16 +41,18 @@ const CourtLayout& CourtLayoutOf(SportsType sportsType) {
 
 int CourtCount(const ProjectModel& model, SportsType sportsType) {
   const int max = CourtLayoutOf(sportsType).MaxCourts;
-  switch (FromCode<SportsType>(Index(sportsType))) {
+  switch (KnownSportsType(sportsType)) {
     case SportsType::Tennis:
       return std::clamp(model.TennisNumCourts, 0, max);
     case SportsType::Volleyball:
       return std::clamp(model.VolleyBallNumCourts, 0, max);
     case SportsType::Basketball:
       return std::clamp(model.BasketBallNumCourts, 0, max);
-    default:
+    case SportsType::FootballTrack:
+    case SportsType::Football:
       return 1;
   }
+  return 1;
 }
 
 OutdoorArea SportsFieldArea(SportsType sportsType, int courts) {

@@ -166,7 +166,7 @@ MarkingGroup RunningTrack() {
 SportsFieldMarkings BuildSportsMarkings(SportsType sportsType, int courts) {
   SportsFieldMarkings m;
   const int n = std::clamp(courts, 0, CourtLayoutOf(sportsType).MaxCourts);
-  switch (sportsType) {
+  switch (KnownSportsType(sportsType)) {
     case SportsType::Volleyball:
       for (int i = 0; i < n; ++i) m.Groups.push_back(VolleyballCourt(i));
       break;
@@ -180,7 +180,7 @@ SportsFieldMarkings BuildSportsMarkings(SportsType sportsType, int courts) {
     case SportsType::Football:
       m.Groups.push_back(FootballPitch({5.0, 5.0}));
       break;
-    default:
+    case SportsType::Tennis:
       for (int i = 0; i < n; ++i) m.Groups.push_back(TennisCourt(i));
       break;
   }

@@ -14,7 +14,7 @@ std::string HistoryEntryPath(std::string_view caption) {
   return caption.size() > 4 ? std::string(caption.substr(4)) : std::string();
 }
 
-HistoryCaptions FileMenuUpdate(const HistoryCaptions& captions, std::string_view cur) {
+HistoryCaptions PushRecentProject(const HistoryCaptions& captions, std::string_view cur) {
   if (cur.empty()) return captions;
   std::array<std::string, 4> p;
   for (size_t k = 0; k < 4; ++k) p[k] = HistoryEntryPath(captions[k]);
@@ -48,7 +48,7 @@ HistoryCaptions FileMenuUpdate(const HistoryCaptions& captions, std::string_view
 HistoryCaptions HistoryInFile(const ProfileFile& file) {
   HistoryCaptions captions;
   for (size_t k = 0; k < captions.size(); ++k)
-    captions[k] = file.ReadString("History", std::to_string(k + 1), "");
+    captions[k] = file.ReadString(kHistorySection, HistoryKey(k), "");
   return captions;
 }
 
@@ -71,9 +71,9 @@ HistoryCaptions MergedHistory(const HistoryCaptions& inFile, const HistoryCaptio
 
 void ClearHistoryBeyond(ProfileFile& file, const HistoryCaptions& captions) {
   for (size_t k = 0; k < captions.size(); ++k) {
-    const std::string key = std::to_string(k + 1);
-    if (captions[k].empty() && !file.ReadString("History", key, "").empty())
-      file.WriteString("History", key, "");
+    const std::string key = HistoryKey(k);
+    if (captions[k].empty() && !file.ReadString(kHistorySection, key, "").empty())
+      file.WriteString(kHistorySection, key, "");
   }
 }
 

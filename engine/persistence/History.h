@@ -13,13 +13,20 @@ namespace veltaro {
 // empty caption is an entry not shown.
 using HistoryCaptions = std::array<std::string, 4>;
 
+// Where the settings file keeps entry k (0 to 3): key k + 1 of [History].
+inline constexpr std::string_view kHistorySection = "History";
+inline std::string HistoryKey(size_t k) {
+  return std::to_string(k + 1);
+}
+
 // The caption's path: without its first four characters.
 std::string HistoryEntryPath(std::string_view caption);
 
 // Puts `projectFileName` at the top of the history: a path already listed moves up and the ones
 // above it move down one; a new path pushes the others down and the fourth one out. Paths are
 // compared exactly, letter case included. An empty path changes nothing.
-HistoryCaptions FileMenuUpdate(const HistoryCaptions& captions, std::string_view projectFileName);
+HistoryCaptions PushRecentProject(const HistoryCaptions& captions,
+                                  std::string_view projectFileName);
 
 // The captions of the [History] section, keys 1 to 4; a missing key is an empty caption.
 HistoryCaptions HistoryInFile(const ProfileFile& file);

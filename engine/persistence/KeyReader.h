@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,8 @@ inline std::string RefusedValueMessage(std::string_view section, std::string_vie
 // nothing, so that the values after the bad one keep what they had, and status() tells why.
 class KeyReader {
  public:
+  static constexpr bool kReads = true;
+
   explicit KeyReader(const ProfileFile& file) : file_(file) {}
 
   bool ok() const { return status_.ok; }
@@ -72,6 +75,9 @@ class KeyReader {
   void Byte(std::string_view section, std::string_view key, int defaultValue, int& out) {
     if (ok()) out = file_.ReadInteger(section, key, defaultValue) & 0xFF;
   }
+  void Byte(std::string_view section, std::string_view key, int defaultValue, std::uint8_t& out) {
+    if (ok()) out = static_cast<std::uint8_t>(file_.ReadInteger(section, key, defaultValue) & 0xFF);
+  }
   template <class Coded>
   void Coded8(std::string_view section, std::string_view key, Coded defaultValue, Coded& out) {
     if (ok()) out = FromCode<Coded>(file_.ReadInteger(section, key, Code(defaultValue)));
@@ -88,6 +94,8 @@ class KeyReader {
   void CalcPoints(std::string_view section, std::string_view key, int& out) {
     if (ok()) out = CalcPointsWithinRule(file_.ReadInteger(section, key, kDefaultCalcPoints));
   }
+
+  const ProfileFile& file() const { return file_; }
 
  private:
   const ProfileFile& file_;

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/core/CalcKind.h"
+#include "engine/core/ReachablePath.h"
 #include "engine/core/TextRoutines.h"
-#include "engine/persistence/ReachablePath.h"
 
 namespace veltaro {
 
@@ -88,7 +88,7 @@ bool LocateMissingIESFile(ProjectModel& model, int n, const ProjectReadHooks& ho
 
   // An empty working folder is no folder: looking at the root instead would be a guess.
   if (!model.PathToIESFiles.empty()) {
-    const std::string folder = StripTrailingBackslash(model.PathToIESFiles);
+    const std::string folder = StripTrailingSeparator(model.PathToIESFiles);
     const std::string found = FindInFolder(folder.empty() ? "/" : folder, fileName);
     if (!found.empty()) {
       slot.FileName = found;

@@ -12,7 +12,7 @@ void StartNewProject(ProjectModel& model) {
   ProjectModel fresh;
   KeyReader read(preferences);
   ReadPreferences(read, fresh, model.PathToIESFiles);
-  fresh.Name = "New Project";
+  fresh.Name = std::string(kNewProjectName);
   model = std::move(fresh);
 }
 

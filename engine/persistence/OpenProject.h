@@ -17,8 +17,8 @@ namespace veltaro {
 // does not exist!", anything that is no regular file, or is too large, with "Unable to read %s"
 // and what it is, a file with none of the project's sections with "<path> is not a Veltaro
 // project file", a value that is no number or cannot be used as ReadProjectFile says. On success
-// the caller puts ProjectFileName at the top of the history (FileMenuUpdate), shows the project's
-// Name in its caption and sets the plot menu's check marks from the flags just read.
+// the caller puts ProjectFileName at the top of the history (PushRecentProject), shows the
+// project's Name in its caption and sets the plot menu's check marks from the flags just read.
 // `snapshotAsRead`, when given, receives the project's snapshot as read (ProjectSnapshotAsRead,
 // with the files the user located), to tell later whether the project still is what its file
 // says.

@@ -5,7 +5,7 @@
 #include <cctype>
 #include <cerrno>
 
-#include "engine/persistence/FileText.h"
+#include "engine/core/FileText.h"
 #include "engine/persistence/MissingIESFile.h"
 #include "engine/persistence/OpenProject.h"
 

@@ -20,9 +20,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/FileText.h"
 #include "engine/core/Utf8.h"
 #include "engine/persistence/AtomicFileWrite.h"
-#include "engine/persistence/FileText.h"
 
 namespace veltaro {
 

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <numeric>
 
+#include "engine/core/FileText.h"
+#include "engine/core/TextRoutines.h"
 #include "engine/core/Utf8.h"
 #include "engine/persistence/AtomicFileWrite.h"
-#include "engine/persistence/FileText.h"
 #include "engine/persistence/ProfileValue.h"
 
 namespace veltaro {
@@ -36,32 +37,26 @@ std::uint64_t HashNoCase(std::string_view s, std::uint64_t seed) {
   return h;
 }
 
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-  return s;
-}
-
 bool IsBlank(std::string_view s) {
-  return Trim(s).empty();
+  return TrimBlanks(s).empty();
 }
 
 bool IsHeader(std::string_view line) {
-  const std::string_view t = Trim(line);
+  const std::string_view t = TrimBlanks(line);
   return t.size() >= 2 && t.front() == '[' && t.find(']') != std::string_view::npos;
 }
 
 std::string_view SectionName(std::string_view header) {
-  const std::string_view t = Trim(header);
-  return Trim(t.substr(1, t.find(']') - 1));
+  const std::string_view t = TrimBlanks(header);
+  return TrimBlanks(t.substr(1, t.find(']') - 1));
 }
 
 // The key of a line in a section: its text before the first "=", trimmed; empty for a comment
 // or a line without "=".
 std::string_view KeyOf(std::string_view line) {
   const size_t equals = line.find('=');
-  if (equals == std::string_view::npos || Trim(line).starts_with(';')) return {};
-  return Trim(line.substr(0, equals));
+  if (equals == std::string_view::npos || TrimBlanks(line).starts_with(';')) return {};
+  return TrimBlanks(line.substr(0, equals));
 }
 
 size_t SkipBlanks(std::string_view s, size_t at) {
@@ -145,7 +140,7 @@ void ProfileFile::Rewrite(Line& line, std::string text) {
 }
 
 size_t ProfileFile::FindSection(std::string_view name) const {
-  name = Trim(name);
+  name = TrimBlanks(name);
   if (sectionSlots_.empty()) return kNone;
   const size_t mask = sectionSlots_.size() - 1;
   for (size_t i = HashNoCase(name, 0) & mask;; i = (i + 1) & mask) {
@@ -156,7 +151,7 @@ size_t ProfileFile::FindSection(std::string_view name) const {
 }
 
 size_t ProfileFile::FindKey(size_t section, std::string_view key) const {
-  key = Trim(key);
+  key = TrimBlanks(key);
   if (keySlots_.empty()) return kNone;
   const size_t mask = keySlots_.size() - 1;
   for (size_t i = HashNoCase(key, section + 1) & mask;; i = (i + 1) & mask) {
@@ -380,7 +375,7 @@ std::string ProfileFile::ReadString(std::string_view section, std::string_view k
   const Line* line = FindLine(section, key);
   if (!line) return Truncated(defaultValue);
   const std::string_view text = TextOf(*line);
-  return Truncated(Trim(text.substr(text.find('=') + 1)));
+  return Truncated(TrimBlanks(text.substr(text.find('=') + 1)));
 }
 
 int ProfileFile::ReadInteger(std::string_view section, std::string_view key,
@@ -410,7 +405,7 @@ void ProfileFile::WriteString(std::string_view section, std::string_view key,
     if (!sections_.empty() && !EndsBlank(sections_.back())) sections_.back().blankAppended = true;
     Section fresh;
     fresh.hasHeader = true;
-    fresh.header = Written("[" + std::string(Trim(section)) + "]");
+    fresh.header = Written("[" + std::string(TrimBlanks(section)) + "]");
     fresh.begin = fresh.end = static_cast<std::uint32_t>(lines_.size());
     s = sections_.size();
     sections_.push_back(fresh);
@@ -424,7 +419,7 @@ void ProfileFile::WriteString(std::string_view section, std::string_view key,
     Rewrite(line, std::string(old.substr(0, old.find('=') + 1)) + cleanValue);
     return;
   }
-  const std::string_view keyText = Trim(key);
+  const std::string_view keyText = TrimBlanks(key);
   inserted_.push_back(
       {static_cast<std::uint32_t>(s), Written(std::string(keyText) + "=" + cleanValue)});
   ++sections_[s].insertedCount;

@@ -6,16 +6,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include "engine/core/TextRoutines.h"
 
 namespace veltaro {
 
 namespace {
-
-std::string_view TrimBlanks(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-  return s;
-}
 
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';

@@ -5,16 +5,18 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "engine/core/AreaSides.h"
-#include "engine/editors/RoomEntry.h"
+#include "engine/core/ReachablePath.h"
+#include "engine/core/RoomRules.h"
 #include "engine/persistence/ConfigurationCheck.h"
 #include "engine/persistence/GlareObserverKeys.h"
 #include "engine/persistence/KeyReader.h"
+#include "engine/persistence/KeyWriter.h"
 #include "engine/persistence/MissingIESFile.h"
 #include "engine/persistence/OutputFiles.h"
 #include "engine/persistence/PlacementSections.h"
-#include "engine/persistence/ReachablePath.h"
 #include "engine/persistence/RoadSection.h"
 #include "engine/photometry/UserLumens.h"
 
@@ -25,6 +27,12 @@ namespace {
 std::string SlotSection(int n) {
   return "Luminaire" + std::to_string(n);
 }
+constexpr std::string_view kSlotFileNameKey = "FileName";
+constexpr std::string_view kSlotUserLumensKey = "UserLumens";
+constexpr std::string_view kSlotUserLumensDefault = "1000.0";
+
+// The counts of the placement lists gather in General.
+constexpr std::string_view kCountSection = "General";
 std::string CountKey(std::string_view prefix) {
   return "Num" + std::string(prefix);
 }
@@ -41,113 +49,264 @@ bool IsFile(const std::string& path) {
   return std::filesystem::is_regular_file(ReachablePath(path), ec);
 }
 
+// The keys of one placement, in the order they are written.
+template <class Keys, class Placement>
+void PlacementKeys(Keys& keys, const std::string& section, Placement& p) {
+  keys.Real(section, "x", "0.0", p.x);
+  keys.Real(section, "y", "0.0", p.y);
+  keys.Byte(section, "Type", 1, p.Slot);
+  keys.Real(section, "Orientation", "0.0", p.Orientation);
+  keys.Real(section, "Tilt", "0.0", p.Tilt);
+  keys.Real(section, "MountingHeight", "8.0", p.MountingHeight);
+}
+
+// An area's two sides: the custom area's, and the wall's, whose height stands in its length.
+struct AreaKeys {
+  const char* section;
+  const char* lengthKey;
+  const char* lengthDefault;
+  const char* widthKey;
+  const char* widthDefault;
+};
+constexpr AreaKeys kCustomAreaKeys{"Custom", "Length", "20.0", "Width", "30.0"};
+constexpr AreaKeys kWallKeys{"Building", "Height", "30.0", "Width", "20.0"};
+
 // The area dialog's rule on an area read from a project. An area whose dialog was never
 // confirmed is stored as 0 by 0 and is not held to it: the calculation asks for the sides then.
-void CheckStoredArea(KeyReader& read, std::string_view section, std::string_view lengthKey,
-                     std::string_view lengthDefault, float length, std::string_view widthKey,
-                     std::string_view widthDefault, float width) {
+void CheckStoredArea(KeyReader& read, const AreaKeys& keys, float length, float width) {
   if (!read.ok() || (length == 0.0f && width == 0.0f)) return;
   const Status sides = CheckAreaSides(length, width);
   if (sides.ok) return;
   const bool lengthBad = !(length > 0.0f);
-  read.Refuse(section, lengthBad ? lengthKey : widthKey, lengthBad ? lengthDefault : widthDefault,
-              sides.message.text);
+  read.Refuse(keys.section, lengthBad ? keys.lengthKey : keys.widthKey,
+              lengthBad ? keys.lengthDefault : keys.widthDefault, sides.message.text);
 }
 
-}  // namespace
-
-void WritePhotometrySlot(const ProjectModel& model, ProfileFile& file, int n) {
-  const std::string section = SlotSection(n);
-  file.WriteString(section, "FileName", model.Slots[n].FileName);
-  file.WriteFloat(section, "UserLumens", model.Slots[n].UserLumens);
+template <class Keys, class Value>
+void AreaSideKeys(Keys& keys, const AreaKeys& area, Value& length, Value& width) {
+  keys.Real(area.section, area.widthKey, area.widthDefault, width);
+  keys.Real(area.section, area.lengthKey, area.lengthDefault, length);
+  if constexpr (Keys::kReads) CheckStoredArea(keys, area, length, width);
 }
 
-void SavePlacementList(ProfileFile& file, std::string_view prefix, const PlacementList& list) {
-  const int count = WrittenCount(list);
-  file.WriteInteger("General", CountKey(prefix), count);
-  for (int i = 1; i <= count; ++i) {
-    const LuminairePlacement& p = list[i - 1];
-    const std::string section = PlacementSection(prefix, i);
-    file.WriteFloat(section, "x", p.x);
-    file.WriteFloat(section, "y", p.y);
-    file.WriteInteger(section, "Type", p.Slot);
-    file.WriteFloat(section, "Orientation", p.Orientation);
-    file.WriteFloat(section, "Tilt", p.Tilt);
-    file.WriteFloat(section, "MountingHeight", p.MountingHeight);
+// Reading a project: the keys, and what the reader does between them.
+class ProjectReading : public KeyReader {
+ public:
+  ProjectReading(const ProfileFile& file, const ProjectReadHooks& hooks)
+      : KeyReader(file), hooks_(hooks) {}
+
+  void List(std::string_view prefix, PlacementList& list) {
+    if (ok()) Fail(LoadPlacementList(file(), prefix, list, &warnings_));
   }
-}
+  // The road lighting description, a section with rules of its own.
+  void RoadSection(ProjectModel& m) { ReadRoadSection(*this, m); }
+  // The glare observers: a count and a section each, written only where there are some.
+  void GlareObservers(ProjectModel& m) { ReadGlareObservers(*this, file(), m); }
+  // What the lists read did not take as the file has it, to be told once the read is done.
+  const std::vector<Message>& Warnings() const { return warnings_; }
+  void Slots(ProjectModel& m) {
+    for (int n = 1; n <= PhotometrySlots::kCount && ok(); ++n)
+      Fail(ReadPhotometrySlot(m, file(), n, hooks_));
+  }
+  void Lines(std::string_view section, std::string_view countKey, std::string_view prefix,
+             std::vector<std::string>& lines) {
+    if (!ok()) return;
+    // Every line takes a key of the section; a larger count names only missing keys and would
+    // just fill memory with empty lines.
+    const int stored = file().ReadInteger(section, countKey, 0);
+    const size_t count =
+        std::min(static_cast<size_t>(std::max(stored, 0)), file().KeyCount(section));
+    lines.clear();
+    for (size_t i = 1; i <= count; ++i)
+      lines.push_back(file().ReadString(section, std::string(prefix) + std::to_string(i), ""));
+  }
 
-void WriteProject(const ProjectModel& m, ProfileFile& f) {
-  const auto list = [&](CalcKind kind) {
-    SavePlacementList(f, Info(kind).listPrefix, m.List(kind));
-  };
+ private:
+  const ProjectReadHooks& hooks_;
+  std::vector<Message> warnings_;
+};
 
-  f.WriteFloat("General", "MaintainanceFactor", m.MaintainanceFactor);
-  f.WriteInteger("General", "xCalcs", m.xCalcs);
-  f.WriteInteger("General", "yCalcs", m.yCalcs);
-  f.WriteInteger("General", "OutDoorType", Code(m.OutDoorType));
-  f.WriteInteger("General", "SportsType", Code(m.SportsType));
-  f.WriteBool("General", "SportsCalcCBA", m.SportsCalcCBA);
-  WriteDiagramOptions(m, f);
+class ProjectWriting : public KeyWriter {
+ public:
+  using KeyWriter::KeyWriter;
 
-  f.WriteString("Project", "Name", m.Name);
-  f.WriteString("Project", "Model", m.Model);
-  f.WriteInteger("Project", "MiscCount", static_cast<int>(m.Misc.size()));
-  for (size_t i = 0; i < m.Misc.size(); ++i)
-    f.WriteString("Project", "Misc" + std::to_string(i + 1), m.Misc[i]);
+  void List(std::string_view prefix, const PlacementList& list) {
+    SavePlacementList(file(), prefix, list);
+  }
+  void Slots(const ProjectModel& m) {
+    for (int n = 1; n <= PhotometrySlots::kCount; ++n) WritePhotometrySlot(m, file(), n);
+  }
+  void RoadSection(const ProjectModel& m) { WriteRoadSection(m, file()); }
+  void GlareObservers(const ProjectModel& m) { WriteGlareObservers(m, file()); }
+  void Lines(std::string_view section, std::string_view countKey, std::string_view prefix,
+             const std::vector<std::string>& lines) {
+    file().WriteInteger(section, countKey, static_cast<int>(lines.size()));
+    for (size_t i = 0; i < lines.size(); ++i)
+      file().WriteString(section, std::string(prefix) + std::to_string(i + 1), lines[i]);
+  }
+};
 
-  WritePrintAndReflectances(m, f);
+// Walks the table for its sections only: whether a file has any section a project is made of
+// (the slots' and each list's first placement section among them).
+class ProjectSections {
+ public:
+  static constexpr bool kReads = false;
 
-  f.WriteFloat("Indoor", "RoomLength", m.RoomLength);
-  f.WriteFloat("Indoor", "RoomWidth", m.RoomWidth);
-  f.WriteFloat("Indoor", "CeilingHeight", m.CeilingHeight);
-  f.WriteFloat("Indoor", "WorkPlaneHeight", m.WorkPlaneHeight);
-  f.WriteInteger("Indoor", "InterReflectionModel", Code(m.InterReflections));
-  f.WriteFloat("Indoor", "RadiosityPatchSize", m.RadiosityPatchSize);
-  f.WriteBool("Indoor", "RadiosityWorkPlaneReflects", m.RadiosityWorkPlaneReflects);
+  explicit ProjectSections(const ProfileFile& file) : file_(file) {}
+  bool Found() const { return found_; }
 
-  for (int n = 1; n <= PhotometrySlots::kCount; ++n) WritePhotometrySlot(m, f, n);
+  template <class Value, class... Rest>
+  void Real(std::string_view section, std::string_view, std::string_view, Value, Rest...) {
+    Look(section);
+  }
+  template <class Default, class Value>
+  void Integer(std::string_view section, std::string_view, Default, Value) {
+    Look(section);
+  }
+  template <class Default, class Value>
+  void Byte(std::string_view section, std::string_view, Default, Value) {
+    Look(section);
+  }
+  template <class Default, class Value>
+  void Coded8(std::string_view section, std::string_view, Default, Value) {
+    Look(section);
+  }
+  void Bool(std::string_view section, std::string_view, bool, bool) { Look(section); }
+  void Text(std::string_view section, std::string_view, std::string_view, const std::string&) {
+    Look(section);
+  }
+  void CalcPoints(std::string_view section, std::string_view, int) { Look(section); }
+  void List(std::string_view prefix, const PlacementList&) { Look(PlacementSection(prefix, 1)); }
+  void Slots(const ProjectModel&) {
+    for (int n = 1; n <= PhotometrySlots::kCount; ++n) Look(SlotSection(n));
+  }
+  // A road lighting section alone is no project: it only describes the roadway's.
+  void RoadSection(const ProjectModel&) {}
+  // Observers alone are no project either.
+  void GlareObservers(const ProjectModel&) {}
+  void Lines(std::string_view section, std::string_view, std::string_view,
+             const std::vector<std::string>&) {
+    Look(section);
+  }
 
-  f.WriteFloat("QuickLayout", "LuxLevel", m.LuxLevel);
+ private:
+  void Look(std::string_view section) { found_ = found_ || file_.HasSection(section); }
+
+  const ProfileFile& file_;
+  bool found_ = false;
+};
+
+// Every section and key of a project, each once with its form and its default, in the order the
+// writer writes them and the reader reads them. A new key is one line here; the model's start
+// value is kept equal to its default here (the project tests hold the two together).
+template <class Keys, class Model>
+void ProjectKeys(Keys& keys, Model& m) {
+  const auto list = [&](CalcKind kind) { keys.List(Info(kind).listPrefix, m.List(kind)); };
+
+  keys.Real("General", "MaintainanceFactor", "1.0", m.MaintainanceFactor,
+            [](float v) { return MaintenanceFactorRefusal(v); });
+  keys.CalcPoints("General", "xCalcs", m.xCalcs);
+  keys.CalcPoints("General", "yCalcs", m.yCalcs);
+  // Copies of the OutDoor keys, which replace them on reading: until then the model's values
+  // stand.
+  keys.Coded8("General", "OutDoorType", m.OutDoorType, m.OutDoorType);
+  keys.Coded8("General", "SportsType", m.SportsType, m.SportsType);
+  keys.Bool("General", "SportsCalcCBA", m.SportsCalcCBA, m.SportsCalcCBA);
+  DiagramOptionKeys(keys, m);
+
+  keys.Text("Project", "Name", kUnnamedProjectName, m.Name);
+  keys.Text("Project", "Model", "", m.Model);
+  keys.Lines("Project", "MiscCount", "Misc", m.Misc);
+
+  PrintAndReflectanceKeys(keys, m);
+  if constexpr (Keys::kReads) {
+    // The settings file shares these keys but not the rule: only a project is refused for them.
+    for (const auto& r : ReflectanceKeys(m))
+      if (const auto why = ReflectanceRefusal(r.value))
+        keys.Refuse("Reflectances", r.key, r.defaultText, *why);
+  }
+
+  const auto room = RoomKeys(m);
+  for (const auto& r : room) keys.Real("Indoor", r.key, r.defaultText, r.value);
+  // Projects stored before radiosity have neither key: the zonal method, as they computed.
+  keys.Coded8("Indoor", "InterReflectionModel", InterReflectionModel::ZonalCavity,
+              m.InterReflections);
+  keys.Real("Indoor", "RadiosityPatchSize", "0.0", m.RadiosityPatchSize);
+  keys.Bool("Indoor", "RadiosityWorkPlaneReflects", false, m.RadiosityWorkPlaneReflects);
+  if constexpr (Keys::kReads) {
+    int bad = -1;
+    const Status checked =
+        CheckRoomEntry({m.RoomLength, m.RoomWidth, m.CeilingHeight, m.WorkPlaneHeight}, &bad);
+    if (!checked && bad >= 0 && bad < static_cast<int>(room.size()))
+      keys.Refuse("Indoor", room[static_cast<size_t>(bad)].key,
+                  room[static_cast<size_t>(bad)].defaultText, checked.message.text);
+  }
+
+  keys.Slots(m);
+
+  keys.Real("QuickLayout", "LuxLevel", "0.0", m.LuxLevel);
   list(CalcKind::IndoorQuick);
   list(CalcKind::IndoorPointByPoint);
-  WriteGlareObservers(m, f);
+  if constexpr (Keys::kReads) {
+    if (keys.ok()) {
+      CountLuminairesPerType(m);
+      m.Counts[5] = 1;
+    }
+  }
+  keys.GlareObservers(m);
 
-  f.WriteInteger("OutDoor", "OutDoorType", Code(m.OutDoorType));
-  f.WriteInteger("OutDoor", "SportsType", Code(m.SportsType));
-  f.WriteBool("OutDoor", "SportsCalcCBA", m.SportsCalcCBA);
-  f.WriteInteger("OutDoor", "TennisNumCourts", m.TennisNumCourts);
-  f.WriteInteger("OutDoor", "BasketBallNumCourts", m.BasketBallNumCourts);
-  f.WriteInteger("OutDoor", "VolleyBallNumCourts", m.VolleyBallNumCourts);
+  keys.Coded8("OutDoor", "OutDoorType", OutdoorType::CustomArea, m.OutDoorType);
+  keys.Coded8("OutDoor", "SportsType", SportsType::Tennis, m.SportsType);
+  keys.Bool("OutDoor", "SportsCalcCBA", false, m.SportsCalcCBA);
+  keys.Byte("OutDoor", "TennisNumCourts", 0, m.TennisNumCourts);
+  keys.Byte("OutDoor", "BasketBallNumCourts", 0, m.BasketBallNumCourts);
+  keys.Byte("OutDoor", "VolleyBallNumCourts", 0, m.VolleyBallNumCourts);
   list(CalcKind::Tennis);
   list(CalcKind::Volleyball);
   list(CalcKind::Basketball);
   list(CalcKind::Football);
   list(CalcKind::FootballTrack);
 
-  f.WriteFloat("Custom", "Width", m.Custom.Width);
-  f.WriteFloat("Custom", "Length", m.Custom.Length);
+  AreaSideKeys(keys, kCustomAreaKeys, m.Custom.Length, m.Custom.Width);
   list(CalcKind::CustomArea);
 
-  const RoadwaySettings& r = m.RoadWay;
-  f.WriteInteger("RoadWay", "Arrangement", Code(r.Arrangement));
-  f.WriteFloat("RoadWay", "IntsctnDistance", r.IntsctnDistance);
-  f.WriteFloat("RoadWay", "MountingHeight", r.MountingHeight);
-  f.WriteFloat("RoadWay", "ArmLength", r.ArmLength);
-  f.WriteFloat("RoadWay", "Spacing", r.Spacing);
-  f.WriteFloat("RoadWay", "LaneWidth", r.LaneWidth);
-  f.WriteFloat("RoadWay", "RoadLength", r.RoadLength);
-  f.WriteFloat("RoadWay", "Tilt", r.Tilt);
+  auto& r = m.RoadWay;
+  keys.Coded8("RoadWay", "Arrangement", RoadwayArrangement::SingleSide, r.Arrangement);
+  keys.Real("RoadWay", "IntsctnDistance", "5.0", r.IntsctnDistance);
+  keys.Real("RoadWay", "MountingHeight", "8.0", r.MountingHeight);
+  keys.Real("RoadWay", "ArmLength", "1.5", r.ArmLength);
+  keys.Real("RoadWay", "Spacing", "30.0", r.Spacing);
+  keys.Real("RoadWay", "LaneWidth", "10.0", r.LaneWidth);
+  keys.Real("RoadWay", "RoadLength", "60.0", r.RoadLength);
+  keys.Real("RoadWay", "Tilt", "0.0", r.Tilt);
   list(CalcKind::Roadway);
-  f.WriteBool("RoadWay", "BeyondLeft", r.BeyondLeft);
-  f.WriteBool("RoadWay", "BeyondRight", r.BeyondRight);
-  WriteRoadSection(m, f);
+  keys.Bool("RoadWay", "BeyondLeft", true, r.BeyondLeft);
+  keys.Bool("RoadWay", "BeyondRight", true, r.BeyondRight);
+  keys.RoadSection(m);
   list(CalcKind::BuildingExterior);
 
-  f.WriteFloat("Building", "Width", m.Building.Width);
-  f.WriteFloat("Building", "Height", m.Building.Height);
-  f.WriteBool("Building", "TopView", m.Building.TopView);
-  f.WriteBool("Building", "SideView", m.Building.SideView);
+  AreaSideKeys(keys, kWallKeys, m.Building.Height, m.Building.Width);
+  BuildingViewKeys(keys, m);
+}
+
+}  // namespace
+
+void WritePhotometrySlot(const ProjectModel& model, ProfileFile& file, int n) {
+  const std::string section = SlotSection(n);
+  file.WriteString(section, kSlotFileNameKey, model.Slots[n].FileName);
+  file.WriteFloat(section, kSlotUserLumensKey, model.Slots[n].UserLumens);
+}
+
+void SavePlacementList(ProfileFile& file, std::string_view prefix, const PlacementList& list) {
+  const int count = WrittenCount(list);
+  file.WriteInteger(kCountSection, CountKey(prefix), count);
+  KeyWriter write(file);
+  for (int i = 1; i <= count; ++i) PlacementKeys(write, PlacementSection(prefix, i), list[i - 1]);
+}
+
+void WriteProject(const ProjectModel& m, ProfileFile& f) {
+  ProjectWriting write(f);
+  ProjectKeys(write, m);
 }
 
 void ProtectPhotometryFiles(const ProjectModel& model, OutputFiles& outputs) {
@@ -179,18 +338,8 @@ Status LoadPlacementList(const ProfileFile& file, std::string_view prefix, Place
   std::vector<Message>& told = warnings ? *warnings : unheard;
   const int count = PlacementsToRead(file, prefix, told);
   KeyReader read(file);
-  for (int i = 1; i <= count && read.ok(); ++i) {
-    LuminairePlacement& p = list[i - 1];
-    const std::string section = PlacementSection(prefix, i);
-    int type = 1;
-    read.Real(section, "x", "0.0", p.x);
-    read.Real(section, "y", "0.0", p.y);
-    read.Byte(section, "Type", 1, type);
-    if (read.ok()) p.Slot = static_cast<std::uint8_t>(type);
-    read.Real(section, "Orientation", "0.0", p.Orientation);
-    read.Real(section, "Tilt", "0.0", p.Tilt);
-    read.Real(section, "MountingHeight", "8.0", p.MountingHeight);
-  }
+  for (int i = 1; i <= count && read.ok(); ++i)
+    PlacementKeys(read, PlacementSection(prefix, i), list[i - 1]);
   if (read.ok())
     list.Count = static_cast<std::uint8_t>(DropPlacementsWithoutSlot(list, count, prefix, told));
   return read.status();
@@ -200,7 +349,7 @@ Status ReadPhotometrySlot(ProjectModel& model, const ProfileFile& file, int n,
                           const ProjectReadHooks& hooks) {
   IESFileData& slot = model.Slots[n];
   const std::string section = SlotSection(n);
-  slot.FileName = file.ReadString(section, "FileName", "");
+  slot.FileName = file.ReadString(section, kSlotFileNameKey, "");
   const std::string stored = slot.FileName;
   std::string& unread = model.UnreadPhotometryFiles[static_cast<size_t>(n)];
   unread.clear();
@@ -228,7 +377,7 @@ Status ReadPhotometrySlot(ProjectModel& model, const ProfileFile& file, int n,
   const auto usable = [&slot](float lumens) { return lumens > 0.0f ? lumens : slot.LumensPerLamp; };
   KeyReader keys(file);
   float userLumens = 1000.0f;
-  keys.Real(section, "UserLumens", "1000.0", userLumens,
+  keys.Real(section, kSlotUserLumensKey, kSlotUserLumensDefault, userLumens,
             [&](float lumens) { return LumensBeyondRange(slot, usable(lumens)); });
   if (!keys.ok()) return keys.status();
   SetUserLumens(slot, usable(userLumens));
@@ -245,132 +394,17 @@ void CountLuminairesPerType(ProjectModel& model) {
 }
 
 Status ReadProject(ProjectModel& m, const ProfileFile& f, const ProjectReadHooks& hooks) {
-  KeyReader read(f);
-  std::vector<Message> warnings;
-  const auto list = [&](CalcKind kind) {
-    if (read.ok()) read.Fail(LoadPlacementList(f, Info(kind).listPrefix, m.List(kind), &warnings));
-  };
-
-  read.Real("General", "MaintainanceFactor", "1.0", m.MaintainanceFactor,
-            [](float v) { return MaintenanceFactorRefusal(v); });
-  read.CalcPoints("General", "xCalcs", m.xCalcs);
-  read.CalcPoints("General", "yCalcs", m.yCalcs);
-  read.Coded8("General", "OutDoorType", m.OutDoorType, m.OutDoorType);
-  read.Coded8("General", "SportsType", m.SportsType, m.SportsType);
-  read.Bool("General", "SportsCalcCBA", m.SportsCalcCBA, m.SportsCalcCBA);
-  ReadDiagramOptions(read, m);
-
-  read.Text("Project", "Name", "Untitled", m.Name);
-  read.Text("Project", "Model", "", m.Model);
-  if (read.ok()) {
-    // Every Misc line takes a key of the section; a larger count names only missing keys and
-    // would just fill memory with empty lines.
-    const int stored = f.ReadInteger("Project", "MiscCount", 0);
-    const size_t count = std::min(static_cast<size_t>(std::max(stored, 0)), f.KeyCount("Project"));
-    m.Misc.clear();
-    for (size_t i = 1; i <= count; ++i)
-      m.Misc.push_back(f.ReadString("Project", "Misc" + std::to_string(i), ""));
-  }
-
-  ReadPrintAndReflectances(read, m);
-  // The settings file shares these keys but not the rule: only a project is refused for them.
-  const struct {
-    const char* key;
-    const char* defaultText;
-    float value;
-  } reflectances[] = {{"Ceiling", "0.8", m.CeilingReflectance},
-                      {"Floor", "0.2", m.FloorReflectance},
-                      {"Walls", "0.5", m.WallsReflectance}};
-  for (const auto& r : reflectances)
-    if (const auto why = ReflectanceRefusal(r.value))
-      read.Refuse("Reflectances", r.key, r.defaultText, *why);
-
-  read.Real("Indoor", "RoomLength", "6.0", m.RoomLength);
-  read.Real("Indoor", "RoomWidth", "4.0", m.RoomWidth);
-  read.Real("Indoor", "CeilingHeight", "2.7", m.CeilingHeight);
-  read.Real("Indoor", "WorkPlaneHeight", "0.7", m.WorkPlaneHeight);
-  // Projects stored before radiosity have neither key: the zonal method, as they computed.
-  read.Coded8("Indoor", "InterReflectionModel", InterReflectionModel::ZonalCavity,
-              m.InterReflections);
-  read.Real("Indoor", "RadiosityPatchSize", "0.0", m.RadiosityPatchSize);
-  read.Bool("Indoor", "RadiosityWorkPlaneReflects", false, m.RadiosityWorkPlaneReflects);
-  if (read.ok()) {
-    static constexpr const char* kRoomKeys[4][2] = {{"RoomLength", "6.0"},
-                                                    {"RoomWidth", "4.0"},
-                                                    {"CeilingHeight", "2.7"},
-                                                    {"WorkPlaneHeight", "0.7"}};
-    int bad = -1;
-    const Status room =
-        CheckRoomEntry({m.RoomLength, m.RoomWidth, m.CeilingHeight, m.WorkPlaneHeight}, &bad);
-    if (!room && bad >= 0 && bad < 4)
-      read.Refuse("Indoor", kRoomKeys[bad][0], kRoomKeys[bad][1], room.message.text);
-  }
-
-  for (int n = 1; n <= PhotometrySlots::kCount && read.ok(); ++n)
-    read.Fail(ReadPhotometrySlot(m, f, n, hooks));
-
-  read.Real("QuickLayout", "LuxLevel", "0.0", m.LuxLevel);
-  list(CalcKind::IndoorQuick);
-  list(CalcKind::IndoorPointByPoint);
-  if (read.ok()) {
-    CountLuminairesPerType(m);
-    m.Counts[5] = 1;
-  }
-  ReadGlareObservers(read, f, m);
-
-  // These replace the copies read from General, with their defaults when the keys are missing.
-  read.Coded8("OutDoor", "OutDoorType", OutdoorType::CustomArea, m.OutDoorType);
-  read.Coded8("OutDoor", "SportsType", SportsType::Tennis, m.SportsType);
-  read.Bool("OutDoor", "SportsCalcCBA", false, m.SportsCalcCBA);
-  read.Byte("OutDoor", "TennisNumCourts", 0, m.TennisNumCourts);
-  read.Byte("OutDoor", "BasketBallNumCourts", 0, m.BasketBallNumCourts);
-  read.Byte("OutDoor", "VolleyBallNumCourts", 0, m.VolleyBallNumCourts);
-  list(CalcKind::Tennis);
-  list(CalcKind::Volleyball);
-  list(CalcKind::Basketball);
-  list(CalcKind::Football);
-  list(CalcKind::FootballTrack);
-
-  read.Real("Custom", "Width", "30.0", m.Custom.Width);
-  read.Real("Custom", "Length", "20.0", m.Custom.Length);
-  CheckStoredArea(read, "Custom", "Length", "20.0", m.Custom.Length, "Width", "30.0",
-                  m.Custom.Width);
-  list(CalcKind::CustomArea);
-
-  RoadwaySettings& r = m.RoadWay;
-  read.Coded8("RoadWay", "Arrangement", RoadwayArrangement::SingleSide, r.Arrangement);
-  read.Real("RoadWay", "IntsctnDistance", "5.0", r.IntsctnDistance);
-  read.Real("RoadWay", "MountingHeight", "8.0", r.MountingHeight);
-  read.Real("RoadWay", "ArmLength", "1.5", r.ArmLength);
-  read.Real("RoadWay", "Spacing", "30.0", r.Spacing);
-  read.Real("RoadWay", "LaneWidth", "10.0", r.LaneWidth);
-  read.Real("RoadWay", "RoadLength", "60.0", r.RoadLength);
-  read.Real("RoadWay", "Tilt", "0.0", r.Tilt);
-  list(CalcKind::Roadway);
-  read.Bool("RoadWay", "BeyondLeft", true, r.BeyondLeft);
-  read.Bool("RoadWay", "BeyondRight", true, r.BeyondRight);
-  ReadRoadSection(read, m);
-
-  list(CalcKind::BuildingExterior);
-  read.Real("Building", "Width", "20.0", m.Building.Width);
-  read.Real("Building", "Height", "30.0", m.Building.Height);
-  CheckStoredArea(read, "Building", "Height", "30.0", m.Building.Height, "Width", "20.0",
-                  m.Building.Width);
-  read.Bool("Building", "TopView", true, m.Building.TopView);
-  read.Bool("Building", "SideView", true, m.Building.SideView);
-  TellReadWarnings(hooks, warnings);
+  ProjectReading read(f, hooks);
+  ProjectKeys(read, m);
+  TellReadWarnings(hooks, read.Warnings());
   return read.status();
 }
 
 bool HoldsAProject(const ProfileFile& file) {
-  for (const char* section : {"General", "Project", "Print", "Reflectances", "Indoor",
-                              "QuickLayout", "OutDoor", "Custom", "RoadWay", "Building"})
-    if (file.HasSection(section)) return true;
-  for (int n = 1; n <= PhotometrySlots::kCount; ++n)
-    if (file.HasSection(SlotSection(n))) return true;
-  for (const CalcKind kind : kProjectListOrder)
-    if (file.HasSection(PlacementSection(Info(kind).listPrefix, 1))) return true;
-  return false;
+  ProjectSections sections(file);
+  static const ProjectModel kAnyProject;  // only its shape is walked
+  ProjectKeys(sections, kAnyProject);
+  return sections.Found();
 }
 
 std::string NotAProjectMessage(std::string_view path) {

@@ -20,6 +20,10 @@ inline constexpr CalcKind kProjectListOrder[] = {
     CalcKind::BuildingExterior,
 };
 
+// The name of a project whose file names none. A new project is named otherwise
+// (kNewProjectName), since it is no file's yet.
+inline constexpr std::string_view kUnnamedProjectName = "Untitled";
+
 // Writes the whole project to ProjectFileName. An existing file keeps every line that is not
 // written again (placements beyond a list's new count, Misc lines beyond the new count); the
 // counts keep the reader from using them. The file is replaced only once it is complete, and

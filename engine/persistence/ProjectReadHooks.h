@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/IESFileData.h"
 #include "engine/core/Message.h"
-#include "engine/photometry/IESFileData.h"
 #include "engine/photometry/PhotometricFile.h"
 
 namespace veltaro {

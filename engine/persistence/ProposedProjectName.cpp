@@ -1,6 +1,6 @@
 #include "engine/persistence/ProposedProjectName.h"
 
-#include <cctype>
+#include "engine/core/TextRoutines.h"
 
 namespace veltaro {
 
@@ -11,9 +11,7 @@ std::string ProposedProjectName(std::string_view projectFileName) {
   const size_t dot = name.find_last_of('.');
   const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
   if (hasExtension) {
-    std::string extension = name.substr(dot);
-    for (char& c : extension) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    if (extension == ".KRV") return name;
+    if (AsciiUpperCase(name.substr(dot)) == ".KRV") return name;
     name.erase(dot);
   }
   return name + ".KRV";

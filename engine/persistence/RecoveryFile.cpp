@@ -38,7 +38,7 @@ std::optional<RecoveredProject> PeekRecoveryFile(const std::string& path) {
   // a file cut short before its first section) would open as an empty project.
   if (!file || !file->HasSection("Project") || !file->HasKey(kSection, "ProjectFileName"))
     return std::nullopt;
-  return RecoveredProject{file->ReadString("Project", "Name", "Untitled"),
+  return RecoveredProject{file->ReadString("Project", "Name", kUnnamedProjectName),
                           file->ReadString(kSection, "ProjectFileName", "")};
 }
 

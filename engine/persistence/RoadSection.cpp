@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/road/RoadDescription.h"
-#include "engine/road/RoadSurface.h"
+#include "engine/core/RoadDescription.h"
+#include "engine/core/RoadSurface.h"
 
 namespace veltaro {
 

@@ -10,6 +10,7 @@
 
 #include "engine/persistence/FileLock.h"
 #include "engine/persistence/KeyReader.h"
+#include "engine/persistence/KeyWriter.h"
 #include "engine/persistence/ProfileFile.h"
 
 namespace veltaro {
@@ -24,9 +25,10 @@ std::string_view StateText(WindowState state) {
       return "Maximised";
     case WindowState::Minimised:
       return "Minimised";
-    default:
+    case WindowState::Normal:
       return "Normal";
   }
+  return "Normal";
 }
 
 }  // namespace
@@ -59,37 +61,64 @@ std::string ExecutableFolder() {
   return folder;
 }
 
-void ReadPreferences(KeyReader& read, ProjectModel& m, const std::string& defaultIESFolder) {
-  read.Text("General", "PathToIESFiles", defaultIESFolder, m.PathToIESFiles);
-  read.Real("General", "RoomLength", "6.0", m.RoomLength);
-  read.Real("General", "RoomWidth", "4.0", m.RoomWidth);
-  read.Real("General", "CeilingHeight", "2.7", m.CeilingHeight);
-  read.Real("General", "WorkPlaneHeight", "0.7", m.WorkPlaneHeight);
-  read.Real("General", "MaintainanceFactor", "1.0", m.MaintainanceFactor);
-  read.CalcPoints("General", "xCalcs", m.xCalcs);
-  read.CalcPoints("General", "yCalcs", m.yCalcs);
-  ReadDiagramOptions(read, m);
+namespace {
 
-  read.Bool("Building", "TopView", true, m.Building.TopView);
-  read.Bool("Building", "SideView", true, m.Building.SideView);
-  ReadPrintAndReflectances(read, m);
+// The preferences the settings file keeps in the model, each once with its form and its default,
+// in the order they are written and read. A new key is one line here.
+template <class Keys, class Model>
+void PreferenceKeys(Keys& keys, Model& m, const std::string& defaultIESFolder) {
+  keys.Text("General", "PathToIESFiles", defaultIESFolder, m.PathToIESFiles);
+  for (const auto& r : RoomKeys(m)) keys.Real("General", r.key, r.defaultText, r.value);
+  keys.Real("General", "MaintainanceFactor", "1.0", m.MaintainanceFactor);
+  keys.CalcPoints("General", "xCalcs", m.xCalcs);
+  keys.CalcPoints("General", "yCalcs", m.yCalcs);
+  DiagramOptionKeys(keys, m);
+  BuildingViewKeys(keys, m);
+  PrintAndReflectanceKeys(keys, m);
+}
+
+// The main window's placement and the history, after the preferences.
+template <class Keys, class Record>
+void RecordKeys(Keys& keys, Record& record) {
+  keys.Integer("DeskTop", "Top", 0, record.Top);
+  keys.Integer("DeskTop", "Left", 0, record.Left);
+  keys.Integer("DeskTop", "Width", 600, record.Width);
+  keys.Integer("DeskTop", "Height", 400, record.Height);
+  // Read into an empty text, so that a read stopped earlier leaves the state alone.
+  std::string state(Keys::kReads ? std::string_view() : StateText(record.State));
+  keys.Text("DeskTop", "WindowState", "Maximised", state);
+  if constexpr (Keys::kReads) {
+    // Only the three exact texts change the state the window was created with.
+    if (state == "Normal")
+      record.State = WindowState::Normal;
+    else if (state == "Maximised")
+      record.State = WindowState::Maximised;
+    else if (state == "Minimised")
+      record.State = WindowState::Minimised;
+  }
+
+  for (size_t k = 0; k < record.History.size(); ++k) {
+    // Only the entries that have a caption are written, and only those read replace one.
+    std::string caption = record.History[k];
+    if constexpr (Keys::kReads) {
+      caption.clear();
+      keys.Text(kHistorySection, HistoryKey(k), "", caption);
+      if (!caption.empty()) record.History[k] = caption;
+    } else {
+      if (!caption.empty()) keys.Text(kHistorySection, HistoryKey(k), "", caption);
+    }
+  }
+}
+
+}  // namespace
+
+void ReadPreferences(KeyReader& read, ProjectModel& m, const std::string& defaultIESFolder) {
+  PreferenceKeys(read, m, defaultIESFolder);
 }
 
 void WritePreferences(const ProjectModel& m, ProfileFile& f) {
-  f.WriteString("General", "PathToIESFiles", m.PathToIESFiles);
-  f.WriteFloat("General", "RoomLength", m.RoomLength);
-  f.WriteFloat("General", "RoomWidth", m.RoomWidth);
-  f.WriteFloat("General", "CeilingHeight", m.CeilingHeight);
-  f.WriteFloat("General", "WorkPlaneHeight", m.WorkPlaneHeight);
-  f.WriteFloat("General", "MaintainanceFactor", m.MaintainanceFactor);
-  f.WriteInteger("General", "xCalcs", m.xCalcs);
-  f.WriteInteger("General", "yCalcs", m.yCalcs);
-  WriteDiagramOptions(m, f);
-
-  f.WriteBool("Building", "TopView", m.Building.TopView);
-  f.WriteBool("Building", "SideView", m.Building.SideView);
-
-  WritePrintAndReflectances(m, f);
+  KeyWriter write(f);
+  PreferenceKeys(write, m, m.PathToIESFiles);
 }
 
 Status ReadSettings(ProjectModel& m, SettingsRecord& record, const std::string& path,
@@ -102,28 +131,8 @@ Status ReadSettings(ProjectModel& m, SettingsRecord& record, const std::string& 
 Status ReadSettingsFrom(const ProfileFile& file, ProjectModel& m, SettingsRecord& record,
                         const std::string& defaultIESFolder) {
   KeyReader read(file);
-
   ReadPreferences(read, m, defaultIESFolder);
-
-  read.Integer("DeskTop", "Top", 0, record.Top);
-  read.Integer("DeskTop", "Left", 0, record.Left);
-  read.Integer("DeskTop", "Width", 600, record.Width);
-  read.Integer("DeskTop", "Height", 400, record.Height);
-  std::string state;
-  read.Text("DeskTop", "WindowState", "Maximised", state);
-  // Only the three exact texts change the state the window was created with.
-  if (state == "Normal")
-    record.State = WindowState::Normal;
-  else if (state == "Maximised")
-    record.State = WindowState::Maximised;
-  else if (state == "Minimised")
-    record.State = WindowState::Minimised;
-
-  for (size_t k = 0; k < record.History.size(); ++k) {
-    std::string caption;
-    read.Text("History", std::to_string(k + 1), "", caption);
-    if (!caption.empty()) record.History[k] = caption;
-  }
+  RecordKeys(read, record);
   return read.status();
 }
 
@@ -146,16 +155,8 @@ Status WriteSettings(const ProjectModel& m, const SettingsRecord& record, const 
 
 void WriteSettingsInto(ProfileFile& f, const ProjectModel& m, const SettingsRecord& record) {
   WritePreferences(m, f);
-
-  f.WriteInteger("DeskTop", "Top", record.Top);
-  f.WriteInteger("DeskTop", "Left", record.Left);
-  f.WriteInteger("DeskTop", "Width", record.Width);
-  f.WriteInteger("DeskTop", "Height", record.Height);
-  f.WriteString("DeskTop", "WindowState", StateText(record.State));
-
-  for (size_t k = 0; k < record.History.size(); ++k)
-    if (!record.History[k].empty())
-      f.WriteString("History", std::to_string(k + 1), record.History[k]);
+  KeyWriter write(f);
+  RecordKeys(write, record);
 }
 
 }  // namespace veltaro

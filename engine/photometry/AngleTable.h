@@ -9,7 +9,7 @@
 #include <cmath>
 #include <cstddef>
 
-#include "engine/photometry/IESFileData.h"
+#include "engine/core/IESFileData.h"
 
 #if defined(__GNUC__)
 #define VELTARO_HOT_INLINE inline __attribute__((always_inline))

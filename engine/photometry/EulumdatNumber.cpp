@@ -4,14 +4,13 @@
 #include <cmath>
 #include <cstddef>
 
+#include "engine/core/TextRoutines.h"
 #include "engine/photometry/IESTokenizer.h"
 
 namespace veltaro {
 
 bool ParseEulumdatNumber(std::string_view text, double& value) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\f' || c == '\v'; };
-  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  text = TrimBlanks(text, " \t\f\v");
   char buf[64];
   if (text.empty() || text.size() > sizeof buf) return false;
   const size_t comma = text.find(',');

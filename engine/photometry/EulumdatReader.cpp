@@ -9,7 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/persistence/FileText.h"
+#include "engine/core/FileText.h"
+#include "engine/core/TextRoutines.h"
 #include "engine/photometry/EulumdatNumber.h"
 #include "engine/photometry/IESReader.h"
 #include "engine/photometry/IESTokenizer.h"
@@ -30,14 +31,14 @@ constexpr double kAngleTolerance = 0.001;
 // to the user.
 constexpr double kLorTolerance = 2.0;
 
+constexpr std::string_view kBlanks = " \t\f\v";
+
 bool IsBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\f' || c == '\v';
+  return kBlanks.find(c) != std::string_view::npos;
 }
 
 std::string_view Trim(std::string_view s) {
-  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-  return s;
+  return TrimBlanks(s, kBlanks);
 }
 
 std::string Quoted(std::string_view s) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/DecimalText.h"
+#include "engine/core/TextRoutines.h"
 #include "engine/photometry/EulumdatKeywords.h"
 #include "engine/photometry/LuminaireFlux.h"
 #include "engine/photometry/ShortestFloatText.h"
@@ -153,9 +154,7 @@ std::string KeywordValue(const IESFileData& d, std::string_view keyword) {
     while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
     while (!line.empty() && (line.back() == ' ' || line.back() == '\t' || line.back() == '\r'))
       line.remove_suffix(1);
-    std::string upper(line.substr(0, std::min<size_t>(line.size(), 16)));
-    for (char& c : upper)
-      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    const std::string upper = AsciiUpperCase(line.substr(0, std::min<size_t>(line.size(), 16)));
     const auto rest = [&](size_t n) {
       std::string_view v = line.substr(n);
       while (!v.empty() && (v.front() == ' ' || v.front() == '\t')) v.remove_prefix(1);

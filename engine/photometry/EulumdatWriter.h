@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/IESFileData.h"
 #include "engine/core/Message.h"
-#include "engine/photometry/IESFileData.h"
 
 namespace veltaro {
 

@@ -10,7 +10,8 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/persistence/FileText.h"
+#include "engine/core/FileText.h"
+#include "engine/core/TextRoutines.h"
 #include "engine/photometry/IESReaderDetail.h"
 #include "engine/photometry/IESTokenizer.h"
 #include "engine/photometry/LuminaireFlux.h"
@@ -50,21 +51,9 @@ std::string NumberText(double x) {
   return text;
 }
 
+// An old file may end in a Ctrl-Z, which counts as a blank.
 std::string_view Trim(std::string_view s) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\x1a'; };
-  while (!s.empty() && blank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && blank(s.back())) s.remove_suffix(1);
-  return s;
-}
-
-char Upper(char c) {
-  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-std::string UpperCase(std::string_view s) {
-  std::string u(s);
-  for (char& c : u) c = Upper(c);
-  return u;
+  return TrimBlanks(s, std::string_view(" \t\x1a", 3));
 }
 
 // Position just after "TILT=" (any case) in the line, or npos.
@@ -73,7 +62,7 @@ size_t AfterTilt(std::string_view line) {
   if (line.size() < kTilt.size()) return std::string_view::npos;
   for (size_t i = 0; i + kTilt.size() <= line.size(); ++i) {
     size_t k = 0;
-    while (k < kTilt.size() && Upper(line[i + k]) == kTilt[k]) ++k;
+    while (k < kTilt.size() && AsciiUpper(line[i + k]) == kTilt[k]) ++k;
     if (k == kTilt.size()) return i + k;
   }
   return std::string_view::npos;
@@ -88,7 +77,7 @@ bool IsKeywordLine(std::string_view line) {
 
 // The LM-63 version from the first line of the file; no identifier means LM-63-1986.
 std::string DetectFormat(std::string_view firstLine) {
-  const std::string u = UpperCase(Trim(firstLine));
+  const std::string u = AsciiUpperCase(Trim(firstLine));
   const bool identifier = u.rfind("IES", 0) == 0 || u.rfind("LM-63", 0) == 0;
   if (identifier) {
     if (u.find("LM-63-2019") != std::string::npos) return "LM-63-2019";
@@ -167,10 +156,8 @@ class FastSource {
   bool EndGroup() { return reader_.SkipRestOfLine(); }
   // After the last candela row: whatever follows (END lines, Ctrl-Z, surplus tokens) is ignored.
   void EndLast() { reader_.DiscardRestOfLine(); }
-  // A well-formed number the file cannot mean (beyond single precision, counts beyond the
-  // capacity): the file is bad. Handing it to the slow reader would be worse than useless, as
-  // that one splits exponents (1e39 would read as 1 and 39) and could misread it silently.
-  void Reject() { rejected_ = true; }
+  // Refused numbers are final: handing the file to the slow reader would be worse than useless,
+  // as that one splits exponents (1e39 would read as 1 and 39) and could misread it silently.
   bool Rejected() const { return rejected_; }
   // Numbers no luminaire can have (a negative intensity): final for both readers, with the reason.
   void Refuse(std::string reason) {
@@ -218,7 +205,6 @@ class SlowSource {
   // Line structure does not matter to the slow reader.
   bool EndGroup() { return true; }
   void EndLast() {}
-  void Reject() {}  // every failure of the slow reader is final anyway
   void Refuse(std::string reason) {
     if (reason_.empty()) reason_ = std::move(reason);
   }
@@ -360,7 +346,7 @@ FastOutcome FastRead(IESFileData& d, std::string_view text, bool roundCandela,
   if (!scan.foundTilt) return FastOutcome::GiveUp;  // the slow reader reports it
   d.Tilt = scan.tilt;
   FastSource src(text, scan.dataStart, roundCandela);
-  if (ReadNumericBlock(src, d, UpperCase(scan.tilt) == "INCLUDE", text.size()))
+  if (ReadNumericBlock(src, d, AsciiUpperCase(scan.tilt) == "INCLUDE", text.size()))
     return FastOutcome::Read;
   reason = src.Reason();
   return src.Rejected() ? FastOutcome::Bad : FastOutcome::GiveUp;
@@ -373,7 +359,7 @@ Status SlowRead(IESFileData& d, std::string_view text) {
   SlowSource src(text, scan.dataStart);
   // Running out of numbers, a number beyond the range of a real, counts beyond the capacity,
   // a word among the numbers and impossible values all end here.
-  if (!ReadNumericBlock(src, d, UpperCase(scan.tilt) == "INCLUDE", text.size()))
+  if (!ReadNumericBlock(src, d, AsciiUpperCase(scan.tilt) == "INCLUDE", text.size()))
     return BadFile(src.Reason().empty() ? std::string(kEndsEarly) : src.Reason());
   return Status::Ok();
 }

@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "engine/core/IESFileData.h"
 #include "engine/core/Message.h"
-#include "engine/photometry/IESFileData.h"
 
 namespace veltaro::ies {
 

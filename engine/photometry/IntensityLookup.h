@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "engine/core/IESFileData.h"
 #include "engine/photometry/AngleTable.h"
-#include "engine/photometry/IESFileData.h"
 
 namespace veltaro {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/photometry/IESFileData.h"
+#include "engine/core/IESFileData.h"
 
 namespace veltaro {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/photometry/IESFileData.h"
+#include "engine/core/IESFileData.h"
 
 namespace veltaro {
 

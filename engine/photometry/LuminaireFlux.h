@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/photometry/IESFileData.h"
+#include "engine/core/IESFileData.h"
 
 namespace veltaro {
 

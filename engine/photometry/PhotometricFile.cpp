@@ -4,7 +4,7 @@
 #include <fstream>
 #include <system_error>
 
-#include "engine/persistence/ReachablePath.h"
+#include "engine/core/ReachablePath.h"
 #include "engine/photometry/EulumdatReader.h"
 #include "engine/photometry/IESReader.h"
 #include "engine/photometry/PhotometricFormat.h"

@@ -1,11 +1,15 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
+#include "engine/core/IESFileData.h"
 #include "engine/core/Message.h"
-#include "engine/photometry/IESFileData.h"
 
 namespace veltaro {
+
+// A calculation whose one luminaire type has no photometric file yet.
+inline constexpr std::string_view kLoadAnIesFile = "Please load an IES File.";
 
 // Reads a photometric file into a slot by the reader its content calls for, an IES file or a
 // EULUMDAT file whatever its name (see DetectPhotometricFormat): the one entry point of every

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/TextRoutines.h"
 #include "engine/photometry/EulumdatNumber.h"
 #include "engine/photometry/IESTokenizer.h"
 
@@ -9,15 +10,8 @@ namespace veltaro {
 
 namespace {
 
-std::string Upper(std::string_view s) {
-  std::string u(s);
-  for (char& c : u)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return u;
-}
-
 bool HasLdtExtension(std::string_view path) {
-  return path.size() >= 4 && Upper(path.substr(path.size() - 4)) == ".LDT";
+  return path.size() >= 4 && AsciiUpperCase(path.substr(path.size() - 4)) == ".LDT";
 }
 
 }  // namespace
@@ -33,12 +27,12 @@ PhotometricFormat DetectPhotometricFormat(std::string_view head, std::string_vie
   while (count < kLines && !cursor.AtEnd()) lines[count++] = cursor.NextLine();
   if (count == 0) return byName;
 
-  std::string first = Upper(lines[0]);
+  std::string first = AsciiUpperCase(lines[0]);
   const size_t start = first.find_first_not_of(" \t");
   first.erase(0, start == std::string::npos ? first.size() : start);
   if (first.rfind("IESNA", 0) == 0 || first.rfind("IES:", 0) == 0) return PhotometricFormat::IES;
   for (int k = 0; k < count; ++k)
-    if (Upper(lines[k]).find("TILT=") != std::string::npos) return PhotometricFormat::IES;
+    if (AsciiUpperCase(lines[k]).find("TILT=") != std::string::npos) return PhotometricFormat::IES;
 
   // The type and symmetry indicators, the counts and the steps of a EULUMDAT header.
   bool numbers = count == kLines;

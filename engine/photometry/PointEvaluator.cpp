@@ -1,4 +1,5 @@
 #include "engine/photometry/PointEvaluator.h"
+#include "engine/core/Assert.h"
 
 #include <algorithm>
 #include <cmath>
@@ -139,7 +140,11 @@ VELTARO_HOT_INLINE void PointEvaluator::Rows(const double* X, int count, double 
         else
           Block<Kind::TypeCRotational, V, false>(x, n, shift, Y, o);
         break;
-      default:
+      case Kind::Dark:
+        // EvaluateRow fills a dark evaluator's row with zeros itself.
+        VELTARO_ASSERT(kind_ != Kind::Dark);
+        [[fallthrough]];
+      case Kind::TypeC:
         if (indexed)
           Block<Kind::TypeC, V, true>(x, n, shift, Y, o);
         else

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/core/IESFileData.h"
 #include "engine/core/LuminairePlacement.h"
 #include "engine/photometry/Conventions.h"
-#include "engine/photometry/IESFileData.h"
 
 // The literal point formulas: the readable reference the fast row kernels (PointEvaluator) are
 // tested against, in the conventions of engine/photometry/Conventions.h.

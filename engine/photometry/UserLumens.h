@@ -2,10 +2,14 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
-#include "engine/photometry/IESFileData.h"
+#include "engine/core/IESFileData.h"
 
 namespace veltaro {
+
+// Lumens per lamp that are no number or not above 0, in any dialog that takes them.
+inline constexpr std::string_view kCheckLumensPerLamp = "Please check Lumens / lamp.";
 
 // The factor every intensity of a slot is multiplied by: the lumens per lamp the user calculates
 // with over the file's rated lumens per lamp, 1 when the file states none.

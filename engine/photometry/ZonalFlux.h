@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "engine/core/IESFileData.h"
 #include "engine/core/ProjectModel.h"
-#include "engine/photometry/IESFileData.h"
 
 namespace veltaro {
 

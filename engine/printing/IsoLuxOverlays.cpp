@@ -28,7 +28,7 @@ void DrawLuminaireMarker(Canvas& canvas, int x, int y, LuminaireMarker marker, b
   const int d = pw / 100;
   const int e = d / 2;
   const int s = (pw * 3) / 400;
-  switch (marker) {
+  switch (KnownMarker(marker)) {
     case LuminaireMarker::VerticalRectangles:
       Outline(canvas, x, y, e, d);
       break;
@@ -39,7 +39,6 @@ void DrawLuminaireMarker(Canvas& canvas, int x, int y, LuminaireMarker marker, b
       canvas.Ellipse(x - s, y - s, x + s, y + s);
       break;
     case LuminaireMarker::HorizontalRectangles:
-    default:
       Outline(canvas, x, y, d, e);
       break;
   }

@@ -1,5 +1,5 @@
 #include "engine/printing/LuminairePages.h"
-#include "engine/photometry/UgrTable.h"
+#include "engine/glare/UgrTable.h"
 
 #include <algorithm>
 

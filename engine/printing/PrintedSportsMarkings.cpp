@@ -117,7 +117,7 @@ void DrawSportsMarkings(Canvas& canvas, PrintBox box, double lx, double ly,
     box.Top -= RoundHalfEven(dy / m);
   };
 
-  switch (settings.Sport) {
+  switch (KnownSportsType(settings.Sport)) {
     case SportsType::FootballTrack:
       // The pitch alone is 100 m wide and is placed like the football-only pitch.
       if (settings.SportsCalcCBA && lx == 100.0) {
@@ -135,7 +135,9 @@ void DrawSportsMarkings(Canvas& canvas, PrintBox box, double lx, double ly,
         shifted(35.0, 12.5);
       DrawFootballField(d, box.Left, box.Top, false);
       return;
-    default:
+    case SportsType::Tennis:
+    case SportsType::Volleyball:
+    case SportsType::Basketball:
       break;
   }
 

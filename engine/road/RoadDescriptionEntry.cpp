@@ -1,9 +1,9 @@
 #include "engine/road/RoadDescriptionEntry.h"
 
+#include "engine/core/RoadSurface.h"
 #include "engine/outdoor/RoadwayLayout.h"
 #include "engine/road/RoadClasses.h"
 #include "engine/road/RoadField.h"
-#include "engine/road/RoadSurface.h"
 
 namespace veltaro {
 

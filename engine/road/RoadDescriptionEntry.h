@@ -2,7 +2,7 @@
 
 #include "engine/core/Message.h"
 #include "engine/core/ProjectModel.h"
-#include "engine/road/RoadDescription.h"
+#include "engine/core/RoadDescription.h"
 
 namespace veltaro {
 

@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/IESFileData.h"
 #include "engine/core/Message.h"
 #include "engine/core/Progress.h"
 #include "engine/core/ProjectModel.h"
-#include "engine/photometry/IESFileData.h"
+#include "engine/core/RoadDescription.h"
+#include "engine/core/RoadSurface.h"
 #include "engine/road/RoadClasses.h"
-#include "engine/road/RoadDescription.h"
 #include "engine/road/RoadField.h"
 #include "engine/road/RoadLuminance.h"
-#include "engine/road/RoadSurface.h"
 
 namespace veltaro {
 

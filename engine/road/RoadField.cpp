@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/road/RoadDescription.h"
+#include "engine/core/RoadDescription.h"
 
 namespace veltaro {
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "engine/core/IESFileData.h"
 #include "engine/core/LuminairePlacement.h"
 #include "engine/photometry/Conventions.h"
-#include "engine/photometry/IESFileData.h"
 
 namespace veltaro {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "engine/core/RoadSurface.h"
 #include "engine/road/RoadLuminaires.h"
-#include "engine/road/RoadSurface.h"
 
 namespace veltaro {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/outdoor/RoadwayPlan.h"
+#include "engine/diagrams/RoadwayPlan.h"
 #include "engine/photometry/Conventions.h"
 
 namespace veltaro {
@@ -36,7 +36,7 @@ double C0PlanDirection(float orientation, bool cieOrient, double c0RotationDeg) 
 
 void DrawRoadLanesAndC0(Canvas& canvas, const RoadwaySettings& road, int lanes, bool cieOrient,
                         double c0RotationDeg) {
-  const RoadwayPlanFrame frame = FitRoadwayPlan(road, canvas.Width(), canvas.Height());
+  const MetreFrame frame = FitRoadwayPlan(road, canvas.Width(), canvas.Height());
   if (!frame.valid) return;
   if (road.Arrangement != RoadwayArrangement::CrossRoad && lanes > 1) {
     canvas.SetPen({kLaneLine, 1, PenMode::Copy});

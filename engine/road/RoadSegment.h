@@ -4,13 +4,13 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/IESFileData.h"
 #include "engine/core/Message.h"
 #include "engine/core/ProjectModel.h"
-#include "engine/photometry/IESFileData.h"
+#include "engine/core/RoadDescription.h"
+#include "engine/core/RoadSurface.h"
 #include "engine/road/RoadClasses.h"
-#include "engine/road/RoadDescription.h"
 #include "engine/road/RoadEvaluation.h"
-#include "engine/road/RoadSurface.h"
 
 namespace veltaro {
 

@@ -306,7 +306,7 @@ void IndoorFlowTest::pointByPointFlowCalculatesWhatWasPlaced() {
   direct->Counts[1] = 5;  // the reflected light counts the lamps of every luminaire of the type
   NoProgress quietDirect;
   const Result<CalculationResult> want =
-      test::Calculate(*direct, CalcKind::IndoorPointByPoint, quietDirect);
+      testing::Calculate(*direct, CalcKind::IndoorPointByPoint, quietDirect);
 
   const auto got = window.LatestResult();
   QVERIFY(got && want.ok());
@@ -526,7 +526,8 @@ void IndoorFlowTest::quickFlowTwelveLuminaires() {
     want[want.Count++] = At(static_cast<float>(4.0 / 6.0 * (2 * (k % 3) + 1)),
                             static_cast<float>(6.0 / 8.0 * (2 * (k / 3) + 1)), 5, 2.7f);
   NoProgress quiet;
-  const Result<CalculationResult> expected = test::Calculate(*direct, CalcKind::IndoorQuick, quiet);
+  const Result<CalculationResult> expected =
+      testing::Calculate(*direct, CalcKind::IndoorQuick, quiet);
   const auto got = window.LatestResult();
   QVERIFY(got && expected.ok());
   QCOMPARE(got->GridWidth, 4.0f);  // the room's width along x, its length along y

@@ -447,7 +447,7 @@ class MainWindowTest : public QObject {
     {
       QFile f(ldt);
       QVERIFY(f.open(QIODevice::WriteOnly));
-      f.write(QByteArray::fromStdString(veltaro::test::LdtText(veltaro::test::LdtContent{})));
+      f.write(QByteArray::fromStdString(veltaro::testing::LdtText(veltaro::testing::LdtContent{})));
     }
     const QString project = WriteProjectNaming(QStringLiteral("LostLdt.KRV"), "LostLdt",
                                                "Luminaire3", "C:\\Lighting\\LDT\\Panel_600.ldt");

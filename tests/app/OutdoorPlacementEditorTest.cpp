@@ -14,6 +14,7 @@
 #include "app/editors/PlacementTable.h"
 #include "app/outdoor/OutdoorPlacementEditor.h"
 #include "engine/core/ProjectModel.h"
+#include "engine/editors/LiveLight.h"
 #include "engine/outdoor/OutdoorRunSteps.h"
 #include "engine/photometry/IESReader.h"
 #include "tests/app/ModalScript.h"
@@ -68,6 +69,7 @@ class OutdoorPlacementEditorTest : public QObject {
   void abortKeepsThePlacements();
   void planFollowsTheWindow();
   void courtBoundaryBoxOnlyForSports();
+  void showLightGivesTheCalculationsStatistics();
 
  private:
   // The editor with a drawing of 900 x 500 pixels: the 30 m x 20 m area then takes 525 x 350
@@ -466,6 +468,27 @@ void OutdoorPlacementEditorTest::courtBoundaryBoxOnlyForSports() {
   QCOMPARE(editor->result(), int(QDialog::Accepted));
   QVERIFY(!model->SportsCalcCBA);
   QVERIFY(!editor->ChosenCourt());  // the whole field: nothing asked
+}
+
+void OutdoorPlacementEditorTest::showLightGivesTheCalculationsStatistics() {
+  List()[0] = Lum(8.0f, 10.0f, 8.0f, 27);
+  List()[1] = Lum(22.0f, 10.0f, 8.0f, 28);
+  List().Count = 2;
+  auto editor = Open();
+  auto* shown = Find<QLabel>(editor.get(), "LiveLight");
+  QVERIFY(shown->text().isEmpty());
+  const Result<CalculationRequest> request =
+      LiveLightRequest(*model, CalcKind::CustomArea, LiveDetail::Full);
+  QVERIFY(request.ok());
+  LiveGeneration changes;
+  const Result<CalculationResult> run = RunLiveLight(request.value(), changes, changes.Next(), 1);
+  QVERIFY(run.ok());
+  const QString expected = QString::fromStdString(LiveLightSummary(run.value().Statistics));
+  QVERIFY(expected.contains(QStringLiteral(" lx")));
+  Find<QCheckBox>(editor.get(), "chShowLight")->setChecked(true);
+  QTRY_COMPARE_WITH_TIMEOUT(shown->text(), expected, 30000);
+  Find<QCheckBox>(editor.get(), "chShowLight")->setChecked(false);
+  QVERIFY(shown->text().isEmpty());
 }
 
 QTEST_MAIN(OutdoorPlacementEditorTest)

@@ -11,6 +11,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -26,6 +27,7 @@
 #include "app/editors/PointByPointEditor.h"
 #include "app/widgets/IesFileChooser.h"
 #include "engine/core/ProjectModel.h"
+#include "engine/editors/LiveLight.h"
 #include "engine/photometry/IESReader.h"
 
 #include "tests/app/ModalScript.h"
@@ -82,6 +84,7 @@ class EditorPutLumsTest : public QObject {
   void arrayFromARowAddsAndCentres();
   void undoAndRedoTakeBackEachChange();
   void placementsAreDraggedSnappedAndNudged();
+  void showLightGivesTheCalculationsStatisticsAndLines();
 
  private:
   // The editor on screen, with a plan area of 610 x 310 pixels where the window allows it: a room
@@ -211,7 +214,7 @@ void EditorPutLumsTest::selectReadsTheFileAtOnce() {
 void EditorPutLumsTest::selectReadsEulumdatFilesAndTellsWhatTheySay() {
   QTemporaryDir dir;
   QVERIFY(dir.isValid());
-  test::LdtContent ldt;
+  testing::LdtContent ldt;
   ldt.company = "Leuchten AG";
   ldt.name = "Pendel P-60";
   ldt.number = "P60-840";
@@ -226,7 +229,7 @@ void EditorPutLumsTest::selectReadsEulumdatFilesAndTellsWhatTheySay() {
   {
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(QByteArray::fromStdString(test::LdtText(ldt)));
+    f.write(QByteArray::fromStdString(testing::LdtText(ldt)));
   }
   choose = [&](QWidget*, const QString&, const QString&) { return path; };
   auto editor = OpenEditor();
@@ -248,7 +251,7 @@ void EditorPutLumsTest::selectReadsEulumdatFilesAndTellsWhatTheySay() {
   {
     QFile f(stated);
     QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(QByteArray::fromStdString(test::LdtText(ldt)));
+    f.write(QByteArray::fromStdString(testing::LdtText(ldt)));
   }
   choose = [&](QWidget*, const QString&, const QString&) { return stated; };
   QString shown;
@@ -268,7 +271,7 @@ void EditorPutLumsTest::selectReadsEulumdatFilesAndTellsWhatTheySay() {
   {
     QFile f(broken);
     QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(QByteArray::fromStdString(test::LdtText(ldt)));
+    f.write(QByteArray::fromStdString(testing::LdtText(ldt)));
   }
   choose = [&](QWidget*, const QString&, const QString&) { return broken; };
   ModalScript refused;
@@ -837,6 +840,44 @@ void EditorPutLumsTest::placementsAreDraggedSnappedAndNudged() {
   QTest::keyClick(plan, Qt::Key_Z, Qt::ControlModifier);
   QCOMPARE(Points()[0].x, 1.0f);
   QCOMPARE(Points()[0].y, 1.0f);
+}
+
+void EditorPutLumsTest::showLightGivesTheCalculationsStatisticsAndLines() {
+  if (!HaveCorpus()) QSKIP("IES corpus not present");
+  QVERIFY(ReadIESFile(model->Slots[1], (kCorpus + "/" + kTroffer).toStdString()));
+  Points()[0] = Placement(1.0f, 1.5f, 1);
+  Points()[1] = Placement(3.0f, 4.5f, 1);
+  Points().Count = 2;
+  auto editor = OpenEditor();
+  auto* status = Find<QStatusBar>(editor.get(), "StatusBar");
+  QVERIFY(status->currentMessage().isEmpty());
+  QVERIFY(editor->plan()->contours().empty());
+
+  const auto expected = [this] {
+    const Result<CalculationRequest> request =
+        LiveLightRequest(*model, CalcKind::IndoorPointByPoint, LiveDetail::Full);
+    LiveGeneration changes;
+    const Result<CalculationResult> run = RunLiveLight(request.value(), changes, changes.Next(), 1);
+    return QString::fromStdString(LiveLightSummary(run.value().Statistics));
+  };
+  Find<QCheckBox>(editor.get(), "chShowLight")->setChecked(true);
+  const QString atFirst = expected();
+  QVERIFY(atFirst.contains(QStringLiteral(" lx")));
+  QTRY_COMPARE_WITH_TIMEOUT(status->currentMessage(), atFirst, 30000);
+  QVERIFY(!editor->plan()->contours().empty());
+
+  // A placement typed elsewhere: once the changes rest, the full grid of the new placements.
+  auto* x1 = Find<QLineEdit>(editor.get(), "xPos1");
+  x1->clear();
+  QTest::keyClicks(x1, QStringLiteral("2"));
+  QCOMPARE(Points()[0].x, 2.0f);
+  const QString moved = expected();
+  QVERIFY(moved != atFirst);
+  QTRY_COMPARE_WITH_TIMEOUT(status->currentMessage(), moved, 30000);
+
+  Find<QCheckBox>(editor.get(), "chShowLight")->setChecked(false);
+  QVERIFY(status->currentMessage().isEmpty());
+  QVERIFY(editor->plan()->contours().empty());
 }
 
 int main(int argc, char** argv) {

@@ -15,10 +15,10 @@
 #include "app/mainwindow/MainWindow.h"
 #include "app/printing/PrintRun.h"
 #include "app/progress/ProgressWindow.h"
+#include "engine/calculation/PrintReport.h"
 #include "engine/core/ProjectModel.h"
 #include "engine/persistence/OpenProjectUnattended.h"
 #include "engine/persistence/RecoveryFile.h"
-#include "engine/printing/PrintReport.h"
 #include "tests/app/ModalScript.h"
 
 using veltaro::CalcKind;

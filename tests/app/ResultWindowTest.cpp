@@ -2,12 +2,14 @@
 // screen's resolution, and drawn again when the window is resized or maximised.
 
 #include <QApplication>
+#include <QClipboard>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QtTest>
 
 #include <memory>
 
+#include "app/results/ResultActions.h"
 #include "app/results/ResultDiagrams.h"
 #include "app/results/ResultWindow.h"
 #include "engine/core/CalculationResult.h"
@@ -65,6 +67,32 @@ class ResultWindowTest : public QObject {
       for (int x = 1; x < p.width() && !oddEdge; x += 2)
         oddEdge = p.pixel(x, y) != p.pixel(x - 1, y);
     QVERIFY(oddEdge);
+  }
+
+  void theResultActionsCopyTheWindowTheyAreGiven() {
+    QMdiArea area;
+    area.resize(900, 700);
+    area.show();
+    ResultWindow* w = ShowIsoLux(&area, Spot(), false, false, nullptr);
+    ResultWindow* target = nullptr;
+    QWidget menu;
+    const QList<QAction*> actions = AddResultActions(&menu, [&target] { return target; });
+    QStringList names, texts;
+    for (const QAction* a : actions) {
+      names << a->objectName();
+      texts << a->text();
+    }
+    QCOMPARE(names, QStringList({"SavePicture1", "SaveGrid1", "CopyPicture1"}));
+    QCOMPARE(texts,
+             QStringList({"Save Picture as &PNG...", "Save &Grid as CSV...", "Cop&y Picture"}));
+    QCOMPARE(actions[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+
+    QApplication::clipboard()->clear();
+    actions[2]->trigger();  // no window to copy: nothing happens
+    QVERIFY(QApplication::clipboard()->image().isNull());
+    target = w;
+    actions[2]->trigger();
+    QCOMPARE(QApplication::clipboard()->image().size(), w->Image()->Picture().size());
   }
 
   void aSmallWorkspaceHoldsTheWholeWindow() {

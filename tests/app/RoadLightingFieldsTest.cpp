@@ -11,11 +11,11 @@
 
 #include "app/outdoor/RoadwayDialog.h"
 #include "engine/core/ProjectModel.h"
+#include "engine/core/RoadDescription.h"
+#include "engine/core/RoadSurface.h"
 #include "engine/outdoor/RoadwayLayout.h"
 #include "engine/photometry/IESReader.h"
-#include "engine/road/RoadDescription.h"
 #include "engine/road/RoadField.h"
-#include "engine/road/RoadSurface.h"
 #include "tests/app/ModalScript.h"
 #include "tests/app/OutdoorTestSupport.h"
 

@@ -9,8 +9,8 @@
 #include "app/editors/CanvasView.h"
 #include "app/outdoor/RoadwayDialog.h"
 #include "engine/core/ProjectModel.h"
+#include "engine/diagrams/RoadwayPlan.h"
 #include "engine/outdoor/RoadwayLayout.h"
-#include "engine/outdoor/RoadwayPlan.h"
 #include "engine/photometry/IESReader.h"
 
 using namespace veltaro;
@@ -34,7 +34,7 @@ class RoadwayDialogScaleTest : public QObject {
     CanvasView* plan = dialog.plan();
     QTRY_VERIFY(plan->width() > 0);
     // Laid out in the widget's own pixels, as on any screen.
-    const RoadwayPlanFrame f = FitRoadwayPlan(dialog.shownRoad(), plan->width(), plan->height());
+    const MetreFrame f = FitRoadwayPlan(dialog.shownRoad(), plan->width(), plan->height());
     QCOMPARE(f.width, plan->width() - 10);
     // Twice the pixels each way; the kerb two device pixels thick, the disc of the first pole
     // (x = 15 m, 1.5 m from the lower kerb) twelve across.

@@ -22,9 +22,9 @@
 #include "engine/calculation/RunCalculationRequest.h"
 #include "engine/core/Progress.h"
 #include "engine/core/ProjectModel.h"
+#include "engine/diagrams/RoadwayPlan.h"
 #include "engine/editors/RoadwayCommit.h"
 #include "engine/outdoor/RoadwayLayout.h"
-#include "engine/outdoor/RoadwayPlan.h"
 #include "engine/photometry/IESReader.h"
 #include "tests/app/ModalScript.h"
 #include "tests/app/OutdoorTestSupport.h"
@@ -381,7 +381,7 @@ void RoadwayDialogTest::eachMessageForItsBadInputKeepsTheDialogOpen_data() {
   } cases[] = {
       // 0 is how 0.5 begins: only OK refuses it.
       {"height 0", "eMountHeight", "0", true, height, "0"},
-      {"height below ground", "eMountHeight", "-4", false, height, "9.00"},
+      {"height below ground", "eMountHeight", "-4", false, height, "8.00"},
       // "9" is taken on the way, "95" is not.
       {"tilt 95", "eTilt", "95", false, tilt, "9"},
       {"tilt -91", "eTilt", "-91", false, tilt, "-9"},
@@ -505,7 +505,7 @@ void RoadwayDialogTest::planFollowsTheWindowSize() {
   CanvasView* plan = dialog.plan();
   QTRY_VERIFY(plan->width() > 0);
   auto expectFits = [&] {
-    const RoadwayPlanFrame f = FitRoadwayPlan(dialog.shownRoad(), plan->width(), plan->height());
+    const MetreFrame f = FitRoadwayPlan(dialog.shownRoad(), plan->width(), plan->height());
     QVERIFY(f.valid);
     // A 60 m x 10 m road is wider than the space: it spans the width less the margin, centred.
     QCOMPARE(f.width, plan->width() - 10);

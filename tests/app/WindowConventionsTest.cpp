@@ -129,12 +129,13 @@ class WindowConventionsTest : public QObject {
                                                  "btnOK",     "btnAbort",      "btnHelp"};
     QTest::newRow("point-by-point editor")
         << "point-by-point editor"
-        << QStringList{"btnSelect1", "Lumens1", "Selected1", "btnSelect2",   "Lumens2", "Selected2",
-                       "btnSelect3", "Lumens3", "Selected3", "btnSelect4",   "Lumens4", "Selected4",
-                       "xPos1",      "yPos1",   "Hang1",     "Rotate1",      "Array1",  "Erase1",
-                       "xPos2",      "yPos2",   "Hang2",     "Rotate2",      "Array2",  "Erase2",
-                       "xPosNew",    "yPosNew", "chDirect",  "btnObservers", "eSnap",   "btnHelp",
-                       "btnOK",      "btnAbort"};
+        << QStringList{"btnSelect1", "Lumens1",    "Selected1",    "btnSelect2",  "Lumens2",
+                       "Selected2",  "btnSelect3", "Lumens3",      "Selected3",   "btnSelect4",
+                       "Lumens4",    "Selected4",  "xPos1",        "yPos1",       "Hang1",
+                       "Rotate1",    "Array1",     "Erase1",       "xPos2",       "yPos2",
+                       "Hang2",      "Rotate2",    "Array2",       "Erase2",      "xPosNew",
+                       "yPosNew",    "chDirect",   "btnObservers", "chShowLight", "eSnap",
+                       "btnHelp",    "btnOK",      "btnAbort"};
     QTest::newRow("building editor")
         << "building editor"
         << types + QStringList{"xPos1",      "yPos1",        "mHeight1",   "Orientation1",

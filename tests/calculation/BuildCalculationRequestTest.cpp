@@ -15,13 +15,13 @@
 namespace veltaro {
 namespace {
 
-using test::Append;
-using test::Lum;
-using test::NewModel;
+using testing::Append;
+using testing::Lum;
+using testing::NewModel;
 
 // A slot that holds a file, as far as the request can tell.
 void GiveFile(ProjectModel& model, int slot) {
-  model.Slots[slot] = test::RotationalTable();
+  model.Slots[slot] = testing::RotationalTable();
   model.Slots[slot].FileName = "/lum" + std::to_string(slot) + ".ies";
 }
 
@@ -106,16 +106,16 @@ TEST(RunCalculationRequest, NoLuminairesAndNoLightCarryTheirReasons) {
   auto model = NewModel(10, 10);
   model->Custom = {30.0f, 20.0f};
   NoProgress progress;
-  Result<CalculationResult> empty = test::Calculate(*model, CalcKind::CustomArea, progress, 1);
+  Result<CalculationResult> empty = testing::Calculate(*model, CalcKind::CustomArea, progress, 1);
   ASSERT_FALSE(empty.ok());
   EXPECT_EQ(empty.message().reason, Refusal::NoLuminaires);
-  EXPECT_EQ(test::Calculate(*model, CalcKind::IndoorPointByPoint, progress, 1).message().reason,
+  EXPECT_EQ(testing::Calculate(*model, CalcKind::IndoorPointByPoint, progress, 1).message().reason,
             Refusal::NoLuminaires);
 
   Append(model->List(CalcKind::CustomArea), Lum(500, 500, 8, 0, 0, 27));  // far off the area
-  model->Slots[27] = test::RotationalTable(60.0);
+  model->Slots[27] = testing::RotationalTable(60.0);
   model->Slots[27].FileName = "/narrow.ies";
-  Result<CalculationResult> dark = test::Calculate(*model, CalcKind::CustomArea, progress, 1);
+  Result<CalculationResult> dark = testing::Calculate(*model, CalcKind::CustomArea, progress, 1);
   ASSERT_FALSE(dark.ok());
   EXPECT_EQ(dark.message().reason, Refusal::NoLight);
 }

@@ -18,7 +18,7 @@
 namespace veltaro {
 namespace {
 
-using test::Lum;
+using testing::Lum;
 
 // Four types in a 9 m x 7 m room: split and unsplit openings, orientations, a range of heights.
 std::unique_ptr<ProjectModel> OfficeRoom(int luminaires) {
@@ -28,17 +28,17 @@ std::unique_ptr<ProjectModel> OfficeRoom(int luminaires) {
   model->CeilingHeight = 3.0f;
   model->WorkPlaneHeight = 0.8f;
   model->MaintainanceFactor = 0.85f;
-  model->Slots[1] = test::AsymmetricLuminaire(1.2f, 0.3f);
-  model->Slots[2] = test::AsymmetricLuminaire(0.6f, 0.6f);
-  model->Slots[3] = test::NarrowDownlight();
-  model->Slots[4] = test::AsymmetricLuminaire(0.2f, 1.5f);
+  model->Slots[1] = testing::AsymmetricLuminaire(1.2f, 0.3f);
+  model->Slots[2] = testing::AsymmetricLuminaire(0.6f, 0.6f);
+  model->Slots[3] = testing::NarrowDownlight();
+  model->Slots[4] = testing::AsymmetricLuminaire(0.2f, 1.5f);
   std::vector<LuminairePlacement> lums;
   for (int k = 0; k < luminaires; ++k)
     lums.push_back(Lum(0.4f + 0.29f * static_cast<float>((k * 7) % 30),
                        0.3f + 0.21f * static_cast<float>((k * 11) % 31),
                        2.6f + 0.1f * static_cast<float>(k % 4),
                        static_cast<std::uint8_t>(1 + k % 4), 23.0f * static_cast<float>(k)));
-  test::SetList(*model, CalcKind::IndoorPointByPoint, lums);
+  testing::SetList(*model, CalcKind::IndoorPointByPoint, lums);
   return model;
 }
 
@@ -47,8 +47,8 @@ TEST(RunCalculationRequestIndoors, SameGridBitForBitOnOneAndEightThreads) {
   model->xCalcs = 300;
   model->yCalcs = 210;
   NoProgress progress;
-  const auto one = test::Calculate(*model, CalcKind::IndoorPointByPoint, progress, 1);
-  const auto eight = test::Calculate(*model, CalcKind::IndoorPointByPoint, progress, 8);
+  const auto one = testing::Calculate(*model, CalcKind::IndoorPointByPoint, progress, 1);
+  const auto eight = testing::Calculate(*model, CalcKind::IndoorPointByPoint, progress, 8);
   ASSERT_TRUE(one.ok());
   ASSERT_TRUE(eight.ok());
   for (int j = 0; j < 210; ++j)
@@ -63,8 +63,8 @@ TEST(RunCalculationRequestIndoors, DirectGridPlusEachSlotsReflectionsThenStatist
   model->xCalcs = 60;
   model->yCalcs = 40;
   const PlacementList& list = model->List(CalcKind::IndoorPointByPoint);
-  test::RecordingProgress progress;
-  const auto r = test::Calculate(*model, CalcKind::IndoorPointByPoint, progress);
+  testing::RecordingProgress progress;
+  const auto r = testing::Calculate(*model, CalcKind::IndoorPointByPoint, progress);
   ASSERT_TRUE(r.ok()) << r.message().text;
   EXPECT_EQ(r->Kind, CalcKind::IndoorPointByPoint);
   EXPECT_EQ(r->CalcCaption, "Point-by-Point Layout (Indoor)");
@@ -110,9 +110,9 @@ TEST(RunCalculationRequestIndoors, LuminairesOutsideTheRoomAreNotCountedForRefle
   const auto reflected = [](ProjectModel& model) {
     NoProgress quiet;
     model.DirectCalcsOnly = true;
-    const auto direct = test::Calculate(model, CalcKind::IndoorPointByPoint, quiet);
+    const auto direct = testing::Calculate(model, CalcKind::IndoorPointByPoint, quiet);
     model.DirectCalcsOnly = false;
-    const auto full = test::Calculate(model, CalcKind::IndoorPointByPoint, quiet);
+    const auto full = testing::Calculate(model, CalcKind::IndoorPointByPoint, quiet);
     EXPECT_TRUE(direct.ok() && full.ok());
     std::vector<double> part;
     for (int j = 0; j < model.yCalcs; ++j)
@@ -130,7 +130,7 @@ TEST(RunCalculationRequestIndoors, LuminairesOutsideTheRoomAreNotCountedForRefle
   std::vector<LuminairePlacement> all(list.Items.begin(), list.Items.begin() + list.Count);
   all.push_back(Lum(1e38f, 2.0f, 2.6f, 1));
   all.push_back(Lum(3.0f, 2.0f, -1.0f, 2));
-  test::SetList(*withOutside, CalcKind::IndoorPointByPoint, all);
+  testing::SetList(*withOutside, CalcKind::IndoorPointByPoint, all);
 
   const auto [expected, none] = reflected(*inside);
   const auto [got, warnings] = reflected(*withOutside);
@@ -152,8 +152,8 @@ TEST(RunCalculationRequestIndoors, DirectCalcsOnlySkipsTheReflections) {
   model->DirectCalcsOnly = true;
   model->xCalcs = 50;
   model->yCalcs = 50;
-  test::RecordingProgress progress;
-  const auto r = test::Calculate(*model, CalcKind::IndoorPointByPoint, progress);
+  testing::RecordingProgress progress;
+  const auto r = testing::Calculate(*model, CalcKind::IndoorPointByPoint, progress);
   ASSERT_TRUE(r.ok());
   auto direct = std::make_unique<LuxGrid>();
   NoProgress quiet;
@@ -167,12 +167,12 @@ TEST(RunCalculationRequestIndoors, DirectCalcsOnlySkipsTheReflections) {
 
 TEST(RunCalculationRequestIndoors, SkippedSlotsLeaveTheirQuarterOfTheGauge) {
   auto model = OfficeRoom(0);
-  test::SetList(*model, CalcKind::IndoorPointByPoint,
-                {Lum(2, 2, 2.8f, 1), Lum(6, 5, 2.8f, 3), Lum(4, 3, 2.8f, 1)});
+  testing::SetList(*model, CalcKind::IndoorPointByPoint,
+                   {Lum(2, 2, 2.8f, 1), Lum(6, 5, 2.8f, 3), Lum(4, 3, 2.8f, 1)});
   model->xCalcs = 20;
   model->yCalcs = 20;
-  test::RecordingProgress progress;
-  ASSERT_TRUE(test::Calculate(*model, CalcKind::IndoorPointByPoint, progress).ok());
+  testing::RecordingProgress progress;
+  ASSERT_TRUE(testing::Calculate(*model, CalcKind::IndoorPointByPoint, progress).ok());
   const auto p = progress.PercentsOf("Calculating Inter-Reflections");
   ASSERT_FALSE(p.empty());
   for (int v : p) EXPECT_TRUE((v >= 0 && v <= 25) || (v >= 50 && v <= 75)) << v;
@@ -182,11 +182,11 @@ TEST(RunCalculationRequestIndoors, SkippedSlotsLeaveTheirQuarterOfTheGauge) {
 
 TEST(RunCalculationRequestIndoors, NonConformingTypeIsReportedAndTheGridStillReturned) {
   auto model = OfficeRoom(8);
-  model->Slots[3] = test::TenDegreeTable();
+  model->Slots[3] = testing::TenDegreeTable();
   model->xCalcs = 30;
   model->yCalcs = 30;
   NoProgress progress;
-  const auto r = test::Calculate(*model, CalcKind::IndoorPointByPoint, progress);
+  const auto r = testing::Calculate(*model, CalcKind::IndoorPointByPoint, progress);
   ASSERT_TRUE(r.ok());
   ASSERT_EQ(r->Warnings.size(), 1u);
   EXPECT_EQ(r->Warnings[0].text,
@@ -199,7 +199,7 @@ TEST(RunCalculationRequestIndoors, NonConformingTypeIsReportedAndTheGridStillRet
 
 TEST(RunCalculationRequestIndoors, QuickLayoutUsesSlotFiveAndFillsTheGauge) {
   auto model = std::make_unique<ProjectModel>();
-  model->Slots[5] = test::AsymmetricLuminaire(0.6f, 0.6f);
+  model->Slots[5] = testing::AsymmetricLuminaire(0.6f, 0.6f);
   model->xCalcs = 40;
   model->yCalcs = 60;
   QuickLayoutState s;
@@ -210,8 +210,8 @@ TEST(RunCalculationRequestIndoors, QuickLayoutUsesSlotFiveAndFillsTheGauge) {
   model->List(CalcKind::IndoorQuick) =
       QuickLayoutPlacements(s, model->RoomWidth, model->RoomLength, model->CeilingHeight);
 
-  test::RecordingProgress progress;
-  const auto r = test::Calculate(*model, CalcKind::IndoorQuick, progress);
+  testing::RecordingProgress progress;
+  const auto r = testing::Calculate(*model, CalcKind::IndoorQuick, progress);
   ASSERT_TRUE(r.ok());
   EXPECT_EQ(r->Kind, CalcKind::IndoorQuick);
   EXPECT_EQ(r->CalcCaption, "Quick Layout (Indoor)");
@@ -231,7 +231,7 @@ TEST(RunCalculationRequestIndoors, QuickLayoutGridEqualsThePointByPointGridOfThe
   auto model = std::make_unique<ProjectModel>();
   model->xCalcs = 30;
   model->yCalcs = 45;
-  model->Slots[5] = test::AsymmetricLuminaire(1.2f, 0.3f);
+  model->Slots[5] = testing::AsymmetricLuminaire(1.2f, 0.3f);
   model->Slots[1] = model->Slots[5];
   QuickLayoutState s;
   s.Count = 4;
@@ -245,15 +245,15 @@ TEST(RunCalculationRequestIndoors, QuickLayoutGridEqualsThePointByPointGridOfThe
     same.push_back(quick[k]);
     same.back().Slot = 1;
   }
-  test::SetList(*model, CalcKind::IndoorPointByPoint, same);
+  testing::SetList(*model, CalcKind::IndoorPointByPoint, same);
   ASSERT_EQ(model->Counts[5], 1);  // the quick layout's estimate stays per luminaire
 
   NoProgress progress;
   for (const bool directOnly : {true, false}) {
     SCOPED_TRACE(directOnly);
     model->DirectCalcsOnly = directOnly;
-    const auto fromQuick = test::Calculate(*model, CalcKind::IndoorQuick, progress);
-    const auto fromPoints = test::Calculate(*model, CalcKind::IndoorPointByPoint, progress);
+    const auto fromQuick = testing::Calculate(*model, CalcKind::IndoorQuick, progress);
+    const auto fromPoints = testing::Calculate(*model, CalcKind::IndoorPointByPoint, progress);
     ASSERT_TRUE(fromQuick.ok());
     ASSERT_TRUE(fromPoints.ok());
     for (int j = 0; j < 45; ++j)
@@ -266,10 +266,10 @@ TEST(RunCalculationRequestIndoors, QuickLayoutGridEqualsThePointByPointGridOfThe
 
 TEST(RunCalculationRequestIndoors, RefusalsAndCancel) {
   auto model = OfficeRoom(0);
-  model->Slots[5] = test::NarrowDownlight();  // the quick layout needs its file before anything
+  model->Slots[5] = testing::NarrowDownlight();  // the quick layout needs its file before anything
   NoProgress progress;
   for (bool quick : {false, true}) {
-    const auto empty = test::Calculate(
+    const auto empty = testing::Calculate(
         *model, quick ? CalcKind::IndoorQuick : CalcKind::IndoorPointByPoint, progress);
     ASSERT_FALSE(empty.ok());
     EXPECT_EQ(empty.message().text, "No Luminaires in Room!");
@@ -280,8 +280,8 @@ TEST(RunCalculationRequestIndoors, RefusalsAndCancel) {
   model->xCalcs = 100;
   model->yCalcs = 100;
   for (int after : {0, 10, 103}) {  // before, during the grid, during the reflections
-    test::RecordingProgress cancelling(after);
-    const auto r = test::Calculate(*model, CalcKind::IndoorPointByPoint, cancelling, 4);
+    testing::RecordingProgress cancelling(after);
+    const auto r = testing::Calculate(*model, CalcKind::IndoorPointByPoint, cancelling, 4);
     ASSERT_FALSE(r.ok()) << after;
     EXPECT_EQ(r.message().text, CalculationCancelledMessage().text);
     // A cancel during the grid stops there.
@@ -334,7 +334,7 @@ TEST(RunCalculationRequestIndoors, IlluminanceBeyondSinglePrecisionIsRefusedNotR
     model->xCalcs = 20;
     model->yCalcs = 20;
     c.edit(*model);
-    const auto r = test::Calculate(*model, CalcKind::IndoorPointByPoint, progress);
+    const auto r = testing::Calculate(*model, CalcKind::IndoorPointByPoint, progress);
     if (c.refused) {
       ASSERT_FALSE(r.ok());
       EXPECT_EQ(r.message().text, IlluminanceBeyondRangeMessage().text);
@@ -351,7 +351,7 @@ TEST(RunCalculationRequestIndoors, GridCountsOutsideTheirRangeAreKeptWithinTheGr
   NoProgress progress;
   model->xCalcs = 0;
   model->yCalcs = 5000;
-  const auto r = test::Calculate(*model, CalcKind::IndoorPointByPoint, progress);
+  const auto r = testing::Calculate(*model, CalcKind::IndoorPointByPoint, progress);
   ASSERT_TRUE(r.ok());
   EXPECT_EQ(r->xCalcs, 10);
   EXPECT_EQ(r->yCalcs, 500);

@@ -16,7 +16,7 @@
 namespace veltaro {
 namespace {
 
-using test::Lum;
+using testing::Lum;
 
 class RecordingProgress : public ProgressSink {
  public:
@@ -36,14 +36,14 @@ void ExpectSameGrid(const LuxGrid& a, const LuxGrid& b, int nx, int ny) {
 }
 
 TEST(RunCalculationRequestOutdoors, CustomAreaGivesTheGridItsStatisticsAndCaption) {
-  auto model = test::NewModel(20, 15);
+  auto model = testing::NewModel(20, 15);
   model->Custom = {40.0f, 30.0f};
-  model->Slots[27] = test::RotationalTable();
+  model->Slots[27] = testing::RotationalTable();
   PlacementList& list = model->List(CalcKind::CustomArea);
-  test::Append(list, Lum(10, 10, 8, 0, 0, 27));
-  test::Append(list, Lum(30, 25, 8, 0, 0, 27));
+  testing::Append(list, Lum(10, 10, 8, 0, 0, 27));
+  testing::Append(list, Lum(30, 25, 8, 0, 0, 27));
   RecordingProgress progress;
-  const Result<CalculationResult> r = test::Calculate(*model, CalcKind::CustomArea, progress);
+  const Result<CalculationResult> r = testing::Calculate(*model, CalcKind::CustomArea, progress);
   ASSERT_TRUE(r.ok()) << r.message().text;
   EXPECT_EQ(r->Kind, CalcKind::CustomArea);
   EXPECT_EQ(r->CalcCaption, "Custom Horizontal Area (Outdoor)");
@@ -69,62 +69,62 @@ TEST(RunCalculationRequestOutdoors, CustomAreaGivesTheGridItsStatisticsAndCaptio
 }
 
 TEST(RunCalculationRequestOutdoors, RefusalsCarryTheirTexts) {
-  auto model = test::NewModel(10, 10);
+  auto model = testing::NewModel(10, 10);
   model->Custom = {20.0f, 20.0f};
-  model->Slots[27] = test::RotationalTable(10);  // lights only 10 degrees around nadir
+  model->Slots[27] = testing::RotationalTable(10);  // lights only 10 degrees around nadir
   NoProgress progress;
   const CalcKind custom = CalcKind::CustomArea;
 
-  Result<CalculationResult> r = test::Calculate(*model, custom, progress);
+  Result<CalculationResult> r = testing::Calculate(*model, custom, progress);
   ASSERT_FALSE(r.ok());
   EXPECT_EQ(r.message().text, "No Luminaires in Outdoor Project!");
   EXPECT_EQ(r.message().kind, MessageKind::Information);
 
   // Far outside the area: every point is more than 10 degrees off the downward axis.
-  test::Append(model->List(CalcKind::CustomArea), Lum(200, 200, 10, 0, 0, 27));
-  r = test::Calculate(*model, custom, progress);
+  testing::Append(model->List(CalcKind::CustomArea), Lum(200, 200, 10, 0, 0, 27));
+  r = testing::Calculate(*model, custom, progress);
   ASSERT_FALSE(r.ok());
   EXPECT_EQ(r.message().text, "No light on target area.  Check luminaire placement!");
   EXPECT_EQ(r.message().kind, MessageKind::Error);
 
   // A single lit point is enough.
-  test::Append(model->List(CalcKind::CustomArea), Lum(1, 1, 10, 0, 0, 27));
-  EXPECT_TRUE(test::Calculate(*model, custom, progress).ok());
+  testing::Append(model->List(CalcKind::CustomArea), Lum(1, 1, 10, 0, 0, 27));
+  EXPECT_TRUE(testing::Calculate(*model, custom, progress).ok());
 
   model->xCalcs = model->yCalcs = 10;
   model->List(CalcKind::CustomArea).Count = 150;  // as a damaged project file could say
-  EXPECT_EQ(test::Calculate(*model, custom, progress).message().text,
+  EXPECT_EQ(testing::Calculate(*model, custom, progress).message().text,
             "The project lists more luminaires than the 100 a calculation takes.");
 
   // Right above a grid point at 1e-20 m: I / h^2 is beyond single precision.
   model->List(CalcKind::CustomArea).Count = 2;
-  test::Append(model->List(CalcKind::CustomArea), Lum(5, 5, 1e-20f, 0, 0, 27));
-  r = test::Calculate(*model, custom, progress);
+  testing::Append(model->List(CalcKind::CustomArea), Lum(5, 5, 1e-20f, 0, 0, 27));
+  r = testing::Calculate(*model, custom, progress);
   ASSERT_FALSE(r.ok());
   EXPECT_EQ(r.message().text, IlluminanceBeyondRangeMessage().text);
 }
 
 TEST(RunCalculationRequestOutdoors, CancelledRunsReportSo) {
-  auto model = test::NewModel(10, 10);
+  auto model = testing::NewModel(10, 10);
   model->Custom = {20.0f, 20.0f};
-  model->Slots[27] = test::RotationalTable();
-  test::Append(model->List(CalcKind::CustomArea), Lum(5, 5, 10, 0, 0, 27));
+  model->Slots[27] = testing::RotationalTable();
+  testing::Append(model->List(CalcKind::CustomArea), Lum(5, 5, 10, 0, 0, 27));
   RecordingProgress progress;
   progress.cancel = true;
-  const Result<CalculationResult> r = test::Calculate(*model, CalcKind::CustomArea, progress);
+  const Result<CalculationResult> r = testing::Calculate(*model, CalcKind::CustomArea, progress);
   ASSERT_FALSE(r.ok());
   EXPECT_EQ(r.message().text, "Calculation cancelled.");
 }
 
 TEST(RunCalculationRequestOutdoors, SportsFieldsUseTheWholeFieldOrTheChosenCourt) {
-  auto model = test::NewModel(10, 10);
+  auto model = testing::NewModel(10, 10);
   model->TennisNumCourts = 3;
-  model->Slots[6] = test::RotationalTable();
-  test::Append(model->List(CalcKind::Tennis), Lum(15, 20, 12, 0, 0, 6));
+  model->Slots[6] = testing::RotationalTable();
+  testing::Append(model->List(CalcKind::Tennis), Lum(15, 20, 12, 0, 0, 6));
   NoProgress progress;
   model->SportsCalcCBA = false;
   EXPECT_TRUE(CourtsToChooseFrom(*model, CalcKind::Tennis).empty());
-  Result<CalculationResult> r = test::Calculate(*model, CalcKind::Tennis, progress);
+  Result<CalculationResult> r = testing::Calculate(*model, CalcKind::Tennis, progress);
   ASSERT_TRUE(r.ok());
   EXPECT_EQ(r->CalcCaption, "Tennis (Outdoor)");
   EXPECT_EQ(r->GridWidth, 30.0f);
@@ -132,10 +132,10 @@ TEST(RunCalculationRequestOutdoors, SportsFieldsUseTheWholeFieldOrTheChosenCourt
 
   model->SportsCalcCBA = true;
   EXPECT_EQ(CourtsToChooseFrom(*model, CalcKind::Tennis).size(), 3u);
-  r = test::Calculate(*model, CalcKind::Tennis, progress);
+  r = testing::Calculate(*model, CalcKind::Tennis, progress);
   ASSERT_FALSE(r.ok());
   EXPECT_EQ(r.message().reason, Refusal::CourtNotChosen);
-  r = test::Calculate(*model, CalcKind::Tennis, progress, 0, 0);  // "1 - Top Court"
+  r = testing::Calculate(*model, CalcKind::Tennis, progress, 0, 0);  // "1 - Top Court"
   ASSERT_TRUE(r.ok());
   EXPECT_EQ(r->GridOriginX, 3.3f);
   EXPECT_EQ(r->GridOriginY, 32.4f);
@@ -150,13 +150,13 @@ TEST(RunCalculationRequestOutdoors, SportsFieldsUseTheWholeFieldOrTheChosenCourt
 
 TEST(RunCalculationRequestOutdoors, TheChosenCourtIsCalculatedAsItIs) {
   // The bottom one of three courts, as the placement editor's "Which Court?" answers it.
-  auto model = test::NewModel(10, 10);
+  auto model = testing::NewModel(10, 10);
   model->TennisNumCourts = 3;
   model->SportsCalcCBA = true;
-  model->Slots[6] = test::RotationalTable();
-  test::Append(model->List(CalcKind::Tennis), Lum(15, 20, 12, 0, 0, 6));
+  model->Slots[6] = testing::RotationalTable();
+  testing::Append(model->List(CalcKind::Tennis), Lum(15, 20, 12, 0, 0, 6));
   NoProgress progress;
-  const Result<CalculationResult> r = test::Calculate(*model, CalcKind::Tennis, progress, 0, 2);
+  const Result<CalculationResult> r = testing::Calculate(*model, CalcKind::Tennis, progress, 0, 2);
   ASSERT_TRUE(r.ok()) << r.message().text;
   EXPECT_EQ(r->GridOriginY, 3.6f);
   LuxGrid direct;
@@ -167,15 +167,15 @@ TEST(RunCalculationRequestOutdoors, TheChosenCourtIsCalculatedAsItIs) {
 }
 
 TEST(RunCalculationRequestOutdoors, RoadwayAndWallUseTheirOwnEngines) {
-  auto model = test::NewModel(26, 26);
-  model->Slots[kRoadwaySlot] = test::CompassTable();
+  auto model = testing::NewModel(26, 26);
+  model->Slots[kRoadwaySlot] = testing::CompassTable();
   model->RoadWay.Arrangement = RoadwayArrangement::CrossRoad;
   model->RoadWay.Tilt = 10.0f;
   const Result<PlacementList> generated = GenerateRoadwayPlacements(model->RoadWay);
   ASSERT_TRUE(generated.ok());
   NoProgress progress;
   // The request generates the road from its settings, whatever the list held before.
-  Result<CalculationResult> r = test::Calculate(*model, CalcKind::Roadway, progress);
+  Result<CalculationResult> r = testing::Calculate(*model, CalcKind::Roadway, progress);
   ASSERT_TRUE(r.ok());
   EXPECT_EQ(r->CalcCaption, "Roadway (Outdoor)");
   EXPECT_EQ(r->GridWidth, 130.0f);
@@ -187,9 +187,9 @@ TEST(RunCalculationRequestOutdoors, RoadwayAndWallUseTheirOwnEngines) {
   ExpectSameGrid(*r->Grid, direct, 26, 26);
 
   model->Building = {20.0f, 12.0f, true, true};
-  model->Slots[31] = test::FloodTable(80, 10);
-  test::Append(model->List(CalcKind::BuildingExterior), Lum(10, 8, 1, 0, 60, 31));
-  r = test::Calculate(*model, CalcKind::BuildingExterior, progress);
+  model->Slots[31] = testing::FloodTable(80, 10);
+  testing::Append(model->List(CalcKind::BuildingExterior), Lum(10, 8, 1, 0, 60, 31));
+  r = testing::Calculate(*model, CalcKind::BuildingExterior, progress);
   ASSERT_TRUE(r.ok());
   EXPECT_EQ(r->CalcCaption, "Building Exterior (Outdoor)");
   EXPECT_EQ(r->GridWidth, 20.0f);

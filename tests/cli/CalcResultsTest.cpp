@@ -61,7 +61,7 @@ Result<CalculationResult> EngineResult(const KindCase& c) {
   if (c.radiosity) model->InterReflections = InterReflectionModel::Radiosity;
   if (c.cba) model->SportsCalcCBA = true;
   NoProgress progress;
-  return test::Calculate(*model, c.kind, progress, 0, c.court);
+  return testing::Calculate(*model, c.kind, progress, 0, c.court);
 }
 
 class CalcResults : public ::testing::TestWithParam<KindCase> {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/IESFileData.h"
 #include "engine/photometry/EulumdatReader.h"
-#include "engine/photometry/IESFileData.h"
 #include "engine/photometry/IESReader.h"
 #include "tests/cli/CliRun.h"
 #include "tests/cli/CsvTable.h"
@@ -33,8 +33,8 @@ using testing::WriteText;
 const std::string kCli = VELTARO_CLI_PATH;
 
 // A road luminaire stored as the format stores its C90-C270 symmetry, with two lamp sets.
-test::LdtContent RoadLuminaire() {
-  test::LdtContent s;
+testing::LdtContent RoadLuminaire() {
+  testing::LdtContent s;
   s.company = "Strassenleuchten AG";
   s.name =
       "Stra\xC3\x9F"
@@ -58,7 +58,7 @@ class ConvertCli : public ::testing::Test {
   void SetUp() override {
     if (kCli.empty() || !std::filesystem::exists(kCli)) GTEST_SKIP() << "veltaro-cli not built";
     ldt_ = folder_ / "road.ldt";
-    WriteText(ldt_, test::LdtText(RoadLuminaire()));
+    WriteText(ldt_, testing::LdtText(RoadLuminaire()));
   }
   TempFolder folder_;
   std::string ldt_;
@@ -182,7 +182,7 @@ TEST_F(ConvertCli, RefusalsSayWhyAndWriteNothing) {
     }
   }
   // The input stays as it was.
-  EXPECT_EQ(ReadText(ldt_), test::LdtText(RoadLuminaire()));
+  EXPECT_EQ(ReadText(ldt_), testing::LdtText(RoadLuminaire()));
 }
 
 // The example project with its luminaire types 1 and 2 as EULUMDAT files converted from its IES

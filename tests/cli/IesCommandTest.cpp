@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/photometry/IESFileData.h"
+#include "engine/core/IESFileData.h"
 #include "engine/photometry/IESReader.h"
 #include "tests/cli/CliRun.h"
 

@@ -69,11 +69,36 @@ TEST(NumberFormatters, SmallNegativesShowNoMinusZero) {
   EXPECT_EQ(FormatTwoFigures(-0.4), "-0.40");
 }
 
-TEST(StripTrailingBackslash, RemovesOneTrailingSeparator) {
-  EXPECT_EQ(StripTrailingBackslash("C:\\IES\\"), "C:\\IES");
-  EXPECT_EQ(StripTrailingBackslash("/home/ies/"), "/home/ies");
-  EXPECT_EQ(StripTrailingBackslash("/home/ies"), "/home/ies");
-  EXPECT_EQ(StripTrailingBackslash(""), "");
+TEST(StripTrailingSeparator, RemovesOneTrailingSeparator) {
+  EXPECT_EQ(StripTrailingSeparator("C:\\IES\\"), "C:\\IES");
+  EXPECT_EQ(StripTrailingSeparator("/home/ies/"), "/home/ies");
+  EXPECT_EQ(StripTrailingSeparator("/home/ies"), "/home/ies");
+  EXPECT_EQ(StripTrailingSeparator(""), "");
+}
+
+TEST(TrimBlanks, DropsTheGivenBlanksAtBothEndsOnly) {
+  const struct {
+    std::string_view text;
+    std::string_view blanks;
+    std::string_view trimmed;
+  } cases[] = {
+      {" \t a b \t ", kSpaceAndTab, "a b"},
+      {"a", kSpaceAndTab, "a"},
+      {" \t ", kSpaceAndTab, ""},
+      {"", kSpaceAndTab, ""},
+      {"\fa\v", kSpaceAndTab, "\fa\v"},
+      {"\f a \v", " \t\f\v", "a"},
+      {"7\x1a", std::string_view(" \t\x1a", 3), "7"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TrimBlanks(c.text, c.blanks), c.trimmed) << c.text;
+}
+
+TEST(AsciiUpperCase, RaisesAsciiLettersAndLeavesEveryOtherByte) {
+  EXPECT_EQ(AsciiUpperCase("tilt=include"), "TILT=INCLUDE");
+  EXPECT_EQ(AsciiUpperCase(".kRv"), ".KRV");
+  EXPECT_EQ(AsciiUpperCase("\xc3\xa4z9_"), "\xc3\xa4Z9_");
+  EXPECT_EQ(AsciiUpper('q'), 'Q');
+  EXPECT_EQ(AsciiUpper('@'), '@');
 }
 
 }  // namespace

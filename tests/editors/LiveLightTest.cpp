@@ -7,15 +7,15 @@
 namespace veltaro {
 namespace {
 
-using test::Lum;
+using testing::Lum;
 
 std::unique_ptr<ProjectModel> CustomAreaWithTwo(int xCalcs, int yCalcs) {
-  auto model = test::NewModel(xCalcs, yCalcs);
+  auto model = testing::NewModel(xCalcs, yCalcs);
   model->Custom = {40.0f, 30.0f};
-  model->Slots[27] = test::RotationalTable();
+  model->Slots[27] = testing::RotationalTable();
   PlacementList& list = model->List(CalcKind::CustomArea);
-  test::Append(list, Lum(10, 10, 8, 0, 0, 27));
-  test::Append(list, Lum(30, 25, 8, 0, 0, 27));
+  testing::Append(list, Lum(10, 10, 8, 0, 0, 27));
+  testing::Append(list, Lum(30, 25, 8, 0, 0, 27));
   return model;
 }
 
@@ -30,7 +30,7 @@ TEST(LiveLight, TheFullGridAtRestIsTheCalculationsOwn) {
   const Result<CalculationResult> live = RunLiveLight(request.value(), changes, changes.Next(), 2);
   ASSERT_TRUE(live.ok()) << live.message().text;
   NoProgress none;
-  const Result<CalculationResult> calc = test::Calculate(*model, CalcKind::CustomArea, none, 1);
+  const Result<CalculationResult> calc = testing::Calculate(*model, CalcKind::CustomArea, none, 1);
   ASSERT_TRUE(calc.ok());
   ASSERT_EQ(live->xCalcs, 41);
   ASSERT_EQ(live->yCalcs, 31);

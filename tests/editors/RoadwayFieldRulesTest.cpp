@@ -103,7 +103,7 @@ TEST(RoadwayFieldRules, FieldsOpenWithThreeFiguresAndTheTiltShort) {
   RoadwaySettings road;
   road.Tilt = 5.0f;
   road.IntsctnDistance = 12.0f;
-  EXPECT_EQ(RoadwayFieldText(road, RoadwayField::MountHeight), "9.00");
+  EXPECT_EQ(RoadwayFieldText(road, RoadwayField::MountHeight), "8.00");
   EXPECT_EQ(RoadwayFieldText(road, RoadwayField::ArmLength), "1.50");
   EXPECT_EQ(RoadwayFieldText(road, RoadwayField::Tilt), "5.0");
   EXPECT_EQ(RoadwayFieldText(road, RoadwayField::Spacing), "30.0");

@@ -24,7 +24,7 @@ const GuthPositionIndex& Guth() {
 
 // 1000 cd in every direction from a sphere of 0.2 m: the same area, 0.01 pi m^2, from anywhere.
 IESFileData GlowingSphere() {
-  IESFileData d = test::UniformSource();
+  IESFileData d = testing::UniformSource();
   d.Width = d.Length = d.Height = -0.2f;
   return d;
 }
@@ -111,7 +111,7 @@ TEST(RoomGlare, MoreLuminairesNeverLowerIt) {
 }
 
 TEST(RoomGlare, AFileWithoutALuminousAreaRefusesTheRating) {
-  const IESFileData point = test::UniformSource();
+  const IESFileData point = testing::UniformSource();
   const RoomGlare g = ComputeRoomGlare({{&point, 1.0, 2.0, 3.0, 2.8, 0.0}}, false,
                                        RoomExitances{4, 6, 0.8, 2.8, 50, 50, 50},
                                        DefaultGlareObservers(4, 6), Guth());
@@ -130,8 +130,8 @@ ProjectModel PanelRoom(float ceiling, float walls, float floor) {
   model.CeilingReflectance = ceiling;
   model.WallsReflectance = walls;
   model.FloorReflectance = floor;
-  model.Slots[1] = test::MakeTypeC(
-      test::Steps(0, 180, 5), {0.0f}, 1,
+  model.Slots[1] = testing::MakeTypeC(
+      testing::Steps(0, 180, 5), {0.0f}, 1,
       [](double v, double) { return v < 90 ? 900.0 * std::cos(v * kPi / 180.0) : 0.0; }, 0.6f,
       0.6f);
   PlacementList& list = model.List(CalcKind::IndoorPointByPoint);

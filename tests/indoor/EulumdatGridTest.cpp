@@ -20,7 +20,7 @@ namespace {
 TEST(EulumdatGrid, EverySymmetryGivesTheGridOfItsIesFile) {
   for (int isym = 0; isym <= 4; ++isym) {
     SCOPED_TRACE("Isym " + std::to_string(isym));
-    test::LdtContent s;
+    testing::LdtContent s;
     s.isym = isym;
     s.mc = 24;
     s.ng = 37;
@@ -36,7 +36,7 @@ TEST(EulumdatGrid, EverySymmetryGivesTheGridOfItsIesFile) {
     model->RoomLength = 4.0f;
     model->CeilingHeight = 2.8f;
     model->WorkPlaneHeight = 0.8f;
-    ASSERT_TRUE(ReadEulumdatText(model->Slots[1], test::LdtText(s), "lum.ldt").ok);
+    ASSERT_TRUE(ReadEulumdatText(model->Slots[1], testing::LdtText(s), "lum.ldt").ok);
     const Result<std::string> ies = WriteIESText(model->Slots[1]);
     ASSERT_TRUE(ies.ok());
     ASSERT_TRUE(ReadIESText(model->Slots[2], ies.value(), "lum.ies").ok);
@@ -48,10 +48,10 @@ TEST(EulumdatGrid, EverySymmetryGivesTheGridOfItsIesFile) {
     for (std::uint8_t type : {1, 2}) {
       std::vector<LuminairePlacement> lums;
       for (int k = 0; k < 6; ++k)
-        lums.push_back(test::Lum(1.0f + 2.0f * static_cast<float>(k % 3),
-                                 1.0f + 2.0f * static_cast<float>(k / 3), 2.8f, type,
-                                 37.5f * static_cast<float>(k)));
-      test::SetList(*model, CalcKind::IndoorPointByPoint, lums);
+        lums.push_back(testing::Lum(1.0f + 2.0f * static_cast<float>(k % 3),
+                                    1.0f + 2.0f * static_cast<float>(k / 3), 2.8f, type,
+                                    37.5f * static_cast<float>(k)));
+      testing::SetList(*model, CalcKind::IndoorPointByPoint, lums);
       grids.push_back(std::make_unique<LuxGrid>());
       NoProgress progress;
       ASSERT_TRUE(CalculateIndoorGrid(

@@ -33,10 +33,10 @@ TEST(IndoorCorpus, RealFilesAgreeWithTheLiteralEvaluation) {
     ++used;
     std::vector<LuminairePlacement> lums;
     for (int k = 0; k < 6; ++k)
-      lums.push_back(test::Lum(1.0f + 2.0f * static_cast<float>(k % 3),
-                               1.0f + 2.0f * static_cast<float>(k / 3), 2.6f, 1,
-                               45.0f * static_cast<float>(k)));
-    test::SetList(*model, CalcKind::IndoorPointByPoint, lums);
+      lums.push_back(testing::Lum(1.0f + 2.0f * static_cast<float>(k % 3),
+                                  1.0f + 2.0f * static_cast<float>(k / 3), 2.6f, 1,
+                                  45.0f * static_cast<float>(k)));
+    testing::SetList(*model, CalcKind::IndoorPointByPoint, lums);
 
     const IndoorGridArea area{6.0, 4.0, 24, 16};
     auto fast = std::make_unique<LuxGrid>();
@@ -47,10 +47,11 @@ TEST(IndoorCorpus, RealFilesAgreeWithTheLiteralEvaluation) {
         progress));
     // Files whose 360 degree plane differs from the 0 degree one included: a point on that seam
     // takes the plane the literal form takes.
-    test::LiteralIndoorGrid(*model, model->List(CalcKind::IndoorPointByPoint), 6, area, *literal);
-    EXPECT_LT(test::MaxRelativeDifference(*fast, *literal, 24, 16), 1e-5) << entry.path();
+    testing::LiteralIndoorGrid(*model, model->List(CalcKind::IndoorPointByPoint), 6, area,
+                               *literal);
+    EXPECT_LT(testing::MaxRelativeDifference(*fast, *literal, 24, 16), 1e-5) << entry.path();
 
-    const auto r = test::Calculate(*model, CalcKind::IndoorPointByPoint, progress);
+    const auto r = testing::Calculate(*model, CalcKind::IndoorPointByPoint, progress);
     ASSERT_TRUE(r.ok()) << entry.path();
     EXPECT_TRUE(std::isfinite(r->Statistics.Max) && std::isfinite(r->Statistics.Average))
         << entry.path();

@@ -11,7 +11,7 @@
 namespace veltaro {
 namespace {
 
-using test::Lum;
+using testing::Lum;
 
 double Literal(const ProjectModel& m, const LuminairePlacement& p, double X, double Y) {
   return IndoorPointIlluminance(m.Slots[p.Slot], p, X, Y, m.WorkPlaneHeight,
@@ -20,8 +20,8 @@ double Literal(const ProjectModel& m, const LuminairePlacement& p, double X, dou
 
 TEST(CalculateIndoorGrid, PointsAreCellCentresAndRowJHoldsYIndexJ) {
   auto model = std::make_unique<ProjectModel>();  // 4 m wide, 6 m long, work plane 0.7 m
-  model->Slots[1] = test::NarrowDownlight();
-  test::SetList(*model, CalcKind::IndoorPointByPoint, {Lum(1.3f, 2.1f, 2.7f, 1)});
+  model->Slots[1] = testing::NarrowDownlight();
+  testing::SetList(*model, CalcKind::IndoorPointByPoint, {Lum(1.3f, 2.1f, 2.7f, 1)});
   auto grid = std::make_unique<LuxGrid>();
   NoProgress progress;
   ASSERT_TRUE(CalculateIndoorGrid(
@@ -57,13 +57,13 @@ TEST_P(IndoorSplitTest, PartSourcesAndWeights) {
   auto model = std::make_unique<ProjectModel>();
   model->CeilingHeight = c.ceiling;
   model->WorkPlaneHeight = c.workPlane;
-  model->Slots[1] = test::NarrowDownlight(c.length, c.width);
+  model->Slots[1] = testing::NarrowDownlight(c.length, c.width);
   const LuminairePlacement p = Lum(2.0f, 3.0f, c.ceiling, 1);
-  test::SetList(*model, CalcKind::IndoorPointByPoint, {p});
+  testing::SetList(*model, CalcKind::IndoorPointByPoint, {p});
 
   const IndoorSplit split = SplitLuminaire(model->Slots[1], p, c.ceiling, c.workPlane);
-  EXPECT_EQ(split.Sources, c.sources);
-  EXPECT_DOUBLE_EQ(split.Weight * split.Sources, 1.0);
+  EXPECT_EQ(split.sources, c.sources);
+  EXPECT_DOUBLE_EQ(split.weight * split.sources, 1.0);
 
   // 20 x 30 cells of 0.2 m: the cell centres near the luminaire lie 0.1 m and 0.3 m away, where
   // a split by a few centimetres changes the illuminance by far more than the tolerance.
@@ -109,9 +109,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CalculateIndoorGrid, LuminairesAtOrBelowTheWorkPlaneGiveZero) {
   auto model = std::make_unique<ProjectModel>();
-  model->Slots[1] = test::NarrowDownlight();
-  test::SetList(*model, CalcKind::IndoorPointByPoint,
-                {Lum(1.0f, 1.0f, 0.7f, 1), Lum(3.0f, 4.0f, 0.2f, 1)});
+  model->Slots[1] = testing::NarrowDownlight();
+  testing::SetList(*model, CalcKind::IndoorPointByPoint,
+                   {Lum(1.0f, 1.0f, 0.7f, 1), Lum(3.0f, 4.0f, 0.2f, 1)});
   auto grid = std::make_unique<LuxGrid>();
   for (int j = 0; j < 20; ++j)
     for (int i = 0; i < 20; ++i) grid->At(j, i) = 55.0f;  // an older result
@@ -125,14 +125,14 @@ TEST(CalculateIndoorGrid, LuminairesAtOrBelowTheWorkPlaneGiveZero) {
 
 TEST(CalculateIndoorGrid, PlacementsWithoutUsablePhotometryAddNothing) {
   auto model = std::make_unique<ProjectModel>();
-  model->Slots[1] = test::AsymmetricLuminaire();
+  model->Slots[1] = testing::AsymmetricLuminaire();
   // Slot 2 has no file; types 0 and 200 are no slot at all (a damaged project file).
   const auto good = Lum(1.5f, 2.0f, 2.5f, 1, 30.0f);
   auto a = std::make_unique<ProjectModel>(*model);
-  test::SetList(*a, CalcKind::IndoorPointByPoint, {good});
+  testing::SetList(*a, CalcKind::IndoorPointByPoint, {good});
   auto b = std::make_unique<ProjectModel>(*model);
-  test::SetList(*b, CalcKind::IndoorPointByPoint,
-                {Lum(1, 1, 2.5f, 0), good, Lum(2, 2, 2.5f, 2), Lum(3, 3, 2.5f, 200)});
+  testing::SetList(*b, CalcKind::IndoorPointByPoint,
+                   {Lum(1, 1, 2.5f, 0), good, Lum(2, 2, 2.5f, 2), Lum(3, 3, 2.5f, 200)});
 
   auto ga = std::make_unique<LuxGrid>();
   auto gb = std::make_unique<LuxGrid>();
@@ -158,16 +158,16 @@ TEST(CalculateIndoorGrid, AgreesWithTheLiteralEvaluation) {
     model->RoomLength = 5.0f;
     model->CeilingHeight = 3.0f;
     model->WorkPlaneHeight = 0.85f;
-    model->Slots[1] = test::AsymmetricLuminaire(1.2f, 0.3f);
-    model->Slots[2] = test::AsymmetricLuminaire(0.6f, 0.6f);
-    model->Slots[3] = test::NarrowDownlight(0.2f, 0.9f);
-    model->Slots[4] = test::AsymmetricLuminaire();
+    model->Slots[1] = testing::AsymmetricLuminaire(1.2f, 0.3f);
+    model->Slots[2] = testing::AsymmetricLuminaire(0.6f, 0.6f);
+    model->Slots[3] = testing::NarrowDownlight(0.2f, 0.9f);
+    model->Slots[4] = testing::AsymmetricLuminaire();
     model->Slots[2].LumenScale = 2.5f;
     std::vector<LuminairePlacement> lums;
     for (int k = 0; k < 12; ++k)
       lums.push_back(Lum(0.3f + 0.55f * k, 0.4f + 0.37f * k, 2.4f + 0.05f * (k % 3),
                          static_cast<std::uint8_t>(1 + k % 4), 17.0f * k));
-    test::SetList(*model, CalcKind::IndoorPointByPoint, lums);
+    testing::SetList(*model, CalcKind::IndoorPointByPoint, lums);
 
     const IndoorGridArea area{7.0, 5.0, 35, 25};
     auto fast = std::make_unique<LuxGrid>();
@@ -176,18 +176,19 @@ TEST(CalculateIndoorGrid, AgreesWithTheLiteralEvaluation) {
     ASSERT_TRUE(CalculateIndoorGrid(
         IndoorGridInputOf(*model, model->List(CalcKind::IndoorPointByPoint), 12, area), *fast,
         progress));
-    test::LiteralIndoorGrid(*model, model->List(CalcKind::IndoorPointByPoint), 12, area, *literal);
-    EXPECT_LT(test::MaxRelativeDifference(*fast, *literal, 35, 25), 1e-5) << "CIEOrient " << cie;
+    testing::LiteralIndoorGrid(*model, model->List(CalcKind::IndoorPointByPoint), 12, area,
+                               *literal);
+    EXPECT_LT(testing::MaxRelativeDifference(*fast, *literal, 35, 25), 1e-5) << "CIEOrient " << cie;
   }
 }
 
 TEST(CalculateIndoorGrid, ReportsEveryRowAndStopsWhenCancelled) {
   auto model = std::make_unique<ProjectModel>();
-  model->Slots[1] = test::NarrowDownlight();
-  test::SetList(*model, CalcKind::IndoorPointByPoint, {Lum(2, 3, 2.7f, 1)});
+  model->Slots[1] = testing::NarrowDownlight();
+  testing::SetList(*model, CalcKind::IndoorPointByPoint, {Lum(2, 3, 2.7f, 1)});
   auto grid = std::make_unique<LuxGrid>();
 
-  test::RecordingProgress all;
+  testing::RecordingProgress all;
   ASSERT_TRUE(CalculateIndoorGrid(
       IndoorGridInputOf(*model, model->List(CalcKind::IndoorPointByPoint), 1, {4.0, 6.0, 50, 50}),
       *grid, all, 1));
@@ -197,7 +198,7 @@ TEST(CalculateIndoorGrid, ReportsEveryRowAndStopsWhenCancelled) {
   EXPECT_EQ(percents.back(), 100);
   EXPECT_TRUE(std::is_sorted(percents.begin(), percents.end()));
 
-  test::RecordingProgress cancelling(5);
+  testing::RecordingProgress cancelling(5);
   EXPECT_FALSE(CalculateIndoorGrid(
       IndoorGridInputOf(*model, model->List(CalcKind::IndoorPointByPoint), 1, {4.0, 6.0, 50, 50}),
       *grid, cancelling, 4));

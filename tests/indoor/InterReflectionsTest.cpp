@@ -14,7 +14,7 @@
 namespace veltaro {
 namespace {
 
-using test::Lum;
+using testing::Lum;
 
 struct WeightCase {
   int i, j, xCalcs, yCalcs;
@@ -106,9 +106,9 @@ TEST(ComputeExitanceCoefficients, ReflectanceOfOneStaysFinite) {
 // A room of 4 m x 6 m with 2 luminaires of type 1 under the default reflectances.
 std::unique_ptr<ProjectModel> TwoUniformSources() {
   auto model = std::make_unique<ProjectModel>();
-  model->Slots[1] = test::UniformSource();
+  model->Slots[1] = testing::UniformSource();
   model->MaintainanceFactor = 0.8f;
-  test::SetList(*model, CalcKind::IndoorPointByPoint, {Lum(1, 2, 2.5f, 1), Lum(3, 4, 2.5f, 1)});
+  testing::SetList(*model, CalcKind::IndoorPointByPoint, {Lum(1, 2, 2.5f, 1), Lum(3, 4, 2.5f, 1)});
   return model;
 }
 
@@ -145,12 +145,12 @@ TEST(AddInterReflections, ZeroReflectancesOrNoLuminairesLeaveTheGridUnchanged) {
   auto dark = TwoUniformSources();
   dark->CeilingReflectance = dark->WallsReflectance = dark->FloorReflectance = 0.0f;
   auto none = TwoUniformSources();
-  none->Slots[2] = test::UniformSource();  // a file, but no luminaire of type 2
+  none->Slots[2] = testing::UniformSource();  // a file, but no luminaire of type 2
 
   for (auto [model, slot] : {std::pair{dark.get(), 1}, std::pair{none.get(), 2}}) {
     auto grid = std::make_unique<LuxGrid>(*base);
     std::vector<Message> warnings;
-    test::RecordingProgress progress;
+    testing::RecordingProgress progress;
     ASSERT_TRUE(AddInterReflections(*model, slot, 40, 30, *grid, warnings, progress));
     for (int j = 0; j < 30; ++j)
       EXPECT_EQ(std::memcmp(grid->Row(j), base->Row(j), 40 * sizeof(float)), 0) << slot;
@@ -163,8 +163,8 @@ TEST(AddInterReflections, ZeroReflectancesOrNoLuminairesLeaveTheGridUnchanged) {
 
 TEST(AddInterReflections, NonConformingFileGetsItsMessageAndAddsNothing) {
   auto model = TwoUniformSources();
-  model->Slots[3] = test::TenDegreeTable();
-  test::SetList(*model, CalcKind::IndoorPointByPoint, {Lum(1, 2, 2.5f, 3)});
+  model->Slots[3] = testing::TenDegreeTable();
+  testing::SetList(*model, CalcKind::IndoorPointByPoint, {Lum(1, 2, 2.5f, 3)});
   auto grid = std::make_unique<LuxGrid>();
   std::vector<Message> warnings;
   NoProgress progress;
@@ -205,14 +205,14 @@ TEST(AddInterReflections, ReflectedLightFollowsTheLightOutputRatio) {
     auto model = std::make_unique<ProjectModel>();
     model->Slots[1] = std::move(slot);
     model->MaintainanceFactor = 0.8f;
-    test::SetList(*model, CalcKind::IndoorPointByPoint, {Lum(1, 2, 2.5f, 1)});
+    testing::SetList(*model, CalcKind::IndoorPointByPoint, {Lum(1, 2, 2.5f, 1)});
     auto grid = std::make_unique<LuxGrid>();
     std::vector<Message> warnings;
     NoProgress progress;
     EXPECT_TRUE(AddInterReflections(*model, 1, 10, 10, *grid, warnings, progress));
     return std::pair{double{grid->At(5, 5)}, double{grid->At(0, 0)}};
   };
-  IESFileData relative = test::UniformSource();
+  IESFileData relative = testing::UniformSource();
   relative.LumensPerLamp = static_cast<float>(emitted / 0.57);
   IESFileData absolute = relative;  // the same lamp flux, so the same SlotLampFlux
   absolute.LumensFromIntensities = true;
@@ -224,13 +224,13 @@ TEST(AddInterReflections, ReflectedLightFollowsTheLightOutputRatio) {
 
   // Absolute photometry keeps the figures of the fractions of its own flux: the no-cavity case
   // (ceiling at the work plane) is the ceiling term of the lamp flux alone.
-  IESFileData own = test::UniformSource();
+  IESFileData own = testing::UniformSource();
   own.LumensPerLamp = static_cast<float>(emitted);
   own.LumensFromIntensities = true;
   auto model = std::make_unique<ProjectModel>();
   model->Slots[1] = own;
   model->CeilingHeight = 0.7f;
-  test::SetList(*model, CalcKind::IndoorPointByPoint, {Lum(1, 2, 2.5f, 1)});
+  testing::SetList(*model, CalcKind::IndoorPointByPoint, {Lum(1, 2, 2.5f, 1)});
   auto grid = std::make_unique<LuxGrid>();
   std::vector<Message> warnings;
   NoProgress progress;
@@ -252,9 +252,10 @@ TEST(AddInterReflections, TheWorkPlaneGetsNoMoreThanTheFittingsEmit) {
   model->FloorReflectance = 0.2f;
   model->MaintainanceFactor = 1.0f;
   model->xCalcs = model->yCalcs = 50;
-  IESFileData fitting = test::MakeTypeC(test::Steps(0, 180, 5), {0.0f}, 1, [](double v, double) {
-    return v < 90 ? 1000.0 * std::cos(v * std::numbers::pi / 180.0) : 0.0;
-  });
+  IESFileData fitting =
+      testing::MakeTypeC(testing::Steps(0, 180, 5), {0.0f}, 1, [](double v, double) {
+        return v < 90 ? 1000.0 * std::cos(v * std::numbers::pi / 180.0) : 0.0;
+      });
   const double flux = IntegratedLuminaireFlux(fitting);  // pi 1000 lm for a cosine law
   fitting.LumensPerLamp = static_cast<float>(flux / 0.57);
   fitting.UserLumens = fitting.LumensPerLamp;
@@ -262,9 +263,9 @@ TEST(AddInterReflections, TheWorkPlaneGetsNoMoreThanTheFittingsEmit) {
   std::vector<LuminairePlacement> lums;
   for (int c = 0; c < 5; ++c)
     for (int r = 0; r < 4; ++r) lums.push_back(Lum(1.0f + 2.0f * c, 1.0f + 2.0f * r, 3.0f, 1));
-  test::SetList(*model, CalcKind::IndoorPointByPoint, lums);
+  testing::SetList(*model, CalcKind::IndoorPointByPoint, lums);
   NoProgress progress;
-  const auto result = test::Calculate(*model, CalcKind::IndoorPointByPoint, progress);
+  const auto result = testing::Calculate(*model, CalcKind::IndoorPointByPoint, progress);
   ASSERT_TRUE(result.ok());
   const double onWorkPlane = result.value().Statistics.Average * 80.0;
   EXPECT_LT(onWorkPlane, 20.0 * flux);

@@ -121,7 +121,7 @@ std::unique_ptr<ProjectModel> FlatRoom() {
   model->MaintainanceFactor = 0.8f;
   model->xCalcs = 10;
   model->yCalcs = 10;
-  model->Slots[5] = test::UniformSource();
+  model->Slots[5] = testing::UniformSource();
   return model;
 }
 
@@ -164,7 +164,7 @@ TEST(QuickEstimate, ReflectedPartFollowsTheLightOutputRatio) {
     const double direct = QuickEstimate(*model, 5).value();
     return std::pair{direct, full - direct};
   };
-  IESFileData relative = test::UniformSource();
+  IESFileData relative = testing::UniformSource();
   relative.LumensPerLamp = static_cast<float>(emitted / 0.57);
   IESFileData absolute = relative;
   absolute.LumensFromIntensities = true;
@@ -177,7 +177,7 @@ TEST(QuickEstimate, ReflectedPartFollowsTheLightOutputRatio) {
 
 TEST(QuickEstimate, DirectCalcsOnlyRaisesTheCountForTheSameLux) {
   auto model = std::make_unique<ProjectModel>();
-  model->Slots[5] = test::AsymmetricLuminaire();
+  model->Slots[5] = testing::AsymmetricLuminaire();
   const double withReflections = QuickEstimate(*model, 5).value();
   model->DirectCalcsOnly = true;
   const double directOnly = QuickEstimate(*model, 5).value();
@@ -205,7 +205,7 @@ TEST(QuickEstimate, AnEstimateBeyondTheRangeOfANumberIsRefused) {
 
 TEST(QuickEstimate, NonConformingFileCannotBeUsed) {
   auto model = std::make_unique<ProjectModel>();
-  model->Slots[5] = test::TenDegreeTable();
+  model->Slots[5] = testing::TenDegreeTable();
   const Result<double> r = QuickEstimate(*model, 5);
   ASSERT_FALSE(r.ok());
   EXPECT_EQ(r.message().text,

@@ -23,7 +23,7 @@
 namespace veltaro {
 namespace {
 
-using test::Lum;
+using testing::Lum;
 constexpr double kPi = std::numbers::pi;
 
 AxisRectangle Rect(int axis, int sign, std::array<double, 3> low, std::array<double, 3> high) {
@@ -153,10 +153,10 @@ TEST(RoomPatches, FollowTheRoomAndTheSetting) {
 // Downwards the patches read the intensity the point formula reads.
 TEST(DirectPatchFlux, IntensityTowardAgreesWithThePointFormula) {
   // A Type B floodlight too, its beam about its horizontal axis.
-  const IESFileData typeB = test::MakeTable(
-      test::AngleRange(-90, 90, 5), test::AngleRange(-90, 90, 10),
+  const IESFileData typeB = testing::MakeTable(
+      testing::AngleRange(-90, 90, 5), testing::AngleRange(-90, 90, 10),
       [](double h, double v) { return 900.0 + 4.0 * h + 300.0 * std::cos(v * kPi / 180.0); }, true);
-  for (const IESFileData& slot : {test::AsymmetricLuminaire(), typeB})
+  for (const IESFileData& slot : {testing::AsymmetricLuminaire(), typeB})
     for (bool cie : {false, true})
       for (float orientation : {0.0f, 30.0f, 135.0f}) {
         const LuminairePlacement lum = Lum(2.0f, 3.0f, 2.7f, 1, orientation);
@@ -182,7 +182,7 @@ TEST(DirectPatchFlux, TheSurfacesReceiveTheEmittedFlux) {
   room.CeilingHeight = 3.0;
   room.WorkPlaneHeight = 0.0;
   const RoomPatches patches = MakeRoomPatches(room);
-  const IESFileData slot = test::AsymmetricLuminaire(0.8f, 0.8f);
+  const IESFileData slot = testing::AsymmetricLuminaire(0.8f, 0.8f);
   const double emitted = IntegratedLuminaireFlux(slot) * 0.9;
   const IlluminanceOptions options{0.9, true};
   for (const LuminairePlacement& lum :
@@ -203,8 +203,8 @@ TEST(DirectPatchFlux, TheSurfacesReceiveTheEmittedFlux) {
 // with closure the reflected flux is F rho / (1 - rho), whatever the distribution of the light.
 TEST(Radiosity, ClosedBoxWithAnIsotropicSource) {
   const double flux = 10000.0;
-  const IESFileData iso = test::MakeTypeC(test::Steps(0, 180, 5), {0.0f}, 1,
-                                          [&](double, double) { return flux / (4 * kPi); });
+  const IESFileData iso = testing::MakeTypeC(testing::Steps(0, 180, 5), {0.0f}, 1,
+                                             [&](double, double) { return flux / (4 * kPi); });
   const struct {
     double rho, expected;
   } cases[] = {{0.05, 5.48}, {0.5, 104.17}, {0.8, 416.67}, {0.95, 1979.0}};
@@ -260,13 +260,13 @@ std::unique_ptr<ProjectModel> Office() {
   model->FloorReflectance = 0.2f;
   model->xCalcs = 40;
   model->yCalcs = 32;
-  model->Slots[1] = test::AsymmetricLuminaire(0.6f, 0.6f);
+  model->Slots[1] = testing::AsymmetricLuminaire(0.6f, 0.6f);
   model->InterReflections = InterReflectionModel::Radiosity;
   std::vector<LuminairePlacement> lums;
   for (int c = 0; c < 4; ++c)
     for (int r = 0; r < 3; ++r)
       lums.push_back(Lum(1.25f + 2.5f * c, 1.33f + 2.67f * r, 3.0f, 1, 30.0f * r));
-  test::SetList(*model, CalcKind::IndoorPointByPoint, lums);
+  testing::SetList(*model, CalcKind::IndoorPointByPoint, lums);
   return model;
 }
 
@@ -274,9 +274,9 @@ TEST(Radiosity, ZeroReflectancesGiveTheDirectGrid) {
   auto model = Office();
   model->CeilingReflectance = model->WallsReflectance = model->FloorReflectance = 0.0f;
   NoProgress progress;
-  const auto radiosity = test::Calculate(*model, CalcKind::IndoorPointByPoint, progress);
+  const auto radiosity = testing::Calculate(*model, CalcKind::IndoorPointByPoint, progress);
   model->DirectCalcsOnly = true;
-  const auto direct = test::Calculate(*model, CalcKind::IndoorPointByPoint, progress);
+  const auto direct = testing::Calculate(*model, CalcKind::IndoorPointByPoint, progress);
   ASSERT_TRUE(radiosity.ok() && direct.ok());
   for (int j = 0; j < 32; ++j)
     EXPECT_EQ(std::memcmp(radiosity.value().Grid->Row(j), direct.value().Grid->Row(j),
@@ -292,10 +292,10 @@ TEST(Radiosity, ZeroReflectancesGiveTheDirectGrid) {
 TEST(Radiosity, OfficeGridAndSurfaces) {
   auto model = Office();
   NoProgress progress;
-  const auto one = test::Calculate(*model, CalcKind::IndoorPointByPoint, progress, 1);
-  const auto three = test::Calculate(*model, CalcKind::IndoorPointByPoint, progress, 3);
+  const auto one = testing::Calculate(*model, CalcKind::IndoorPointByPoint, progress, 1);
+  const auto three = testing::Calculate(*model, CalcKind::IndoorPointByPoint, progress, 3);
   model->DirectCalcsOnly = true;
-  const auto direct = test::Calculate(*model, CalcKind::IndoorPointByPoint, progress, 1);
+  const auto direct = testing::Calculate(*model, CalcKind::IndoorPointByPoint, progress, 1);
   ASSERT_TRUE(one.ok() && three.ok() && direct.ok());
   for (int j = 0; j < 32; ++j) {
     EXPECT_EQ(std::memcmp(one.value().Grid->Row(j), three.value().Grid->Row(j), 40 * sizeof(float)),
@@ -317,7 +317,7 @@ TEST(Radiosity, OfficeGridAndSurfaces) {
   // A work plane that stands in for the floor averages what the grid averages.
   model->DirectCalcsOnly = false;
   model->RadiosityWorkPlaneReflects = true;
-  const auto standIn = test::Calculate(*model, CalcKind::IndoorPointByPoint, progress, 1);
+  const auto standIn = testing::Calculate(*model, CalcKind::IndoorPointByPoint, progress, 1);
   ASSERT_TRUE(standIn.ok());
   EXPECT_NEAR(standIn.value().Surfaces->Floor, standIn.value().Statistics.Average,
               0.03 * standIn.value().Statistics.Average);
@@ -328,9 +328,9 @@ TEST(Radiosity, OfficeGridAndSurfaces) {
 TEST(Radiosity, IndirectIlluminanceAtAnyPointAgreesWithTheGrid) {
   auto model = Office();
   NoProgress progress;
-  const auto full = test::Calculate(*model, CalcKind::IndoorPointByPoint, progress);
+  const auto full = testing::Calculate(*model, CalcKind::IndoorPointByPoint, progress);
   model->DirectCalcsOnly = true;
-  const auto direct = test::Calculate(*model, CalcKind::IndoorPointByPoint, progress);
+  const auto direct = testing::Calculate(*model, CalcKind::IndoorPointByPoint, progress);
   ASSERT_TRUE(full.ok() && direct.ok() && full.value().Radiosity);
   const RoomRadiosity& r = *full.value().Radiosity;
   for (const auto& [i, j] : {std::pair{0, 0}, {20, 16}, {39, 5}, {7, 31}}) {
@@ -383,8 +383,8 @@ TEST(Radiosity, TheWorkPlaneStandsInForTheFloorCavity) {
 // the solver ends.
 TEST(Radiosity, ReflectancesOfOneCountAsPointNineNine) {
   const double flux = 10000.0;
-  const IESFileData iso = test::MakeTypeC(test::Steps(0, 180, 5), {0.0f}, 1,
-                                          [&](double, double) { return flux / (4 * kPi); });
+  const IESFileData iso = testing::MakeTypeC(testing::Steps(0, 180, 5), {0.0f}, 1,
+                                             [&](double, double) { return flux / (4 * kPi); });
   RadiosityRoom room{4.0, 4.0, 4.0, 0.0, 1.0, 1.0, 1.0, 1.0};
   const PatchLightSource s{&iso, Lum(2.0f, 2.0f, 2.0f, 1), IndoorSplit{}};
   RoomRadiosity r;
@@ -400,13 +400,13 @@ TEST(Radiosity, ReflectancesOfOneCountAsPointNineNine) {
 TEST(Radiosity, LuminairesOutsideTheRoomAreLeftOutWithAWarning) {
   auto model = Office();
   NoProgress progress;
-  const auto inside = test::Calculate(*model, CalcKind::IndoorPointByPoint, progress);
+  const auto inside = testing::Calculate(*model, CalcKind::IndoorPointByPoint, progress);
   std::vector<LuminairePlacement> lums;
   const PlacementList& list = model->List(CalcKind::IndoorPointByPoint);
   for (int k = 0; k < list.Count; ++k) lums.push_back(list[k]);
   lums.push_back(Lum(25.0f, 4.0f, 3.0f, 1));
-  test::SetList(*model, CalcKind::IndoorPointByPoint, lums);
-  const auto withOutside = test::Calculate(*model, CalcKind::IndoorPointByPoint, progress);
+  testing::SetList(*model, CalcKind::IndoorPointByPoint, lums);
+  const auto withOutside = testing::Calculate(*model, CalcKind::IndoorPointByPoint, progress);
   ASSERT_TRUE(inside.ok() && withOutside.ok());
   EXPECT_TRUE(inside.value().Warnings.empty());
   ASSERT_EQ(withOutside.value().Warnings.size(), 1u);
@@ -421,16 +421,16 @@ TEST(Radiosity, LuminairesOutsideTheRoomAreLeftOutWithAWarning) {
 // The gauge rises through the stages and a cancel stops the calculation between them.
 TEST(Radiosity, ProgressRisesAndACancelStops) {
   auto model = Office();
-  test::RecordingProgress progress;
-  ASSERT_TRUE(test::Calculate(*model, CalcKind::IndoorPointByPoint, progress).ok());
+  testing::RecordingProgress progress;
+  ASSERT_TRUE(testing::Calculate(*model, CalcKind::IndoorPointByPoint, progress).ok());
   const std::vector<int> percents = progress.PercentsOf("Calculating Inter-Reflections");
   ASSERT_GT(percents.size(), 5u);
   EXPECT_EQ(percents.front(), 0);
   EXPECT_EQ(percents.back(), 100);
   EXPECT_TRUE(std::is_sorted(percents.begin(), percents.end()));
   for (int after : {2, 4, 8}) {
-    test::RecordingProgress cancelling(static_cast<int>(progress.reports.size()) - after);
-    const auto result = test::Calculate(*model, CalcKind::IndoorPointByPoint, cancelling);
+    testing::RecordingProgress cancelling(static_cast<int>(progress.reports.size()) - after);
+    const auto result = testing::Calculate(*model, CalcKind::IndoorPointByPoint, cancelling);
     ASSERT_FALSE(result.ok()) << after;
     EXPECT_EQ(result.message().text, kCalculationCancelled) << after;
   }

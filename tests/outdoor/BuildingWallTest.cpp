@@ -11,10 +11,10 @@
 namespace veltaro {
 namespace {
 
-using test::Cube;
-using test::kDeg;
-using test::kRad;
-using test::Lum;
+using testing::Cube;
+using testing::kDeg;
+using testing::kRad;
+using testing::Lum;
 
 void ExpectBoth(const IESFileData& slot, const LuminairePlacement& lum, double u, double v,
                 const IlluminanceOptions& options, double expected) {
@@ -29,18 +29,18 @@ TEST(WallPointIlluminance, TypeCLooksUpFromItsDownwardAxis) {
   // On the ground 4 m in front of the wall, the point 4 m up straight ahead is at gamma
   // 90 + atan(4 / 4) = 135 and tau = 45.
   const LuminairePlacement lum = Lum(5, 4, 0);
-  ExpectBoth(test::RotationalTable(90), lum, 5, 4, {}, 0.0);
-  ExpectBoth(test::RotationalTable(180), lum, 5, 4, {},
-             test::RotationalIntensity(135) * Cube(std::cos(45 * kRad)) / 16.0);
+  ExpectBoth(testing::RotationalTable(90), lum, 5, 4, {}, 0.0);
+  ExpectBoth(testing::RotationalTable(180), lum, 5, 4, {},
+             testing::RotationalIntensity(135) * Cube(std::cos(45 * kRad)) / 16.0);
   // Tilt does not enter a Type C calculation.
-  ExpectBoth(test::RotationalTable(180), Lum(5, 4, 0, 0, 60), 5, 4, {},
-             test::RotationalIntensity(135) * Cube(std::cos(45 * kRad)) / 16.0);
+  ExpectBoth(testing::RotationalTable(180), Lum(5, 4, 0, 0, 60), 5, 4, {},
+             testing::RotationalIntensity(135) * Cube(std::cos(45 * kRad)) / 16.0);
 }
 
 TEST(WallPointIlluminance, TypeCHorizontalAngleFollowsOrientation) {
   // I = 100 + C. Straight ahead C = O - 90 without CIEOrient; a point at smaller x is further
   // anticlockwise.
-  const IESFileData slot = test::CompassTable();
+  const IESFileData slot = testing::CompassTable();
   const double y = 5.0;
   const double straight = 1.0 / (y * y);
   ExpectBoth(slot, Lum(5, 5, 2, 0), 5, 2, {1.0, true}, 100.0 * straight);
@@ -51,21 +51,21 @@ TEST(WallPointIlluminance, TypeCHorizontalAngleFollowsOrientation) {
 }
 
 TEST(WallPointIlluminance, TypeBAimsByOrientationAndTilt) {
-  const IESFileData slot = test::FloodTable(80, 10);
+  const IESFileData slot = testing::FloodTable(80, 10);
   const double y = 10.0;
   // Tilt 90 aims horizontally: the point straight ahead at the luminaire's height is on the aim.
-  ExpectBoth(slot, Lum(5, 10, 3, 0, 90), 5, 3, {}, test::FloodIntensity(0, 0) / (y * y));
+  ExpectBoth(slot, Lum(5, 10, 3, 0, 90), 5, 3, {}, testing::FloodIntensity(0, 0) / (y * y));
   // Tilt 45: the aim rises at 45 degrees and meets the wall at height 3 + 10.
   ExpectBoth(slot, Lum(5, 10, 3, 0, 45), 5, 13, {},
-             test::FloodIntensity(0, 0) * Cube(std::cos(45 * kRad)) / (y * y));
+             testing::FloodIntensity(0, 0) * Cube(std::cos(45 * kRad)) / (y * y));
   // A point to the left (smaller x) has a positive horizontal angle.
   const double H = std::atan(2.0 / y) * kDeg;
   ExpectBoth(slot, Lum(5, 10, 3, 0, 90), 3, 3, {},
-             test::FloodIntensity(H, 0) * Cube(y / std::hypot(2.0, y)) / (y * y));
+             testing::FloodIntensity(H, 0) * Cube(y / std::hypot(2.0, y)) / (y * y));
   // Turned by 30 the aim meets the wall at x + y tan 30.
   const double aimX = 5 + y * std::tan(30 * kRad);
   ExpectBoth(slot, Lum(5, 10, 3, 30, 90), aimX, 3, {},
-             test::FloodIntensity(0, 0) * Cube(std::cos(30 * kRad)) / (y * y));
+             testing::FloodIntensity(0, 0) * Cube(std::cos(30 * kRad)) / (y * y));
   // Tilt changes a Type B result.
   EXPECT_NE(WallPointIlluminance(slot, Lum(5, 10, 3, 0, 80), 5, 3, {}),
             WallPointIlluminance(slot, Lum(5, 10, 3, 0, 90), 5, 3, {}));
@@ -73,7 +73,7 @@ TEST(WallPointIlluminance, TypeBAimsByOrientationAndTilt) {
 
 TEST(WallPointIlluminance, TurnedAimCorrectsTheHeight) {
   // Above the turned aim's wall point the height difference is corrected before the angles.
-  const IESFileData slot = test::FloodTable(80, 10);
+  const IESFileData slot = testing::FloodTable(80, 10);
   const double Ly = 10.0, O = 30 * kRad, dz = 3.0;
   const double u = 5 + Ly * std::tan(O);
   const double dzTurned = dz * (Ly * std::sin(O) + Ly / std::tan(O)) / (Ly / std::tan(O) + u - 5);
@@ -82,13 +82,13 @@ TEST(WallPointIlluminance, TurnedAimCorrectsTheHeight) {
   const double V = g * kDeg;  // Tilt 90
   const double tau = std::atan(std::hypot(dz, 5 - u) / Ly);
   ExpectBoth(slot, Lum(5, 10, 3, 30, 90), u, 3 + dz, {},
-             test::FloodIntensity(H, V) * Cube(std::cos(tau)) / (Ly * Ly));
+             testing::FloodIntensity(H, V) * Cube(std::cos(tau)) / (Ly * Ly));
 }
 
 TEST(WallPointIlluminance, UndefinedGeometryGivesNoLight) {
   // A table lighting every direction, so that only the geometry can make a point dark.
-  const IESFileData flood = test::FloodTable(180, 10);
-  const IESFileData rotational = test::RotationalTable(180);
+  const IESFileData flood = testing::FloodTable(180, 10);
+  const IESFileData rotational = testing::RotationalTable(180);
   for (const IESFileData* slot : {&flood, &rotational}) {
     ExpectBoth(*slot, Lum(5, 0, 3, 0, 90), 5, 4, {}, 0.0);   // standing on the wall
     ExpectBoth(*slot, Lum(5, -2, 3, 0, 90), 5, 4, {}, 0.0);  // behind it
@@ -102,11 +102,11 @@ TEST(WallPointIlluminance, UndefinedGeometryGivesNoLight) {
 
 TEST(CalculateWallGrid, RowsRunUpTheWallFromTheTop) {
   // 30 m high, 10 rows: row 0 at 28.5, then 25.5 ... 1.5; columns at 0.5, 1.5, ... along 10 m.
-  auto model = test::NewModel(10, 10);
-  model->Slots[31] = test::RotationalTable(180);
+  auto model = testing::NewModel(10, 10);
+  model->Slots[31] = testing::RotationalTable(180);
   PlacementList& list = model->List(CalcKind::BuildingExterior);
-  test::Append(list, Lum(5, 4, 0, 0, 0, 31));
-  test::Append(list, Lum(1, 6, 12, 0, 0, 31));
+  testing::Append(list, Lum(5, 4, 0, 0, 0, 31));
+  testing::Append(list, Lum(1, 6, 12, 0, 0, 31));
   LuxGrid grid;
   NoProgress progress;
   ASSERT_TRUE(
@@ -114,7 +114,7 @@ TEST(CalculateWallGrid, RowsRunUpTheWallFromTheTop) {
   auto lux = [](double Lx, double Ly, double Lh, double u, double v) {
     const double dz = v - Lh, across = std::hypot(u - Lx, Ly);
     const double gamma = 90 + std::atan(dz / across) * kDeg;
-    return test::RotationalIntensity(gamma) * Cube(Ly / std::hypot(dz, across)) / (Ly * Ly);
+    return testing::RotationalIntensity(gamma) * Cube(Ly / std::hypot(dz, across)) / (Ly * Ly);
   };
   for (int j = 0; j < 10; ++j)
     for (int i = 0; i < 10; ++i) {

@@ -9,23 +9,23 @@
 namespace veltaro {
 namespace {
 
-using test::Lum;
+using testing::Lum;
 
 // Illuminance under the rotational fixture at horizontal distance r from a luminaire at height h.
 double RotationalLux(double r, double h) {
-  const double gamma = std::atan(r / h) * test::kDeg;
-  return test::RotationalIntensity(gamma) * test::Cube(h / std::hypot(r, h)) / (h * h);
+  const double gamma = std::atan(r / h) * testing::kDeg;
+  return testing::RotationalIntensity(gamma) * testing::Cube(h / std::hypot(r, h)) / (h * h);
 }
 
 TEST(CalculateHorizontalGrid, PointsAreCellCentresAndRowZeroIsTheTop) {
   // 10 x 10 points over 30 m x 30 m lie 1.5, 4.5, ..., 28.5 from the area's lower-left corner; row
   // 0 holds the largest y. Checked at the origin and away from it.
   for (const auto& [ox, oy] : {std::pair{0.0f, 0.0f}, std::pair{100.0f, 200.0f}}) {
-    auto model = test::NewModel(10, 10);
-    model->Slots[27] = test::RotationalTable();
+    auto model = testing::NewModel(10, 10);
+    model->Slots[27] = testing::RotationalTable();
     PlacementList& list = model->List(CalcKind::CustomArea);
-    test::Append(list, Lum(ox + 1.5f, oy + 28.5f, 10.0f, 0, 0, 27));  // above the top-left point
-    test::Append(list, Lum(ox + 20.0f, oy + 7.0f, 6.0f, 0, 0, 27));
+    testing::Append(list, Lum(ox + 1.5f, oy + 28.5f, 10.0f, 0, 0, 27));  // above the top-left point
+    testing::Append(list, Lum(ox + 20.0f, oy + 7.0f, 6.0f, 0, 0, 27));
     LuxGrid grid;
     NoProgress progress;
     ASSERT_TRUE(CalculateHorizontalGrid(
@@ -42,10 +42,10 @@ TEST(CalculateHorizontalGrid, PointsAreCellCentresAndRowZeroIsTheTop) {
 }
 
 TEST(CalculateHorizontalGrid, NonSquareGridUsesItsOwnStepsAndLeavesTheRestAlone) {
-  auto model = test::NewModel(12, 5);
-  model->Slots[27] = test::RotationalTable();
+  auto model = testing::NewModel(12, 5);
+  model->Slots[27] = testing::RotationalTable();
   PlacementList& list = model->List(CalcKind::CustomArea);
-  test::Append(list, Lum(3.0f, 4.0f, 8.0f, 0, 0, 27));
+  testing::Append(list, Lum(3.0f, 4.0f, 8.0f, 0, 0, 27));
   LuxGrid grid;
   grid.At(5, 0) = -1.0f;  // outside the meaningful part
   grid.At(0, 12) = -1.0f;
@@ -65,13 +65,13 @@ TEST(CalculateHorizontalGrid, NonSquareGridUsesItsOwnStepsAndLeavesTheRestAlone)
 TEST(CalculateHorizontalGrid, PlacementsThatCannotGiveLightContributeNothing) {
   // A Type outside the slots, a slot without a file and a count beyond the list's capacity must
   // neither crash nor add light.
-  auto model = test::NewModel(10, 10);
-  model->Slots[27] = test::RotationalTable();
+  auto model = testing::NewModel(10, 10);
+  model->Slots[27] = testing::RotationalTable();
   PlacementList& list = model->List(CalcKind::CustomArea);
-  test::Append(list, Lum(5, 5, 10, 0, 0, 27));
-  test::Append(list, Lum(5, 5, 10, 0, 0, 0));
-  test::Append(list, Lum(5, 5, 10, 0, 0, 200));
-  test::Append(list, Lum(5, 5, 10, 0, 0, 28));  // no file
+  testing::Append(list, Lum(5, 5, 10, 0, 0, 27));
+  testing::Append(list, Lum(5, 5, 10, 0, 0, 0));
+  testing::Append(list, Lum(5, 5, 10, 0, 0, 200));
+  testing::Append(list, Lum(5, 5, 10, 0, 0, 28));  // no file
   LuxGrid all, one;
   NoProgress progress;
   ASSERT_TRUE(CalculateHorizontalGrid(OutdoorGridInputOf(*model, list, 255, {0, 0, 10, 10}), all,

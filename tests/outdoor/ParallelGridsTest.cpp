@@ -13,7 +13,7 @@
 namespace veltaro {
 namespace {
 
-using test::Lum;
+using testing::Lum;
 
 using Engine = bool (*)(const OutdoorGridInput&, LuxGrid&, ProgressSink&, int);
 
@@ -37,36 +37,37 @@ void Fill(PlacementList& list, int firstSlot, float spreadX, float spreadY, floa
   for (int k = 0; k < PlacementList::kCapacity; ++k) {
     const float x = spreadX * static_cast<float>((k * 37) % 100) / 100.0f;
     const float y = y0 + spreadY * static_cast<float>((k * 61) % 100) / 100.0f;
-    test::Append(list, Lum(x, y, 4.0f + static_cast<float>(k % 7), static_cast<float>(k * 29 % 360),
-                           static_cast<float>(k % 5) * 12.0f, firstSlot + k % 2));
+    testing::Append(list,
+                    Lum(x, y, 4.0f + static_cast<float>(k % 7), static_cast<float>(k * 29 % 360),
+                        static_cast<float>(k % 5) * 12.0f, firstSlot + k % 2));
   }
 }
 
 TEST(OutdoorGrids, ThreadCountDoesNotChangeASingleBit) {
-  auto model = test::NewModel(83, 61);
+  auto model = testing::NewModel(83, 61);
   model->MaintainanceFactor = 0.8f;
-  model->Slots[27] = test::FloodTable();
-  model->Slots[28] = test::CompassTable();
+  model->Slots[27] = testing::FloodTable();
+  model->Slots[28] = testing::CompassTable();
   Fill(model->List(CalcKind::CustomArea), 27, 60, 40, 0);
   ExpectThreadCountIrrelevant(*model, model->List(CalcKind::CustomArea), {0, 0, 60, 40},
                               CalculateHorizontalGrid);
 
   // One roadway slot; orientations the road frame knows and others.
-  model->Slots[26] = test::CompassTable();
+  model->Slots[26] = testing::CompassTable();
   PlacementList& road = model->List(CalcKind::Roadway);
   const float orientations[] = {0, 180, 90, -90, 45};
   for (int k = 0; k < PlacementList::kCapacity; ++k)
-    test::Append(road, Lum(static_cast<float>(k) * 1.3f - 10, k % 2 ? 1.5f : 8.5f, 9,
-                           orientations[k % 5], static_cast<float>(k % 4) * 10.0f, 26));
+    testing::Append(road, Lum(static_cast<float>(k) * 1.3f - 10, k % 2 ? 1.5f : 8.5f, 9,
+                              orientations[k % 5], static_cast<float>(k % 4) * 10.0f, 26));
   ExpectThreadCountIrrelevant(*model, road, {0, 0, 120, 10}, CalculateRoadwayGrid);
 
-  model->Slots[31] = test::FloodTable(80, 10);
-  model->Slots[32] = test::RotationalTable();
+  model->Slots[31] = testing::FloodTable(80, 10);
+  model->Slots[32] = testing::RotationalTable();
   PlacementList& wall = model->List(CalcKind::BuildingExterior);
   for (int k = 0; k < PlacementList::kCapacity; ++k)
-    test::Append(wall, Lum(static_cast<float>(k % 25), 2.0f + static_cast<float>(k % 6), 1,
-                           static_cast<float>(k % 9) * 10.0f - 40.0f,
-                           30.0f + static_cast<float>(k % 4) * 15.0f, 31 + k % 2));
+    testing::Append(wall, Lum(static_cast<float>(k % 25), 2.0f + static_cast<float>(k % 6), 1,
+                              static_cast<float>(k % 9) * 10.0f - 40.0f,
+                              30.0f + static_cast<float>(k % 4) * 15.0f, 31 + k % 2));
   ExpectThreadCountIrrelevant(*model, wall, {0, 0, 25, 15}, CalculateWallGrid);
 }
 

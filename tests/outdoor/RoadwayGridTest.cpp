@@ -13,9 +13,9 @@
 namespace veltaro {
 namespace {
 
-using test::Cube;
-using test::kRad;
-using test::Lum;
+using testing::Cube;
+using testing::kRad;
+using testing::Lum;
 
 // Both forms, the literal point routine and the grid's evaluator, must give `expected`.
 void ExpectBoth(const IESFileData& slot, const LuminairePlacement& lum, double dx, double dy,
@@ -28,26 +28,27 @@ void ExpectBoth(const IESFileData& slot, const LuminairePlacement& lum, double d
 }
 
 TEST(RoadwayPointIlluminance, TiltMovesThePointButNotTheIncidence) {
-  const IESFileData slot = test::RotationalTable(90);
+  const IESFileData slot = testing::RotationalTable(90);
   const IlluminanceOptions options;
   const double h = 9.0;
   // Straight below: gamma = theta = 0 untilted; with Tilt 30 the same point is seen at gamma 30
   // while the light still falls straight down (theta 0).
   ExpectBoth(slot, Lum(0, 0, 9.0f, 0, 0), 0, 0, options, 1000.0 / (h * h));
-  ExpectBoth(slot, Lum(0, 0, 9.0f, 0, 30), 0, 0, options, test::RotationalIntensity(30) / (h * h));
+  ExpectBoth(slot, Lum(0, 0, 9.0f, 0, 30), 0, 0, options,
+             testing::RotationalIntensity(30) / (h * h));
   // Orientation 0 tilts towards -y: the point h tan 30 in front is on the axis (gamma 0) but lit
   // at theta 30; the point as far behind is seen at gamma 60.
   const double front = h * std::tan(30 * kRad);
   const double cos3 = Cube(std::cos(30 * kRad));
   ExpectBoth(slot, Lum(0, 0, 9.0f, 0, 30), 0, -front, options, 1000.0 * cos3 / (h * h));
   ExpectBoth(slot, Lum(0, 0, 9.0f, 0, 30), 0, front, options,
-             test::RotationalIntensity(60) * cos3 / (h * h));
+             testing::RotationalIntensity(60) * cos3 / (h * h));
   // Orientation 180 faces +y, so the same tilt leans the other way.
   ExpectBoth(slot, Lum(0, 0, 9.0f, 180, 30), 0, front, options, 1000.0 * cos3 / (h * h));
   // Across the road's cross direction nothing moves: X stays, Y' = -h tan 30.
   const double gammaSide = std::atan(std::hypot(4.0, front) / h) / kRad;
   ExpectBoth(slot, Lum(0, 0, 9.0f, 0, 30), 4.0, 0, options,
-             test::RotationalIntensity(gammaSide) * Cube(h / std::hypot(4.0, h)) / (h * h));
+             testing::RotationalIntensity(gammaSide) * Cube(h / std::hypot(4.0, h)) / (h * h));
 }
 
 TEST(RoadwayPointIlluminance, OrientationTurnsTheRoadFrame) {
@@ -64,11 +65,11 @@ TEST(RoadwayPointIlluminance, OrientationTurnsTheRoadFrame) {
       {90, 1, 0, 180},  {90, 0, -1, 270},  {-90, 1, 0, 0},    {-90, 0, -1, 90}, {-90, -1, 0, 180},
       {-90, 0, 1, 270}, {45, 0, -1, 0},    {45, -1, 0, 90},   {270, 0, -1, 0},  {-180, 0, -1, 0},
   };
-  const IESFileData slot = test::CompassTable();
+  const IESFileData slot = testing::CompassTable();
   const double h = 10.0, r = 5.0;
   const double geometry = Cube(h / std::hypot(r, h)) / (h * h);
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "orientation " << c.orientation << " C " << c.C);
+    SCOPED_TRACE(::testing::Message() << "orientation " << c.orientation << " C " << c.C);
     const LuminairePlacement lum = Lum(0, 0, 10.0f, c.orientation);
     ExpectBoth(slot, lum, r * c.dx, r * c.dy, {}, (100.0 + c.C) * geometry);
     const double cie = std::fmod(c.C + 90.0, 360.0);
@@ -81,7 +82,7 @@ TEST(RoadwayPointIlluminance, OrientationTurnsTheRoadFrame) {
 }
 
 TEST(RoadwayPointIlluminance, ScaleFactorsAndDarkCases) {
-  IESFileData slot = test::RotationalTable(60);
+  IESFileData slot = testing::RotationalTable(60);
   slot.LumenScale = 2.0f;
   const IlluminanceOptions half{0.5, false};
   ExpectBoth(slot, Lum(0, 0, 10.0f), 0, 0, half, 1000.0 / 100.0);
@@ -92,7 +93,7 @@ TEST(RoadwayPointIlluminance, ScaleFactorsAndDarkCases) {
 }
 
 TEST(RoadwayPointIlluminance, TypeBFilesAreEvaluatedAsOnAHorizontalArea) {
-  const IESFileData slot = test::FloodTable();
+  const IESFileData slot = testing::FloodTable();
   const IlluminanceOptions options;
   for (const LuminairePlacement& lum : {Lum(0, 0, 9.0f, 0, 20), Lum(0, 0, 12.0f, 135, 40)})
     for (double dx : {-6.0, 0.0, 7.5})
@@ -105,8 +106,8 @@ TEST(RoadwayPointIlluminance, TypeBFilesAreEvaluatedAsOnAHorizontalArea) {
 }
 
 TEST(CalculateRoadwayGrid, MatchesTheLiteralRoutineOverTheRoad) {
-  auto model = test::NewModel(24, 10);
-  model->Slots[kRoadwaySlot] = test::CompassTable();
+  auto model = testing::NewModel(24, 10);
+  model->Slots[kRoadwaySlot] = testing::CompassTable();
   RoadwaySettings road;
   road.Arrangement = RoadwayArrangement::Stagger;
   road.Tilt = 15.0f;

@@ -18,23 +18,23 @@
 namespace veltaro {
 namespace {
 
-using test::AngleRange;
-using test::Lum;
-using test::MakeTable;
+using testing::AngleRange;
+using testing::Lum;
+using testing::MakeTable;
 
 // Every table shape the kernels branch on: each symmetry code, a single plane, even and uneven
 // steps, and Type B.
 std::vector<IESFileData> Tables() {
   const auto shape = [](double h, double v) { return 200.0 + 2.0 * h + 0.02 * v * v; };
   return {
-      test::CompassTable(),
-      test::RotationalTable(85),
+      testing::CompassTable(),
+      testing::RotationalTable(85),
       MakeTable(AngleRange(0, 90, 2.5), AngleRange(0, 90, 15), shape),
       MakeTable(AngleRange(0, 180, 5), AngleRange(90, 270, 22.5), shape),
       MakeTable(AngleRange(0, 90, 10), AngleRange(0, 180, 10), shape),
       MakeTable({0, 1, 3, 7, 15, 30, 45, 60, 75, 90, 120, 180}, {0, 10, 45, 100, 200, 300, 360},
                 shape),
-      test::FloodTable(60, 7.5),
+      testing::FloodTable(60, 7.5),
       MakeTable({-72, -20, -5, 0, 2, 12, 40, 80}, {-80, -33, -10, 0, 10, 33, 80}, shape, true, 0),
   };
 }
@@ -58,7 +58,7 @@ TEST(RoadwayEvaluator, RowsMatchTheLiteralRoutine) {
             for (int i = 0; i < count; ++i)
               xs[static_cast<size_t>(i)] = 3.0 + (i - count / 2) * 0.5;
             for (double dy : {-11.0, -2.0, 0.0, 3.5, 20.0}) {
-              const std::vector<float> row = test::AtEveryLaneWidth(count, [&](float* out) {
+              const std::vector<float> row = testing::AtEveryLaneWidth(count, [&](float* out) {
                 evaluator.EvaluateRow(xs.data(), count, -3.0, dy, out);
               });
               for (int i = 0; i < count; ++i) {
@@ -92,7 +92,7 @@ TEST(WallEvaluator, RowsMatchTheLiteralRoutine) {
             for (int i = 0; i < count; ++i)
               us[static_cast<size_t>(i)] = 6.0 + (i - count / 2) * 0.25;
             for (double v : {0.0, 1.0, 4.5, 17.0}) {
-              const std::vector<float> row = test::AtEveryLaneWidth(
+              const std::vector<float> row = testing::AtEveryLaneWidth(
                   count, [&](float* out) { evaluator.EvaluateRow(us.data(), count, v, out); });
               for (int i = 0; i < count; ++i) {
                 const double u = us[static_cast<size_t>(i)];

@@ -123,7 +123,7 @@ TEST(SetCourtBoundaryArea, UnansweredOrOddChoicesTakeTheFirstItem) {
 }
 
 TEST(CourtBoundaryChoices, OnlyASportsFieldWithAChoiceAsks) {
-  auto model = test::NewModel(10, 10);
+  auto model = testing::NewModel(10, 10);
   model->TennisNumCourts = 3;
   model->BasketBallNumCourts = 1;
   const std::vector<std::string> courts{"1 - Top Court", "2 - Center Court", "3 - Bottom Court"};
@@ -136,7 +136,7 @@ TEST(CourtBoundaryChoices, OnlyASportsFieldWithAChoiceAsks) {
 }
 
 TEST(OutdoorKindOf, FollowsTheOutdoorChoice) {
-  auto model = test::NewModel(10, 10);
+  auto model = testing::NewModel(10, 10);
   model->OutDoorType = FromCode<OutdoorType>(0);
   model->SportsType = SportsType::Basketball;
   EXPECT_EQ(OutdoorKindOf(*model), CalcKind::Basketball);

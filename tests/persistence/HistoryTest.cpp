@@ -15,7 +15,7 @@ HistoryCaptions Of(const std::vector<std::string>& paths) {
   return captions;
 }
 
-TEST(FileMenuUpdate, MovesAListedProjectToTheTop) {
+TEST(PushRecentProject, MovesAListedProjectToTheTop) {
   const HistoryCaptions full = Of({"/p/a.KRV", "/p/b.KRV", "/p/c.KRV", "/p/d.KRV"});
   const struct {
     const char* opened;
@@ -27,42 +27,43 @@ TEST(FileMenuUpdate, MovesAListedProjectToTheTop) {
       {"/p/d.KRV", {"/p/d.KRV", "/p/a.KRV", "/p/b.KRV", "/p/c.KRV"}},
       {"/p/e.KRV", {"/p/e.KRV", "/p/a.KRV", "/p/b.KRV", "/p/c.KRV"}},
   };
-  for (const auto& c : cases) EXPECT_EQ(FileMenuUpdate(full, c.opened), Of(c.expected)) << c.opened;
+  for (const auto& c : cases)
+    EXPECT_EQ(PushRecentProject(full, c.opened), Of(c.expected)) << c.opened;
 }
 
-TEST(FileMenuUpdate, FillsHiddenEntriesFirst) {
+TEST(PushRecentProject, FillsHiddenEntriesFirst) {
   HistoryCaptions h;
-  h = FileMenuUpdate(h, "/p/a.KRV");
+  h = PushRecentProject(h, "/p/a.KRV");
   EXPECT_EQ(h, Of({"/p/a.KRV"}));
-  h = FileMenuUpdate(h, "/p/b.KRV");
+  h = PushRecentProject(h, "/p/b.KRV");
   EXPECT_EQ(h, Of({"/p/b.KRV", "/p/a.KRV"}));
-  h = FileMenuUpdate(h, "/p/a.KRV");
+  h = PushRecentProject(h, "/p/a.KRV");
   EXPECT_EQ(h, Of({"/p/a.KRV", "/p/b.KRV"}));
-  h = FileMenuUpdate(h, "/p/c.KRV");
+  h = PushRecentProject(h, "/p/c.KRV");
   EXPECT_EQ(h, Of({"/p/c.KRV", "/p/a.KRV", "/p/b.KRV"}));
 }
 
-TEST(FileMenuUpdate, FiveProjectsLeaveTheLastFourNewestFirst) {
+TEST(PushRecentProject, FiveProjectsLeaveTheLastFourNewestFirst) {
   HistoryCaptions h;
   for (const char* p : {"/p/1.KRV", "/p/2.KRV", "/p/3.KRV", "/p/4.KRV", "/p/5.KRV"})
-    h = FileMenuUpdate(h, p);
+    h = PushRecentProject(h, p);
   EXPECT_EQ(h, Of({"/p/5.KRV", "/p/4.KRV", "/p/3.KRV", "/p/2.KRV"}));
 }
 
-TEST(FileMenuUpdate, OpeningTheSameProjectTwiceChangesNothingMore) {
-  HistoryCaptions h = FileMenuUpdate(Of({"/p/a.KRV", "/p/b.KRV"}), "/p/b.KRV");
-  EXPECT_EQ(FileMenuUpdate(h, "/p/b.KRV"), h);
+TEST(PushRecentProject, OpeningTheSameProjectTwiceChangesNothingMore) {
+  HistoryCaptions h = PushRecentProject(Of({"/p/a.KRV", "/p/b.KRV"}), "/p/b.KRV");
+  EXPECT_EQ(PushRecentProject(h, "/p/b.KRV"), h);
   EXPECT_EQ(h, Of({"/p/b.KRV", "/p/a.KRV"}));
 }
 
-TEST(FileMenuUpdate, PathsDifferingInCaseAreTwoEntries) {
-  EXPECT_EQ(FileMenuUpdate(Of({"/p/a.KRV"}), "/p/A.KRV"), Of({"/p/A.KRV", "/p/a.KRV"}));
+TEST(PushRecentProject, PathsDifferingInCaseAreTwoEntries) {
+  EXPECT_EQ(PushRecentProject(Of({"/p/a.KRV"}), "/p/A.KRV"), Of({"/p/A.KRV", "/p/a.KRV"}));
 }
 
-TEST(FileMenuUpdate, AnEmptyPathChangesNothing) {
+TEST(PushRecentProject, AnEmptyPathChangesNothing) {
   const HistoryCaptions h = Of({"/p/a.KRV"});
-  EXPECT_EQ(FileMenuUpdate(h, ""), h);
-  EXPECT_EQ(FileMenuUpdate(HistoryCaptions{}, ""), HistoryCaptions{});
+  EXPECT_EQ(PushRecentProject(h, ""), h);
+  EXPECT_EQ(PushRecentProject(HistoryCaptions{}, ""), HistoryCaptions{});
 }
 
 TEST(HistoryEntryPath, DropsTheNumbering) {

@@ -156,8 +156,8 @@ TEST(LocateMissingIESFile, FindsFilesBesideTheProjectWithoutAPrompt) {
 // EULUMDAT files are found as IES files are, and the project's reader reads them by their content.
 TEST(LocateMissingIESFile, FindsEulumdatFilesTheSameWay) {
   TempFolder folder;
-  WriteText(folder / "PANEL.LDT", test::LdtText(test::LdtContent{}));
-  WriteText(folder / "renamed.ies", test::LdtText(test::LdtContent{}));
+  WriteText(folder / "PANEL.LDT", testing::LdtText(testing::LdtContent{}));
+  WriteText(folder / "renamed.ies", testing::LdtText(testing::LdtContent{}));
   WriteText(folder / "p.KRV", SlotLines(1, "C:\\Lighting\\LDT\\panel.ldt", "500") +
                                   SlotLines(2, "/elsewhere/renamed.ies", "1000"));
   ProjectModel m;
@@ -336,10 +336,11 @@ TEST(OpenHistoryEntry, OpensTheEntryOrSaysItsFileIsGone) {
   TempFolder folder;
   WriteText(folder / "Hall.KRV", "[Project]\nName=Hall\n");
   ProjectModel m;
+  m.Name = "Current";
   const Status gone = OpenHistoryEntry(m, "&2: " + folder / "Gone.KRV");
   ASSERT_FALSE(gone.ok);
   EXPECT_EQ(gone.message.text, "File " + folder / "Gone.KRV" + " does not exist!");
-  EXPECT_EQ(m.Name, "New Project");
+  EXPECT_EQ(m.Name, "Current");
 
   ASSERT_TRUE(OpenHistoryEntry(m, "&1: " + folder / "Hall.KRV").ok);
   EXPECT_EQ(m.Name, "Hall");

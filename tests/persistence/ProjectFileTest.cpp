@@ -12,6 +12,7 @@
 #include "engine/persistence/OpenProject.h"
 #include "engine/persistence/ProfileFile.h"
 #include "engine/persistence/ProjectFile.h"
+#include "engine/persistence/ProjectSnapshot.h"
 #include "tests/persistence/ProjectTestSupport.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WithoutRoot.h"
@@ -368,7 +369,6 @@ TEST(OpenProject, ValuesAtTheEdgeOfTheirRangesAndAnAreaNeverSetOpen) {
 }
 
 TEST(OpenProject, AProjectSavedFromTheStartValuesOpensAgain) {
-  // The custom area and the wall are 0 x 0 until their dialog is confirmed.
   TempFolder folder;
   ProjectModel fresh;
   fresh.ProjectFileName = folder / "fresh.KRV";
@@ -376,8 +376,33 @@ TEST(OpenProject, AProjectSavedFromTheStartValuesOpensAgain) {
   ProjectModel opened;
   const Status s = OpenProject(opened, fresh.ProjectFileName);
   ASSERT_TRUE(s.ok) << s.message.FullText();
-  EXPECT_EQ(opened.Custom.Width, 0.0f);
-  EXPECT_EQ(opened.Building.Height, 0.0f);
+  EXPECT_EQ(ProjectSnapshot(opened), ProjectSnapshot(fresh));
+}
+
+TEST(OpenProject, AnAreaStoredAsZeroByZeroIsAnAreaNeverConfirmed) {
+  // Projects saved before the start values were the file's defaults hold 0 x 0 for a custom area
+  // and a wall whose dialog was never confirmed; they open as they did, for the dialog to ask.
+  FakeIESReader reader;
+  ProjectModel m;
+  ASSERT_TRUE(
+      ReadFromText(m, "[Custom]\nWidth=0\nLength=0\n[Building]\nWidth=0\nHeight=0\n", reader).ok);
+  EXPECT_EQ(m.Custom.Width, 0.0f);
+  EXPECT_EQ(m.Custom.Length, 0.0f);
+  EXPECT_EQ(m.Building.Width, 0.0f);
+  EXPECT_EQ(m.Building.Height, 0.0f);
+}
+
+TEST(ReadProject, TheStartValuesAreTheDefaultsOfTheFile) {
+  // One default per value: a model that has every stored value changed reads a file without
+  // keys back to what a project starts with. A slot without a file keeps its lumens, as the
+  // reader reads them only for a file.
+  TempFolder folder;
+  ProjectModel m;
+  FillEveryValue(m, folder);
+  m.Slots = PhotometrySlots{};
+  FakeIESReader reader;
+  ASSERT_TRUE(ReadFromText(m, "", reader).ok);
+  EXPECT_EQ(ProjectSnapshot(m), ProjectSnapshot(ProjectModel{}));
 }
 
 TEST(OpenProject, AFileWithNoneOfTheProjectsSectionsIsNoProject) {
@@ -470,7 +495,7 @@ TEST(ProjectFile, WritesSectionsAndKeysInTheirOrder) {
       "DrawSportsDims=0\nCIEOrient=0\nNumQuickLums=0\nNumPointLums=0\nNumTennisLums=0\n"
       "NumVBLums=0\nNumBasketballLums=0\nNumFootballLums=0\nNumFootballTrackLums=0\n"
       "NumCustomLums=0\nNumRoadWayLums=1\nNumBuildingLums=0\n",
-      "[Project]\nName=New Project\nModel=\nMiscCount=0\n",
+      "[Project]\nName=Untitled\nModel=\nMiscCount=0\n",
       "[Print]\n3DLuxWebPrint=1\nIsoLuxPrint=1\nLuxGridPrint=1\nIsoLShowLum=1\nIsoLDrawSports=1\n"
       "IsoLLumType=0\n",
       "[Reflectances]\nCeiling=0.800000011920929\nFloor=0.200000002980232\nWalls=0.5\n",
@@ -479,13 +504,13 @@ TEST(ProjectFile, WritesSectionsAndKeysInTheirOrder) {
       "[Luminaire1]\nFileName=\nUserLumens=1000\n",
       "[Luminaire34]\nFileName=\nUserLumens=1000\n",
       "[QuickLayout]\nLuxLevel=0\n",
-      "[OutDoor]\nOutDoorType=2\nSportsType=0\nSportsCalcCBA=0\nTennisNumCourts=2\n"
-      "BasketBallNumCourts=2\nVolleyBallNumCourts=2\n",
-      "[Custom]\nWidth=0\nLength=0\n",
-      "[RoadWay]\nArrangement=0\nIntsctnDistance=5\nMountingHeight=9\nArmLength=1.5\n"
+      "[OutDoor]\nOutDoorType=2\nSportsType=0\nSportsCalcCBA=0\nTennisNumCourts=0\n"
+      "BasketBallNumCourts=0\nVolleyBallNumCourts=0\n",
+      "[Custom]\nWidth=30\nLength=20\n",
+      "[RoadWay]\nArrangement=0\nIntsctnDistance=5\nMountingHeight=8\nArmLength=1.5\n"
       "Spacing=30\nLaneWidth=10\nRoadLength=60\nTilt=0\nBeyondLeft=1\nBeyondRight=1\n",
       "[RoadWayLums1]\nx=0\ny=0\nType=1\nOrientation=0\nTilt=0\nMountingHeight=0\n",
-      "[Building]\nWidth=0\nHeight=0\nTopView=1\nSideView=1\n",
+      "[Building]\nWidth=20\nHeight=30\nTopView=1\nSideView=1\n",
   };
   size_t at = 0;
   for (const char* part : inOrder) {
@@ -608,6 +633,25 @@ TEST(ProjectFile, ASaveWhereNoFileCanBeMadeSaysSo) {
   const Status s = WriteProjectFile(m);
   ASSERT_FALSE(s.ok);
   EXPECT_EQ(s.message.FullText(), "Unable to write to " + m.ProjectFileName + ": Not a directory");
+}
+
+TEST(HoldsAProject, AnySectionOfTheProjectTablesMakesAProject) {
+  const struct {
+    const char* text;
+    bool project;
+  } cases[] = {
+      {"[General]\n", true},       {"[Project]\nName=x\n", true},
+      {"[Print]\n", true},         {"[Reflectances]\n", true},
+      {"[Indoor]\n", true},        {"[QuickLayout]\n", true},
+      {"[OutDoor]\n", true},       {"[Custom]\n", true},
+      {"[RoadWay]\n", true},       {"[Building]\n", true},
+      {"[Luminaire34]\n", true},   {"[TennisLums1]\n", true},
+      {"[BuildingLums1]\n", true}, {"", false},
+      {"[History]\n1=x\n", false}, {"[DeskTop]\n", false},
+      {"[TennisLums2]\n", false},  {"[Luminaire35]\n", false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(HoldsAProject(ProfileFile::Parse(c.text)), c.project) << c.text;
 }
 
 }  // namespace

@@ -197,9 +197,9 @@ TEST(WriteSettings, TwoInstancesKeepEachOthersProjects) {
   SettingsRecord second;
   ASSERT_TRUE(ReadSettings(model, first, path, "/").ok);
   ASSERT_TRUE(ReadSettings(model, second, path, "/").ok);
-  first.History = FileMenuUpdate(first.History, "/p/a.KRV");
-  second.History = FileMenuUpdate(second.History, "/p/y.KRV");
-  second.History = FileMenuUpdate(second.History, "/p/b.KRV");
+  first.History = PushRecentProject(first.History, "/p/a.KRV");
+  second.History = PushRecentProject(second.History, "/p/y.KRV");
+  second.History = PushRecentProject(second.History, "/p/b.KRV");
   ASSERT_TRUE(WriteSettings(model, first, path).ok);
   ASSERT_TRUE(WriteSettings(model, second, path).ok);
 

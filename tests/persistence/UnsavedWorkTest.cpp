@@ -167,7 +167,10 @@ TEST(RecoveryFile, ReopensTheProjectAsItWasWithItsOwnFile) {
 TEST(RecoveryFile, AFileThatHoldsNoProjectIsNotOffered) {
   TempFolder folder;
   const std::string path = folder / "Recovery.KRV";
-  const std::string png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x01\0\0\0\x01\x08\x06\0\0\0", 33);
+  // Its length from the literal itself: the NUL bytes inside end a C string early.
+  static constexpr char kPngStart[] =
+      "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x01\0\0\0\x01\x08\x06\0\0\0";
+  const std::string png(kPngStart, sizeof kPngStart - 1);
   const struct {
     const char* title;
     std::string text;

@@ -28,8 +28,8 @@ struct AxisCase {
 
 std::vector<AxisCase> Axes() {
   return {
-      {"even 2.5", test::AngleRange(0, 90, 2.5), Steps::Exact},
-      {"even 1.25 from -45", test::AngleRange(-45, 45, 1.25), Steps::Exact},
+      {"even 2.5", testing::AngleRange(0, 90, 2.5), Steps::Exact},
+      {"even 1.25 from -45", testing::AngleRange(-45, 45, 1.25), Steps::Exact},
       // Steps of a tenth are not exact in single precision but lie within a millionth of one.
       {"tenths", {0.0f, 0.1f, 0.2f, 0.3f, 0.4f}, Steps::Exact},
       {"nearly even", {0, 1, 2.2f, 3, 3.9f, 5}, Steps::Guessed},
@@ -101,14 +101,16 @@ TEST(WrapToFullTurn, BringsAnyAngleIntoATurn) {
 std::vector<IESFileData> Tables() {
   const auto shape = [](double h, double v) { return 100.0 + 3.0 * h + 0.5 * v * v / 10.0; };
   return {
-      test::MakeTable(test::AngleRange(0, 90, 2.5), test::AngleRange(0, 90, 15), shape),
-      test::MakeTable(test::AngleRange(0, 180, 5), test::AngleRange(90, 270, 22.5), shape),
-      test::MakeTable(test::AngleRange(0, 90, 10), test::AngleRange(0, 180, 10), shape),
-      test::MakeTable({0, 1, 3, 7, 15, 30, 45, 60, 75, 90}, {0, 10, 45, 100, 200, 300, 360}, shape),
-      test::MakeRotational(test::AngleRange(0, 85, 5), [](double g) { return 1000.0 - 5.0 * g; }),
-      test::MakeTable(test::AngleRange(-30, 30, 7.5), test::AngleRange(-30, 30, 7.5), shape, true,
-                      0),
-      test::MakeTable({-20, -5, 0, 2, 12, 40}, {-33, -10, 0, 10, 33}, shape, true, 0),
+      testing::MakeTable(testing::AngleRange(0, 90, 2.5), testing::AngleRange(0, 90, 15), shape),
+      testing::MakeTable(testing::AngleRange(0, 180, 5), testing::AngleRange(90, 270, 22.5), shape),
+      testing::MakeTable(testing::AngleRange(0, 90, 10), testing::AngleRange(0, 180, 10), shape),
+      testing::MakeTable({0, 1, 3, 7, 15, 30, 45, 60, 75, 90}, {0, 10, 45, 100, 200, 300, 360},
+                         shape),
+      testing::MakeRotational(testing::AngleRange(0, 85, 5),
+                              [](double g) { return 1000.0 - 5.0 * g; }),
+      testing::MakeTable(testing::AngleRange(-30, 30, 7.5), testing::AngleRange(-30, 30, 7.5),
+                         shape, true, 0),
+      testing::MakeTable({-20, -5, 0, 2, 12, 40}, {-33, -10, 0, 10, 33}, shape, true, 0),
   };
 }
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/IESFileData.h"
 #include "engine/photometry/EulumdatReader.h"
-#include "engine/photometry/IESFileData.h"
 #include "engine/photometry/IESReader.h"
 #include "engine/photometry/LuminaireFlux.h"
 #include "engine/photometry/PointIlluminance.h"
@@ -17,8 +17,8 @@
 namespace veltaro {
 namespace {
 
-using test::LdtContent;
-using test::LdtText;
+using testing::LdtContent;
+using testing::LdtText;
 
 Status Read(IESFileData& slot, const std::string& text, const std::string& name = "unit.ldt") {
   return ReadEulumdatText(slot, text, name);
@@ -47,8 +47,8 @@ double SourceAngle(int isym, double c) {
 
 // Which stored plane (in file order) holds the listed angle `source`.
 int StoredPlaneOf(const LdtContent& s, double source) {
-  const std::vector<double> c = test::LdtCAngles(s);
-  const std::vector<int> positions = test::StoredPlanePositions(s.isym, s.mc);
+  const std::vector<double> c = testing::LdtCAngles(s);
+  const std::vector<int> positions = testing::StoredPlanePositions(s.isym, s.mc);
   for (size_t p = 0; p < positions.size(); ++p)
     if (std::fabs(c[static_cast<size_t>(positions[p])] - source) < 1e-9) return static_cast<int>(p);
   return -1;
@@ -148,7 +148,7 @@ TEST(EulumdatReader, WarnsWhenTheStatedLightOutputRatioContradictsTheTable) {
 
 TEST(EulumdatReader, TheFirstLampSetGivesTheLampsAndAbsolutePhotometryTheLuminaireFlux) {
   struct Case {
-    std::vector<test::LdtLampSet> sets;
+    std::vector<testing::LdtLampSet> sets;
     double conversion;
     int numLamps;
     float lumensPerLamp;
@@ -376,18 +376,18 @@ TEST(EulumdatReader, RefusesWhatWouldGiveWrongLightAndSaysWhy) {
        }),
        "needs C-planes all round"},
       {"C angles that do not rise", written([](LdtContent& s) {
-         s.cAngles = test::LdtCAngles(s);
+         s.cAngles = testing::LdtCAngles(s);
          s.cAngles[5] = s.cAngles[4];
        }),
        "C angle 6 (60) does not rise above the one before it (60)"},
       {"a C angle of 360", written([](LdtContent& s) {
          s.mc = 25;
-         s.cAngles = test::LdtCAngles(s);
+         s.cAngles = testing::LdtCAngles(s);
          s.cAngles.back() = 360.0;
        }),
        "C angle 25 is 360"},
       {"gamma angles that do not rise", written([](LdtContent& s) {
-         s.gAngles = test::LdtGammaAngles(s);
+         s.gAngles = testing::LdtGammaAngles(s);
          std::swap(s.gAngles[3], s.gAngles[4]);
        }),
        "gamma angle 5 (15) does not rise"},
@@ -408,7 +408,7 @@ TEST(EulumdatReader, RefusesWhatWouldGiveWrongLightAndSaysWhy) {
        "luminous flux 0 lm for lamp set 2; it must be greater than 0"},
       {"fewer C angles than Mc", written([](LdtContent& s) {
          s.mc = 25;
-         s.cAngles = test::LdtCAngles(s);
+         s.cAngles = testing::LdtCAngles(s);
          s.cAngles.back() = 0.0;
        }),
        "C angle 25 (0) does not rise above the one before it (345); are there fewer C angles "

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/photometry/IESFileData.h"
+#include "engine/core/IESFileData.h"
 #include "engine/photometry/IESReader.h"
 #include "engine/photometry/IESReaderDetail.h"
 #include "tests/support/WithoutRoot.h"

@@ -10,7 +10,7 @@
 
 #include "engine/photometry/RowDispatch.h"
 
-namespace veltaro::test {
+namespace veltaro::testing {
 
 // The lane widths this processor can run.
 inline std::vector<int> LaneWidths() {
@@ -39,4 +39,4 @@ std::vector<float> AtEveryLaneWidth(int count, Row row) {
   return first;
 }
 
-}  // namespace veltaro::test
+}  // namespace veltaro::testing

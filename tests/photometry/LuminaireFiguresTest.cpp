@@ -16,8 +16,8 @@ constexpr double kRad = kPi / 180.0;
 
 // A Lambertian downlight, 1000 cos(gamma) cd: pi 1000 lm, of which sin^2(gamma) lies within gamma.
 IESFileData Lambertian() {
-  IESFileData d = test::MakeRotational(test::AngleRange(0, 90, 5),
-                                       [](double g) { return 1000.0 * std::cos(g * kRad); });
+  IESFileData d = testing::MakeRotational(testing::AngleRange(0, 90, 5),
+                                          [](double g) { return 1000.0 * std::cos(g * kRad); });
   d.LumensPerLamp = 4000.0f;
   d.InputWatts = 25.0f;
   return d;
@@ -90,8 +90,8 @@ TEST(LuminaireFigures, AbsolutePhotometryHasNoLightOutputRatioAndNoWattsNoEffica
 
 TEST(PlaneCurve, PassesThroughTheTableOnBothHalves) {
   // Planes 0, 90, 180 of a bilateral table; C0-C180 reads C180 at negative angles.
-  const IESFileData d = test::MakeTable(test::AngleRange(0, 90, 30), {0, 90, 180},
-                                        [](double c, double g) { return 1000.0 - c - g; });
+  const IESFileData d = testing::MakeTable(testing::AngleRange(0, 90, 30), {0, 90, 180},
+                                           [](double c, double g) { return 1000.0 - c - g; });
   const PlaneCurve curve = TypeCPlaneCurve(d, 0.0);
   const std::vector<double> angles = {-90, -60, -30, 0, 30, 60, 90};
   const std::vector<double> candela = {730, 760, 790, 1000, 970, 940, 910};
@@ -105,7 +105,7 @@ TEST(PlaneCurve, PassesThroughTheTableOnBothHalves) {
 
 TEST(SpreadAngle, NarrowBeamBetweenTabulatedAngles) {
   // A 2000 cd peak at nadir falling linearly to 0 at 10 degrees: half at 5, a tenth at 9.
-  const IESFileData d = test::MakeRotational(test::AngleRange(0, 90, 1), [](double g) {
+  const IESFileData d = testing::MakeRotational(testing::AngleRange(0, 90, 1), [](double g) {
     return g < 10 ? 2000.0 * (1.0 - g / 10.0) : 0.0;
   });
   const PlaneCurve curve = TypeCPlaneCurve(d, 0.0);

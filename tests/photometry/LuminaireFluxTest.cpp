@@ -7,7 +7,7 @@
 #include <numbers>
 #include <vector>
 
-#include "engine/photometry/IESFileData.h"
+#include "engine/core/IESFileData.h"
 #include "engine/photometry/IESReader.h"
 #include "engine/photometry/ZonalFlux.h"
 

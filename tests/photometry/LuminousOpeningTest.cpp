@@ -13,7 +13,8 @@ constexpr double kPi = std::numbers::pi;
 constexpr double kRad = kPi / 180.0;
 
 IESFileData WithOpening(float width, float length, float height) {
-  IESFileData d = test::MakeRotational(test::AngleRange(0, 90, 5), [](double) { return 1.0; });
+  IESFileData d =
+      testing::MakeRotational(testing::AngleRange(0, 90, 5), [](double) { return 1.0; });
   d.Width = width;
   d.Length = length;
   d.Height = height;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/photometry/IESFileData.h"
+#include "engine/core/IESFileData.h"
 #include "engine/photometry/PhotometricFile.h"
 #include "engine/photometry/PhotometricFormat.h"
 #include "tests/support/EulumdatText.h"
@@ -20,7 +20,7 @@ const std::string kIes1986 =
     "100 50 0\n";
 
 std::string Ldt() {
-  return test::LdtText(test::LdtContent{});
+  return testing::LdtText(testing::LdtContent{});
 }
 
 TEST(PhotometricFormat, TheContentDecidesAndTheNameOnlyWhenTheContentCannot) {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/IESFileData.h"
 #include "engine/photometry/EulumdatReader.h"
 #include "engine/photometry/EulumdatWriter.h"
-#include "engine/photometry/IESFileData.h"
 #include "engine/photometry/IESReader.h"
 #include "engine/photometry/IESWriter.h"
 #include "engine/photometry/PointIlluminance.h"
@@ -19,8 +19,8 @@
 namespace veltaro {
 namespace {
 
-using test::LdtContent;
-using test::LdtText;
+using testing::LdtContent;
+using testing::LdtText;
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -108,7 +108,7 @@ TEST(PhotometricWriters, EulumdatToIesAndBackKeepsEveryAngleAndIntensity) {
     EXPECT_EQ(last.NumLamps, 2);
     EXPECT_FLOAT_EQ(last.LumensPerLamp, 3325.0f);
     // The gamma angles and intensities are the last words of both files.
-    const size_t count = static_cast<size_t>(s.ng) * (1 + test::StoredPlaneCount(isym, s.mc));
+    const size_t count = static_cast<size_t>(s.ng) * (1 + testing::StoredPlaneCount(isym, s.mc));
     const std::vector<std::string> a = Words(original, 0);
     const std::vector<std::string> b = Words(ldt.value(), 0);
     ASSERT_GE(b.size(), count);

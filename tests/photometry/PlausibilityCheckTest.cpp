@@ -24,9 +24,9 @@ constexpr double kRad = std::numbers::pi / 180.0;
 // rule integrates exactly: pi 1000 = 3141.6 lm from 4000 lm of lamps (78.5 %), an opening
 // 0.3 x 0.3 x 0.05 m.
 IESFileData Clean() {
-  IESFileData d =
-      test::MakeTable(test::AngleRange(0, 180, 5), test::AngleRange(0, 360, 30),
-                      [](double, double g) { return g <= 90 ? 1000.0 * std::cos(g * kRad) : 0.0; });
+  IESFileData d = testing::MakeTable(
+      testing::AngleRange(0, 180, 5), testing::AngleRange(0, 360, 30),
+      [](double, double g) { return g <= 90 ? 1000.0 * std::cos(g * kRad) : 0.0; });
   d.LumensPerLamp = 4000.0f;
   d.Width = 0.3f;
   d.Length = 0.3f;
@@ -99,8 +99,8 @@ TEST(CheckPhotometricFile, EachFaultGivesItsFinding) {
       // A table cut at 60 degrees where 1000 cos 60 = 500 cd, 50 % of the peak, still shines.
       {"Taper",
        [](IESFileData& d) {
-         d = test::MakeTable(test::AngleRange(0, 60, 5), test::AngleRange(0, 360, 30),
-                             [](double, double g) { return 1000.0 * std::cos(g * kRad); });
+         d = testing::MakeTable(testing::AngleRange(0, 60, 5), testing::AngleRange(0, 360, 30),
+                                [](double, double g) { return 1000.0 * std::cos(g * kRad); });
          d.LumensPerLamp = 4000.0f;
          d.Width = d.Length = 0.3f;
          d.Height = 0.05f;
@@ -134,8 +134,9 @@ TEST(CheckPhotometricFile, AHeaderThatSaysDownlightMakesUplightAFinding) {
 
 TEST(CheckPhotometricFile, ANadirSpreadOfWholeCandelaRoundingIsNoFinding) {
   // 12 and 13 cd are 7.7 % apart, but a file of whole candelas cannot come closer.
-  IESFileData d = test::MakeRotational(test::AngleRange(0, 180, 5), [](double) { return 12.0; });
-  d = test::MakeTable(test::AngleRange(0, 90, 5), {0, 90}, [](double c, double g) {
+  IESFileData d =
+      testing::MakeRotational(testing::AngleRange(0, 180, 5), [](double) { return 12.0; });
+  d = testing::MakeTable(testing::AngleRange(0, 90, 5), {0, 90}, [](double c, double g) {
     return g == 0 && c == 90 ? 13.0 : 12.0 * std::cos(g * kRad);
   });
   d.LumensPerLamp = 60.0f;
@@ -168,21 +169,21 @@ TEST(CheckPhotometricFile, EulumdatFaults) {
   // 300 cos^2(gamma) cd/klm of 1000 lm: 2 pi 300 / 3 = 628 lm, a light output ratio of 62.8 %.
   const auto sound = [](int, int g) { return 300.0 * std::pow(std::cos(5.0 * g * kRad), 2); };
   // A stated light output ratio of 50 % where the table gives 62.8 %.
-  test::LdtContent wrongRatio;
+  testing::LdtContent wrongRatio;
   wrongRatio.value = sound;
   wrongRatio.lorl = 50.0;
   IESFileData a;
-  ASSERT_TRUE(ReadPhotometricText(a, test::LdtText(wrongRatio), "ratio.ldt").ok);
+  ASSERT_TRUE(ReadPhotometricText(a, testing::LdtText(wrongRatio), "ratio.ldt").ok);
   const std::vector<PhotometricFinding> ratio = CheckPhotometricFile(a);
   ASSERT_EQ(Checks(ratio), std::vector<std::string>{"StatedLumens"});
   EXPECT_NE(ratio[0].Detail.find("states (50.0 %) disagrees with its intensity table"),
             std::string::npos);
   // Ityp 1 says the source is rotationally symmetric; its planes are not.
-  test::LdtContent notRound;
+  testing::LdtContent notRound;
   notRound.ityp = 1;
   notRound.value = [&](int p, int g) { return (1.0 + 0.2 * p) * sound(p, g); };
   IESFileData b;
-  ASSERT_TRUE(ReadPhotometricText(b, test::LdtText(notRound), "round.ldt").ok);
+  ASSERT_TRUE(ReadPhotometricText(b, testing::LdtText(notRound), "round.ldt").ok);
   const std::vector<std::string> names = Checks(CheckPhotometricFile(b));
   EXPECT_NE(std::find(names.begin(), names.end(), "Symmetry"), names.end());
 }

@@ -52,7 +52,7 @@ TEST(SignedPower, KeepsTheSignOfTheBase) {
 
 TEST(PointIlluminance, UniformPointSourceFollowsTheCosineCubedLawWithItsScaleFactors) {
   IESFileData slot =
-      test::MakeRotational(test::AngleRange(0, 180, 5), [](double) { return 1000.0; });
+      testing::MakeRotational(testing::AngleRange(0, 180, 5), [](double) { return 1000.0; });
   struct Scale {
     float lumenScale;
     double maintenance;
@@ -80,8 +80,8 @@ TEST(PointIlluminance, UniformPointSourceFollowsTheCosineCubedLawWithItsScaleFac
 // Linear interpolation of the 5 degree table lies below the cosine (which is concave there) by at
 // most d^2 / 8 times its value at the interval's start, d being the step in radians.
 TEST(PointIlluminance, CosineSourceMatchesTheCie171CaseWithinTheInterpolationError) {
-  const IESFileData slot = test::MakeRotational(
-      test::AngleRange(0, 90, 5), [](double v) { return 1000.0 * std::cos(v * kRad); });
+  const IESFileData slot = testing::MakeRotational(
+      testing::AngleRange(0, 90, 5), [](double v) { return 1000.0 * std::cos(v * kRad); });
   const LuminairePlacement lum = Placement(3.0f);
   const IlluminanceOptions options;
   const PointEvaluator evaluator(slot, lum, Plane::OutdoorHorizontal, 0.0, options);
@@ -110,20 +110,20 @@ IESFileData PlaneMarkerTable(int symmetry) {
   std::vector<float> horz;
   switch (symmetry) {
     case 2:
-      horz = test::AngleRange(0, 90, 10);
+      horz = testing::AngleRange(0, 90, 10);
       break;
     case 3:
-      horz = test::AngleRange(90, 270, 10);
+      horz = testing::AngleRange(90, 270, 10);
       break;
     case 4:
-      horz = test::AngleRange(0, 180, 10);
+      horz = testing::AngleRange(0, 180, 10);
       break;
     default:
-      horz = test::AngleRange(0, 360, 10);
+      horz = testing::AngleRange(0, 360, 10);
   }
-  IESFileData slot = test::MakeTable(test::AngleRange(0, 90, 5), horz, [](double h, double v) {
-    return (1000.0 + 10.0 * h) * (1.0 + v / 90.0);
-  });
+  IESFileData slot =
+      testing::MakeTable(testing::AngleRange(0, 90, 5), horz,
+                         [](double h, double v) { return (1000.0 + 10.0 * h) * (1.0 + v / 90.0); });
   EXPECT_EQ(slot.Symmetry, symmetry);
   return slot;
 }
@@ -199,8 +199,8 @@ TEST(PointIlluminance, DirectlyBelowUsesNadirOfPlaneZeroTurnedByOrientation) {
 }
 
 TEST(PointIlluminance, RotationalSourceIsTheSameInEveryDirectionWhateverItsOrientation) {
-  const IESFileData slot = test::MakeRotational(
-      test::AngleRange(0, 90, 2.5), [](double v) { return 500.0 + 40.0 * v - 0.3 * v * v; });
+  const IESFileData slot = testing::MakeRotational(
+      testing::AngleRange(0, 90, 2.5), [](double v) { return 500.0 + 40.0 * v - 0.3 * v * v; });
   const double reference =
       HorizontalPointIlluminance(slot, Placement(5.0f), 4.0, 0.0, IlluminanceOptions{});
   ASSERT_GT(reference, 0.0);
@@ -217,7 +217,7 @@ TEST(PointIlluminance, RotationalSourceIsTheSameInEveryDirectionWhateverItsOrien
 
 TEST(PointIlluminance, LuminaireAtOrBelowItsPlaneGivesNothing) {
   const IESFileData slot =
-      test::MakeRotational(test::AngleRange(0, 180, 5), [](double) { return 1000.0; });
+      testing::MakeRotational(testing::AngleRange(0, 180, 5), [](double) { return 1000.0; });
   const IlluminanceOptions options;
   for (const float mount : {0.7f, 0.5f}) {
     const LuminairePlacement lum = Placement(mount);
@@ -227,8 +227,8 @@ TEST(PointIlluminance, LuminaireAtOrBelowItsPlaneGivesNothing) {
       EXPECT_EQ(evaluator.Evaluate(x, 0.0), 0.0f) << mount;
     }
   }
-  const IESFileData flood = test::MakeTable(
-      test::AngleRange(-90, 90, 10), test::AngleRange(-90, 90, 10),
+  const IESFileData flood = testing::MakeTable(
+      testing::AngleRange(-90, 90, 10), testing::AngleRange(-90, 90, 10),
       [](double, double) { return 1000.0; }, true);
   for (const IESFileData* s : {&slot, &flood}) {
     for (const float mount : {0.0f, -2.0f, INFINITY}) {
@@ -243,18 +243,19 @@ TEST(PointIlluminance, DirectionsOutsideTheTableGiveNothing) {
   const auto atGamma = [](double gamma) { return 3.0 * std::tan(gamma * kRad); };
   // A table that stops at 60 degrees.
   const IESFileData narrow =
-      test::MakeRotational(test::AngleRange(0, 60, 5), [](double) { return 800.0; });
+      testing::MakeRotational(testing::AngleRange(0, 60, 5), [](double) { return 800.0; });
   ExpectOutdoor(narrow, Placement(3.0f), options, atGamma(70), 0.0, 0.0, 0.0);
   const double at50 = 800.0 * std::pow(std::cos(50 * kRad), 3) / 9.0;
   ExpectOutdoor(narrow, Placement(3.0f), options, atGamma(50), 0.0, at50, 1e-5 * at50);
   // An uplight tabulated from 90 degrees lights nothing below it.
   const IESFileData uplight =
-      test::MakeRotational(test::AngleRange(90, 180, 5), [](double) { return 800.0; });
+      testing::MakeRotational(testing::AngleRange(90, 180, 5), [](double) { return 800.0; });
   for (const double x : {0.0, 1.0, 50.0})
     ExpectOutdoor(uplight, Placement(3.0f), options, x, 0, 0, 0);
   // Full-circle planes that stop at 350 leave a gap after the fold.
-  const IESFileData gap = test::MakeTable(test::AngleRange(0, 90, 5), test::AngleRange(0, 350, 10),
-                                          [](double, double) { return 800.0; });
+  const IESFileData gap =
+      testing::MakeTable(testing::AngleRange(0, 90, 5), testing::AngleRange(0, 350, 10),
+                         [](double, double) { return 800.0; });
   ASSERT_EQ(gap.Symmetry, 0);
   const double r = atGamma(30);
   const double at30 = 800.0 * std::pow(std::cos(30 * kRad), 3) / 9.0;
@@ -266,8 +267,9 @@ TEST(PointIlluminance, DirectionsOutsideTheTableGiveNothing) {
 
 TEST(TypeCIntensity, InterpolatesFoldsAndRefusesWhatIsNotTabulated) {
   // Quadrant-symmetric table, linear in both angles: interpolation is exact.
-  const IESFileData quad = test::MakeTable(test::AngleRange(0, 90, 10), test::AngleRange(0, 90, 30),
-                                           [](double h, double v) { return 100.0 + h + 2.0 * v; });
+  const IESFileData quad =
+      testing::MakeTable(testing::AngleRange(0, 90, 10), testing::AngleRange(0, 90, 30),
+                         [](double h, double v) { return 100.0 + h + 2.0 * v; });
   EXPECT_NEAR(TypeCIntensity(quad, 15.0, 45.0), 100 + 45 + 30, 1e-9);
   EXPECT_NEAR(TypeCIntensity(quad, 15.0, 135.0), 100 + 45 + 30, 1e-9);  // 180 - 135
   EXPECT_NEAR(TypeCIntensity(quad, 15.0, 200.0), 100 + 20 + 30, 1e-9);  // 200 - 180
@@ -278,12 +280,12 @@ TEST(TypeCIntensity, InterpolatesFoldsAndRefusesWhatIsNotTabulated) {
   EXPECT_EQ(TypeCIntensity(quad, -1.0, 45.0), 0.0);
 
   // A single vertical angle is found only exactly, with factor 0.
-  const IESFileData single = test::MakeRotational({0.0f}, [](double) { return 700.0; });
+  const IESFileData single = testing::MakeRotational({0.0f}, [](double) { return 700.0; });
   EXPECT_EQ(TypeCIntensity(single, 0.0, 0.0), 700.0);
   EXPECT_EQ(TypeCIntensity(single, 1.0, 0.0), 0.0);
 
   // A repeated angle makes an interval of zero width: its first intensity, not a division by 0.
-  IESFileData repeated = test::MakeRotational({5.0f, 5.0f, 10.0f}, [](double) { return 0.0; });
+  IESFileData repeated = testing::MakeRotational({5.0f, 5.0f, 10.0f}, [](double) { return 0.0; });
   repeated.Candela = {100.0f, 200.0f, 300.0f};
   EXPECT_EQ(TypeCIntensity(repeated, 5.0, 0.0), 100.0);
   EXPECT_NEAR(TypeCIntensity(repeated, 7.5, 0.0), 250.0, 1e-9);
@@ -304,8 +306,8 @@ double FloodIntensity(double H, double V) {
 }
 
 IESFileData Floodlight(double vertFirst = -90) {
-  return test::MakeTable(test::AngleRange(vertFirst, 90, 5), test::AngleRange(-90, 90, 5),
-                         FloodIntensity, true);
+  return testing::MakeTable(testing::AngleRange(vertFirst, 90, 5), testing::AngleRange(-90, 90, 5),
+                            FloodIntensity, true);
 }
 
 TEST(TypeBIntensity, InterpolatesAndGivesNothingOutsideTheBeam) {
@@ -315,7 +317,7 @@ TEST(TypeBIntensity, InterpolatesAndGivesNothingOutsideTheBeam) {
   EXPECT_EQ(TypeBIntensity(flood, 90.5, 0.0), 0.0);
   EXPECT_EQ(TypeBIntensity(flood, 0.0, -90.5), 0.0);
   const IESFileData single =
-      test::MakeTable(test::AngleRange(-90, 90, 5), {0.0f}, FloodIntensity, true, 0);
+      testing::MakeTable(testing::AngleRange(-90, 90, 5), {0.0f}, FloodIntensity, true, 0);
   EXPECT_NEAR(TypeBIntensity(single, 0.0, 10.0), FloodIntensity(0.0, 10.0), 1e-9);
   EXPECT_EQ(TypeBIntensity(single, 0.1, 10.0), 0.0);
 }
@@ -392,37 +394,38 @@ std::vector<Shape> Shapes() {
     jittered.push_back(static_cast<float>(k % 90 == 0 ? k : k + 0.2 * std::sin(k * 1.7)));
   const std::vector<float> uneven = {0, 0.5f, 1, 2, 5, 10, 15, 25, 35, 45, 60, 75, 85, 90};
   std::vector<Shape> shapes;
-  shapes.push_back({"rotational", test::MakeRotational(test::AngleRange(0, 180, 2.5),
-                                                       [&](double g) { return smooth(0, g); })});
-  shapes.push_back(
-      {"rotational uneven", test::MakeRotational(uneven, [&](double g) { return smooth(0, g); })});
-  shapes.push_back({"full circle", test::MakeTable(test::AngleRange(0, 180, 1),
-                                                   test::AngleRange(0, 360, 5), smooth)});
-  shapes.push_back(
-      {"full circle tenths", test::MakeTable(tenths, test::AngleRange(0, 360, 22.5), smooth)});
+  shapes.push_back({"rotational", testing::MakeRotational(testing::AngleRange(0, 180, 2.5),
+                                                          [&](double g) { return smooth(0, g); })});
+  shapes.push_back({"rotational uneven",
+                    testing::MakeRotational(uneven, [&](double g) { return smooth(0, g); })});
+  shapes.push_back({"full circle", testing::MakeTable(testing::AngleRange(0, 180, 1),
+                                                      testing::AngleRange(0, 360, 5), smooth)});
+  shapes.push_back({"full circle tenths",
+                    testing::MakeTable(tenths, testing::AngleRange(0, 360, 22.5), smooth)});
   shapes.push_back(
       {"full circle jittered",
-       test::MakeTable(jittered, test::AngleRange(0, 360, 15), [&](double c, double g) {
+       testing::MakeTable(jittered, testing::AngleRange(0, 360, 15), [&](double c, double g) {
          // Rough, as measured tables are: the wrong interval shows.
          return smooth(c, g) * (1.0 + 0.3 * std::sin(3.0 * g));
        })});
   shapes.push_back(
       {"full circle uneven planes",
-       test::MakeTable(test::AngleRange(0, 90, 5),
-                       {0, 10, 15, 45, 90, 100, 180, 200, 270, 300, 350, 360}, smooth)});
-  shapes.push_back({"quadrant", test::MakeTable(test::AngleRange(0, 90, 2.5),
-                                                test::AngleRange(0, 90, 15), smooth)});
-  shapes.push_back({"90-270", test::MakeTable(uneven, test::AngleRange(90, 270, 10), smooth)});
-  shapes.push_back({"0-180", test::MakeTable(test::AngleRange(0, 180, 5),
-                                             test::AngleRange(0, 180, 7.5), smooth)});
-  shapes.push_back({"floodlight", test::MakeTable(
-                                      test::AngleRange(-80, 80, 4), test::AngleRange(-60, 60, 3),
-                                      [](double H, double V) {
-                                        return 30000.0 * std::exp(-(H * H + 2 * V * V) / 800.0);
-                                      },
-                                      true)});
+       testing::MakeTable(testing::AngleRange(0, 90, 5),
+                          {0, 10, 15, 45, 90, 100, 180, 200, 270, 300, 350, 360}, smooth)});
+  shapes.push_back({"quadrant", testing::MakeTable(testing::AngleRange(0, 90, 2.5),
+                                                   testing::AngleRange(0, 90, 15), smooth)});
+  shapes.push_back(
+      {"90-270", testing::MakeTable(uneven, testing::AngleRange(90, 270, 10), smooth)});
+  shapes.push_back({"0-180", testing::MakeTable(testing::AngleRange(0, 180, 5),
+                                                testing::AngleRange(0, 180, 7.5), smooth)});
+  shapes.push_back(
+      {"floodlight",
+       testing::MakeTable(
+           testing::AngleRange(-80, 80, 4), testing::AngleRange(-60, 60, 3),
+           [](double H, double V) { return 30000.0 * std::exp(-(H * H + 2 * V * V) / 800.0); },
+           true)});
   shapes.push_back({"floodlight uneven",
-                    test::MakeTable(
+                    testing::MakeTable(
                         {-90, -40, -20, -10, -5, 0, 5, 10, 20, 40, 90}, tenths,
                         [](double H, double V) { return 9000.0 - H * V - 3 * H; }, true, 0)});
   return shapes;
@@ -487,7 +490,7 @@ TEST(PointEvaluator, RowsAgreeWithSinglePointsAndTheLiteralForm) {
             for (const double Y : {-7.0, -2.2, 0.0, 3.4}) {
               for (const double shift : {0.0, 0.6}) {
                 const int count = static_cast<int>(xs.size());
-                const std::vector<float> row = test::AtEveryLaneWidth(count, [&](float* out) {
+                const std::vector<float> row = testing::AtEveryLaneWidth(count, [&](float* out) {
                   evaluator.EvaluateRow(xs.data(), count, shift, Y, out);
                 });
                 for (size_t k = 0; k < xs.size(); ++k) {
@@ -515,8 +518,8 @@ TEST(PointEvaluator, RowsAgreeWithSinglePointsAndTheLiteralForm) {
 // the seam, the evaluator takes the plane the literal form takes, for every orientation within a
 // turn either way and both conventions.
 TEST(PointEvaluator, TakesTheLiteralPlaneOnTheSeamOfAFullCircle) {
-  const IESFileData slot = test::MakeTable(
-      test::AngleRange(0, 90, 5), test::AngleRange(0, 360, 45),
+  const IESFileData slot = testing::MakeTable(
+      testing::AngleRange(0, 90, 5), testing::AngleRange(0, 360, 45),
       [](double c, double g) { return (c == 360.0 ? 2000.0 : 1000.0 + c) - 5.0 * g; });
   ASSERT_EQ(slot.Symmetry, 0);
   // Straight up the plan, CIEOrient false, Orientation 0: C = 90 - 90 lies on the seam; the

@@ -5,16 +5,16 @@
 #include <numbers>
 #include <string>
 
+#include "engine/glare/UgrTable.h"
 #include "engine/photometry/LuminousOpening.h"
-#include "engine/photometry/UgrTable.h"
 #include "tests/support/PhotometryTables.h"
 
 namespace veltaro {
 namespace {
 
-using test::AngleRange;
-using test::MakeRotational;
-using test::MakeTable;
+using testing::AngleRange;
+using testing::MakeRotational;
+using testing::MakeTable;
 
 constexpr double kRad = std::numbers::pi / 180.0;
 

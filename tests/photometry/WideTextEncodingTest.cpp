@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/photometry/IESFileData.h"
+#include "engine/core/IESFileData.h"
 #include "engine/photometry/IESReader.h"
 
 namespace veltaro {

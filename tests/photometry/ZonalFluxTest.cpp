@@ -33,20 +33,20 @@ TEST(ZonalFlux, VerticalAnglesConformOnlyWhenEveryZoneCentreIsTabulated) {
     bool downwardOnly;
   };
   const std::vector<Case> cases = {
-      {"5 degree steps", test::AngleRange(0, 180, 5), true, false},
-      {"2.5 degree half zones to 90", test::AngleRange(0, 90, 2.5), true, true},
-      {"2.5 degree half zones to 180", test::AngleRange(0, 180, 2.5), true, false},
-      {"10 degree steps", test::AngleRange(0, 180, 10), false, false},
-      {"5 degree steps to 90", test::AngleRange(0, 90, 5), true, true},
+      {"5 degree steps", testing::AngleRange(0, 180, 5), true, false},
+      {"2.5 degree half zones to 90", testing::AngleRange(0, 90, 2.5), true, true},
+      {"2.5 degree half zones to 180", testing::AngleRange(0, 180, 2.5), true, false},
+      {"10 degree steps", testing::AngleRange(0, 180, 10), false, false},
+      {"5 degree steps to 90", testing::AngleRange(0, 90, 5), true, true},
       {"95 missing, table goes on",
-       Join(test::AngleRange(0, 90, 5), test::AngleRange(100, 180, 10)), false, false},
+       Join(testing::AngleRange(0, 90, 5), testing::AngleRange(100, 180, 10)), false, false},
       {"centres with rounding noise", noisy, true, false},
       {"a centre 0.002 off", tooNoisy, false, false},
       {"half zones ending at a centre", {0.0f, 2.5f, 5.0f}, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const IESFileData slot = test::MakeRotational(c.vert, [](double) { return 100.0; });
+    const IESFileData slot = testing::MakeRotational(c.vert, [](double) { return 100.0; });
     ZonalQuantities zq;
     ASSERT_EQ(ComputeZonalFlux(slot, zq), c.conforms);
     if (!c.conforms) continue;
@@ -67,7 +67,7 @@ TEST(ZonalFlux, UniformSourceEmitsFourPiTimesItsIntensity) {
   for (const double step : {5.0, 2.5}) {
     SCOPED_TRACE(step);
     IESFileData slot =
-        test::MakeRotational(test::AngleRange(0, 180, step), [](double) { return 250.0; });
+        testing::MakeRotational(testing::AngleRange(0, 180, step), [](double) { return 250.0; });
     slot.LumenScale = 1.5f;
     ZonalQuantities zq;
     ASSERT_TRUE(ComputeZonalFlux(slot, zq));
@@ -82,9 +82,9 @@ TEST(ZonalFlux, LambertianDownlightEmitsPiTimesItsPeakWithinTheZonalRuleAccuracy
   const auto lambertian = [](double v) { return 1000.0 * std::cos(v * kRad); };
   ZonalQuantities whole, half;
   ASSERT_TRUE(
-      ComputeZonalFlux(test::MakeRotational(test::AngleRange(0, 90, 5), lambertian), whole));
+      ComputeZonalFlux(testing::MakeRotational(testing::AngleRange(0, 90, 5), lambertian), whole));
   ASSERT_TRUE(
-      ComputeZonalFlux(test::MakeRotational(test::AngleRange(0, 90, 2.5), lambertian), half));
+      ComputeZonalFlux(testing::MakeRotational(testing::AngleRange(0, 90, 2.5), lambertian), half));
   const double exact = kPi * 1000.0;
   EXPECT_NEAR(whole.TotalFlux, exact, 0.005 * exact);
   EXPECT_NEAR(half.TotalFlux, exact, 0.0015 * exact);
@@ -106,24 +106,25 @@ TEST(ZonalFlux, SymmetricTablesWeighTheirPlanesLikeTheWholeCircle) {
     std::function<double(double)> fold;  // a full-circle plane to the tabulated one
   };
   const std::vector<Case> cases = {
-      {test::AngleRange(0, 90, 30),
+      {testing::AngleRange(0, 90, 30),
        [](double c) {
          if (c <= 90) return c;
          if (c <= 180) return 180 - c;
          if (c <= 270) return c - 180;
          return 360 - c;
        }},
-      {test::AngleRange(90, 270, 30),
+      {testing::AngleRange(90, 270, 30),
        [](double c) { return c < 90 ? 180 - c : (c > 270 ? 540 - c : c); }},
-      {test::AngleRange(0, 180, 30), [](double c) { return c > 180 ? 360 - c : c; }},
+      {testing::AngleRange(0, 180, 30), [](double c) { return c > 180 ? 360 - c : c; }},
   };
   for (const Case& c : cases) {
-    const IESFileData part = test::MakeTable(test::AngleRange(0, 180, 5), c.planes, intensity);
+    const IESFileData part =
+        testing::MakeTable(testing::AngleRange(0, 180, 5), c.planes, intensity);
     SCOPED_TRACE("symmetry " + std::to_string(part.Symmetry));
     ASSERT_NE(part.Symmetry, 0);
     const IESFileData full =
-        test::MakeTable(test::AngleRange(0, 180, 5), test::AngleRange(0, 360, 30),
-                        [&](double h, double v) { return intensity(c.fold(h), v); });
+        testing::MakeTable(testing::AngleRange(0, 180, 5), testing::AngleRange(0, 360, 30),
+                           [&](double h, double v) { return intensity(c.fold(h), v); });
     ASSERT_EQ(full.Symmetry, 0);
     ZonalQuantities zqPart, zqFull;
     ASSERT_TRUE(ComputeZonalFlux(part, zqPart));
@@ -155,7 +156,8 @@ TEST(ZonalMultiplier, FallsWithZoneAndRoomCavityRatio) {
 TEST(DirectRatio, IsOneWithoutCavityOrForLightInTheFirstZoneAndZeroWithoutDownwardLight) {
   ZonalQuantities zq;
   ASSERT_TRUE(ComputeZonalFlux(
-      test::MakeRotational(test::AngleRange(0, 180, 5), [](double v) { return 100.0 + v; }), zq));
+      testing::MakeRotational(testing::AngleRange(0, 180, 5), [](double v) { return 100.0 + v; }),
+      zq));
   zq.RoomCavityRatio = 0.0;
   EXPECT_NEAR(DirectRatio(zq), 1.0, 1e-12);
   zq.RoomCavityRatio = 3.0;
@@ -164,9 +166,9 @@ TEST(DirectRatio, IsOneWithoutCavityOrForLightInTheFirstZoneAndZeroWithoutDownwa
   EXPECT_LT(spread, 1.0);
 
   // A narrow downlight: only the 5 degree angle emits, so all of it is in zone 1.
-  ASSERT_TRUE(ComputeZonalFlux(
-      test::MakeRotational(test::AngleRange(0, 90, 5), [](double v) { return v == 5 ? 1e4 : 0.0; }),
-      zq));
+  ASSERT_TRUE(ComputeZonalFlux(testing::MakeRotational(testing::AngleRange(0, 90, 5),
+                                                       [](double v) { return v == 5 ? 1e4 : 0.0; }),
+                               zq));
   zq.RoomCavityRatio = 8.0;
   EXPECT_NEAR(DirectRatio(zq), 1.0, 1e-12);
 

@@ -10,7 +10,7 @@
 #include <numbers>
 #include <string>
 
-#include "engine/photometry/IESFileData.h"
+#include "engine/core/IESFileData.h"
 #include "engine/photometry/LuminaireFlux.h"
 #include "engine/photometry/PhotometricFile.h"
 #include "engine/photometry/ZonalLumens.h"

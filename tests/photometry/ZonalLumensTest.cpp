@@ -54,9 +54,9 @@ TEST(ZonalLumens, UnevenPlanesGiveTheExactFluxOfTheDistribution) {
   };
   for (const UnevenCase& c : cases) {
     SCOPED_TRACE(c.name);
-    IESFileData d = test::MakeTable(test::AngleRange(0, 90, 5), c.planes, [&](double h, double g) {
-      return 1000.0 * c.factor(h) * std::cos(g * kRad);
-    });
+    IESFileData d = testing::MakeTable(
+        testing::AngleRange(0, 90, 5), c.planes,
+        [&](double h, double g) { return 1000.0 * c.factor(h) * std::cos(g * kRad); });
     if (d.HorzAngles.back() < 360.0f && d.Symmetry == 0) {
       // As the reader completes a full table: the plane at 360 repeats the one at 0.
       d.HorzAngles.push_back(360.0f);
@@ -73,12 +73,12 @@ TEST(ZonalLumens, SmoothDistributionOnUnevenPlanesIsWithinTheTrapezoidBound) {
   // I = 100 (2 + cos C), uniform in gamma: 4 pi x 200 = 800 pi. Dense planes near 0 and 20 degree
   // steps elsewhere; the trapezoid's error is at most max|f''| h^2 / 12 = 100 x 0.349^2 / 12 =
   // 1.02 cd over the 260 degrees of coarse steps, 0.37 % of the mean 200 cd.
-  std::vector<float> planes = test::AngleRange(0, 90, 5);
+  std::vector<float> planes = testing::AngleRange(0, 90, 5);
   for (float c = 100; c <= 340; c += 20) planes.push_back(c);
   planes.push_back(360);
-  const IESFileData d = test::MakeTable(test::AngleRange(0, 180, 10), planes, [](double h, double) {
-    return 100.0 * (2.0 + std::cos(h * kRad));
-  });
+  const IESFileData d =
+      testing::MakeTable(testing::AngleRange(0, 180, 10), planes,
+                         [](double h, double) { return 100.0 * (2.0 + std::cos(h * kRad)); });
   ASSERT_EQ(d.Symmetry, 0);
   EXPECT_NEAR(IntegratedLuminaireFlux(d), 800.0 * kPi, 0.0037 * 800.0 * kPi);
 }
@@ -86,7 +86,7 @@ TEST(ZonalLumens, SmoothDistributionOnUnevenPlanesIsWithinTheTrapezoidBound) {
 TEST(ZonalLumens, BandsAndSectorsOfAnIsotropicSource) {
   // I over gamma1..gamma2 and a sector of width w: I w (cos gamma1 - cos gamma2).
   const IESFileData iso =
-      test::MakeRotational(test::AngleRange(0, 180, 2.5), [](double) { return 100.0; });
+      testing::MakeRotational(testing::AngleRange(0, 180, 2.5), [](double) { return 100.0; });
   struct Case {
     double g1, g2, c1, c2;
   };
@@ -94,7 +94,7 @@ TEST(ZonalLumens, BandsAndSectorsOfAnIsotropicSource) {
                         {60, 80, 180, 360}, {80, 90, -90, 90},   {90, 100, 45, 405},
                         {7, 13, 10, 20},    {100, 180, 350, 370}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.g1 << ".." << c.g2 << " C " << c.c1 << ".." << c.c2);
+    SCOPED_TRACE(::testing::Message() << c.g1 << ".." << c.g2 << " C " << c.c1 << ".." << c.c2);
     const double expected =
         100.0 * (c.c2 - c.c1) * kRad * (std::cos(c.g1 * kRad) - std::cos(c.g2 * kRad));
     EXPECT_NEAR(ZonalLumens(iso, c.g1, c.g2, c.c1, c.c2), expected, 1e-6 * 100.0 * 4 * kPi);
@@ -108,8 +108,8 @@ TEST(ZonalLumens, BandsAndSectorsOfAnIsotropicSource) {
 TEST(ZonalLumens, SectorsFollowTheSymmetryOfTheTable) {
   // A quadrant table lit only near its C = 0 plane: the lumens lie at C = 0 and C = 180 (the
   // planes that mirror it), none at 90 or 270.
-  const IESFileData d = test::MakeTable(test::AngleRange(0, 90, 10), {0, 30, 90},
-                                        [](double h, double) { return h == 0.0 ? 300.0 : 0.0; });
+  const IESFileData d = testing::MakeTable(testing::AngleRange(0, 90, 10), {0, 30, 90},
+                                           [](double h, double) { return h == 0.0 ? 300.0 : 0.0; });
   const double total = ZonalLumens(d, 0, 90);
   // The intensity falls linearly from 300 at C = 0 to 0 at C = 30: each of the four wedges
   // either side of 0 and 180 carries 300 x 15 degrees, in total 4 x 300 x 15 pi / 180 over the
@@ -122,28 +122,29 @@ TEST(ZonalLumens, SectorsFollowTheSymmetryOfTheTable) {
 
 TEST(PlaneWidths, EachPlaneStandsForItsShareOfTheCircle) {
   const auto one = [](double, double) { return 1.0; };
-  const std::vector<float> vert = test::AngleRange(0, 90, 45);
+  const std::vector<float> vert = testing::AngleRange(0, 90, 45);
   // Quadrant 0, 10, 90: widths 5, 45, 40 in the quadrant, times 4.
-  const std::vector<double> quadrant = PlaneWidths(test::MakeTable(vert, {0, 10, 90}, one));
+  const std::vector<double> quadrant = PlaneWidths(testing::MakeTable(vert, {0, 10, 90}, one));
   ASSERT_EQ(quadrant.size(), 3u);
   EXPECT_NEAR(quadrant[0], 20.0, 1e-9);
   EXPECT_NEAR(quadrant[1], 180.0, 1e-9);
   EXPECT_NEAR(quadrant[2], 160.0, 1e-9);
   // Even full circle 0..360 by 90: 45 at 0 and at 360, 90 between.
-  const std::vector<double> full = PlaneWidths(test::MakeTable(vert, {0, 90, 180, 270, 360}, one));
+  const std::vector<double> full =
+      PlaneWidths(testing::MakeTable(vert, {0, 90, 180, 270, 360}, one));
   ASSERT_EQ(full.size(), 5u);
   EXPECT_NEAR(full[0], 45.0, 1e-9);
   EXPECT_NEAR(full[1], 90.0, 1e-9);
   EXPECT_NEAR(full[4], 45.0, 1e-9);
-  const std::vector<double> single = PlaneWidths(test::MakeTable(vert, {0}, one));
+  const std::vector<double> single = PlaneWidths(testing::MakeTable(vert, {0}, one));
   ASSERT_EQ(single.size(), 1u);
   EXPECT_NEAR(single[0], 360.0, 1e-9);
 }
 
 TEST(ZonalLumens, TypeBZonesOfAUniformSphere) {
   // The patches classify by their centres, within a quarter degree of each edge.
-  const IESFileData d = test::MakeTable(
-      test::AngleRange(-180, 180, 5), test::AngleRange(-90, 90, 5),
+  const IESFileData d = testing::MakeTable(
+      testing::AngleRange(-180, 180, 5), testing::AngleRange(-90, 90, 5),
       [](double, double) { return 50.0; }, true);
   const double whole = ZonalLumens(d, 0, 180);
   EXPECT_NEAR(whole, 4.0 * kPi * 50.0, 1e-6 * 4.0 * kPi * 50.0);

@@ -16,15 +16,16 @@ using testing::RecordingPageOutput;
 
 // A floodlight sending 10 cd over its front half (V -90..90), which points down when level.
 IESFileData Flood() {
-  IESFileData d = test::MakeTable(
-      test::AngleRange(-90, 90, 5), test::AngleRange(-90, 90, 5),
+  IESFileData d = testing::MakeTable(
+      testing::AngleRange(-90, 90, 5), testing::AngleRange(-90, 90, 5),
       [](double, double) { return 10.0; }, true);
   d.FileName = "/lights/flood.ies";
   return d;
 }
 
 TEST(TiltTurns, TypeBOutdoorsAndEverythingOnTheRoad) {
-  IESFileData typeC = test::MakeRotational(test::AngleRange(0, 90, 10), [](double) { return 1.0; });
+  IESFileData typeC =
+      testing::MakeRotational(testing::AngleRange(0, 90, 10), [](double) { return 1.0; });
   const IESFileData typeB = Flood();
   EXPECT_TRUE(TiltTurns(CalcKind::CustomArea, typeB));
   EXPECT_TRUE(TiltTurns(CalcKind::Tennis, typeB));

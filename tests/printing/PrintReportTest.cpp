@@ -1,4 +1,4 @@
-#include "engine/printing/PrintReport.h"
+#include "engine/calculation/PrintReport.h"
 
 #include <gtest/gtest.h>
 

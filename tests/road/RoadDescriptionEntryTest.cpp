@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/RoadSurface.h"
 #include "engine/road/RoadField.h"
-#include "engine/road/RoadSurface.h"
 
 namespace veltaro {
 namespace {

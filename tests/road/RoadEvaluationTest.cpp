@@ -13,10 +13,10 @@ namespace {
 // A cut-off road luminaire: its intensity falls with gamma and differs with C, so that every
 // figure depends on the geometry.
 IESFileData RoadOptic(float lumenScale = 1.0f) {
-  IESFileData slot = test::MakeTable(
-      test::AngleRange(0, 90, 5), test::AngleRange(0, 360, 15), [](double C, double gamma) {
+  IESFileData slot = testing::MakeTable(
+      testing::AngleRange(0, 90, 5), testing::AngleRange(0, 360, 15), [](double C, double gamma) {
         const double g = gamma / 90.0;
-        return 400.0 * (1.0 - g * g) * (1.2 + 0.3 * std::cos(C * test::kRad));
+        return 400.0 * (1.0 - g * g) * (1.2 + 0.3 * std::cos(C * testing::kRad));
       });
   slot.LumenScale = lumenScale;
   return slot;
@@ -54,7 +54,7 @@ TEST(RoadEvaluation, APointOfTheFieldByHand) {
   //   x = -15: tan 3.15, beta 180: 17 + 0.3 (13 - 17) = 15.8
   //   x = 75:  tan 5.85, beta 0:   127 + 0.7 (113 - 127) = 117.2
   const IESFileData slot =
-      test::MakeRotational(test::AngleRange(0, 180, 5), [](double) { return 1000.0; });
+      testing::MakeRotational(testing::AngleRange(0, 180, 5), [](double) { return 1000.0; });
   RoadEvaluationInput in;
   in.road.Arrangement = RoadwayArrangement::SingleSide;
   in.road.MountingHeight = 10.0f;

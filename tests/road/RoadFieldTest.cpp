@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/RoadDescription.h"
 #include "engine/outdoor/RoadwayLayout.h"
-#include "engine/road/RoadDescription.h"
 
 namespace veltaro {
 namespace {
@@ -26,7 +26,9 @@ TEST(RoadField, PointsAlong) {
 
 TEST(RoadField, TheFieldOfTheLowerRowNearestTheMiddle) {
   // Defaults: single side at x = 15, 45, -15, 75 along y = 1.5; the middle of the road is 30.
+  // Poles of 9 m, for the glare observers' distance below.
   RoadwaySettings road;
+  road.MountingHeight = 9.0f;
   const RoadField f = FieldOf(road, 2);
   EXPECT_DOUBLE_EQ(f.start, 15.0);
   EXPECT_DOUBLE_EQ(f.length, 30.0);
@@ -71,6 +73,7 @@ TEST(RoadField, AShortRoadNamesTheLengthItNeeds) {
   // 15 - 2.75 x 7.5 + 9 x 3 = 21.375: 491.375 m past the middle, which the arrangement, going on
   // beyond the end, reaches with a road of 492 m.
   RoadwaySettings road;
+  road.MountingHeight = 9.0f;
   const RoadField f = FieldOf(road, 2);
   EXPECT_NE(f.tooShort.find("at least 492 m"), std::string::npos) << f.tooShort;
   road.BeyondRight = false;

@@ -10,10 +10,10 @@
 namespace veltaro {
 namespace {
 
-using test::Lum;
+using testing::Lum;
 
 IESFileData Isotropic() {
-  return test::MakeRotational(test::AngleRange(0, 180, 5), [](double) { return 1000.0; });
+  return testing::MakeRotational(testing::AngleRange(0, 180, 5), [](double) { return 1000.0; });
 }
 
 RoadSurface R3() {
@@ -78,8 +78,8 @@ TEST(ThresholdIncrement, LuminairesAheadBelowTheScreeningPlaneWithinTheCone) {
   // Eye at (0, 0, 1.5) looking 1 degree down along +x; a luminaire 50 m ahead at 10 m stands
   // atan(8.5 / 50) above the horizontal, so theta is that plus 1 degree.
   const double d2 = 50.0 * 50.0 + 8.5 * 8.5;
-  const double theta = std::atan(8.5 / 50.0) / test::kRad + 1.0;
-  const double e = 1000.0 * std::cos(theta * test::kRad) / d2;
+  const double theta = std::atan(8.5 / 50.0) / testing::kRad + 1.0;
+  const double e = 1000.0 * std::cos(theta * testing::kRad) / d2;
   EXPECT_NEAR(VeilingLuminanceAt(One(slot, Lum(50, 0, 10)), 0, 0, 23.0).luminance,
               VeilingConstant(23.0) * e / (theta * theta), 1e-9);
   // Above the 20 degree plane (8.5 m up 20 m ahead), behind the eye, beyond 500 m: nothing.

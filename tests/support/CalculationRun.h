@@ -5,7 +5,7 @@
 #include "engine/calculation/BuildCalculationRequest.h"
 #include "engine/calculation/RunCalculationRequest.h"
 
-namespace veltaro::test {
+namespace veltaro::testing {
 
 // A calculation of `kind` as every front end runs one: the request built from `model` (with
 // `court` as the answer to "Which Court?"), then run; the request's refusal where it is refused.
@@ -19,4 +19,4 @@ inline Result<CalculationResult> Calculate(const ProjectModel& model, CalcKind k
   return RunCalculationRequest(request.value(), progress, threads);
 }
 
-}  // namespace veltaro::test
+}  // namespace veltaro::testing

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace veltaro::test {
+namespace veltaro::testing {
 
 struct LdtLampSet {
   int lamps = 1;
@@ -144,4 +144,4 @@ inline std::string LdtText(const LdtContent& s) {
   return out;
 }
 
-}  // namespace veltaro::test
+}  // namespace veltaro::testing

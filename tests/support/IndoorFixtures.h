@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/IESFileData.h"
 #include "engine/core/Progress.h"
 #include "engine/core/ProjectModel.h"
 #include "engine/indoor/IndoorGrid.h"
-#include "engine/photometry/IESFileData.h"
 #include "engine/photometry/PointIlluminance.h"
 
-namespace veltaro::test {
+namespace veltaro::testing {
 
 // A Type C table built in code; `candela(v, h)` gives the intensity at vertical angle v and
 // horizontal angle h in degrees.
@@ -159,14 +159,14 @@ void LiteralIndoorRows(const ProjectModel& model, const PlacementList& list, int
         const double Y = p.y - y;
         auto E = [&](double a, double b) -> double { return point(s, p, a, b); };
         double c = 0.0;
-        if (split.Sources == 4)
+        if (split.sources == 4)
           c = E(X - split.dX, Y - split.dY) + E(X - split.dX, Y + split.dY) +
               E(X + split.dX, Y - split.dY) + E(X + split.dX, Y + split.dY);
-        else if (split.Sources == 2)
+        else if (split.sources == 2)
           c = E(X - split.dX, Y - split.dY) + E(X + split.dX, Y + split.dY);
         else
           c = E(X, Y);
-        cell = static_cast<float>(cell + split.Weight * c);
+        cell = static_cast<float>(cell + split.weight * c);
       }
       grid.At(j, i) = cell;
     }
@@ -195,4 +195,4 @@ inline double MaxRelativeDifference(const LuxGrid& a, const LuxGrid& b, int xCal
   return maxValue > 0.0 ? maxDiff / maxValue : maxDiff;
 }
 
-}  // namespace veltaro::test
+}  // namespace veltaro::testing

@@ -10,7 +10,7 @@
 #include "engine/core/ProjectModel.h"
 #include "tests/support/PhotometryTables.h"
 
-namespace veltaro::test {
+namespace veltaro::testing {
 
 inline constexpr double kRad = std::numbers::pi / 180.0;
 inline constexpr double kDeg = 180.0 / std::numbers::pi;
@@ -69,4 +69,4 @@ inline double Cube(double c) {
   return c * c * c;
 }
 
-}  // namespace veltaro::test
+}  // namespace veltaro::testing

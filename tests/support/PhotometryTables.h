@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/photometry/IESFileData.h"
+#include "engine/core/IESFileData.h"
 
-namespace veltaro::test {
+namespace veltaro::testing {
 
 // first, first + step, ..., last (last included when it lies on the step).
 inline std::vector<float> AngleRange(double first, double last, double step) {
@@ -62,4 +62,4 @@ IESFileData MakeRotational(std::vector<float> vert, Intensity intensityOfGamma) 
   return MakeTable(std::move(vert), {0.0f}, [&](double, double v) { return intensityOfGamma(v); });
 }
 
-}  // namespace veltaro::test
+}  // namespace veltaro::testing

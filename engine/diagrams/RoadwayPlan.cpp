@@ -1,4 +1,4 @@
-#include "engine/outdoor/RoadwayPlan.h"
+#include "engine/diagrams/RoadwayPlan.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,7 +21,7 @@ bool IsCrossRoad(const RoadwaySettings& road) {
 // The road in plan metres as pixel boxes, the kerb lines on its edge pixels.
 class PlanPainter {
  public:
-  PlanPainter(Canvas& canvas, const RoadwayPlanFrame& frame) : canvas_(canvas), frame_(frame) {}
+  PlanPainter(Canvas& canvas, const MetreFrame& frame) : canvas_(canvas), frame_(frame) {}
 
   // The box from (x0, y0) to (x1, y1) in metres, edges included.
   void Area(double x0, double y0, double x1, double y1, Rgb colour) {
@@ -46,7 +46,7 @@ class PlanPainter {
   }
 
   Canvas& canvas_;
-  const RoadwayPlanFrame& frame_;
+  const MetreFrame& frame_;
 };
 
 // Where a pole's arm starts: ArmLength back from the luminaire, against the way it faces.
@@ -65,16 +65,8 @@ void ArmBase(const LuminairePlacement& p, double arm, double& x, double& y) {
 
 }  // namespace
 
-int RoadwayPlanFrame::ToPixelX(double x) const {
-  return left + RoundHalfEven(x / scaleX);
-}
-
-int RoadwayPlanFrame::ToPixelY(double y) const {
-  return Bottom() - RoundHalfEven(y / scaleY);
-}
-
-RoadwayPlanFrame FitRoadwayPlan(const RoadwaySettings& road, int width, int height) {
-  RoadwayPlanFrame f;
+MetreFrame FitRoadwayPlan(const RoadwaySettings& road, int width, int height) {
+  MetreFrame f;
   double planWidth = road.RoadLength, planHeight = road.LaneWidth;
   if (IsCrossRoad(road)) planWidth = planHeight = 2.0 * road.RoadLength + road.LaneWidth;
   const int aw = width - kMargin, ah = height - kMargin;
@@ -107,7 +99,7 @@ std::vector<LuminairePlacement> RoadwayPlanPlacements(const RoadwaySettings& roa
 void DrawRoadwayPlan(Canvas& canvas, const RoadwaySettings& road, Rgb background) {
   canvas.SetBrush({background, BrushStyle::Solid});
   canvas.FillRect(0, 0, canvas.Width(), canvas.Height());
-  const RoadwayPlanFrame frame = FitRoadwayPlan(road, canvas.Width(), canvas.Height());
+  const MetreFrame frame = FitRoadwayPlan(road, canvas.Width(), canvas.Height());
   if (!frame.valid) return;
   PlanPainter paint(canvas, frame);
   const double L = road.RoadLength, W = road.LaneWidth;

@@ -1,4 +1,4 @@
-#include "engine/outdoor/SportsFieldDrawing.h"
+#include "engine/diagrams/SportsFieldDrawing.h"
 
 #include <gtest/gtest.h>
 
@@ -14,14 +14,14 @@ using testing::CanvasCall;
 using testing::RecordingCanvas;
 
 // 0.08 m per pixel rounds a court's corner and its marks differently from their sums.
-constexpr PlanMapping kMapping{10, 700, 0.08};
+constexpr MetreFrame kMapping = MetreFrame::Upward(10, 700, 0.08);
 
 int Px(double metres) {
-  return RoundHalfEven(metres / kMapping.scale);
+  return RoundHalfEven(metres / kMapping.scaleX);
 }
 
 Point Corner(double x, double y) {
-  return {kMapping.ToX(x), kMapping.ToY(y)};
+  return {kMapping.ToPixelX(x), kMapping.ToPixelY(y)};
 }
 
 bool HasLine(const RecordingCanvas& c, Point from, Point to) {
@@ -46,7 +46,7 @@ TEST(DrawSportsField, EveryTennisCourtOffsetFromItsRoundedCorner) {
     EXPECT_TRUE(HasLine(canvas, {c.x + Px(5.85), c.y - Px(5.4)}, {c.x + Px(17.55), c.y - Px(5.4)}));
   }
   // Rounded as a whole, the net would stand a pixel elsewhere; it follows its court's corner.
-  EXPECT_NE(kMapping.ToX(3.3 + 11.7), Corner(3.3, 3.6).x + Px(11.7));
+  EXPECT_NE(kMapping.ToPixelX(3.3 + 11.7), Corner(3.3, 3.6).x + Px(11.7));
   for (const CanvasCall& call : canvas.CallsOf(CanvasCall::Kind::LineTo))
     EXPECT_EQ(call.pen.colour, colours::kBlack);
   // No dimensions unless asked for.
@@ -158,7 +158,7 @@ TEST(DrawSportsField, PrintedStyleAndEmptyFields) {
 
   RecordingCanvas none(200, 200);
   DrawSportsField(none, SportsType::Volleyball, 0, kMapping, SportsFieldStyle{});
-  DrawSportsField(none, SportsType::Tennis, 2, PlanMapping{0, 0, 0.0}, SportsFieldStyle{});
+  DrawSportsField(none, SportsType::Tennis, 2, MetreFrame::Upward(0, 0, 0.0), SportsFieldStyle{});
   EXPECT_TRUE(none.Calls().empty());
 }
 

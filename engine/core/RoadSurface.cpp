@@ -1,4 +1,4 @@
-#include "engine/road/RoadSurface.h"
+#include "engine/core/RoadSurface.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "engine/persistence/FileText.h"
+#include "engine/core/FileText.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <system_error>
 
-#include "engine/persistence/ReachablePath.h"
+#include "engine/core/ReachablePath.h"
 
 namespace veltaro {
 

@@ -1,4 +1,4 @@
-#include "engine/outdoor/RoadwayPlan.h"
+#include "engine/diagrams/RoadwayPlan.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +43,7 @@ TEST(FitRoadwayPlan, KeepsTheProportionsAndCentres) {
     RoadwaySettings road = Road(c.arrangement);
     road.RoadLength = c.length;
     road.LaneWidth = c.width;
-    const RoadwayPlanFrame f = FitRoadwayPlan(road, c.areaWidth, c.areaHeight);
+    const MetreFrame f = FitRoadwayPlan(road, c.areaWidth, c.areaHeight);
     ASSERT_TRUE(f.valid);
     EXPECT_EQ(f.left, c.left);
     EXPECT_EQ(f.top, c.top);
@@ -66,7 +66,7 @@ TEST(FitRoadwayPlan, ALongNarrowRoadEndsWhereItIsDrawn) {
   RoadwaySettings road = Road(RoadwayArrangement::SingleSide);
   road.RoadLength = 2000.0f;
   road.LaneWidth = 5.0f;
-  const RoadwayPlanFrame f = FitRoadwayPlan(road, 1310, 610);
+  const MetreFrame f = FitRoadwayPlan(road, 1310, 610);
   ASSERT_TRUE(f.valid);
   EXPECT_EQ(f.width, 1300);
   EXPECT_EQ(f.height, 3);
@@ -194,7 +194,7 @@ TEST(DrawRoadwayPlan, ACrossRoadsKerbsStopAtTheIntersection) {
   RecordingCanvas canvas(610, 310);
   const RoadwaySettings road = Road(RoadwayArrangement::CrossRoad);
   DrawRoadwayPlan(canvas, road, kBackground);
-  const RoadwayPlanFrame f = FitRoadwayPlan(road, 610, 310);
+  const MetreFrame f = FitRoadwayPlan(road, 610, 310);
   auto at = [&](double x, double y) { return canvas.GetPixel(f.ToPixelX(x), f.ToPixelY(y)); };
   // The kerbs of both roads along the arms, none across the intersection (x and y 60 to 70).
   EXPECT_EQ(at(30, 60), colours::kBlue);

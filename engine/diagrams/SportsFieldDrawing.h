@@ -2,21 +2,11 @@
 
 #include "engine/core/CodedValues.h"
 #include "engine/diagrams/Canvas.h"
+#include "engine/diagrams/MetreFrame.h"
 #include "engine/diagrams/PixelRounding.h"
 #include "engine/outdoor/SportsMarkings.h"
 
 namespace veltaro {
-
-// How the field area's metres map to a drawing's pixels: the point (x, y) lies at column
-// left + round(x / scale) and row bottom - round(y / scale).
-struct PlanMapping {
-  int left = 0;
-  int bottom = 0;
-  double scale = 1.0;  // metres per pixel
-
-  int ToX(double x) const { return left + RoundHalfEven(x / scale); }
-  int ToY(double y) const { return bottom - RoundHalfEven(y / scale); }
-};
 
 struct SportsFieldStyle {
   Rgb colour = colours::kBlack;
@@ -31,11 +21,11 @@ struct SportsFieldStyle {
 // Draws every court, pitch and running track of `markings`: each group's corner is rounded to
 // pixels first and its marks are offset from it, so that all courts look alike whatever their
 // position. The dimension labels, when asked for, go in Arial of the given height.
-void DrawSportsField(Canvas& canvas, const SportsFieldMarkings& markings,
-                     const PlanMapping& mapping, const SportsFieldStyle& style);
+void DrawSportsField(Canvas& canvas, const SportsFieldMarkings& markings, const MetreFrame& mapping,
+                     const SportsFieldStyle& style);
 
 // The same for the sport with `courts` courts (the model's count for it).
-void DrawSportsField(Canvas& canvas, SportsType sportsType, int courts, const PlanMapping& mapping,
+void DrawSportsField(Canvas& canvas, SportsType sportsType, int courts, const MetreFrame& mapping,
                      const SportsFieldStyle& style);
 
 }  // namespace veltaro

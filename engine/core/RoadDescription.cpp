@@ -1,8 +1,8 @@
-#include "engine/road/RoadDescription.h"
+#include "engine/core/RoadDescription.h"
 
 #include <cmath>
 
-#include "engine/road/RoadSurface.h"
+#include "engine/core/RoadSurface.h"
 
 namespace veltaro {
 

@@ -1,4 +1,4 @@
-#include "engine/outdoor/SportsFieldDrawing.h"
+#include "engine/diagrams/SportsFieldDrawing.h"
 
 #include <array>
 #include <vector>
@@ -40,9 +40,10 @@ void DrawLabels(Canvas& canvas, const MarkingGroup& group, const GroupPixels& px
   }
 }
 
-void DrawGroup(Canvas& canvas, const MarkingGroup& group, const PlanMapping& mapping,
+void DrawGroup(Canvas& canvas, const MarkingGroup& group, const MetreFrame& mapping,
                const SportsFieldStyle& style) {
-  const GroupPixels px{{mapping.ToX(group.Corner.x), mapping.ToY(group.Corner.y)}, mapping.scale};
+  const GroupPixels px{{mapping.ToPixelX(group.Corner.x), mapping.ToPixelY(group.Corner.y)},
+                       mapping.scaleX};
   const Pen pen{style.colour, style.penWidth, PenMode::Copy};
 
   canvas.SetPen({style.colour, style.outlinePenWidth, PenMode::Copy});
@@ -88,13 +89,13 @@ void DrawGroup(Canvas& canvas, const MarkingGroup& group, const PlanMapping& map
 
 }  // namespace
 
-void DrawSportsField(Canvas& canvas, const SportsFieldMarkings& markings,
-                     const PlanMapping& mapping, const SportsFieldStyle& style) {
-  if (!(mapping.scale > 0.0)) return;
+void DrawSportsField(Canvas& canvas, const SportsFieldMarkings& markings, const MetreFrame& mapping,
+                     const SportsFieldStyle& style) {
+  if (!(mapping.scaleX > 0.0)) return;
   for (const MarkingGroup& group : markings.Groups) DrawGroup(canvas, group, mapping, style);
 }
 
-void DrawSportsField(Canvas& canvas, SportsType sportsType, int courts, const PlanMapping& mapping,
+void DrawSportsField(Canvas& canvas, SportsType sportsType, int courts, const MetreFrame& mapping,
                      const SportsFieldStyle& style) {
   DrawSportsField(canvas, BuildSportsMarkings(sportsType, courts), mapping, style);
 }

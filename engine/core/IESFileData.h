@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/EulumdatHeader.h"
 #include "engine/core/TextLines.h"
-#include "engine/photometry/EulumdatHeader.h"
 
 namespace veltaro {
 

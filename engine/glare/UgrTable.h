@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/IESFileData.h"
 #include "engine/core/Message.h"
 #include "engine/glare/Cie190Factors.h"
 #include "engine/glare/GuthPositionIndex.h"
-#include "engine/photometry/IESFileData.h"
 
 // The UGR table of a luminaire by the tabular method: the standard rooms seen by an observer at the
 // middle of a wall, luminaires on a regular grid on the ceiling, the background luminance from

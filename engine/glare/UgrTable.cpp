@@ -1,4 +1,4 @@
-#include "engine/photometry/UgrTable.h"
+#include "engine/glare/UgrTable.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "engine/persistence/ReachablePath.h"
+#include "engine/core/ReachablePath.h"
 
 #include <unistd.h>
 
