@@ -1,6 +1,6 @@
 // The three outdoor engines over 500 x 500 points with 100 luminaires, on one thread, two and all
-// cores. The tables are built here (a 45 x 45 Type B floodlight, a 73 x 37 Type C road lantern)
-// so that no file is needed.
+// cores, and the horizontal areas' other quantities on two. The tables are built here (a 45 x 45
+// Type B floodlight, a 73 x 37 Type C road lantern) so that no file is needed.
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +9,7 @@
 #include <numbers>
 #include <string>
 
+#include "engine/core/CalculationQuantity.h"
 #include "engine/core/ParallelRows.h"
 #include "engine/core/Progress.h"
 #include "engine/core/ProjectModel.h"
@@ -100,7 +101,7 @@ void Run(benchmark::State& state, const ProjectModel& model, const PlacementList
 }
 
 // Football field, 110 x 75, four masts of 25 floodlights aimed into the field.
-void BM_HorizontalGrid(benchmark::State& state) {
+const ProjectModel& FootballScene() {
   static const auto model = [] {
     auto m = Model();
     PlacementList& list = m->List(CalcKind::Football);
@@ -112,9 +113,41 @@ void BM_HorizontalGrid(benchmark::State& state) {
     }
     return m;
   }();
-  Run(state, *model, model->List(CalcKind::Football), {0, 0, 110, 75}, CalculateHorizontalGrid);
+  return *model;
+}
+
+void BM_HorizontalGrid(benchmark::State& state) {
+  const ProjectModel& model = FootballScene();
+  Run(state, model, model.List(CalcKind::Football), {0, 0, 110, 75}, CalculateHorizontalGrid);
 }
 BENCHMARK(BM_HorizontalGrid)->Arg(1)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same field and floodlights for the other quantities, at 1.5 m, on two threads: set beside
+// BM_HorizontalGrid/2, the cost of the facing and the other geometric factors. The argument is
+// the quantity's stored code; a camera stands 40 m off the long side, 15 m up.
+void BM_QuantityGrid(benchmark::State& state) {
+  const ProjectModel& model = FootballScene();
+  CalculationQuantity quantity;
+  quantity.Kind = static_cast<CalculatedQuantity>(state.range(0));
+  quantity.AzimuthDeg = 90.0;
+  quantity.CameraX = 55.0;
+  quantity.CameraY = -40.0;
+  quantity.CameraZ = 15.0;
+  quantity.Height = 1.5;
+  const PlacementList& list = model.List(CalcKind::Football);
+  OutdoorGridInput input = OutdoorGridInputOf(model, list, list.Count, {0, 0, 110, 75});
+  input.Quantity = quantity;
+  auto grid = std::make_unique<LuxGrid>();
+  NoProgress progress;
+  for (auto _ : state) {
+    CalculateHorizontalGrid(input, *grid, progress, 2);
+    benchmark::DoNotOptimize(grid->At(0, 0));
+  }
+  const double evaluations = static_cast<double>(kPoints) * kPoints * list.Count;
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * evaluations));
+  state.SetLabel(QuantitySpelling(quantity) + " at 1.5 m, 2 threads");
+}
+BENCHMARK(BM_QuantityGrid)->DenseRange(0, 6)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A 500 m road, 12 m wide, staggered lanterns every 10 m on alternate kerbs, tilted 10.
 void BM_RoadwayGrid(benchmark::State& state) {

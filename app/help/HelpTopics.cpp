@@ -204,7 +204,15 @@ constexpr std::array<Topic, kHelpTopicCount> kTopics{{
      "<li><b>Draw dimensions on Sports Arenas</b>: label the courts' dimensions in the "
      "placement editor.</li>"
      "<li><b>CIE Convention for Aiming in Type C IES Files</b>: aim Type C photometry by the "
-     "CIE convention instead of the IESNA one.</li></ul>"},
+     "CIE convention instead of the IESNA one.</li>"
+     "<li><b>Quantity Calculated</b>: for each <b>Calculation</b>, the illuminance its grid "
+     "gives: Horizontal, Vertical (a wall facing the <b>Facing azimuth</b>, in degrees on the "
+     "plan, 0 facing +x and 90 facing +y; only light from in front counts), Cylindrical (exact), "
+     "the mean of four vertical planes from the azimuth, Semi-cylindrical toward the azimuth, "
+     "Hemispherical, or the plane facing a camera at <b>Camera x, y, z</b> (metres). The "
+     "<b>Grid height</b> is above the floor or the ground; left empty it is the work plane or the "
+     "ground for the horizontal illuminance, 1.2 m indoors and 1.5 m outdoors for the others. "
+     "The roadway and the building exterior give their own illuminance only.</li></ul>"},
     {"Print Details",
      "<p>Print a report: each chosen diagram of each chosen calculation is printed on a page of "
      "its own, with the project description at its head.</p><ul>"

@@ -1,6 +1,7 @@
 #include "app/settings/ConfigureDialog.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -9,14 +10,18 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/help/HelpKey.h"
+#include "app/widgets/FitScrollArea.h"
 #include "app/widgets/MessageBoxes.h"
 #include "app/widgets/WindowConventions.h"
 #include "engine/core/CalcPoints.h"
 #include "engine/core/ProjectModel.h"
+#include "engine/editors/QuantityEntry.h"
 #include "engine/persistence/ConfigurationCheck.h"
 
 namespace veltaro::app {
@@ -118,6 +123,47 @@ ConfigureDialog::ConfigureDialog(ProjectModel& model, QWidget* parent)
   chCIE_ = new QCheckBox(QStringLiteral("CIE Convention for Aiming in Type C IES Files"), this);
   chCIE_->setObjectName(QStringLiteral("chCIE"));
 
+  auto* quantities = new QGroupBox(QStringLiteral("Quantity Calculated"), this);
+  quantityKind_ = new QComboBox(quantities);
+  quantityKind_->setObjectName(QStringLiteral("cbQuantityKind"));
+  for (const CalcKindInfo& info : kCalcKinds)
+    quantityKind_->addItem(
+        QString::fromUtf8(info.label.data(), static_cast<int>(info.label.size())));
+  quantity_ = new QComboBox(quantities);
+  quantity_->setObjectName(QStringLiteral("cbQuantity"));
+  // In the order of the stored codes.
+  for (const char* name :
+       {"Horizontal", "Vertical", "Cylindrical", "Cylindrical (mean of four vertical planes)",
+        "Semi-cylindrical", "Hemispherical", "Facing a camera"})
+    quantity_->addItem(QString::fromUtf8(name));
+  azimuth_ = Field("eAzimuth", quantities);
+  cameraX_ = Field("eCameraX", quantities);
+  cameraY_ = Field("eCameraY", quantities);
+  cameraZ_ = Field("eCameraZ", quantities);
+  quantityHeight_ = Field("eQuantityHeight", quantities);
+  quantityHeight_->setPlaceholderText(QStringLiteral("default"));
+  auto* camera = new QHBoxLayout;
+  camera->addWidget(cameraX_);
+  camera->addWidget(cameraY_);
+  camera->addWidget(cameraZ_);
+  auto* quantityLayout = new QFormLayout(quantities);
+  quantityLayout->addRow(QStringLiteral("Calculation"), quantityKind_);
+  quantityLayout->addRow(QStringLiteral("Quantity"), quantity_);
+  quantityLayout->addRow(QStringLiteral("Facing azimuth (\u00b0, 0 = +x, 90 = +y)"), azimuth_);
+  quantityLayout->addRow(QStringLiteral("Camera x, y, z (m)"), camera);
+  quantityLayout->addRow(QStringLiteral("Grid height (m)"), quantityHeight_);
+  connect(quantityKind_, &QComboBox::currentIndexChanged, this, [this](int index) {
+    if (index == shownKind_) return;
+    if (!KeepShownQuantity()) {
+      const QSignalBlocker block(quantityKind_);
+      quantityKind_->setCurrentIndex(shownKind_);
+      return;
+    }
+    ShowQuantityOf(index);
+  });
+  connect(quantity_, &QComboBox::currentIndexChanged, this,
+          [this](int) { EnableQuantityFields(); });
+
   auto* ok = new QPushButton(QStringLiteral("OK"), this);
   ok->setObjectName(QStringLiteral("btnOK"));
   ok->setDefault(true);
@@ -139,14 +185,19 @@ ConfigureDialog::ConfigureDialog(ProjectModel& model, QWidget* parent)
   buttons->addWidget(ok);
   buttons->addWidget(cancel);
   buttons->addWidget(help);
+  // The groups scroll where a large scale factor would take the dialog past the screen.
+  auto* content = new QWidget(this);
+  auto* contentLayout = new QVBoxLayout(content);
+  contentLayout->setContentsMargins(0, 0, 0, 0);
+  contentLayout->addLayout(grid);
+  contentLayout->addWidget(interReflections);
+  contentLayout->addWidget(chDrawDims_);
+  contentLayout->addWidget(chCIE_);
+  contentLayout->addWidget(quantities);
   auto* layout = new QVBoxLayout(this);
-  layout->addLayout(grid);
-  layout->addWidget(interReflections);
-  layout->addWidget(chDrawDims_);
-  layout->addWidget(chCIE_);
+  layout->addWidget(new FitScrollArea(content, this), 1);
   layout->addSpacing(6);
   layout->addLayout(buttons);
-  layout->setSizeConstraint(QLayout::SetFixedSize);
 
   DeclareWindow(this, kHelpContext);
   LoadFromModel();
@@ -179,6 +230,53 @@ void ConfigureDialog::LoadFromModel() {
   chWorkPlaneReflects_->setChecked(model_.RadiosityWorkPlaneReflects);
   patchSize_->setText(model_.RadiosityPatchSize > 0.0f ? Fixed3(model_.RadiosityPatchSize)
                                                        : QString());
+  quantities_ = model_.Quantities;
+  ShowQuantityOf(quantityKind_->currentIndex());
+}
+
+void ConfigureDialog::ShowQuantityOf(int kindIndex) {
+  shownKind_ = std::clamp(kindIndex, 0, kCalcKindCount - 1);
+  const QuantityTexts texts = QuantityEntryTexts(quantities_[static_cast<size_t>(shownKind_)]);
+  const QSignalBlocker block(quantity_);
+  quantity_->setCurrentIndex(static_cast<int>(texts.kind));
+  azimuth_->setText(QString::fromStdString(texts.azimuth));
+  cameraX_->setText(QString::fromStdString(texts.cameraX));
+  cameraY_->setText(QString::fromStdString(texts.cameraY));
+  cameraZ_->setText(QString::fromStdString(texts.cameraZ));
+  quantityHeight_->setText(QString::fromStdString(texts.height));
+  EnableQuantityFields();
+}
+
+void ConfigureDialog::EnableQuantityFields() {
+  const auto kind = static_cast<CalcKind>(shownKind_);
+  const bool own = !OffersQuantity(kind, CalculatedQuantity::CylindricalIlluminance);
+  if (own && quantity_->currentIndex() != 0) {
+    const QSignalBlocker block(quantity_);
+    quantity_->setCurrentIndex(0);
+  }
+  quantity_->setEnabled(!own);
+  quantityHeight_->setEnabled(!own);
+  const auto q = static_cast<CalculatedQuantity>(quantity_->currentIndex());
+  azimuth_->setEnabled(q == CalculatedQuantity::VerticalIlluminance ||
+                       q == CalculatedQuantity::SemiCylindricalIlluminance ||
+                       q == CalculatedQuantity::FourWayCylindricalIlluminance);
+  const bool camera = q == CalculatedQuantity::CameraIlluminance;
+  cameraX_->setEnabled(camera);
+  cameraY_->setEnabled(camera);
+  cameraZ_->setEnabled(camera);
+}
+
+bool ConfigureDialog::KeepShownQuantity() {
+  const Result<CalculationQuantity> q = CheckQuantityEntry(
+      {static_cast<CalculatedQuantity>(quantity_->currentIndex()), azimuth_->text().toStdString(),
+       cameraX_->text().toStdString(), cameraY_->text().toStdString(),
+       cameraZ_->text().toStdString(), quantityHeight_->text().trimmed().toStdString()});
+  if (!q) {
+    ShowMessage(this, q.message());
+    return false;
+  }
+  quantities_[static_cast<size_t>(shownKind_)] = q.value();
+  return true;
 }
 
 void ConfigureDialog::AcceptIfValid() {
@@ -198,6 +296,7 @@ void ConfigureDialog::AcceptIfValid() {
     field->selectAll();
     return;
   }
+  if (!KeepShownQuantity()) return;
   const Result<float> patchSize = CheckPatchSize(patchSize_->text().toStdString());
   if (!patchSize) {
     ShowMessage(this, patchSize.message());
@@ -219,6 +318,7 @@ void ConfigureDialog::AcceptIfValid() {
   model_.DrawSportsDims = chDrawDims_->isChecked();
   model_.CIEOrient = chCIE_->isChecked();
   model_.MaintainanceFactor = checked->maintenance;
+  model_.Quantities = quantities_;
   accept();
 }
 

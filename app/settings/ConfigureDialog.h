@@ -1,8 +1,13 @@
 #pragma once
 
 #include <QDialog>
+#include <array>
+
+#include "engine/core/CalcKind.h"
+#include "engine/core/CalculationQuantity.h"
 
 class QCheckBox;
+class QComboBox;
 class QLineEdit;
 class QRadioButton;
 class QSpinBox;
@@ -14,8 +19,9 @@ struct ProjectModel;
 namespace veltaro::app {
 
 // "Configure": grid density, reflectances, maintenance factor, how the inter-reflections are
-// computed and the drawing options. OK stores
-// them once every check passes; Cancel changes nothing.
+// computed and the drawing options. OK stores them once every check passes; Cancel changes
+// nothing. The quantity group chooses, kind by kind, which illuminance a calculation gives and at
+// which height.
 class ConfigureDialog : public QDialog {
   Q_OBJECT
 
@@ -25,6 +31,10 @@ class ConfigureDialog : public QDialog {
  private:
   void LoadFromModel();
   void AcceptIfValid();
+  void ShowQuantityOf(int kindIndex);
+  void EnableQuantityFields();
+  // Keeps the shown kind's fields in quantities_; false (with the message shown) when they fail.
+  bool KeepShownQuantity();
 
   ProjectModel& model_;
   QSpinBox* widCalc_;
@@ -42,6 +52,15 @@ class ConfigureDialog : public QDialog {
   QRadioButton* rRadiosity_;
   QLineEdit* patchSize_;
   QCheckBox* chWorkPlaneReflects_;
+  QComboBox* quantityKind_;
+  QComboBox* quantity_;
+  QLineEdit* azimuth_;
+  QLineEdit* cameraX_;
+  QLineEdit* cameraY_;
+  QLineEdit* cameraZ_;
+  QLineEdit* quantityHeight_;
+  std::array<CalculationQuantity, kCalcKindCount> quantities_{};
+  int shownKind_ = 0;
 };
 
 }  // namespace veltaro::app

@@ -48,6 +48,8 @@ void PrintStatistics(std::FILE* out, const ProjectModel& model, const Calculatio
   std::fprintf(out, "Area: %s x %s m from (%s, %s); %d x %d points\n", Num(r.GridWidth).c_str(),
                Num(r.GridHeight).c_str(), Num(r.GridOriginX).c_str(), Num(r.GridOriginY).c_str(),
                r.xCalcs, r.yCalcs);
+  if (!IsPlainHorizontal(r.Quantity))
+    std::fprintf(out, "Quantity: %s\n", QuantityTitle(r.Quantity, r.PlaneHeight).c_str());
   std::fprintf(out, "Max: %s lx\n", Num(s.Max).c_str());
   std::fprintf(out, "Min: %s lx\n", Num(s.Min).c_str());
   std::fprintf(out, "Average: %s lx\n", Num(s.Average).c_str());
@@ -63,6 +65,17 @@ void PrintStatistics(std::FILE* out, const ProjectModel& model, const Calculatio
     std::fprintf(out, "Floor: %s lx\n", Num(static_cast<float>(r.Surfaces->Floor)).c_str());
     std::fprintf(out, "Walls: %s lx\n", Num(static_cast<float>(r.Surfaces->Walls)).c_str());
   }
+  if (!IsPlainHorizontal(r.Quantity))
+    std::fprintf(out, "Uo = Min / Average: %s\n", Num(s.MinOverAverage()).c_str());
+  if (r.WallsIlluminance && !r.Surfaces)
+    std::fprintf(out, "Walls (average): %s lx\n",
+                 Num(static_cast<float>(*r.WallsIlluminance)).c_str());
+  if (r.CeilingIlluminance && !r.Surfaces)
+    std::fprintf(out, "Ceiling (average): %s lx\n",
+                 Num(static_cast<float>(*r.CeilingIlluminance)).c_str());
+  if (const auto& m = r.Modelling)
+    std::fprintf(out, "Modelling Ez / Eh: average %s, min %s, max %s\n", Num(m->Average).c_str(),
+                 Num(m->Min).c_str(), Num(m->Max).c_str());
   if (const std::string glare = RoomGlareLine(RoomGlareOf(model, r)); !glare.empty())
     std::fprintf(out, "%s\n", glare.c_str());
   std::fflush(out);
@@ -100,6 +113,11 @@ int RunCalcCommand(const std::vector<std::string>& args) {
   answers.DirectOnly = options.directOnly;
   answers.CourtBoundaryOnly = options.cba;
   answers.Court = options.court;
+  if (options.quantity || options.planeHeight) {
+    CalculationQuantity quantity = options.quantity ? *options.quantity : model->QuantityOf(kind);
+    if (options.planeHeight) quantity.Height = *options.planeHeight;
+    answers.Quantity = quantity;
+  }
   if (options.interReflections) model->InterReflections = *options.interReflections;
 
   const Result<CalculationRequest> request =

@@ -37,6 +37,8 @@ Result<CalcOptions> ParseCalcOptions(const std::vector<std::string>& args) {
   options.csv = given.csv;
   options.json = given.json;
   options.png = given.png;
+  options.quantity = given.quantity;
+  options.planeHeight = given.planeHeight;
 
   const std::optional<DiagramKind>& diagram = given.diagram;
   const std::optional<std::string>& size = given.size;

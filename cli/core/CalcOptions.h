@@ -6,6 +6,7 @@
 
 #include "cli/core/CommandOptions.h"
 #include "engine/core/CalcKind.h"
+#include "engine/core/CalculationQuantity.h"
 #include "engine/core/CodedValues.h"
 #include "engine/core/Message.h"
 #include "engine/diagrams/DiagramKind.h"
@@ -23,6 +24,9 @@ struct CalcOptions {
   bool directOnly = false;
   std::optional<InterReflectionModel> interReflections;  // overrides the project's
   int threads = 0;                                       // 0: all cores
+  // --quantity and --height; without them the project's own choice for the kind.
+  std::optional<CalculationQuantity> quantity;
+  std::optional<double> planeHeight;
   std::optional<std::string> csv;
   std::optional<std::string> json;
   std::optional<std::string> png;

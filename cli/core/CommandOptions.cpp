@@ -5,6 +5,7 @@
 
 #include "cli/core/ArgumentScanner.h"
 #include "cli/core/CalcKindNames.h"
+#include "engine/core/DecimalText.h"
 
 namespace veltaro::cli {
 
@@ -18,7 +19,7 @@ struct OptionRow {
   bool report;
 };
 
-constexpr std::array<OptionRow, 16> kOptions{{
+constexpr std::array<OptionRow, 18> kOptions{{
     {"--cba", false, true, true},
     {"--no-cba", false, true, true},
     {"--direct-only", false, true, false},
@@ -30,6 +31,8 @@ constexpr std::array<OptionRow, 16> kOptions{{
     {"--png", true, true, false},
     {"--diagram", true, true, false},
     {"--size", true, true, false},
+    {"--quantity", true, true, false},
+    {"--height", true, true, false},
     {"--pdf", true, false, true},
     {"--pages", true, false, true},
     {"--diagrams", true, false, true},
@@ -105,6 +108,16 @@ Result<CommandOptions> ParseCommandOptions(const std::vector<std::string>& args,
         return Bad("unknown diagram '" + value + "'; use isolux, luxweb or tabulation");
     } else if (option == "--size") {
       options.size = value;
+    } else if (option == "--quantity") {
+      Result<CalculationQuantity> quantity = ParseQuantity(value);
+      if (!quantity) return quantity.message();
+      options.quantity = quantity.value();
+    } else if (option == "--height") {
+      const std::optional<double> h = ParseDecimalText(value);
+      if (!h || !(*h >= 0.0) || *h > kMaxQuantityHeight)
+        return Bad("--height needs the height of the grid in metres, from 0 to " +
+                   std::to_string(static_cast<int>(kMaxQuantityHeight)));
+      options.planeHeight = *h;
     } else if (option == "--pages") {
       std::vector<CalcKind> pages;
       for (const std::string& name : SplitList(value)) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/CalcKind.h"
+#include "engine/core/CalculationQuantity.h"
 #include "engine/core/CodedValues.h"
 #include "engine/core/Message.h"
 #include "engine/diagrams/DiagramKind.h"
@@ -45,6 +46,8 @@ struct CommandOptions {
   std::optional<std::vector<CalcKind>> pages;
   std::optional<ReportDiagrams> diagrams;
   bool luminaireData = false;
+  std::optional<CalculationQuantity> quantity;
+  std::optional<double> planeHeight;
 };
 
 // The options of the arguments after the command word that `command` takes, or the message that

@@ -47,6 +47,24 @@ std::string ResultJson(const CalculationResult& result, const ProjectModel& proj
          ", \"GridHeight\": " + JsonNumber(result.GridHeight) + "},\n";
   out += "  \"Grid\": {\"xCalcs\": " + std::to_string(result.xCalcs) +
          ", \"yCalcs\": " + std::to_string(result.yCalcs) + "},\n";
+  if (result.WallsIlluminance || result.CeilingIlluminance) {
+    const auto figure = [](const std::optional<double>& v) {
+      return v ? JsonNumber(static_cast<float>(*v)) : std::string("null");
+    };
+    out += "  \"WallsAndCeiling\": {\"Walls\": " + figure(result.WallsIlluminance) +
+           ", \"Ceiling\": " + figure(result.CeilingIlluminance) + "},\n";
+  }
+  // Absent for the horizontal illuminance on the work plane or the ground, as before.
+  if (!IsPlainHorizontal(result.Quantity)) {
+    out += "  \"Quantity\": " + JsonString(QuantitySpelling(result.Quantity)) + ",\n";
+    out += "  \"QuantityName\": " + JsonString(QuantityName(result.Quantity)) + ",\n";
+    out += "  \"PlaneHeight\": " + JsonNumber(static_cast<float>(result.PlaneHeight)) + ",\n";
+    out += "  \"Uo\": " + JsonNumber(s.MinOverAverage()) + ",\n";
+    if (const auto& m = result.Modelling)
+      out += "  \"Modelling\": {\"Max\": " + JsonNumber(m->Max) +
+             ", \"Min\": " + JsonNumber(m->Min) + ", \"Average\": " + JsonNumber(m->Average) +
+             "},\n";
+  }
 
   out += "  \"Tabulation\": ";
   if (const std::optional<TabulationTable> table = TabulationValues(result)) {

@@ -87,6 +87,11 @@ Result<CalculationRequest> BuildCalculationRequest(const ProjectModel& model, Ca
   auto project = std::make_unique<ProjectModel>(model);
   if (answers.CourtBoundaryOnly) project->SportsCalcCBA = *answers.CourtBoundaryOnly;
   if (answers.DirectOnly) project->DirectCalcsOnly = *answers.DirectOnly;
+  const CalculationQuantity quantity =
+      answers.Quantity ? *answers.Quantity : project->QuantityOf(kind);
+  if ((kind == CalcKind::Roadway || kind == CalcKind::BuildingExterior) &&
+      !IsPlainHorizontal(quantity))
+    return Message::Error(std::string(kQuantityNotOffered));
 
   if (Status area = AreaRefusal(*project, kind); !area) return area.message;
   if (const std::vector<std::string> problems = PhotometryProblems(*project, kind, trouble);
@@ -98,6 +103,7 @@ Result<CalculationRequest> BuildCalculationRequest(const ProjectModel& model, Ca
 
   CalculationRequest request;
   request.Kind = kind;
+  request.Quantity = quantity;
   request.Placements = project->List(kind);
   if (kind == CalcKind::Roadway) {
     if (auto refusal = RoadwaySettingsRefusal(project->RoadWay)) return std::move(refusal->first);

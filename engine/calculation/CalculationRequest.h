@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/CalcKind.h"
+#include "engine/core/CalculationQuantity.h"
 #include "engine/core/LuminairePlacement.h"
 #include "engine/core/Message.h"
 #include "engine/core/PointMask.h"
@@ -17,12 +18,6 @@
 
 namespace veltaro {
 
-// What a calculation computes at its points. A new quantity is a value here and a branch in
-// RunCalculationRequest; the request carries it so that every front end asks for it the same way.
-enum class CalculatedQuantity {
-  HorizontalIlluminance,
-};
-
 // What a front end answers for a calculation beyond what the project holds.
 struct CalculationAnswers {
   // The item chosen from CourtsToChooseFrom; needed exactly where that list is not empty.
@@ -30,6 +25,8 @@ struct CalculationAnswers {
   // In place of the project's SportsCalcCBA and DirectCalcsOnly (the command line's options).
   std::optional<bool> CourtBoundaryOnly;
   std::optional<bool> DirectOnly;
+  // In place of the quantity the project stores for the kind.
+  std::optional<CalculationQuantity> Quantity;
 };
 
 // One calculation, complete and checked: BuildCalculationRequest makes it, RunCalculationRequest
@@ -37,7 +34,8 @@ struct CalculationAnswers {
 // and fits the kind's capacity, the photometry the kind uses is loaded.
 struct CalculationRequest {
   CalcKind Kind = CalcKind::IndoorPointByPoint;
-  CalculatedQuantity Quantity = CalculatedQuantity::HorizontalIlluminance;
+  // What it computes (CalculatedQuantity) with its facing and the height of its points.
+  CalculationQuantity Quantity;
   // The calculation area: lower-left corner and extent (indoors the room from its corner).
   OutdoorArea Area;
   int xCalcs = 0;

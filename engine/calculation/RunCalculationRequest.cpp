@@ -7,6 +7,7 @@
 
 #include "engine/core/CalcPoints.h"
 #include "engine/core/GridStatistics.h"
+#include "engine/core/ModellingIndex.h"
 #include "engine/glare/RoomGlareOfResult.h"
 #include "engine/glare/RoomGlareText.h"
 #include "engine/indoor/IndoorGrid.h"
@@ -14,6 +15,7 @@
 #include "engine/indoor/InterReflections.h"
 #include "engine/indoor/RadiosityInterReflections.h"
 #include "engine/indoor/RoomRadiosity.h"
+#include "engine/indoor/RoomSurfaceIlluminance.h"
 #include "engine/outdoor/BuildingWall.h"
 #include "engine/outdoor/HorizontalGrid.h"
 #include "engine/outdoor/NoLightCause.h"
@@ -35,7 +37,8 @@ bool CalculateIndoor(const CalculationRequest& request, LuxGrid& grid,
       &photometry,
       request.Options,
       request.Room.Geometry.CeilingHeight,
-      request.Room.Geometry.WorkPlaneHeight};
+      request.Room.Geometry.WorkPlaneHeight,
+      request.Quantity};
   progress.Report("Calculating Luxes", 0);
   if (!CalculateIndoorGrid(input, grid, progress, threads)) return false;
   if (request.DirectOnly) return true;
@@ -71,7 +74,8 @@ bool CalculateOutdoor(const CalculationRequest& request, LuxGrid& grid, Progress
                                                                    request.Placements.Count),
                                request.Photometry.get(),
                                request.Options,
-                               request.C0Rotation};
+                               request.C0Rotation,
+                               request.Quantity};
   progress.Report(kCalculatingLuxes, 0);
   switch (request.Kind) {
     case CalcKind::Roadway:
@@ -83,10 +87,8 @@ bool CalculateOutdoor(const CalculationRequest& request, LuxGrid& grid, Progress
   }
 }
 
-}  // namespace
-
-Result<CalculationResult> RunCalculationRequest(const CalculationRequest& request,
-                                                ProgressSink& progress, int threads) {
+Result<CalculationResult> RunRequestedGrid(const CalculationRequest& request,
+                                           ProgressSink& progress, int threads) {
   assert(request.Photometry && request.Placements.Count >= 1 &&
          request.Placements.Count <= PlacementList::kCapacity);
   assert(request.xCalcs == CalcPointsWithinRule(request.xCalcs) &&
@@ -104,6 +106,12 @@ Result<CalculationResult> RunCalculationRequest(const CalculationRequest& reques
   result.yCalcs = request.yCalcs;
   result.Placements = request.Placements;
   result.Warnings = request.Warnings;
+  result.Quantity = request.Quantity;
+  result.PlaneHeight =
+      indoor ? QuantityPlaneHeight(request.Quantity, true, request.Room.Geometry.WorkPlaneHeight)
+             : QuantityPlaneHeight(request.Quantity, false, 0.0);
+  if (!IsPlainHorizontal(request.Quantity))
+    result.CalcCaption += " - " + QuantityTitle(request.Quantity, result.PlaneHeight);
 
   auto grid = std::make_shared<LuxGrid>();
   std::shared_ptr<RoomRadiosity> radiosity;
@@ -123,12 +131,42 @@ Result<CalculationResult> RunCalculationRequest(const CalculationRequest& reques
     return IlluminanceBeyondRangeMessage();
   result.AreaPoints = request.AreaPoints;
   result.Statistics = ComputeGridStatistics(*grid, result.xCalcs, result.yCalcs, result.AreaPoints);
+  // The radiosity gives the surfaces its own figures; the zonal model these.
+  if (indoor && !request.DirectOnly && !result.Surfaces) {
+    const RoomSurfaceIlluminance surfaces = ComputeRoomSurfaceIlluminance(
+        request.Room, *request.Photometry, request.Kind, request.ReflectedLuminaires);
+    result.WallsIlluminance = surfaces.Walls;
+    result.CeilingIlluminance = surfaces.Ceiling;
+  }
   if (!indoor && result.Statistics.Max == 0.0f)
     return NoLightMessage(*request.Photometry, request.Placements, request.Placements.Count);
   result.Grid = std::move(grid);
   if (indoor)
     result.GlareSummary = RoomGlareLine(RoomGlareOf(
         *request.Photometry, request.Room, request.Options, request.GlareObservers, result));
+  return result;
+}
+
+}  // namespace
+
+Result<CalculationResult> RunCalculationRequest(const CalculationRequest& request,
+                                                ProgressSink& progress, int threads) {
+  Result<CalculationResult> result = RunRequestedGrid(request, progress, threads);
+  const CalculatedQuantity q = request.Quantity.Kind;
+  if (!result || (q != CalculatedQuantity::CylindricalIlluminance &&
+                  q != CalculatedQuantity::FourWayCylindricalIlluminance))
+    return result;
+  // The modelling index needs the horizontal illuminance at the same points.
+  CalculationRequest horizontal = request;
+  horizontal.Quantity = {};
+  horizontal.Quantity.Height = result->PlaneHeight;
+  Result<CalculationResult> eh = RunRequestedGrid(horizontal, progress, threads);
+  if (!eh) {
+    // No horizontal light at that height refuses nothing of the cylindrical result.
+    if (eh.message().reason == Refusal::Cancelled) return eh.message();
+    return result;
+  }
+  result->Modelling = ModellingIndex(*result->Grid, *eh->Grid, result->xCalcs, result->yCalcs);
   return result;
 }
 

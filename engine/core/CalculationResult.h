@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/CalcKind.h"
+#include "engine/core/CalculationQuantity.h"
 #include "engine/core/LuminairePlacement.h"
 #include "engine/core/LuxGrid.h"
 #include "engine/core/Message.h"
@@ -28,6 +29,16 @@ struct CalculationResult {
   float GridHeight = 0.0f;
   int xCalcs = 0;
   int yCalcs = 0;
+  // The illuminance the grid holds and the height of its points above the floor or the ground.
+  CalculationQuantity Quantity;
+  double PlaneHeight = 0.0;
+  // The modelling index Ez / Eh where the grid is cylindrical and the horizontal illuminance at
+  // the same points was calculated too.
+  std::optional<GridStatistics> Modelling;
+  // Indoors with the inter-reflections: the average illuminance of the walls and of the ceiling
+  // by the zonal cavity method (RoomSurfaceIlluminance).
+  std::optional<double> WallsIlluminance;
+  std::optional<double> CeilingIlluminance;
   // Shared so that several windows can keep the same grid without copying 1 MB each.
   std::shared_ptr<const LuxGrid> Grid;
   // The points of the grid that belong to the area, and the statistics over them.

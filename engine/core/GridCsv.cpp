@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/core/DecimalText.h"
+
 namespace veltaro {
 
 namespace {
@@ -36,6 +38,11 @@ std::string GridCsv(const CalculationResult& result) {
   const bool upwards = !IsIndoor(result.Kind);
 
   out.reserve(static_cast<size_t>(nx + 1) * static_cast<size_t>(ny + 1) * 10);
+  // The corner cell names any quantity but the horizontal one on its usual plane, which keeps
+  // the corner empty as it always has.
+  if (!IsPlainHorizontal(result.Quantity))
+    out += "\"" + QuantitySpelling(result.Quantity) + " (lx) at " +
+           FormatPlainNumber(result.PlaneHeight, 3) + " m\"";
   for (int i = 0; i < nx; ++i) {
     out += ',';
     Append(out, static_cast<float>(x0 + (i + 0.5) * dx));

@@ -58,6 +58,8 @@ struct GridStatistics {
   bool RatiosDefined() const { return Min != 0.0f && std::isfinite(Max / Min); }
   float MaxOverMin() const { return Max / Min; }
   float AveOverMin() const { return Average / Min; }
+  // The overall uniformity Uo = Min / Average; 0 for a dark grid.
+  float MinOverAverage() const { return Average > 0.0f ? Min / Average : 0.0f; }
 };
 
 }  // namespace veltaro

@@ -7,6 +7,7 @@
 
 #include "engine/core/Assert.h"
 #include "engine/core/CalcKind.h"
+#include "engine/core/CalculationQuantity.h"
 #include "engine/core/CodedValues.h"
 #include "engine/core/GlareObserverPlacement.h"
 #include "engine/core/IESFileData.h"
@@ -140,6 +141,14 @@ struct ProjectModel {
 
   PlacementList& List(CalcKind kind) { return Lists[static_cast<size_t>(kind)]; }
   const PlacementList& List(CalcKind kind) const { return Lists[static_cast<size_t>(kind)]; }
+
+  // The illuminance each kind calculates and the height of its grid (project keys of their own;
+  // a project without them calculates the horizontal illuminance, as before).
+  std::array<CalculationQuantity, kCalcKindCount> Quantities{};
+  CalculationQuantity& QuantityOf(CalcKind kind) { return Quantities[static_cast<size_t>(kind)]; }
+  const CalculationQuantity& QuantityOf(CalcKind kind) const {
+    return Quantities[static_cast<size_t>(kind)];
+  }
 
   // By slot number: the file the project names for a slot whose file was not found or could not
   // be read (the slot then holds none), so that a refusal can name it; empty for the others.

@@ -267,8 +267,11 @@ struct Margins {
 };
 
 void DrawLegend(Canvas& canvas, const ContourLevels& levels, const IsoLuxOptions& options,
-                const Margins& m, int fl) {
+                const Margins& m, int fl, const CalculationQuantity& quantity) {
   SetPlainPen(canvas, colours::kBlack);
+  // The legend of any other quantity says which it is.
+  if (!IsPlainHorizontal(quantity))
+    canvas.TextOut(fl, m.legendTop - 2 * fl, QuantityWord(quantity) + " (lx)");
   const std::string prefix = options.IsoLShade ? "> " : "";
   for (int k = 0; k < kContourLevelCount; ++k) {
     const int yk = m.legendTop + 2 * k * fl;
@@ -284,13 +287,15 @@ void DrawLegend(Canvas& canvas, const ContourLevels& levels, const IsoLuxOptions
 }
 
 void DrawStatistics(Canvas& canvas, const GridStatistics& stats, const Margins& m, int fl,
+                    const CalculationQuantity& quantity,
                     const std::optional<SurfaceIlluminances>& surfaces) {
-  const std::string maxText = "Maximum Illuminance = " + FormatThreeFigures(stats.Max) + " lx";
+  const std::string word = QuantityWord(quantity);
+  const std::string maxText = "Maximum " + word + " = " + FormatThreeFigures(stats.Max) + " lx";
   canvas.TextOut(m.left, m.bottom + 2 * fl, maxText);
   canvas.TextOut(m.left, m.bottom + 3 * fl,
-                 "Minimum Illuminance = " + FormatThreeFigures(stats.Min) + " lx");
+                 "Minimum " + word + " = " + FormatThreeFigures(stats.Min) + " lx");
   canvas.TextOut(m.left, m.bottom + 4 * fl,
-                 "Average Illuminance = " + FormatThreeFigures(stats.Average) + " lx");
+                 "Average " + word + " = " + FormatThreeFigures(stats.Average) + " lx");
   const int x2 = m.left + canvas.TextWidth(maxText + "__________");
   if (stats.Min != 0.0f) {
     const double min = stats.Min;
@@ -336,8 +341,8 @@ bool DrawIsoLux(Canvas& canvas, const CalculationResult& result, const IsoLuxOpt
   const Margins margins{RoundHalfEven(0.2 * wi), t0 + h0, t0 + h0 / 4};
   const int fl = hi / 30;
   canvas.SetFont(ArialFont(fl, true));
-  DrawLegend(canvas, levels, options, margins, fl);
-  DrawStatistics(canvas, result.Statistics, margins, fl, result.Surfaces);
+  DrawLegend(canvas, levels, options, margins, fl, result.Quantity);
+  DrawStatistics(canvas, result.Statistics, margins, fl, result.Quantity, result.Surfaces);
   return true;
 }
 

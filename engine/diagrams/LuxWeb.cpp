@@ -123,7 +123,8 @@ void DrawDistanceScales(Canvas& canvas, const LuxWebFrame& f, double lx, double 
   WriteText(canvas, front.x + 5, front.y, FormatThreeFigures(ly), written);
 }
 
-void DrawTitles(Canvas& canvas, const LuxWebFrame& f, double max, const TextBoxes& scales) {
+void DrawTitles(Canvas& canvas, const LuxWebFrame& f, double max, const TextBoxes& scales,
+                const std::string& quantity) {
   canvas.SetFont(ArialFont(12, false, colours::kRed));
   const int wm = canvas.TextWidth(FormatThreeFigures(max)) / 2 + 5;
   const int yt = RoundHalfEven(f.L.y - 0.5 * f.hs);
@@ -136,7 +137,6 @@ void DrawTitles(Canvas& canvas, const LuxWebFrame& f, double max, const TextBoxe
                        RoundHalfEven(corner.y + 2.5 * canvas.TextHeight("(m)")), scales);
   };
   const std::string unit = "(lx)";
-  const std::string quantity = "Illuminance";
   canvas.TextOut(centredX(f.L.x, unit) - wm, yt - canvas.TextHeight(unit) - 10, unit);
   canvas.TextOut(centredX(f.L.x, quantity) - wm, yt - 2 * canvas.TextHeight(quantity) - 10,
                  quantity);
@@ -184,7 +184,7 @@ bool DrawLuxWeb(Canvas& canvas, const CalculationResult& result, ProgressSink* p
   DrawLevelLines(canvas, frame, max);
   TextBoxes scales;
   DrawDistanceScales(canvas, frame, grid->lx, grid->ly, scales);
-  DrawTitles(canvas, frame, max, scales);
+  DrawTitles(canvas, frame, max, scales, QuantityWord(result.Quantity));
   // With no light at all every face would be skipped; the scale is not even defined.
   if (max > 0.0) DrawMesh(canvas, *grid, frame, max, progress);
   return true;

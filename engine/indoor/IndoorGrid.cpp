@@ -1,4 +1,5 @@
 #include "engine/indoor/IndoorGrid.h"
+#include "engine/photometry/QuantityKernel.h"
 
 #include <algorithm>
 #include <cassert>
@@ -25,6 +26,9 @@ struct PreparedLuminaire {
 // Room for one row of the grid, kept on the stack of the thread that computes it.
 struct RowScratch {
   double X[LuxGrid::kSize];
+  double facingX[LuxGrid::kSize];  // the surface normals of the row's points, in the offsets' frame
+  double facingY[LuxGrid::kSize];
+  double facingZ[LuxGrid::kSize];
   double sum[LuxGrid::kSize];
   float part[LuxGrid::kSize];
 };
@@ -32,8 +36,8 @@ struct RowScratch {
 // Adds one luminaire to a row. Each part source is swept along the whole row; the sums of the
 // part sources are formed in double, in the order the sources are listed, and rounded once into
 // the cell, whose running total stays single precision.
-void AddRow(const PreparedLuminaire& lum, const double* xs, double y, int xCalcs, float* row,
-            RowScratch& scratch) {
+void AddRow(const PreparedLuminaire& lum, IlluminanceQuantity quantity, const double* xs, double y,
+            int xCalcs, float* row, RowScratch& scratch) {
   const PointEvaluator& e = lum.evaluator;
   const double Y = lum.y - y;
   const double P = lum.split.dX;
@@ -42,13 +46,14 @@ void AddRow(const PreparedLuminaire& lum, const double* xs, double y, int xCalcs
   double* X = scratch.X;
   double* sum = scratch.sum;
   float* part = scratch.part;
+  const FacingRow facing{scratch.facingX, scratch.facingY, scratch.facingZ};
   for (int i = 0; i < xCalcs; ++i) X[i] = xs[i] - lum.x;
   const auto first = [&](double shift, double Yp) {
-    e.EvaluateRow(X, xCalcs, shift, Yp, part);
+    e.EvaluateRow(quantity, X, xCalcs, shift, Yp, facing, part);
     for (int i = 0; i < xCalcs; ++i) sum[i] = part[i];
   };
   const auto next = [&](double shift, double Yp) {
-    e.EvaluateRow(X, xCalcs, shift, Yp, part);
+    e.EvaluateRow(quantity, X, xCalcs, shift, Yp, facing, part);
     for (int i = 0; i < xCalcs; ++i) sum[i] += part[i];
   };
   switch (lum.split.sources) {
@@ -68,7 +73,7 @@ void AddRow(const PreparedLuminaire& lum, const double* xs, double y, int xCalcs
       }
       break;
     default:
-      e.EvaluateRow(X, xCalcs, 0.0, Y, part);
+      e.EvaluateRow(quantity, X, xCalcs, 0.0, Y, facing, part);
       for (int i = 0; i < xCalcs; ++i) row[i] = static_cast<float>(row[i] + double{part[i]});
       return;
   }
@@ -115,7 +120,10 @@ bool CalculateIndoorGrid(const IndoorGridInput& input, LuxGrid& grid, ProgressSi
   const int count = static_cast<int>(input.Luminaires.size());
 
   const IlluminanceOptions& options = input.Options;
-  const double workPlane = input.WorkPlaneHeight;
+  // The points' plane: the work plane unless the quantity asks for another height.
+  const CalculationQuantity& quantity = input.Quantity;
+  const double workPlane = QuantityPlaneHeight(quantity, true, input.WorkPlaneHeight);
+  const IlluminanceQuantity kernel = KernelQuantity(quantity.Kind);
 
   // Luminaires that cannot contribute (at or below the work plane, or with no usable photometry)
   // are left out: adding their zeros would not change a single cell.
@@ -144,7 +152,17 @@ bool CalculateIndoorGrid(const IndoorGridInput& input, LuxGrid& grid, ProgressSi
     float row[LuxGrid::kSize];
     std::fill(row, row + xCalcs, 0.0f);
     const double y = 0.5 * dy + j * dy;
-    for (const PreparedLuminaire& lum : prepared) AddRow(lum, xs.data(), y, xCalcs, row, scratch);
+    if (kernel != IlluminanceQuantity::Horizontal) {
+      // The room's y grows down the drawn plan, the offsets' Y up it.
+      for (int i = 0; i < xCalcs; ++i) {
+        const auto n = FacingNormal(quantity, xs[static_cast<size_t>(i)], y, workPlane);
+        scratch.facingX[i] = n[0];
+        scratch.facingY[i] = -n[1];
+        scratch.facingZ[i] = n[2];
+      }
+    }
+    for (const PreparedLuminaire& lum : prepared)
+      AddRow(lum, kernel, xs.data(), y, xCalcs, row, scratch);
     std::copy(row, row + xCalcs, grid.Row(j));
   };
   double sources = 0.0;

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "engine/core/CalculationQuantity.h"
 #include "engine/core/Progress.h"
 #include "engine/core/ProjectModel.h"
 #include "engine/photometry/AngleTable.h"  // SlotIsUsable
@@ -41,6 +42,7 @@ struct IndoorGridInput {
   IlluminanceOptions Options;
   double CeilingHeight = 0.0;
   double WorkPlaneHeight = 0.0;
+  CalculationQuantity Quantity;  // by default the horizontal illuminance on the work plane
 };
 
 // The input of the first `count` placements of `list` over `area` in the room of `model`.
@@ -51,7 +53,8 @@ inline IndoorGridInput IndoorGridInputOf(const ProjectModel& model, const Placem
           &model.Slots,
           {model.MaintainanceFactor, model.CIEOrient},
           model.CeilingHeight,
-          model.WorkPlaneHeight};
+          model.WorkPlaneHeight,
+          CalculationQuantity{}};
 }
 
 // Fills rows 0..yCalcs-1, columns 0..xCalcs-1 of `grid` with the direct illuminance of the
@@ -59,7 +62,8 @@ inline IndoorGridInput IndoorGridInputOf(const ProjectModel& model, const Placem
 // parallel on `threads` threads (0: all cores); every cell adds its luminaires in list order in
 // single precision, so the result is the same bit for bit for any thread count. Progress goes to
 // `progress` under "Calculating Luxes" once per row. Returns false when cancelled; the grid is
-// then incomplete.
+// then incomplete. The input's quantity chooses the illuminance and the height of the points (by
+// default the horizontal illuminance on the work plane).
 bool CalculateIndoorGrid(const IndoorGridInput& input, LuxGrid& grid, ProgressSink& progress,
                          int threads = 0);
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/CalcPoints.h"
+#include "engine/core/CalculationQuantity.h"
 #include "engine/core/ParallelRows.h"
 #include "engine/core/Progress.h"
 #include "engine/core/ProjectModel.h"
@@ -44,6 +45,8 @@ struct OutdoorGridInput {
   IlluminanceOptions Options;
   // The road's C0 rotation in degrees (the roadway grid; the others ignore it).
   float C0Rotation = 0.0f;
+  // What the horizontal areas calculate (the roadway and the wall give their own illuminance).
+  CalculationQuantity Quantity;
 
   bool Holds() const {
     return xCalcs >= 1 && xCalcs <= kMaxCalcPoints && yCalcs >= 1 && yCalcs <= kMaxCalcPoints &&
@@ -62,7 +65,8 @@ inline OutdoorGridInput OutdoorGridInputOf(const ProjectModel& model,
           std::span<const LuminairePlacement>(placements.Items.data(), static_cast<size_t>(count)),
           &model.Slots,
           OptionsOf(model),
-          model.Road.C0Rotation};
+          model.Road.C0Rotation,
+          CalculationQuantity{}};
 }
 
 // The slot a placement draws on, or null when it cannot give light: a Slot outside the slots, a

@@ -17,6 +17,7 @@
 #include "engine/persistence/MissingIESFile.h"
 #include "engine/persistence/OutputFiles.h"
 #include "engine/persistence/PlacementSections.h"
+#include "engine/persistence/QuantityKeys.h"
 #include "engine/persistence/RoadSection.h"
 #include "engine/photometry/UserLumens.h"
 
@@ -102,6 +103,8 @@ class ProjectReading : public KeyReader {
   void RoadSection(ProjectModel& m) { ReadRoadSection(*this, m); }
   // The glare observers: a count and a section each, written only where there are some.
   void GlareObservers(ProjectModel& m) { ReadGlareObservers(*this, file(), m); }
+  // The quantity each kind calculates, in a section of its own.
+  void Quantities(ProjectModel& m) { ReadQuantityKeys(*this, file(), m); }
   // What the lists read did not take as the file has it, to be told once the read is done.
   const std::vector<Message>& Warnings() const { return warnings_; }
   void Slots(ProjectModel& m) {
@@ -138,6 +141,7 @@ class ProjectWriting : public KeyWriter {
   }
   void RoadSection(const ProjectModel& m) { WriteRoadSection(m, file()); }
   void GlareObservers(const ProjectModel& m) { WriteGlareObservers(m, file()); }
+  void Quantities(const ProjectModel& m) { WriteQuantityKeys(m, file()); }
   void Lines(std::string_view section, std::string_view countKey, std::string_view prefix,
              const std::vector<std::string>& lines) {
     file().WriteInteger(section, countKey, static_cast<int>(lines.size()));
@@ -184,6 +188,7 @@ class ProjectSections {
   void RoadSection(const ProjectModel&) {}
   // Observers alone are no project either.
   void GlareObservers(const ProjectModel&) {}
+  void Quantities(const ProjectModel&) {}
   void Lines(std::string_view section, std::string_view, std::string_view,
              const std::vector<std::string>&) {
     Look(section);
@@ -287,6 +292,7 @@ void ProjectKeys(Keys& keys, Model& m) {
 
   AreaSideKeys(keys, kWallKeys, m.Building.Height, m.Building.Width);
   BuildingViewKeys(keys, m);
+  keys.Quantities(m);
 }
 
 }  // namespace

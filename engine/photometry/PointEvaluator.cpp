@@ -16,12 +16,15 @@ using units::kDegreesPerRadian;
 using units::kRadiansPerDegree;
 
 PointEvaluator::PointEvaluator(const IESFileData& slot, const LuminairePlacement& lum, Plane plane,
-                               double workPlaneHeight, const IlluminanceOptions& options) {
-  h_ = static_cast<double>(lum.MountingHeight) - (plane == Plane::Indoor ? workPlaneHeight : 0.0);
+                               double workPlaneHeight, const IlluminanceOptions& options,
+                               double groundPlaneHeight) {
+  h_ = static_cast<double>(lum.MountingHeight) -
+       (plane == Plane::Indoor ? workPlaneHeight : groundPlaneHeight);
   // An infinite height (a corrupt project) lights nothing, as the literal form finds.
   if (!(h_ > 0.0) || !std::isfinite(h_) || !TablesUsable(slot)) return;
   hSquared_ = h_ * h_;
   scaleTimesH_ = options.MaintainanceFactor * static_cast<double>(slot.LumenScale) * h_;
+  scale_ = options.MaintainanceFactor * static_cast<double>(slot.LumenScale);
   lookup_ = IntensityLookup(slot);
   symmetry_ = slot.Symmetry;
   const double orientation = lum.Orientation;
@@ -48,10 +51,41 @@ PointEvaluator::PointEvaluator(const IESFileData& slot, const LuminairePlacement
   indexing_ = lookup_.RowIndexing();
 }
 
+// The geometric factor of a quantity other than the horizontal one, with the scale factors: the
+// light is I times it. t is the direction toward the luminaire, (-x, -Y, h), of length d; tn its
+// component along the facing, tm along the facing turned a quarter on the plan.
+template <PointEvaluator::Q q, class V>
+VELTARO_HOT_INLINE V PointEvaluator::Factor(V x, double Y, V r, V d2, V d, const FacingRow& facing,
+                                            int k, int count) const {
+  using namespace lanes;
+  const V d3 = d2 * d;
+  if constexpr (q == Q::Cylindrical) {
+    return (scale_ / units::kPi) * r / d3;
+  } else if constexpr (q == Q::Hemispherical) {
+    return (0.25 * scale_) * (d + h_) / d3;
+  } else {
+    const V nx = LoadLanes<V>(facing.x, k, count, 0.0);
+    const V ny = LoadLanes<V>(facing.y, k, count, 0.0);
+    const V tn = -(x * nx + Y * ny);
+    if constexpr (q == Q::Facing) {
+      const V nz = LoadLanes<V>(facing.z, k, count, 0.0);
+      return scale_ * Max(tn + h_ * nz, Both<V>(0.0)) / d3;
+    } else if constexpr (q == Q::SemiCylindrical) {
+      return (scale_ / units::kPi) * Max(r + tn, Both<V>(0.0)) / d3;
+    } else {
+      static_assert(q == Q::CylindricalFourWay);
+      const V tm = x * ny - Y * nx;
+      return (0.25 * scale_) * (Abs(tn) + Abs(tm)) / d3;
+    }
+  }
+}
+
 // First pass over a block of points, several at a time: the table angles of each point
-// (vertical, horizontal) and its geometric factor h / d^3 with the scale factors.
-template <PointEvaluator::Kind kind, class V, bool indexed>
+// (vertical, horizontal) and its geometric factor (h / d^3 for the horizontal quantity) with the
+// scale factors.
+template <PointEvaluator::Kind kind, class V, bool indexed, PointEvaluator::Q q>
 VELTARO_HOT_INLINE void PointEvaluator::Angles(const double* X, int count, double shift, double Y,
+                                               [[maybe_unused]] const FacingRow& facing,
                                                RowBlock& block) const {
   using namespace lanes;
   constexpr bool verticalOnly = kind == Kind::TypeCRotational;
@@ -89,16 +123,25 @@ VELTARO_HOT_INLINE void PointEvaluator::Angles(const double* X, int count, doubl
       const V hRad = AtanOfRatio(Abs(a), hb);
       const V vert = CopySign(vRad, b) * kDegreesPerRadian - tiltDeg_;
       const V horz = CopySign(hRad, a) * kDegreesPerRadian;
-      // cos^3 / h^2 = h / d^3, scale factors folded in.
-      Stage<V, indexed, false>(indexing_, block, k, vert, horz, scaleTimesH_ / (d2 * d));
+      if constexpr (q == Q::Horizontal) {
+        // cos^3 / h^2 = h / d^3, scale factors folded in.
+        Stage<V, indexed, false>(indexing_, block, k, vert, horz, scaleTimesH_ / (d2 * d));
+      } else {
+        Stage<V, indexed, false>(indexing_, block, k, vert, horz,
+                                 Factor<q, V>(x, Y, r, d2, d, facing, k, count));
+      }
     }
   } else {
     for (int k = 0; k < count; k += kLanes<V>) {
       const V x = LoadLanes<V>(X, k, count, shift);
       const V d2 = hSquared_ + (x * x + Y2);
       const V d = Sqrt(d2);
-      const V geometry = scaleTimesH_ / (d2 * d);
       const V r = Sqrt(x * x + Y2);
+      V geometry;
+      if constexpr (q == Q::Horizontal)
+        geometry = scaleTimesH_ / (d2 * d);
+      else
+        geometry = Factor<q, V>(x, Y, r, d2, d, facing, k, count);
       const V vert = AtanOfRatio(r, h) * kDegreesPerRadian;
       V C{};
       if constexpr (!verticalOnly) {
@@ -110,35 +153,42 @@ VELTARO_HOT_INLINE void PointEvaluator::Angles(const double* X, int count, doubl
   }
 }
 
-template <PointEvaluator::Kind kind, class V, bool indexed>
+template <PointEvaluator::Kind kind, class V, bool indexed, PointEvaluator::Q q>
 VELTARO_HOT_INLINE void PointEvaluator::Block(const double* X, int count, double shift, double Y,
-                                              float* out) const {
+                                              const FacingRow& facing, float* out) const {
   RowBlock block;
-  Angles<kind, V, indexed>(X, count, shift, Y, block);
+  Angles<kind, V, indexed, q>(X, count, shift, Y, facing, block);
   FinishRowBlock<indexed, kind == Kind::TypeCRotational>(lookup_, block, count, out);
 }
 
-template <class V>
-VELTARO_HOT_INLINE void PointEvaluator::Rows(const double* X, int count, double shift, double Y,
-                                             float* out) const {
+template <PointEvaluator::Q q, class V>
+VELTARO_HOT_INLINE void PointEvaluator::QuantityRows(const double* X, int count, double shift,
+                                                     double Y, const FacingRow& facing,
+                                                     float* out) const {
   for (int start = 0; start < count; start += RowBlock::kSize) {
     const int n = std::min(RowBlock::kSize, count - start);
     const double* x = X + start;
     float* o = out + start;
+    FacingRow f;
+    if constexpr (q != Q::Horizontal && q != Q::Cylindrical && q != Q::Hemispherical) {
+      f.x = facing.x + start;
+      f.y = facing.y + start;
+      if constexpr (q == Q::Facing) f.z = facing.z + start;
+    }
     // A lone point is looked up directly: indexing on lanes pays from a full vector of points.
     const bool indexed = indexed_ && n >= lanes::kLanes<V>;
     switch (kind_) {
       case Kind::TypeB:
         if (indexed)
-          Block<Kind::TypeB, V, true>(x, n, shift, Y, o);
+          Block<Kind::TypeB, V, true, q>(x, n, shift, Y, f, o);
         else
-          Block<Kind::TypeB, V, false>(x, n, shift, Y, o);
+          Block<Kind::TypeB, V, false, q>(x, n, shift, Y, f, o);
         break;
       case Kind::TypeCRotational:
         if (indexed)
-          Block<Kind::TypeCRotational, V, true>(x, n, shift, Y, o);
+          Block<Kind::TypeCRotational, V, true, q>(x, n, shift, Y, f, o);
         else
-          Block<Kind::TypeCRotational, V, false>(x, n, shift, Y, o);
+          Block<Kind::TypeCRotational, V, false, q>(x, n, shift, Y, f, o);
         break;
       case Kind::Dark:
         // EvaluateRow fills a dark evaluator's row with zeros itself.
@@ -146,13 +196,51 @@ VELTARO_HOT_INLINE void PointEvaluator::Rows(const double* X, int count, double 
         [[fallthrough]];
       case Kind::TypeC:
         if (indexed)
-          Block<Kind::TypeC, V, true>(x, n, shift, Y, o);
+          Block<Kind::TypeC, V, true, q>(x, n, shift, Y, f, o);
         else
-          Block<Kind::TypeC, V, false>(x, n, shift, Y, o);
+          Block<Kind::TypeC, V, false, q>(x, n, shift, Y, f, o);
         break;
     }
   }
 }
+
+template <class V>
+VELTARO_HOT_INLINE void PointEvaluator::Rows(const double* X, int count, double shift, double Y,
+                                             float* out) const {
+  QuantityRows<Q::Horizontal, V>(X, count, shift, Y, FacingRow{}, out);
+}
+
+// The row kernel of one quantity, as RowDispatch runs a kernel.
+struct PointEvaluator::QuantityKernel {
+  const PointEvaluator& evaluator;
+  Q quantity;
+  FacingRow facing;
+
+  template <class V>
+  VELTARO_HOT_INLINE void Rows(const double* X, int count, double shift, double Y,
+                               float* out) const {
+    switch (quantity) {
+      case Q::Facing:
+        evaluator.QuantityRows<Q::Facing, V>(X, count, shift, Y, facing, out);
+        break;
+      case Q::Cylindrical:
+        evaluator.QuantityRows<Q::Cylindrical, V>(X, count, shift, Y, facing, out);
+        break;
+      case Q::CylindricalFourWay:
+        evaluator.QuantityRows<Q::CylindricalFourWay, V>(X, count, shift, Y, facing, out);
+        break;
+      case Q::SemiCylindrical:
+        evaluator.QuantityRows<Q::SemiCylindrical, V>(X, count, shift, Y, facing, out);
+        break;
+      case Q::Hemispherical:
+        evaluator.QuantityRows<Q::Hemispherical, V>(X, count, shift, Y, facing, out);
+        break;
+      case Q::Horizontal:
+        evaluator.Rows<V>(X, count, shift, Y, out);
+        break;
+    }
+  }
+};
 
 void PointEvaluator::EvaluateRow(const double* X, int count, double shift, double Y,
                                  float* out) const {
@@ -161,6 +249,27 @@ void PointEvaluator::EvaluateRow(const double* X, int count, double shift, doubl
     return;
   }
   RowDispatch::Run(*this, X, count, shift, Y, out);
+}
+
+void PointEvaluator::EvaluateRow(IlluminanceQuantity quantity, const double* X, int count,
+                                 double shift, double Y, const FacingRow& facing,
+                                 float* out) const {
+  if (quantity == Q::Horizontal) {
+    EvaluateRow(X, count, shift, Y, out);
+    return;
+  }
+  if (kind_ == Kind::Dark) {
+    std::fill(out, out + std::max(count, 0), 0.0f);
+    return;
+  }
+  RowDispatch::Run(QuantityKernel{*this, quantity, facing}, X, count, shift, Y, out);
+}
+
+float PointEvaluator::Evaluate(IlluminanceQuantity quantity, double X, double Y, double facingX,
+                               double facingY, double facingZ) const {
+  float out = 0.0f;
+  EvaluateRow(quantity, &X, 1, 0.0, Y, FacingRow{&facingX, &facingY, &facingZ}, &out);
+  return out;
 }
 
 float PointEvaluator::Evaluate(double X, double Y) const {

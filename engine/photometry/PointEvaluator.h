@@ -3,6 +3,7 @@
 #include "engine/core/IESFileData.h"
 #include "engine/core/LuminairePlacement.h"
 #include "engine/photometry/Conventions.h"
+#include "engine/photometry/IlluminanceQuantity.h"
 #include "engine/photometry/IntensityLookup.h"
 
 namespace veltaro {
@@ -20,8 +21,11 @@ class PointEvaluator {
   enum class Plane { Indoor, OutdoorHorizontal };
 
   PointEvaluator() = default;  // contributes 0
+  // The lit points lie `workPlaneHeight` above the floor indoors and `groundPlaneHeight` above
+  // the ground outdoors.
   PointEvaluator(const IESFileData& slot, const LuminairePlacement& lum, Plane plane,
-                 double workPlaneHeight, const IlluminanceOptions& options);
+                 double workPlaneHeight, const IlluminanceOptions& options,
+                 double groundPlaneHeight = 0.0);
 
   // The light at the point (X, Y): the row kernel on a row of one point.
   float Evaluate(double X, double Y) const;
@@ -30,16 +34,35 @@ class PointEvaluator {
   // cost: a row of a grid shares Y, and its points are worked on several at a time.
   void EvaluateRow(const double* X, int count, double shift, double Y, float* out) const;
 
+  // The same row for `quantity`, point k facing (facing.x[k], facing.y[k], facing.z[k]) where the
+  // quantity has a facing. The horizontal quantity is EvaluateRow's, bit for bit. Every lane
+  // width and thread count gives the same bits.
+  void EvaluateRow(IlluminanceQuantity quantity, const double* X, int count, double shift, double Y,
+                   const FacingRow& facing, float* out) const;
+
+  // One point of that row.
+  float Evaluate(IlluminanceQuantity quantity, double X, double Y, double facingX, double facingY,
+                 double facingZ) const;
+
  private:
   friend struct RowDispatch;
+  struct QuantityKernel;
   enum class Kind { Dark, TypeB, TypeCRotational, TypeC };
+  using Q = IlluminanceQuantity;
 
   template <class V>
   void Rows(const double* X, int count, double shift, double Y, float* out) const;
-  template <Kind kind, class V, bool indexed>
-  void Angles(const double* X, int count, double shift, double Y, RowBlock& block) const;
-  template <Kind kind, class V, bool indexed>
-  void Block(const double* X, int count, double shift, double Y, float* out) const;
+  template <Q q, class V>
+  void QuantityRows(const double* X, int count, double shift, double Y, const FacingRow& facing,
+                    float* out) const;
+  template <Kind kind, class V, bool indexed, Q q = Q::Horizontal>
+  void Angles(const double* X, int count, double shift, double Y, const FacingRow& facing,
+              RowBlock& block) const;
+  template <Kind kind, class V, bool indexed, Q q = Q::Horizontal>
+  void Block(const double* X, int count, double shift, double Y, const FacingRow& facing,
+             float* out) const;
+  template <Q q, class V>
+  V Factor(V x, double Y, V r, V d2, V d, const FacingRow& facing, int k, int count) const;
 
   Kind kind_ = Kind::Dark;
   IntensityLookup lookup_;
@@ -49,6 +72,7 @@ class PointEvaluator {
   double h_ = 0.0;
   double hSquared_ = 1.0;
   double scaleTimesH_ = 0.0;  // MaintainanceFactor * LumenScale * h: E = I * scaleTimesH_ / d^3
+  double scale_ = 0.0;        // MaintainanceFactor * LumenScale
   double orientationRad_ = 0.0;
   double cosOrient_ = 1.0;
   double sinOrient_ = 0.0;

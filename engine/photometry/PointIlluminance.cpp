@@ -27,9 +27,26 @@ double Interpolated(const IESFileData& slot, double H, double V) {
 float PointIlluminance(const IESFileData& slot, const LuminairePlacement& lum, double X, double Y,
                        double h, bool outdoor, const IlluminanceOptions& options) {
   if (!(h > 0.0) || !TablesUsable(slot)) return 0.0f;
+  const double intensity = IntensityTowardPoint(slot, lum, X, Y, h, outdoor, options);
+  if (intensity == 0.0) return 0.0f;
   const double r = std::sqrt(X * X + Y * Y);
-  double intensity = 0.0;
   double k = 0.0;
+  if (slot.IsTypeB) {
+    k = SignedPower(std::cos(std::atan(r / h)), 3.0);
+  } else {
+    const double gamma = (X == 0.0 && Y == 0.0) ? 0.0 : std::atan(r / h) * kDegreesPerRadian;
+    k = SignedPower(std::cos(gamma * kRadiansPerDegree), 3.0);
+  }
+  return static_cast<float>(intensity * k / (h * h) * options.MaintainanceFactor *
+                            static_cast<double>(slot.LumenScale));
+}
+
+}  // namespace
+
+double IntensityTowardPoint(const IESFileData& slot, const LuminairePlacement& lum, double X,
+                            double Y, double h, bool tilted, const IlluminanceOptions& options) {
+  if (!(h > 0.0) || !TablesUsable(slot)) return 0.0;
+  const double r = std::sqrt(X * X + Y * Y);
   if (slot.IsTypeB) {
     const double psi =
         TypeBPlanAngle(X, Y) + static_cast<double>(lum.Orientation) * kRadiansPerDegree;
@@ -38,26 +55,17 @@ float PointIlluminance(const IESFileData& slot, const LuminairePlacement& lum, d
     const double vRad = std::atan(b / h);
     const double H = std::atan(a * std::cos(vRad) / h) * kDegreesPerRadian;
     double V = vRad * kDegreesPerRadian;
-    if (outdoor) V -= static_cast<double>(lum.Tilt);  // outdoor floodlights may be tilted
-    intensity = TypeBIntensity(slot, H, V);
-    if (intensity == 0.0) return 0.0f;
-    k = SignedPower(std::cos(std::atan(r / h)), 3.0);
-  } else {
-    const double gamma = (X == 0.0 && Y == 0.0) ? 0.0 : std::atan(r / h) * kDegreesPerRadian;
-    double C = 0.0;
-    if (slot.Symmetry != 1) {
-      C = PlanDirection(X, Y) + static_cast<double>(lum.Orientation);
-      if (!options.CIEOrient) C -= 90.0;
-    }
-    intensity = TypeCIntensity(slot, gamma, C);
-    if (intensity == 0.0) return 0.0f;
-    k = SignedPower(std::cos(gamma * kRadiansPerDegree), 3.0);
+    if (tilted) V -= static_cast<double>(lum.Tilt);  // outdoor floodlights may be tilted
+    return TypeBIntensity(slot, H, V);
   }
-  return static_cast<float>(intensity * k / (h * h) * options.MaintainanceFactor *
-                            static_cast<double>(slot.LumenScale));
+  const double gamma = (X == 0.0 && Y == 0.0) ? 0.0 : std::atan(r / h) * kDegreesPerRadian;
+  double C = 0.0;
+  if (slot.Symmetry != 1) {
+    C = PlanDirection(X, Y) + static_cast<double>(lum.Orientation);
+    if (!options.CIEOrient) C -= 90.0;
+  }
+  return TypeCIntensity(slot, gamma, C);
 }
-
-}  // namespace
 
 double SignedPower(double base, double exponent) {
   if (base == 0.0) return 0.0;

@@ -29,6 +29,12 @@ double TypeBIntensity(const IESFileData& slot, double H, double V);
 // into it by whole turns); 0 outside the tabulated range. LumenScale is not applied.
 double TypeCIntensity(const IESFileData& slot, double gamma, double C);
 
+// The intensity (cd, LumenScale not applied) of a placed luminaire toward the point X to the
+// right of and Y toward the top of the plan from it, h below it; 0 when h is not positive or the
+// direction lies outside the tables. `tilted`: a Type B file takes the placement's Tilt (outdoors).
+double IntensityTowardPoint(const IESFileData& slot, const LuminairePlacement& lum, double X,
+                            double Y, double h, bool tilted, const IlluminanceOptions& options);
+
 // The illuminance one placed luminaire gives at a point of the work plane (indoor) or of the
 // ground (outdoor horizontal), the point being X to the right of and Y toward the top of the plan
 // from the luminaire.

@@ -27,6 +27,14 @@ void PointQuantities::Add(double intensity, double dx, double dy, double dz,
   if (cosEps > -1.0) Ehs += intensity * (1.0 + cosEps) / (4.0 * d2);
 }
 
+double FacingPlaneIlluminance(double intensity, double dx, double dy, double dz, double nx,
+                              double ny, double nz) {
+  const double d2 = dx * dx + dy * dy + dz * dz;
+  if (!(d2 > 0.0)) return 0.0;
+  const double facing = (dx * nx + dy * ny + dz * nz) / std::sqrt(d2);
+  return facing > 0.0 ? intensity * facing / d2 : 0.0;
+}
+
 PointQuantities PointQuantities::Scaled(double maintenanceFactor) const {
   return {Eh * maintenanceFactor, Ev * maintenanceFactor, Ez * maintenanceFactor,
           Esc * maintenanceFactor, Ehs * maintenanceFactor};

@@ -23,4 +23,11 @@ struct PointQuantities {
   PointQuantities Scaled(double maintenanceFactor) const;
 };
 
+// The illuminance of one light on a plane at the point whose unit normal is (nx, ny, nz), in the
+// frame of (dx, dy, dz): I cos(theta) / D^2, theta the angle between the normal and the direction
+// toward the luminaire, light from in front only. With a horizontal normal it is Ev; with one
+// toward a camera, the illuminance on the plane facing that camera.
+double FacingPlaneIlluminance(double intensity, double dx, double dy, double dz, double nx,
+                              double ny, double nz);
+
 }  // namespace veltaro

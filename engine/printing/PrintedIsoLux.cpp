@@ -204,7 +204,8 @@ void DrawScales(Canvas& canvas, const GridView& grid, const PrintBox& box, int f
 // Two rows of three entries under the box, then the statistics centred under them.
 void DrawLegendAndStatistics(Canvas& canvas, const ContourLevels& levels,
                              const GridStatistics& stats, const IsoLuxPageSettings& s,
-                             int boxBottom, const std::optional<SurfaceIlluminances>& surfaces) {
+                             int boxBottom, const std::string& quantity,
+                             const std::optional<SurfaceIlluminances>& surfaces) {
   const int pw = canvas.Width();
   const int fl = canvas.Height() / 60;
   canvas.SetFont(ArialFont(fl, true, colours::kBlack));
@@ -235,7 +236,7 @@ void DrawLegendAndStatistics(Canvas& canvas, const ContourLevels& levels,
     canvas.TextOut((pw - canvas.TextWidth(text)) / 2, at, text);
   };
   y += 2 * fl;
-  centred(y, "Illuminance:   Max = " + FormatThreeFigures(stats.Max) + " lx      " +
+  centred(y, quantity + ":   Max = " + FormatThreeFigures(stats.Max) + " lx      " +
                  "Min = " + FormatThreeFigures(stats.Min) + " lx      " +
                  "Ave = " + FormatThreeFigures(stats.Average) + " lx");
   if (stats.Min != 0.0f) {
@@ -345,7 +346,8 @@ Status PrintIsoLux(Canvas& canvas, const CalculationResult& result, PrintBox box
 
   const int fh = canvas.Height() / 80;
   DrawScales(canvas, *grid, box, fh);
-  DrawLegendAndStatistics(canvas, levels, result.Statistics, settings, box.Bottom, result.Surfaces);
+  DrawLegendAndStatistics(canvas, levels, result.Statistics, settings, box.Bottom,
+                          QuantityWord(result.Quantity), result.Surfaces);
   if (!grey) DrawContourLabels(canvas, levels, positions, box, settings.IsoLShade);
   const bool crossRoad =
       settings.Flags.PageIsRoadway && settings.Arrangement == RoadwayArrangement::CrossRoad;

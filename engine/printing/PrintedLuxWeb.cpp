@@ -83,7 +83,7 @@ void DrawDistanceScales(Canvas& canvas, const LuxWebFrame& f, const BoxPoints& a
 }
 
 void DrawTitles(Canvas& canvas, const LuxWebFrame& f, const BoxPoints& at, double max,
-                const TextBoxes& scales) {
+                const TextBoxes& scales, const std::string& quantity) {
   Font font = canvas.GetFont();
   font.colour = colours::kRed;
   canvas.SetFont(font);
@@ -93,7 +93,6 @@ void DrawTitles(Canvas& canvas, const LuxWebFrame& f, const BoxPoints& at, doubl
   };
   const int wallTop = RoundHalfEven(f.L.y - 0.5 * f.hs) + at.top;
   const std::string unit = "(lx)";
-  const std::string quantity = "Illuminance";
   canvas.TextOut(centredX(f.L.x, unit) - wm, wallTop - 2 * canvas.TextHeight(unit) - 10, unit);
   canvas.TextOut(centredX(f.L.x, quantity) - wm, wallTop - 3 * canvas.TextHeight(quantity) - 10,
                  quantity);
@@ -147,7 +146,7 @@ void PrintLuxWeb(Canvas& canvas, const CalculationResult& result, const PrintBox
   DrawLevelLines(canvas, frame, at, max);
   TextBoxes scales;
   DrawDistanceScales(canvas, frame, at, grid->lx, grid->ly, scales);
-  DrawTitles(canvas, frame, at, max, scales);
+  DrawTitles(canvas, frame, at, max, scales, QuantityWord(result.Quantity));
   // Without light there is no height scale; every face would divide by zero.
   if (max > 0.0) DrawMesh(canvas, *grid, frame, at, max, progress);
 }

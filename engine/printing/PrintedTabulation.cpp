@@ -55,7 +55,7 @@ void PrintTabulation(Canvas& canvas, const CalculationResult& result, PrintBox b
   const int sh = (fh * 13) / 11;
   canvas.SetFont(ArialFont(sh, true, colours::kBlack));
   const GridStatistics& stats = result.Statistics;
-  const std::string lead = "Illuminance:       ";
+  const std::string lead = QuantityWord(result.Quantity) + ":       ";
   canvas.TextOut(box.Left, box.Top,
                  lead + "Average = " + FormatThreeFigures(stats.Average) +
                      " lx       Maximum = " + FormatThreeFigures(stats.Max) +

@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -219,6 +220,77 @@ class ConfigDialogTest : public QObject {
     QCOMPARE(model->xCalcs, before.xCalcs);
     QCOMPARE(model->WallsReflectance, before.WallsReflectance);
     QCOMPARE(model->MaintainanceFactor, before.MaintainanceFactor);
+  }
+
+  // Each kind keeps its own quantity while others are chosen; OK stores them all.
+  void quantitiesAreChosenKindByKind() {
+    auto model = std::make_unique<ProjectModel>();
+    model->QuantityOf(veltaro::CalcKind::Tennis).Kind =
+        veltaro::CalculatedQuantity::HemisphericalIlluminance;
+    ConfigureDialog dialog(*model);
+    dialog.show();
+    auto* kind = Child<QComboBox>(&dialog, "cbQuantityKind");
+    auto* quantity = Child<QComboBox>(&dialog, "cbQuantity");
+    kind->setCurrentIndex(static_cast<int>(veltaro::CalcKind::Tennis));
+    QCOMPARE(quantity->currentIndex(),
+             static_cast<int>(veltaro::CalculatedQuantity::HemisphericalIlluminance));
+    QVERIFY(!Child<QLineEdit>(&dialog, "eAzimuth")->isEnabled());
+
+    kind->setCurrentIndex(static_cast<int>(veltaro::CalcKind::Football));
+    quantity->setCurrentIndex(static_cast<int>(veltaro::CalculatedQuantity::CameraIlluminance));
+    QVERIFY(Child<QLineEdit>(&dialog, "eCameraX")->isEnabled());
+    Child<QLineEdit>(&dialog, "eCameraX")->setText(QStringLiteral("55"));
+    Child<QLineEdit>(&dialog, "eCameraY")->setText(QStringLiteral("-40"));
+    Child<QLineEdit>(&dialog, "eCameraZ")->setText(QStringLiteral("15"));
+    kind->setCurrentIndex(static_cast<int>(veltaro::CalcKind::IndoorPointByPoint));
+    quantity->setCurrentIndex(static_cast<int>(veltaro::CalculatedQuantity::VerticalIlluminance));
+    Child<QLineEdit>(&dialog, "eAzimuth")->setText(QStringLiteral("90"));
+    Child<QLineEdit>(&dialog, "eQuantityHeight")->setText(QStringLiteral("1.6"));
+    // The roadway keeps its own.
+    kind->setCurrentIndex(static_cast<int>(veltaro::CalcKind::Roadway));
+    QVERIFY(!quantity->isEnabled());
+    QCOMPARE(quantity->currentIndex(), 0);
+
+    ModalScript poller;
+    Child<QPushButton>(&dialog, "btnOK")->click();
+    QVERIFY(!poller.GaveUp());
+    QCOMPARE(poller.Seen(), 0);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    using veltaro::QuantitySpelling;
+    QCOMPARE(QuantitySpelling(model->QuantityOf(veltaro::CalcKind::Football)),
+             std::string("camera:55,-40,15"));
+    QCOMPARE(QuantitySpelling(model->QuantityOf(veltaro::CalcKind::Tennis)),
+             std::string("hemispherical"));
+    const veltaro::CalculationQuantity& indoor =
+        model->QuantityOf(veltaro::CalcKind::IndoorPointByPoint);
+    QCOMPARE(QuantitySpelling(indoor), std::string("vertical:90"));
+    QVERIFY(indoor.Height.has_value());
+    QCOMPARE(*indoor.Height, 1.6);
+    QVERIFY(veltaro::IsPlainHorizontal(model->QuantityOf(veltaro::CalcKind::Roadway)));
+  }
+
+  // A field the quantity needs that is no number keeps the kind shown and the model unchanged.
+  void aBadQuantityFieldIsRefused() {
+    auto model = std::make_unique<ProjectModel>();
+    ConfigureDialog dialog(*model);
+    dialog.show();
+    auto* kind = Child<QComboBox>(&dialog, "cbQuantityKind");
+    kind->setCurrentIndex(static_cast<int>(veltaro::CalcKind::CustomArea));
+    Child<QComboBox>(&dialog, "cbQuantity")
+        ->setCurrentIndex(
+            static_cast<int>(veltaro::CalculatedQuantity::SemiCylindricalIlluminance));
+    Child<QLineEdit>(&dialog, "eAzimuth")->setText(QStringLiteral("north"));
+    QString shown;
+    ModalScript poller;
+    poller.Then([&](QWidget* w) {
+      if (auto* box = qobject_cast<QMessageBox*>(w)) shown = box->text();
+      ModalScript::Close(w);
+    });
+    kind->setCurrentIndex(static_cast<int>(veltaro::CalcKind::Tennis));
+    QVERIFY(!poller.GaveUp());
+    QCOMPARE(shown, QStringLiteral("Invalid azimuth"));
+    QCOMPARE(kind->currentIndex(), static_cast<int>(veltaro::CalcKind::CustomArea));
+    QVERIFY(veltaro::IsPlainHorizontal(model->QuantityOf(veltaro::CalcKind::CustomArea)));
   }
 
   void okStoresEverythingAtTheLimits() {

@@ -145,6 +145,7 @@ class OutdoorFlowTest : public QObject {
  private Q_SLOTS:
   void tennisTwoCourtsEightFloodlights();
   void customAreaThreeFloodlights();
+  void theKindsStoredQuantityIsCalculated();
   void footballWithTrackToItsBoundaryArea();
   void facadeThreeFloodlights();
   void roadwayRunsItsSettings();
@@ -270,6 +271,35 @@ void OutdoorFlowTest::customAreaThreeFloodlights() {
   QCOMPARE(result->GridHeight, 25.0f);
   QCOMPARE(result->xCalcs, 50);
   QCOMPARE(result->yCalcs, 40);
+}
+
+// The quantity the configuration stored for the kind is what the run calculates and names.
+void OutdoorFlowTest::theKindsStoredQuantityIsCalculated() {
+  MainWindow window(WithOutdoorDialogs());
+  window.show();
+  window.Model().xCalcs = 20;
+  window.Model().yCalcs = 20;
+  window.Model().QuantityOf(CalcKind::CustomArea) = ParseQuantity("cylindrical").value();
+  const Aimed light{{450, 300}, {450, 250}, 1};
+  ModalScript script;
+  script.Then(ChooseType(OutdoorType::CustomArea))
+      .Then(EnterArea("25", "40"))
+      .Then([&](QWidget* w) {
+        auto* editor = qobject_cast<OutdoorPlacementEditor*>(w);
+        if (!editor) return ModalScript::Close(w);
+        FitView(*editor, 900, 600);
+        ChooseFiles(*editor);
+        Place(*editor, light);
+        Later(Find<QPushButton>(editor, "btnOK"));
+      });
+  window.RunOutdoorCalculation();
+  QVERIFY2(script.Done(), qPrintable(script.Report()));
+  const auto result = window.LatestResult();
+  QVERIFY(result);
+  QCOMPARE(result->Quantity.Kind, CalculatedQuantity::CylindricalIlluminance);
+  QCOMPARE(result->PlaneHeight, 1.5);
+  QCOMPARE(QString::fromStdString(result->CalcCaption),
+           QStringLiteral("Custom Horizontal Area (Outdoor) - Cylindrical Illuminance at 1.5 m"));
 }
 
 void OutdoorFlowTest::footballWithTrackToItsBoundaryArea() {

@@ -120,9 +120,11 @@ class WindowConventionsTest : public QObject {
                                                 "btnAbort",         "btnHelp"};
     QTest::newRow("configuration")
         << "configuration"
-        << QStringList{"WidCalc", "LenCalc",  "w",          "c",      "f",          "Maint",
-                       "rLines",  "rShading", "rGreyScale", "rZonal", "rRadiosity", "chDrawDims",
-                       "chCIE",   "btnOK",    "btnCancel",  "btnHelp"};
+        << QStringList{"WidCalc",    "LenCalc",        "w",          "c",
+                       "f",          "Maint",          "rLines",     "rShading",
+                       "rGreyScale", "rZonal",         "rRadiosity", "chDrawDims",
+                       "chCIE",      "cbQuantityKind", "cbQuantity", "eQuantityHeight",
+                       "btnOK",      "btnCancel",      "btnHelp"};
     QTest::newRow("quick layout") << "quick layout"
                                   << QStringList{"btnSelect", "Lumens",        "MountingHeight",
                                                  "LuxLevel",  "NumLuminaires", "chDirect",

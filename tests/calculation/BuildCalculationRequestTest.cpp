@@ -204,7 +204,7 @@ TEST(BuildCalculationRequest, AreaAndPointCountsByKindCourtAndProject) {
     const Result<CalculationRequest> request = BuildCalculationRequest(*model, c.kind, answers);
     ASSERT_TRUE(request.ok()) << request.message().text;
     EXPECT_EQ(request->Kind, c.kind);
-    EXPECT_EQ(request->Quantity, CalculatedQuantity::HorizontalIlluminance);
+    EXPECT_EQ(request->Quantity.Kind, CalculatedQuantity::HorizontalIlluminance);
     EXPECT_EQ(request->Area, c.area);
     EXPECT_EQ(request->xCalcs, c.xCalcs);
     EXPECT_EQ(request->yCalcs, c.yCalcs);

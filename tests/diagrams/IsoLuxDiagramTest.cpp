@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -422,6 +423,24 @@ TEST(IsoLuxDiagramTest, RefusesResultsItCannotDraw) {
   }
   RecordingCanvas empty(0, 0);
   EXPECT_FALSE(DrawIsoLux(empty, StepResult(0, 100), kLines));
+}
+
+// Any other quantity names itself in the statistics and above the legend; the horizontal one
+// keeps its texts as they were.
+TEST(IsoLuxDiagramTest, StatisticsAndLegendNameTheQuantity) {
+  CalculationResult result = StepResult(40, 100);
+  result.Quantity = ParseQuantity("cylindrical").value();
+  RecordingCanvas canvas(kWi, kHi);
+  ASSERT_TRUE(DrawIsoLux(canvas, result, kLines));
+  std::vector<std::string> texts;
+  for (const CanvasCall& call : canvas.Texts()) texts.push_back(call.text);
+  const auto has = [&](const std::string& t) {
+    return std::find(texts.begin(), texts.end(), t) != texts.end();
+  };
+  EXPECT_TRUE(has("Maximum Cylindrical Illuminance = 100 lx"));
+  EXPECT_TRUE(has("Minimum Cylindrical Illuminance = 40.0 lx"));
+  EXPECT_TRUE(has("Cylindrical Illuminance (lx)"));
+  EXPECT_FALSE(has("Maximum Illuminance = 100 lx"));
 }
 
 // A room by radiosity shows its surfaces' averages under the legend, a line each; others none.

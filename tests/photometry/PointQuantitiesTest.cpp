@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace veltaro {
 namespace {
 
@@ -32,6 +34,17 @@ TEST(PointQuantities, IsotropicSourceAtFortyFiveDegrees) {
   const PointQuantities maintained = facing.Scaled(0.8);
   EXPECT_NEAR(maintained.Eh, 0.8 * 88.388, 5e-4);
   EXPECT_NEAR(maintained.Esc, 0.8 * 56.270, 5e-4);
+}
+
+// A plane square to the light takes I / D^2; one turned by theta from it I cos(theta) / D^2; one
+// facing away nothing.
+TEST(PointQuantities, FacingPlaneTakesTheCosineOfItsAngleToTheLight) {
+  const double s = std::sqrt(0.5);
+  EXPECT_NEAR(FacingPlaneIlluminance(1000.0, 2.0, 0.0, 2.0, s, 0.0, s), 125.0, 1e-9);
+  EXPECT_NEAR(FacingPlaneIlluminance(1000.0, 2.0, 0.0, 2.0, 1.0, 0.0, 0.0), 88.388, 5e-4);
+  EXPECT_NEAR(FacingPlaneIlluminance(1000.0, 2.0, 0.0, 2.0, 0.0, 0.0, 1.0), 88.388, 5e-4);
+  EXPECT_EQ(FacingPlaneIlluminance(1000.0, 2.0, 0.0, 2.0, -1.0, 0.0, 0.0), 0.0);
+  EXPECT_EQ(FacingPlaneIlluminance(1000.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0), 0.0);
 }
 
 }  // namespace
