@@ -3,10 +3,21 @@
 #include <QMarginsF>
 #include <QPageSize>
 
+#include "engine/printing/PrintableArea.h"
+
 namespace veltaro::render {
 
+QPageLayout ReportPageLayout(const QPageLayout& paper) {
+  const QMarginsF own = paper.margins(QPageLayout::Millimeter);
+  const PaperMargins kept = ReportMargins({own.left(), own.top(), own.right(), own.bottom()});
+  return QPageLayout(paper.pageSize(), paper.orientation(),
+                     QMarginsF(kept.Left, kept.Top, kept.Right, kept.Bottom),
+                     QPageLayout::Millimeter);
+}
+
 QPageLayout DefaultReportPageLayout() {
-  return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+  return ReportPageLayout(
+      QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
 }
 
 PdfPageOutput::PdfPageOutput(const std::string& documentTitle, const QPageLayout& layout,

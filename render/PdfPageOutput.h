@@ -18,7 +18,11 @@ namespace veltaro::render {
 // The resolution of the report's PDF pages, that of a printer's high-resolution mode.
 inline constexpr int kPdfDotsPerInch = 1200;
 
-// A4 upright, the whole sheet drawable.
+// The layout of a report page on the sheet of `paper`: its size and orientation, and margins
+// of at least kReportMarginMm, wider where `paper`'s own are.
+QPageLayout ReportPageLayout(const QPageLayout& paper);
+
+// A4 upright inside the report's margins.
 QPageLayout DefaultReportPageLayout();
 
 // The report's pages as one PDF document held in memory: each page a print job of its own in

@@ -80,11 +80,10 @@ bool PrintReportWithProgress(QWidget* mainWindow, QWidget* boxParent, ProjectMod
                              const ReportSelection& selection,
                              const PrintDestination& destination) {
   QString pdfPath = destination.pdfPath;
-  // A file gets the printer's sheet, all of it, at printer resolution.
+  // A file gets the printer's sheet at printer resolution, inside the report's margins.
   QPageLayout layout = render::DefaultReportPageLayout();
   if (destination.printer) {
-    const QPageLayout paper = destination.printer->pageLayout();
-    layout = QPageLayout(paper.pageSize(), paper.orientation(), QMarginsF(0, 0, 0, 0));
+    layout = render::ReportPageLayout(destination.printer->pageLayout());
     if (destination.printer->outputFormat() == QPrinter::PdfFormat)
       pdfPath = destination.printer->outputFileName();
   }

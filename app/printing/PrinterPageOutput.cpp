@@ -1,5 +1,7 @@
 #include "app/printing/PrinterPageOutput.h"
 
+#include "render/PdfPageOutput.h"
+
 namespace veltaro::app {
 
 namespace {
@@ -12,7 +14,12 @@ std::string PrinterName(const QPrinter& printer) {
 
 }  // namespace
 
-PrinterPageOutput::PrinterPageOutput(QPrinter& printer) : printer_(printer) {}
+PrinterPageOutput::PrinterPageOutput(QPrinter& printer) : printer_(printer) {
+  // The pages are drawn inside the printer's printable area and the report's margins, never
+  // over the edge of the sheet.
+  printer_.setFullPage(false);
+  printer_.setPageLayout(render::ReportPageLayout(printer_.pageLayout()));
+}
 
 PrinterPageOutput::~PrinterPageOutput() {
   if (painter_.isActive()) AbortPage();

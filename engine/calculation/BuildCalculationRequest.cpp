@@ -151,6 +151,8 @@ Result<CalculationRequest> BuildCalculationRequest(const ProjectModel& model, Ca
   }
   request.xCalcs = CalcPointsWithinRule(project->xCalcs);
   request.yCalcs = CalcPointsWithinRule(project->yCalcs);
+  if (kind == CalcKind::Roadway)
+    request.AreaPoints = RoadSurfaceMask(project->RoadWay, request.xCalcs, request.yCalcs);
   request.Options = OptionsOf(*project);
   request.Room = ReflectingRoomOf(*project);
   request.InterReflections = project->InterReflections;

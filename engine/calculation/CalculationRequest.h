@@ -9,6 +9,7 @@
 #include "engine/core/CalculationQuantity.h"
 #include "engine/core/LuminairePlacement.h"
 #include "engine/core/Message.h"
+#include "engine/core/PointMask.h"
 #include "engine/core/ProjectModel.h"
 #include "engine/indoor/InterReflections.h"
 #include "engine/indoor/RadiosityInterReflections.h"
@@ -39,6 +40,8 @@ struct CalculationRequest {
   OutdoorArea Area;
   int xCalcs = 0;
   int yCalcs = 0;
+  // The points the statistics are taken over (a cross road's two roads, without its corners).
+  PointMask AreaPoints;
   // The luminaires calculated, Count of them (the roadway's as generated from its settings).
   PlacementList Placements;
   // Indoors: the direct light only, without the inter-reflections.

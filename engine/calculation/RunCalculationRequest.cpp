@@ -129,7 +129,8 @@ Result<CalculationResult> RunRequestedGrid(const CalculationRequest& request,
 
   if (!GridValuesFinite(*grid, result.xCalcs, result.yCalcs))
     return IlluminanceBeyondRangeMessage();
-  result.Statistics = ComputeGridStatistics(*grid, result.xCalcs, result.yCalcs);
+  result.AreaPoints = request.AreaPoints;
+  result.Statistics = ComputeGridStatistics(*grid, result.xCalcs, result.yCalcs, result.AreaPoints);
   // The radiosity gives the surfaces its own figures; the zonal model these.
   if (indoor && !request.DirectOnly && !result.Surfaces) {
     const RoomSurfaceIlluminance surfaces = ComputeRoomSurfaceIlluminance(

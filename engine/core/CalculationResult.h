@@ -10,6 +10,7 @@
 #include "engine/core/LuminairePlacement.h"
 #include "engine/core/LuxGrid.h"
 #include "engine/core/Message.h"
+#include "engine/core/PointMask.h"
 #include "engine/core/SurfaceIlluminances.h"
 
 namespace veltaro {
@@ -40,6 +41,8 @@ struct CalculationResult {
   std::optional<double> CeilingIlluminance;
   // Shared so that several windows can keep the same grid without copying 1 MB each.
   std::shared_ptr<const LuxGrid> Grid;
+  // The points of the grid that belong to the area, and the statistics over them.
+  PointMask AreaPoints;
   GridStatistics Statistics;
   // The luminaires that were calculated, for diagrams that mark them.
   PlacementList Placements;

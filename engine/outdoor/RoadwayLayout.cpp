@@ -187,3 +187,26 @@ OutdoorArea RoadwayCalculationArea(const RoadwaySettings& road) {
 }
 
 }  // namespace veltaro
+
+namespace veltaro {
+
+PointMask RoadSurfaceMask(const RoadwaySettings& road, int xCalcs, int yCalcs) {
+  PointMask mask;
+  if (road.Arrangement != RoadwayArrangement::CrossRoad || xCalcs < 1 || yCalcs < 1) return mask;
+  const GridPoints points = GroundGridPoints(RoadwayCalculationArea(road), xCalcs, yCalcs);
+  const double from = road.RoadLength;
+  const double to = static_cast<double>(road.RoadLength) + road.LaneWidth;
+  const auto onRoad = [&](double v) { return v >= from && v <= to; };
+  mask.xCalcs = xCalcs;
+  mask.inside.assign(static_cast<size_t>(xCalcs) * static_cast<size_t>(yCalcs), false);
+  for (int j = 0; j < yCalcs; ++j) {
+    // Grid row 0 is the top of the plan, the last of the points' rows.
+    const double y = points.ys[static_cast<size_t>(yCalcs - 1 - j)];
+    for (int i = 0; i < xCalcs; ++i)
+      mask.inside[static_cast<size_t>(j) * static_cast<size_t>(xCalcs) + static_cast<size_t>(i)] =
+          onRoad(y) || onRoad(points.xs[static_cast<size_t>(i)]);
+  }
+  return mask;
+}
+
+}  // namespace veltaro

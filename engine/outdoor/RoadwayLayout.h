@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Message.h"
+#include "engine/core/PointMask.h"
 #include "engine/core/ProjectModel.h"
 #include "engine/outdoor/OutdoorGrid.h"
 
@@ -37,5 +38,10 @@ std::vector<LuminairePlacement> RoadwayPlacementsWithinRoad(const RoadwaySetting
 // The road (RoadLength x LaneWidth), or for "Cross Road" the square of side
 // 2 x RoadLength + LaneWidth; origin (0, 0).
 OutdoorArea RoadwayCalculationArea(const RoadwaySettings& road);
+
+// The points of the xCalcs x yCalcs grid over RoadwayCalculationArea that lie on the road: all
+// of them, but for "Cross Road" only those on its two roads (x or y within
+// [RoadLength, RoadLength + LaneWidth]), the four corners between the arms left out.
+PointMask RoadSurfaceMask(const RoadwaySettings& road, int xCalcs, int yCalcs);
 
 }  // namespace veltaro

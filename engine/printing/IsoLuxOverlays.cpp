@@ -53,7 +53,11 @@ void DrawLuminairePositions(Canvas& canvas, const PlacementList& placements, con
     const int x = box.Left + RoundHalfEven(p.x / lx * box.Width);
     const int down = RoundHalfEven(p.y / ly * box.Height);
     const int y = yUp ? box.Top + box.Height - down : box.Top + down;
-    if (x >= box.Left && x <= right) DrawLuminaireMarker(canvas, x, y, marker, shading);
+    // A luminaire beyond the plotted area would be drawn over the scales, the title or the
+    // statistics line: the plot shows only those above it.
+    const bool inPlot = x >= box.Left && x <= std::min(right, box.Left + box.Width) &&
+                        y >= box.Top && y <= box.Top + box.Height;
+    if (inPlot) DrawLuminaireMarker(canvas, x, y, marker, shading);
   }
 }
 
@@ -75,6 +79,25 @@ void DrawCrossRoadKerbs(Canvas& canvas, const PrintBox& box, double lx, double l
   corner(left, bottom - ay, left + ax, bottom - ay, left + ax, bottom);
   corner(right, top + ay, right - ax, top + ay, right - ax, top);
   corner(right, bottom - ay, right - ax, bottom - ay, right - ax, bottom);
+}
+
+void DrawCrossRoadCorners(Canvas& canvas, const PrintBox& box, double lx, double ly,
+                          double roadLength) {
+  const int ax = RoundHalfEven(roadLength / lx * box.Width);
+  const int ay = RoundHalfEven(roadLength / ly * box.Height);
+  const int right = box.Left + box.Width;
+  const int bottom = box.Top + box.Height;
+  const int corners[4][4] = {{box.Left, box.Top, box.Left + ax, box.Top + ay},
+                             {right - ax, box.Top, right, box.Top + ay},
+                             {box.Left, bottom - ay, box.Left + ax, bottom},
+                             {right - ax, bottom - ay, right, bottom}};
+  for (const auto& c : corners) {
+    canvas.SetBrush({colours::kWhite, BrushStyle::Solid});
+    canvas.FillRect(c[0], c[1], c[2], c[3]);
+    canvas.SetBrush({colours::kBlack, BrushStyle::DiagonalHatch});
+    canvas.FillRect(c[0], c[1], c[2], c[3]);
+  }
+  canvas.SetBrush({colours::kBlack, BrushStyle::Solid});
 }
 
 }  // namespace veltaro

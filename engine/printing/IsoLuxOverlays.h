@@ -13,8 +13,9 @@ namespace veltaro {
 void DrawLuminaireMarker(Canvas& canvas, int x, int y, LuminaireMarker marker, bool shading);
 
 // The symbols of the placements on the fitted box of an lx x ly area. Indoor plans have y
-// downwards, roadways upwards (`yUp`). A luminaire left of the box, or right of `right` (the box's
-// right edge as the page set it, before the fit), is not drawn.
+// downwards, roadways upwards (`yUp`). Only a luminaire over the plotted area is drawn: none
+// beyond the fitted box's edges, nor right of `right` (the box's right edge as the page set it,
+// before the fit).
 void DrawLuminairePositions(Canvas& canvas, const PlacementList& placements, const PrintBox& box,
                             int right, double lx, double ly, bool yUp, LuminaireMarker marker,
                             bool shading);
@@ -23,5 +24,10 @@ void DrawLuminairePositions(Canvas& canvas, const PlacementList& placements, con
 // area's edges.
 void DrawCrossRoadKerbs(Canvas& canvas, const PrintBox& box, double lx, double ly,
                         double roadLength);
+
+// The four corners between a cross road's arms, `roadLength` metres square, blanked and hatched:
+// they are not part of the calculated area, and their light is left out of its statistics.
+void DrawCrossRoadCorners(Canvas& canvas, const PrintBox& box, double lx, double ly,
+                          double roadLength);
 
 }  // namespace veltaro

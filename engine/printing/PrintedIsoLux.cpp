@@ -354,6 +354,9 @@ Status PrintIsoLux(Canvas& canvas, const CalculationResult& result, PrintBox box
   DrawLegendAndStatistics(canvas, levels, result.Statistics, settings, box.Bottom,
                           QuantityWord(result.Quantity), result.Surfaces);
   if (!grey) DrawContourLabels(canvas, levels, positions, box, settings.IsoLShade);
+  const bool crossRoad =
+      settings.Flags.PageIsRoadway && settings.Arrangement == RoadwayArrangement::CrossRoad;
+  if (crossRoad) DrawCrossRoadCorners(canvas, box, grid->lx, grid->ly, settings.RoadLength);
   if (!settings.IsoLShade || grey) DrawFrame(canvas, box);
   ReportDrawing(progress, 99);
 
@@ -363,8 +366,7 @@ Status PrintIsoLux(Canvas& canvas, const CalculationResult& result, PrintBox box
                            settings.IsoLShade && !grey);
   if (settings.IsoLDrawSports && settings.Flags.PageShowsSports)
     DrawSportsMarkings(canvas, box, grid->lx, grid->ly, settings);
-  if (settings.Flags.PageIsRoadway && settings.Arrangement == RoadwayArrangement::CrossRoad)
-    DrawCrossRoadKerbs(canvas, box, grid->lx, grid->ly, settings.RoadLength);
+  if (crossRoad) DrawCrossRoadKerbs(canvas, box, grid->lx, grid->ly, settings.RoadLength);
   return Status::Ok();
 }
 

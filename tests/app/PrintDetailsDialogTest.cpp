@@ -371,9 +371,10 @@ class PrintDetailsDialogTest : public QObject {
                                                      {128, 128, 0},
                                                      {0, 255, 0}})
       QVERIFY2(isoLux.Count(band) > 100, qPrintable(QString::number(band.r)));
-    // The frame's top edge, at 786 of 14033 dots: row 131 at 200 dpi.
+    // The frame's top edge, 0.056 of the 277 mm between the margins below the 10 mm top margin:
+    // 25.5 mm, row 201 at 200 dpi.
     const veltaro::testing::PageImage framed = veltaro::testing::RenderPdfPage(file, 1, 200);
-    QVERIFY(framed.InkedColumns(100, 129, framed.width - 100, 134) > framed.width - 200 - 5);
+    QVERIFY(framed.InkedColumns(100, 199, framed.width - 100, 204) > framed.width - 200 - 5);
   }
 
   // "Which Court?" is asked on the first print only: the answer stays with the project.
@@ -483,8 +484,9 @@ class PrintDetailsDialogTest : public QObject {
     veltaro::Result<veltaro::Canvas*> page = output.BeginPage("Roadway - 3D Lux Web");
     QVERIFY(page.ok());
     QCOMPARE(printer.docName(), QStringLiteral("Roadway - 3D Lux Web"));
-    // High resolution: an A4 or Letter sheet is thousands of dots across.
-    QVERIFY(page.value()->Width() > 9000);
+    // High resolution: an A4 or Letter sheet less its two 10 mm margins, at least 190 mm, is
+    // 8976 dots across at 1200 dpi.
+    QVERIFY(page.value()->Width() > 8900);
     QVERIFY(output.EndPage().ok);
     if (veltaro::testing::PopplerAvailable())
       QCOMPARE(veltaro::testing::PdfPageCount(job.toStdString()), 1);

@@ -192,7 +192,9 @@ TEST_F(ReportCommand, BandColoursFrameAndFooterOnThePage) {
 
   const PageImage page = RenderPdfPage(pdf, 1, 200);
   ASSERT_GT(page.width, 0);
-  EXPECT_GT(page.InkedColumns(100, 129, page.width - 100, 134), page.width - 200 - 5);
+  // The frame's top edge, 0.056 of the 277 mm between the margins below the 10 mm top margin:
+  // 25.5 mm, row 201 at 200 dpi.
+  EXPECT_GT(page.InkedColumns(100, 199, page.width - 100, 204), page.width - 200 - 5);
 }
 
 // Luminaire symbols and court markings are drawn over the diagram only when the options ask;

@@ -89,5 +89,38 @@ TEST(GridValuesFinite, LooksAtTheMeaningfulPartOnly) {
   }
 }
 
+// A 3 x 3 grid with only its middle column and row in the area (a plus): the four corners' 0.01
+// lx must not become the minimum. The plus's five points: 10, 20, 30, 40 and 50 lx, so Min 10,
+// Max 50, Average 150 / 5 = 30.
+TEST(ComputeGridStatistics, OverTheAreaOnlyWhenAMaskGivesIt) {
+  auto grid = std::make_unique<LuxGrid>();
+  for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < 3; ++i) grid->At(j, i) = 0.01f;
+  grid->At(0, 1) = 10.0f;
+  grid->At(1, 0) = 20.0f;
+  grid->At(1, 1) = 50.0f;
+  grid->At(1, 2) = 40.0f;
+  grid->At(2, 1) = 30.0f;
+  PointMask plus{3, {false, true, false, true, true, true, false, true, false}};
+  const GridStatistics s = ComputeGridStatistics(*grid, 3, 3, plus);
+  EXPECT_EQ(s.Min, 10.0f);
+  EXPECT_EQ(s.Max, 50.0f);
+  EXPECT_FLOAT_EQ(s.Average, 30.0f);
+  EXPECT_FLOAT_EQ(s.MaxOverMin(), 5.0f);
+
+  const GridStatistics whole = ComputeGridStatistics(*grid, 3, 3, PointMask{});
+  EXPECT_EQ(whole.Min, 0.01f);
+  EXPECT_FLOAT_EQ(whole.Average, (150.0f + 4 * 0.01f) / 9.0f);
+}
+
+TEST(ComputeGridStatistics, AnAreaWithoutAPointGivesZeros) {
+  auto grid = std::make_unique<LuxGrid>();
+  grid->At(0, 0) = 7.0f;
+  const GridStatistics s = ComputeGridStatistics(*grid, 1, 1, PointMask{1, {false}});
+  EXPECT_EQ(s.Max, 0.0f);
+  EXPECT_EQ(s.Min, 0.0f);
+  EXPECT_EQ(s.Average, 0.0f);
+}
+
 }  // namespace
 }  // namespace veltaro

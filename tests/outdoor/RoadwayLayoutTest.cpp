@@ -4,7 +4,10 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <vector>
+
+#include "engine/core/GridStatistics.h"
 
 namespace veltaro {
 namespace {
@@ -105,6 +108,52 @@ TEST(RoadwayCalculationArea, IsTheRoadOrTheCrossingSquare) {
   road.RoadLength = 40.0f;
   road.LaneWidth = 7.0f;
   EXPECT_EQ(RoadwayCalculationArea(road), (OutdoorArea{0, 0, 87.0f, 87.0f}));
+}
+
+// A cross road of 60 m arms and a 10 m lane is a 130 m square; 13 points a side stand at
+// 5, 15, ..., 125 m, so only the seventh column and row (65 m) are on a road: 13 + 13 - 1 = 25
+// points. With 26 columns (2.5, 7.5, ..., 127.5 m) the 13th and 14th (62.5 and 67.5 m) are.
+TEST(RoadSurfaceMask, ACrossRoadsTwoRoadsWithoutItsCorners) {
+  const RoadwaySettings road = Defaults(RoadwayArrangement::CrossRoad);
+  const PointMask mask = RoadSurfaceMask(road, 13, 13);
+  ASSERT_FALSE(mask.Whole());
+  int count = 0;
+  for (int j = 0; j < 13; ++j)
+    for (int i = 0; i < 13; ++i) {
+      EXPECT_EQ(mask.Contains(i, j), i == 6 || j == 6) << i << "," << j;
+      count += mask.Contains(i, j) ? 1 : 0;
+    }
+  EXPECT_EQ(count, 25);
+
+  const PointMask wide = RoadSurfaceMask(road, 26, 13);
+  for (int j = 0; j < 13; ++j)
+    for (int i = 0; i < 26; ++i)
+      EXPECT_EQ(wide.Contains(i, j), i == 12 || i == 13 || j == 6) << i << "," << j;
+}
+
+TEST(RoadSurfaceMask, AStraightRoadIsAllRoad) {
+  EXPECT_TRUE(RoadSurfaceMask(Defaults(RoadwayArrangement::Stagger), 13, 13).Whole());
+}
+
+// 20 lx on the roads and 0.01 lx in the corners: the road's statistics are 20 lx throughout, the
+// corners move neither the minimum nor the average; one road point at 5 lx makes the minimum 5
+// and the average (24 x 20 + 5) / 25 = 19.4 lx.
+TEST(RoadSurfaceMask, TheCornersLeaveTheStatisticsAlone) {
+  const RoadwaySettings road = Defaults(RoadwayArrangement::CrossRoad);
+  const PointMask mask = RoadSurfaceMask(road, 13, 13);
+  auto grid = std::make_unique<LuxGrid>();
+  for (int j = 0; j < 13; ++j)
+    for (int i = 0; i < 13; ++i) grid->At(j, i) = mask.Contains(i, j) ? 20.0f : 0.01f;
+  GridStatistics s = ComputeGridStatistics(*grid, 13, 13, mask);
+  EXPECT_EQ(s.Min, 20.0f);
+  EXPECT_EQ(s.Max, 20.0f);
+  EXPECT_FLOAT_EQ(s.Average, 20.0f);
+
+  grid->At(6, 0) = 5.0f;
+  s = ComputeGridStatistics(*grid, 13, 13, mask);
+  EXPECT_EQ(s.Min, 5.0f);
+  EXPECT_EQ(s.Max, 20.0f);
+  EXPECT_FLOAT_EQ(s.Average, 19.4f);
 }
 
 TEST(GenerateRoadwayPlacements, RefusesMoreThanTheListHolds) {

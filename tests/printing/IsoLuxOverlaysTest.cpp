@@ -70,11 +70,14 @@ TEST(DrawLuminairePositions, PlacesEachLuminaireOnThePlanAndKeepsToTheBox) {
     list[list.Count].y = y;
     ++list.Count;
   };
-  add(0.0f, 0.0f);   // the plan's corner
-  add(10.0f, 2.5f);  // inside
-  add(-0.5f, 5.0f);  // left of the area: never drawn
-  add(22.0f, 5.0f);  // right of the area, within the page's Right: drawn
-  add(23.5f, 5.0f);  // beyond Right
+  add(0.0f, 0.0f);    // the plan's corner
+  add(10.0f, 2.5f);   // inside
+  add(-0.5f, 5.0f);   // left of the area: never drawn
+  add(22.0f, 5.0f);   // right of the area, within the page's Right: not over the plot
+  add(23.5f, 5.0f);   // beyond Right
+  add(10.0f, 11.0f);  // beyond the far edge: over the title on a roadway
+  add(10.0f, -1.0f);  // beyond the near edge: over the statistics line on a roadway
+  add(20.0f, 10.0f);  // the far corner, on the plot's edge
   const auto centres = [&](bool yUp) {
     RecordingCanvas canvas(kPageWidth, kPageHeight);
     DrawLuminairePositions(canvas, list, box, 560, 20.0, 10.0, yUp,
@@ -85,9 +88,9 @@ TEST(DrawLuminairePositions, PlacesEachLuminaireOnThePlanAndKeepsToTheBox) {
     return found;
   };
   // Indoors y grows downwards: y = 0 lies on the top edge.
-  EXPECT_EQ(centres(false), (std::vector<Point>{{100, 300}, {300, 350}, {540, 400}}));
+  EXPECT_EQ(centres(false), (std::vector<Point>{{100, 300}, {300, 350}, {500, 500}}));
   // On a roadway y grows upwards: y = 0 lies on the bottom edge.
-  EXPECT_EQ(centres(true), (std::vector<Point>{{100, 500}, {300, 450}, {540, 400}}));
+  EXPECT_EQ(centres(true), (std::vector<Point>{{100, 500}, {300, 450}, {500, 300}}));
 }
 
 TEST(DrawCrossRoadKerbs, AnLInEveryCornerOfTheCrossing) {
@@ -103,6 +106,33 @@ TEST(DrawCrossRoadKerbs, AnLInEveryCornerOfTheCrossing) {
   };
   EXPECT_EQ(Path(canvas), expected);
   EXPECT_EQ(canvas.GetPen().width, 1);
+}
+
+// The same crossing: each corner is 180 x 180 dots, between the box's edge and the kerbs.
+TEST(DrawCrossRoadCorners, EachCornerBlankedAndHatched) {
+  const PrintBox box{100, 490, 390, 200, 590, 390};
+  RecordingCanvas canvas(kPageWidth, kPageHeight);
+  DrawCrossRoadCorners(canvas, box, 130.0, 130.0, 60.0);
+  const std::vector<CanvasCall> fills = canvas.CallsOf(CanvasCall::Kind::FillRect);
+  const std::vector<std::pair<Point, Point>> corners{{{100, 200}, {280, 380}},
+                                                     {{310, 200}, {490, 380}},
+                                                     {{100, 410}, {280, 590}},
+                                                     {{310, 410}, {490, 590}}};
+  ASSERT_EQ(fills.size(), 8u);
+  for (size_t k = 0; k < 4; ++k) {
+    for (size_t f : {2 * k, 2 * k + 1}) {
+      EXPECT_EQ(fills[f].points[0], corners[k].first) << k;
+      EXPECT_EQ(fills[f].points[1], corners[k].second) << k;
+    }
+    EXPECT_EQ(fills[2 * k].brush.style, BrushStyle::Solid);
+    EXPECT_EQ(fills[2 * k].brush.colour, colours::kWhite);
+    EXPECT_EQ(fills[2 * k + 1].brush.style, BrushStyle::DiagonalHatch);
+  }
+  // The road between them is left as it was: the crossing's centre, (295, 395), stays white, and
+  // inside a corner the hatch marks every eighth diagonal: (104, 200) has x + y = 304 = 38 x 8.
+  EXPECT_EQ(canvas.GetPixel(295, 395), colours::kWhite);
+  EXPECT_EQ(canvas.GetPixel(104, 200), colours::kBlack);
+  EXPECT_EQ(canvas.GetPixel(105, 200), colours::kWhite);
 }
 
 }  // namespace

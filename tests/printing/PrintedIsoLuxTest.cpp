@@ -9,6 +9,7 @@
 #include <set>
 #include <tuple>
 
+#include "engine/outdoor/RoadwayLayout.h"
 #include "engine/printing/DiagramPages.h"
 #include "engine/printing/PrintBandColours.h"
 #include "tests/printing/PrintFixtures.h"
@@ -317,6 +318,47 @@ TEST(PrintIsoLux, DistanceScalesRunAlongTheBottomAndTheRight) {
       PrintIsoLux(canvas, FallingToTheRight(30.0f, 32.4f), PageBox(), Style(false, false)).ok);
   for (const char* text : {"0.0", "7.5", "15.0", "22.5", "30.0", "8.1", "16.2", "24.3", "32.4"})
     EXPECT_NE(canvas.FindText(text), nullptr) << text;
+}
+
+// A cross road of 60 m arms and a 10 m lane, its luminaires generated as a report would: those
+// of the arms beyond the 130 m square (y = 165 m, for one) would stand over the title and the
+// statistics line. Every circle drawn has its centre on the plot, and each luminaire over the
+// square has its circle.
+TEST(PrintIsoLux, ACrossRoadsLuminairesAreDrawnOnlyOverThePlot) {
+  RoadwaySettings road;
+  road.Arrangement = RoadwayArrangement::CrossRoad;
+  road.BeyondLeft = road.BeyondRight = true;
+  const Result<PlacementList> placements = GenerateRoadwayPlacements(road);
+  ASSERT_TRUE(placements.ok());
+  CalculationResult result =
+      testing::MakeResult(27, 27, 130.0f, 130.0f, [](int r, int c) { return 10.0f + r + c; });
+  result.Placements = placements.value();
+  int overTheSquare = 0;
+  for (int k = 0; k < result.Placements.Count; ++k) {
+    const LuminairePlacement& p = result.Placements[k];
+    if (p.x >= 0 && p.x <= 130 && p.y >= 0 && p.y <= 130) ++overTheSquare;
+  }
+  ASSERT_LT(overTheSquare, result.Placements.Count);  // some stand beyond it
+
+  IsoLuxPageSettings settings = Style(false, false);
+  settings.IsoLLumType = LuminaireMarker::Circles;
+  settings.Flags.PageShowsLuminaires = true;
+  settings.Flags.PageIsRoadway = true;
+  settings.Arrangement = RoadwayArrangement::CrossRoad;
+  settings.RoadLength = road.RoadLength;
+  RecordingCanvas canvas(kPageWidth, kPageHeight);
+  ASSERT_TRUE(PrintIsoLux(canvas, result, PageBox(), settings).ok);
+  const PrintBox plot = FitPrintBox(PageBox(), 130.0, 130.0);
+  const std::vector<CanvasCall> circles = canvas.CallsOf(CanvasCall::Kind::Ellipse);
+  EXPECT_EQ(static_cast<int>(circles.size()), overTheSquare);
+  for (const CanvasCall& circle : circles) {
+    const int x = (circle.points[0].x + circle.points[1].x) / 2;
+    const int y = (circle.points[0].y + circle.points[1].y) / 2;
+    EXPECT_GE(x, plot.Left);
+    EXPECT_LE(x, plot.Left + plot.Width);
+    EXPECT_GE(y, plot.Top);
+    EXPECT_LE(y, plot.Top + plot.Height);
+  }
 }
 
 // A room by radiosity adds its surfaces' averages, centred a line (FL = 18) under the ratios.
