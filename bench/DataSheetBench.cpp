@@ -18,7 +18,7 @@ namespace {
 constexpr double kRad = 3.14159265358979323846 / 180.0;
 
 // A road luminaire of half-degree steps: 361 vertical angles by 73 planes over the full circle.
-IESFileData Road() {
+SlotPhotometry Road() {
   return testing::MakeTable(
       testing::AngleRange(0, 180, 0.5), testing::AngleRange(0, 360, 5), [](double c, double g) {
         const double lobe = 1.0 + 0.8 * std::sin(c * kRad);
@@ -27,7 +27,7 @@ IESFileData Road() {
 }
 
 // A floodlight of one-degree steps over its front half: 181 by 181 Type B angles.
-IESFileData Flood() {
+SlotPhotometry Flood() {
   return testing::MakeTable(
       testing::AngleRange(-90, 90, 1), testing::AngleRange(-90, 90, 1),
       [](double h, double v) {
@@ -37,31 +37,31 @@ IESFileData Flood() {
 }
 
 void BM_FluxTypeC(benchmark::State& state) {
-  const IESFileData d = Road();
+  const SlotPhotometry d = Road();
   for (auto _ : state) benchmark::DoNotOptimize(IntegratedLuminaireFlux(d));
 }
 BENCHMARK(BM_FluxTypeC)->Unit(benchmark::kMicrosecond);
 
 void BM_FluxTypeB(benchmark::State& state) {
-  const IESFileData d = Flood();
+  const SlotPhotometry d = Flood();
   for (auto _ : state) benchmark::DoNotOptimize(IntegratedLuminaireFlux(d));
 }
 BENCHMARK(BM_FluxTypeB)->Unit(benchmark::kMillisecond);
 
 void BM_BugZonesTypeC(benchmark::State& state) {
-  const IESFileData d = Road();
+  const SlotPhotometry d = Road();
   for (auto _ : state) benchmark::DoNotOptimize(ComputeBugZones(d).Total());
 }
 BENCHMARK(BM_BugZonesTypeC)->Unit(benchmark::kMicrosecond);
 
 void BM_PlausibilityCheck(benchmark::State& state) {
-  const IESFileData d = Road();
+  const SlotPhotometry d = Road();
   for (auto _ : state) benchmark::DoNotOptimize(CheckPhotometricFile(d).size());
 }
 BENCHMARK(BM_PlausibilityCheck)->Unit(benchmark::kMicrosecond);
 
 void BM_LuminaireFiguresTypeC(benchmark::State& state) {
-  const IESFileData d = Road();
+  const SlotPhotometry d = Road();
   for (auto _ : state) benchmark::DoNotOptimize(ComputeLuminaireFigures(d).LuminaireFlux);
 }
 BENCHMARK(BM_LuminaireFiguresTypeC)->Unit(benchmark::kMicrosecond);

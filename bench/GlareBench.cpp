@@ -11,9 +11,9 @@ namespace {
 
 // A linear luminaire of 1.2 m x 0.2 m with luminous sides, quadrant symmetric, in 1 degree steps
 // of gamma and 5 degree steps of C: the kind of file a catalogue's UGR table is made from.
-IESFileData LinearLuminaire() {
+SlotPhotometry LinearLuminaire() {
   constexpr double kRad = std::numbers::pi / 180.0;
-  IESFileData d = testing::MakeTable(
+  SlotPhotometry d = testing::MakeTable(
       testing::AngleRange(0, 180, 1), testing::AngleRange(0, 90, 5), [&](double c, double g) {
         if (g >= 90.0) return 0.0;
         const double across = std::cos(g * kRad);
@@ -30,7 +30,7 @@ IESFileData LinearLuminaire() {
 // The whole table, 19 rooms x 2 views x 5 reflectance sets, at the spacing of the argument
 // (in hundredths): the cost of `veltaro-cli ies FILE --ugr` beyond reading the file.
 void BM_UgrTable(benchmark::State& state) {
-  const IESFileData d = LinearLuminaire();
+  const SlotPhotometry d = LinearLuminaire();
   const auto guth = GuthPositionIndex::Load();
   const auto factors = Cie190Factors::Load();
   if (!guth || !factors) {

@@ -30,9 +30,9 @@ constexpr double kEvaluations = double(kPoints) * kPoints * kLuminaires * kSourc
 // A Type C table of 181 vertical angles (1 degree) by 73 planes (5 degrees), asymmetric in C,
 // with a little upward light, and a 0.6 m x 0.6 m opening: above 0.2 x (3.0 - 0.8) = 0.44 m in
 // both directions, so every luminaire splits into four sources.
-IESFileData SyntheticLuminaire() {
+SlotPhotometry SyntheticLuminaire() {
   const double rad = std::numbers::pi / 180.0;
-  IESFileData s = testing::MakeTypeC(
+  SlotPhotometry s = testing::MakeTypeC(
       testing::Steps(0, 180, 1), testing::Steps(0, 360, 5), 0,
       [rad](double v, double h) {
         const double down = v < 90 ? 1200.0 * std::pow(std::cos(v * rad), 1.2) : 0.0;
@@ -155,7 +155,7 @@ BENCHMARK(BM_IndoorSequence)->Iterations(3)->Unit(benchmark::kMillisecond)->UseR
 
 // The point illuminance as written out step by step, with linear angle scans from index 0 and
 // nothing kept between points (Type C only, which is all the baseline needs).
-float LiteralPoint(const IESFileData& s, const LuminairePlacement& p, double X, double Y,
+float LiteralPoint(const SlotPhotometry& s, const LuminairePlacement& p, double X, double Y,
                    double workPlane, double maintenance, bool cieOrient) {
   constexpr double kPi = std::numbers::pi;
   const double h = p.MountingHeight - workPlane;
@@ -209,11 +209,12 @@ void BM_LiteralBaseline(benchmark::State& state) {
   const PlacementList& list = m.List(CalcKind::IndoorPointByPoint);
   // 10 rows of the same 0.04 m cells as the full grid's first 10 rows.
   const IndoorGridArea firstRows{20.0, 20.0 * kLiteralRows / kPoints, kPoints, kLiteralRows};
-  const auto linearScans = [&](const IESFileData& s, const LuminairePlacement& p, double X,
+  const auto linearScans = [&](const SlotPhotometry& s, const LuminairePlacement& p, double X,
                                double Y) {
     return LiteralPoint(s, p, X, Y, m.WorkPlaneHeight, m.MaintainanceFactor, m.CIEOrient);
   };
-  const auto shared = [&](const IESFileData& s, const LuminairePlacement& p, double X, double Y) {
+  const auto shared = [&](const SlotPhotometry& s, const LuminairePlacement& p, double X,
+                          double Y) {
     return IndoorPointIlluminance(s, p, X, Y, m.WorkPlaneHeight,
                                   {m.MaintainanceFactor, m.CIEOrient});
   };

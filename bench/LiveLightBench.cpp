@@ -28,8 +28,8 @@ void EnsureApplication() {
 }
 
 // Symmetric beam of about 24 degrees to half peak, horizontal and vertical -44 to 44.
-IESFileData Floodlight() {
-  IESFileData s;
+SlotPhotometry Floodlight() {
+  SlotPhotometry s;
   s.FileName = "flood.ies";
   s.IsTypeB = true;
   s.PhotometricType = 2;

@@ -30,8 +30,8 @@ void SetAngles(std::vector<float>& angles, int& count, double first, double step
 }
 
 // Symmetric floodlight beam, about 24 degrees to half peak, horizontal and vertical -44 to 44.
-IESFileData Floodlight() {
-  IESFileData s;
+SlotPhotometry Floodlight() {
+  SlotPhotometry s;
   s.FileName = "flood.ies";
   s.IsTypeB = true;
   s.PhotometricType = 2;
@@ -48,8 +48,8 @@ IESFileData Floodlight() {
 
 // Road lantern: vertical 0 to 90 by 1.25, horizontal 0 to 180 by 5 (symmetric about 0-180), the
 // peak near 70 degrees along the road, cut off towards the horizon.
-IESFileData RoadLantern() {
-  IESFileData s;
+SlotPhotometry RoadLantern() {
+  SlotPhotometry s;
   s.FileName = "road.ies";
   s.IsTypeB = false;
   SetAngles(s.VertAngles, s.NumVertAngles, 0.0, 1.25, 73);

@@ -18,9 +18,9 @@ std::vector<float> Angles(double first, double step, int count) {
 }
 
 template <class Intensity>
-IESFileData Table(std::vector<float> vert, std::vector<float> horz, bool typeB, int symmetry,
-                  Intensity intensity) {
-  IESFileData slot;
+SlotPhotometry Table(std::vector<float> vert, std::vector<float> horz, bool typeB, int symmetry,
+                     Intensity intensity) {
+  SlotPhotometry slot;
   slot.FileName = "synthetic.ies";
   slot.IsTypeB = typeB;
   slot.NumVertAngles = static_cast<int>(vert.size());
@@ -35,7 +35,7 @@ IESFileData Table(std::vector<float> vert, std::vector<float> horz, bool typeB, 
 
 // An asymmetric downlight with a little uplight: 181 vertical angles (1 degree) by 73 horizontal
 // planes (5 degrees, 0 to 360).
-IESFileData TypeCFullCircle() {
+SlotPhotometry TypeCFullCircle() {
   return Table(Angles(0, 1, 181), Angles(0, 5, 73), false, 0, [](double c, double g) {
     const double down = g < 90 ? std::pow(std::cos(g * kRad), 1.5) : 0.0;
     return 4000.0 * down * (1.0 + 0.3 * std::cos(c * kRad)) + 50.0;
@@ -44,7 +44,7 @@ IESFileData TypeCFullCircle() {
 
 // The same luminaire tabulated in 0.5 degree steps to 20 degrees and 2.5 degree steps beyond, as
 // narrow-beam files do: the vertical angles must be searched.
-IESFileData TypeCStepped() {
+SlotPhotometry TypeCStepped() {
   std::vector<float> vert = Angles(0, 0.5, 40);
   const std::vector<float> rest = Angles(20, 2.5, 65);
   vert.insert(vert.end(), rest.begin(), rest.end());
@@ -55,7 +55,7 @@ IESFileData TypeCStepped() {
 }
 
 // A floodlight, 45 x 45 angles of 4 degrees from -88 to 88.
-IESFileData TypeBFloodlight() {
+SlotPhotometry TypeBFloodlight() {
   return Table(Angles(-88, 4, 45), Angles(-88, 4, 45), true, 0, [](double h, double v) {
     return 30000.0 * std::exp(-(h * h + 0.5 * v * v) / (2.0 * 20.0 * 20.0));
   });
@@ -90,7 +90,7 @@ LuminairePlacement Lum(float height, float orientation, float tilt) {
 }
 
 void BM_TypeCFullCircle_Literal(benchmark::State& state) {
-  const IESFileData slot = TypeCFullCircle();
+  const SlotPhotometry slot = TypeCFullCircle();
   const LuminairePlacement lum = Lum(8.0f, 30.0f, 0.0f);
   const IlluminanceOptions options{0.8, false};
   RunGrid(state, -30.0,
@@ -99,7 +99,7 @@ void BM_TypeCFullCircle_Literal(benchmark::State& state) {
 BENCHMARK(BM_TypeCFullCircle_Literal);
 
 void BM_TypeCFullCircle_Evaluator(benchmark::State& state) {
-  const IESFileData slot = TypeCFullCircle();
+  const SlotPhotometry slot = TypeCFullCircle();
   const PointEvaluator evaluator(slot, Lum(8.0f, 30.0f, 0.0f),
                                  PointEvaluator::Plane::OutdoorHorizontal, 0.0, {0.8, false});
   RunGrid(state, -30.0, [&](double X, double Y) { return evaluator.Evaluate(X, Y); });
@@ -107,7 +107,7 @@ void BM_TypeCFullCircle_Evaluator(benchmark::State& state) {
 BENCHMARK(BM_TypeCFullCircle_Evaluator);
 
 void BM_TypeCSearchedVertical_Evaluator(benchmark::State& state) {
-  const IESFileData slot = TypeCStepped();
+  const SlotPhotometry slot = TypeCStepped();
   const PointEvaluator evaluator(slot, Lum(8.0f, 30.0f, 0.0f),
                                  PointEvaluator::Plane::OutdoorHorizontal, 0.0, {0.8, false});
   RunGrid(state, -30.0, [&](double X, double Y) { return evaluator.Evaluate(X, Y); });
@@ -115,7 +115,7 @@ void BM_TypeCSearchedVertical_Evaluator(benchmark::State& state) {
 BENCHMARK(BM_TypeCSearchedVertical_Evaluator);
 
 void BM_TypeBFloodlight_Literal(benchmark::State& state) {
-  const IESFileData slot = TypeBFloodlight();
+  const SlotPhotometry slot = TypeBFloodlight();
   const LuminairePlacement lum = Lum(12.0f, 20.0f, 55.0f);
   const IlluminanceOptions options{0.8, false};
   RunGrid(state, 0.0,
@@ -124,7 +124,7 @@ void BM_TypeBFloodlight_Literal(benchmark::State& state) {
 BENCHMARK(BM_TypeBFloodlight_Literal);
 
 void BM_TypeBFloodlight_Evaluator(benchmark::State& state) {
-  const IESFileData slot = TypeBFloodlight();
+  const SlotPhotometry slot = TypeBFloodlight();
   const PointEvaluator evaluator(slot, Lum(12.0f, 20.0f, 55.0f),
                                  PointEvaluator::Plane::OutdoorHorizontal, 0.0, {0.8, false});
   RunGrid(state, 0.0, [&](double X, double Y) { return evaluator.Evaluate(X, Y); });

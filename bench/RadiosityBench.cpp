@@ -24,7 +24,7 @@ namespace {
 
 // A downlight with some light to the side and a little upward, over the full circle in 2.5
 // degree steps, with a 0.6 m square opening.
-IESFileData OfficeLuminaire() {
+SlotPhotometry OfficeLuminaire() {
   const double rad = std::numbers::pi / 180.0;
   return testing::MakeTypeC(
       testing::Steps(0, 180, 2.5), testing::Steps(0, 360, 15), 0,

@@ -21,8 +21,8 @@ constexpr int kThreads = 2;
 
 // A road lantern: vertical 0 to 90 by 2.5, horizontal 0 to 180 by 5, its peak near 65 degrees
 // along the road, cut off towards the horizon.
-IESFileData Lantern() {
-  IESFileData s;
+SlotPhotometry Lantern() {
+  SlotPhotometry s;
   s.FileName = "lantern.ies";
   for (int k = 0; k <= 36; ++k) s.VertAngles.push_back(static_cast<float>(2.5 * k));
   for (int k = 0; k <= 36; ++k) s.HorzAngles.push_back(static_cast<float>(5.0 * k));

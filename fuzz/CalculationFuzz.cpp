@@ -79,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   hooks.locate = [](const veltaro::LocateFileRequest&) -> std::optional<std::string> {
     return std::string("fuzz.ies");
   };
-  hooks.readIES = [&iesText](veltaro::IESFileData& slot, const std::string& path) {
+  hooks.readIES = [&iesText](veltaro::SlotPhotometry& slot, const std::string& path) {
     return veltaro::ReadPhotometricText(slot, iesText, path);
   };
   hooks.show = [](const veltaro::Message&) {};

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/core/IESFileData.h"
+#include "engine/core/SlotPhotometry.h"
 #include "engine/photometry/EulumdatReader.h"
 #include "engine/photometry/EulumdatWriter.h"
 #include "engine/photometry/IESReader.h"
@@ -19,7 +19,7 @@ namespace {
 
 using veltaro::fuzz::Require;
 
-void CheckSlot(const veltaro::IESFileData& d) {
+void CheckSlot(const veltaro::SlotPhotometry& d) {
   veltaro::fuzz::CheckPhotometricTable(d);
   Require(d.Format == "EULUMDAT", "the format is named");
   Require(d.VertAngles.front() >= 0.0f && d.VertAngles.back() <= 180.0f, "gamma within 0..180");
@@ -31,7 +31,7 @@ void CheckSlot(const veltaro::IESFileData& d) {
     Require(veltaro::IsValidUtf8(*text), "texts in UTF-8");
 }
 
-void CheckSameTable(const veltaro::IESFileData& a, const veltaro::IESFileData& b,
+void CheckSameTable(const veltaro::SlotPhotometry& a, const veltaro::SlotPhotometry& b,
                     const char* what) {
   Require(a.Symmetry == b.Symmetry, what);
   Require(a.NumHorzAngles == b.NumHorzAngles && a.NumVertAngles == b.NumVertAngles, what);
@@ -41,7 +41,7 @@ void CheckSameTable(const veltaro::IESFileData& a, const veltaro::IESFileData& b
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
-  veltaro::IESFileData slot;
+  veltaro::SlotPhotometry slot;
   const veltaro::Status status = veltaro::ReadEulumdatText(slot, text, "fuzz.ldt");
   if (status.ok) {
     CheckSlot(slot);
@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const veltaro::Status again = veltaro::ReadEulumdatText(slot, text, "fuzz.ldt");
   Require(again.ok == status.ok, "the same text reads the same way twice");
   // The entry point that picks the reader by the content must not fail in a new way.
-  veltaro::IESFileData picked;
+  veltaro::SlotPhotometry picked;
   veltaro::ReadPhotometricText(picked, text, "fuzz.ldt");
   if (!again.ok) return 0;
   CheckSlot(slot);
@@ -65,13 +65,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Both writers take every table the reader gives, and their text reads back.
   const veltaro::Result<std::string> ies = veltaro::WriteIESText(slot);
   Require(ies.ok(), "the IES writer takes what the reader gives");
-  veltaro::IESFileData fromIes;
+  veltaro::SlotPhotometry fromIes;
   Require(veltaro::ReadIESTextAsPrinted(fromIes, ies.value(), "fuzz.ies").ok,
           "the IES text reads back");
   CheckSameTable(slot, fromIes, "the IES text holds the same table");
   const veltaro::Result<std::string> ldt = veltaro::WriteEulumdatText(fromIes, "fuzz.ldt");
   Require(ldt.ok(), "the EULUMDAT writer takes what came from a EULUMDAT file");
-  veltaro::IESFileData back;
+  veltaro::SlotPhotometry back;
   Require(veltaro::ReadEulumdatText(back, ldt.value(), "back.ldt").ok,
           "the EULUMDAT text reads back");
   CheckSlot(back);

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/core/IESFileData.h"
+#include "engine/core/SlotPhotometry.h"
 #include "engine/photometry/IESReader.h"
 #include "fuzz/Invariants.h"
 
@@ -14,7 +14,7 @@ namespace {
 
 using veltaro::fuzz::Require;
 
-void CheckSlot(const veltaro::IESFileData& d) {
+void CheckSlot(const veltaro::SlotPhotometry& d) {
   veltaro::fuzz::CheckPhotometricTable(d);
   Require(d.TiltAngles.size() == d.TiltFactors.size(), "tilt pairs");
 }
@@ -23,7 +23,7 @@ void CheckSlot(const veltaro::IESFileData& d) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
-  veltaro::IESFileData slot;
+  veltaro::SlotPhotometry slot;
   const veltaro::Status status = veltaro::ReadIESText(slot, text, "fuzz.ies");
   if (status.ok) {
     CheckSlot(slot);

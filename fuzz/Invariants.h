@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "engine/core/IESFileData.h"
+#include "engine/core/SlotPhotometry.h"
 #include "engine/photometry/LuminaireFlux.h"
 
 namespace veltaro::fuzz {
@@ -21,11 +21,11 @@ inline void Require(bool condition, const char* what) {
   }
 }
 
-inline void CheckPhotometricTable(const IESFileData& d) {
+inline void CheckPhotometricTable(const SlotPhotometry& d) {
   Require(d.HasFile(), "a successful read names the file");
-  Require(d.NumVertAngles >= 1 && d.NumVertAngles <= IESFileData::kMaxVertAngles,
+  Require(d.NumVertAngles >= 1 && d.NumVertAngles <= SlotPhotometry::kMaxVertAngles,
           "vertical count within capacity");
-  Require(d.NumHorzAngles >= 1 && d.NumHorzAngles <= IESFileData::kMaxHorzAngles,
+  Require(d.NumHorzAngles >= 1 && d.NumHorzAngles <= SlotPhotometry::kMaxHorzAngles,
           "horizontal count within capacity");
   Require(d.VertAngles.size() == static_cast<size_t>(d.NumVertAngles), "vertical table size");
   Require(d.HorzAngles.size() == static_cast<size_t>(d.NumHorzAngles), "horizontal table size");

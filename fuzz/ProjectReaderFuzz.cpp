@@ -20,7 +20,7 @@ using veltaro::fuzz::Require;
 // Reads no file: a slot whose file exists gets fixed photometry.
 veltaro::ProjectReadHooks Hooks() {
   veltaro::ProjectReadHooks hooks;
-  hooks.readIES = [](veltaro::IESFileData& slot, const std::string& path) {
+  hooks.readIES = [](veltaro::SlotPhotometry& slot, const std::string& path) {
     slot.FileName = path;
     slot.LumensPerLamp = 1000.0f;
     slot.UserLumens = 1000.0f;

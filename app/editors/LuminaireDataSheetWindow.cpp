@@ -45,8 +45,8 @@ QString AskInDialog(QWidget* parent, const QString& title, const QString& filter
 
 }  // namespace
 
-LuminaireDataSheetWindow::LuminaireDataSheetWindow(const IESFileData& slot, SaveChooser chooseSave,
-                                                   QWidget* parent)
+LuminaireDataSheetWindow::LuminaireDataSheetWindow(const SlotPhotometry& slot,
+                                                   SaveChooser chooseSave, QWidget* parent)
     : QDialog(parent), slot_(slot), chooseSave_(std::move(chooseSave)) {
   setObjectName(QStringLiteral("LuminaireDataSheetWindow"));
   setWindowTitle(QStringLiteral("Luminaire Data: ") +

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/IESFileData.h"
+#include "engine/core/SlotPhotometry.h"
 #include "engine/diagrams/LuminaireDataSheet.h"
 
 class QCheckBox;
@@ -29,7 +29,7 @@ class LuminaireDataSheetWindow : public QDialog {
   using SaveChooser = std::function<QString(QWidget* parent, const QString& title,
                                             const QString& filter, const QString& proposedName)>;
 
-  explicit LuminaireDataSheetWindow(const IESFileData& slot, SaveChooser chooseSave = {},
+  explicit LuminaireDataSheetWindow(const SlotPhotometry& slot, SaveChooser chooseSave = {},
                                     QWidget* parent = nullptr);
 
   // The picture as shown, at the zoom chosen.
@@ -46,7 +46,7 @@ class LuminaireDataSheetWindow : public QDialog {
   void Write(const QString& path, std::string bytes);
   QString AskSave(const QString& title, const QString& filter, const QString& suffix);
 
-  IESFileData slot_;
+  SlotPhotometry slot_;
   DataSheetOptions options_;
   SaveChooser chooseSave_;
   std::vector<std::pair<QCheckBox*, std::string>> planes_;

@@ -138,7 +138,7 @@ void LuminaireTypesPanel::LoadFromSlots() {
 
 void LuminaireTypesPanel::ShowFile(int k) {
   TypeBox& t = Box(k);
-  const IESFileData& slot = model_.Slots[firstSlot_ + k - 1];
+  const SlotPhotometry& slot = model_.Slots[firstSlot_ + k - 1];
   t.fileName->setText(QFileInfo(QString::fromStdString(slot.FileName)).fileName().toLower());
   t.selected->setEnabled(true);
   t.data->setEnabled(slot.HasFile());
@@ -162,7 +162,7 @@ void LuminaireTypesPanel::SelectIesFile(int k) {
                                      QStringLiteral("Select IES File for Luminaire Type %1").arg(k),
                                      QString::fromStdString(model_.PathToIESFiles));
   if (path.isEmpty()) return;
-  IESFileData& slot = model_.Slots[firstSlot_ + k - 1];
+  SlotPhotometry& slot = model_.Slots[firstSlot_ + k - 1];
   const Status read = ReadPhotometricFile(slot, path.toStdString());
   model_.PathToIESFiles = QFileInfo(path).absolutePath().toStdString();
   if (!read) {

@@ -477,7 +477,7 @@ void PointByPointEditor::Redraw() {
     l.selected = std::find(picked_.begin(), picked_.end(), i) != picked_.end();
     if (p.Slot >= 1 && p.Slot <= 4) {
       l.colour = types_->Colour(p.Slot);
-      const IESFileData& slot = model_.Slots[p.Slot];
+      const SlotPhotometry& slot = model_.Slots[p.Slot];
       if (slot.HasFile()) {
         l.length = slot.Length;
         l.width = slot.Width;

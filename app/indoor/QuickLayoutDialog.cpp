@@ -174,7 +174,7 @@ void QuickLayoutDialog::LoadFromModel() {
   model_.Counts[kQuickSlot] = 1;
   SetFieldText(mountingHeight_, Three(model_.CeilingHeight));
   shownHeightText_ = mountingHeight_->text();
-  IESFileData& slot = model_.Slots[kQuickSlot];
+  SlotPhotometry& slot = model_.Slots[kQuickSlot];
   if (slot.HasFile()) {
     SetFieldText(iesFileName_,
                  QFileInfo(QString::fromStdString(slot.FileName)).fileName().toLower());
@@ -271,7 +271,7 @@ void QuickLayoutDialog::SelectIesFile() {
       ChooseIesFile(chooseIesFile_, this, QStringLiteral("Select IES File for Luminaire"),
                     QString::fromStdString(model_.PathToIESFiles));
   if (path.isEmpty()) return;
-  IESFileData& slot = model_.Slots[kQuickSlot];
+  SlotPhotometry& slot = model_.Slots[kQuickSlot];
   const Status read = ReadPhotometricFile(slot, path.toStdString());
   model_.PathToIESFiles = QFileInfo(path).absolutePath().toStdString();
   if (!read) {
@@ -334,7 +334,7 @@ void QuickLayoutDialog::ReCalculate(QuickDirection direction) {
   if (iesFileName_->text().isEmpty() || recalculating_) return;
   recalculating_ = true;
   const BusyCursor busy;
-  IESFileData& slot = model_.Slots[kQuickSlot];
+  SlotPhotometry& slot = model_.Slots[kQuickSlot];
   if (slot.HasFile()) {
     // Only a usable figure is taken; "-", "." or 0 while typing keep the previous lumens.
     const auto lumens = ParseDecimalText(lumens_->text().toStdString());
@@ -373,7 +373,7 @@ void QuickLayoutDialog::AcceptIfValid() {
     luxLevel_->setFocus();
     return;
   }
-  IESFileData& slot = model_.Slots[kQuickSlot];
+  SlotPhotometry& slot = model_.Slots[kQuickSlot];
   if (lumens_->text().isEmpty())
     SetFieldText(lumens_, QString::fromStdString(FormatPlainNumber(slot.LumensPerLamp)));
   const auto height = HeightValue();
@@ -406,7 +406,7 @@ void QuickLayoutDialog::AcceptIfValid() {
 
 void QuickLayoutDialog::Redraw() {
   std::vector<PlanView::Luminaire> lums;
-  const IESFileData& slot = model_.Slots[kQuickSlot];
+  const SlotPhotometry& slot = model_.Slots[kQuickSlot];
   if (slot.HasFile()) {
     const PlacementList list =
         QuickLayoutPlacements(state_, model_.RoomWidth, model_.RoomLength, model_.CeilingHeight);

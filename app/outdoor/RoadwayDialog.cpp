@@ -232,7 +232,7 @@ QWidget* RoadwayDialog::BuildSidePanel() {
 
 void RoadwayDialog::LoadFromModel() {
   filling_ = true;
-  const IESFileData& slot = model_.Slots[kRoadwaySlot];
+  const SlotPhotometry& slot = model_.Slots[kRoadwaySlot];
   if (slot.HasFile()) {
     iesFileName_->setText(ShownFileName(slot.FileName));
     SetFieldText(RoadwayField::Lumens, QString::fromStdString(FormatPlainNumber(slot.UserLumens)));
@@ -303,7 +303,7 @@ void RoadwayDialog::SelectIesFile() {
       ChooseIesFile(chooseIesFile_, this, QStringLiteral("Select IES File for Luminaire"),
                     QString::fromStdString(model_.PathToIESFiles));
   if (path.isEmpty()) return;
-  IESFileData& slot = model_.Slots[kRoadwaySlot];
+  SlotPhotometry& slot = model_.Slots[kRoadwaySlot];
   const Status read = ReadPhotometricFile(slot, path.toStdString());
   model_.PathToIESFiles = QFileInfo(path).absolutePath().toStdString();
   if (!read) {

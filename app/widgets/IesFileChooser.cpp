@@ -4,7 +4,7 @@
 #include <QWidget>
 
 #include "app/widgets/MessageBoxes.h"
-#include "engine/core/IESFileData.h"
+#include "engine/core/SlotPhotometry.h"
 #include "engine/photometry/LuminaireDescription.h"
 
 namespace veltaro::app {
@@ -18,7 +18,7 @@ QString ChooseIesFile(const IesFileChooser& chooser, QWidget* parent, const QStr
   return chooser ? chooser(parent, title, folder) : AskIesFileInDialog(parent, title, folder);
 }
 
-void ShowChosenFileNotes(QWidget* parent, const IESFileData& slot, QWidget* nameField) {
+void ShowChosenFileNotes(QWidget* parent, const SlotPhotometry& slot, QWidget* nameField) {
   if (nameField) nameField->setToolTip(QString::fromStdString(DescribeLuminaire(slot)));
   if (!slot.Warning.empty()) ShowMessage(parent, Message::Info(slot.Warning));
 }

@@ -7,7 +7,7 @@
 class QWidget;
 
 namespace veltaro {
-struct IESFileData;
+struct SlotPhotometry;
 }
 
 namespace veltaro::app {
@@ -34,6 +34,6 @@ QString ChooseIesFile(const IesFileChooser& chooser, QWidget* parent, const QStr
 // After a file has been read into `slot`: what its header says about the luminaire becomes the
 // tooltip of `nameField`, which shows the file's name, and a warning about the file (a stated
 // light output ratio its table contradicts) is shown in a box.
-void ShowChosenFileNotes(QWidget* parent, const IESFileData& slot, QWidget* nameField);
+void ShowChosenFileNotes(QWidget* parent, const SlotPhotometry& slot, QWidget* nameField);
 
 }  // namespace veltaro::app

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "engine/core/CalculationResult.h"
-#include "engine/core/IESFileData.h"
 #include "engine/core/Message.h"
 #include "engine/core/Progress.h"
+#include "engine/core/SlotPhotometry.h"
 #include "engine/diagrams/Canvas.h"
 #include "engine/diagrams/DiagramKind.h"
 #include "engine/diagrams/IsoLuxDiagram.h"
@@ -39,7 +39,7 @@ struct PngAnswer {
 
 // The data sheet of a photometric file as a PNG image of width x height pixels or a one-page PDF.
 struct SheetRequest {
-  const IESFileData* slot = nullptr;
+  const SlotPhotometry* slot = nullptr;
   DataSheetOptions options;
   bool pdf = false;
   int width = 0;

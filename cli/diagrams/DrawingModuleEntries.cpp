@@ -78,7 +78,7 @@ bool RenderSheet(const SheetRequest& request, SheetAnswer& answer) {
   char* argv[2] = {name, nullptr};
   std::unique_ptr<QGuiApplication> app;
   if (QGuiApplication::instance() == nullptr) app = std::make_unique<QGuiApplication>(argc, argv);
-  const IESFileData& slot = *request.slot;
+  const SlotPhotometry& slot = *request.slot;
   if (request.pdf) {
     render::PdfPageOutput pdf("Luminaire data: " + slot.FileName);
     Result<Canvas*> page = pdf.BeginPage("Luminaire data");

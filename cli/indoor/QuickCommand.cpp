@@ -179,7 +179,7 @@ int RunQuickCommand(const std::vector<std::string>& args) {
     Fail(opened.message.FullText());
     return kExitProject;
   }
-  IESFileData& slot = model->Slots[kQuickSlot];
+  SlotPhotometry& slot = model->Slots[kQuickSlot];
   if (options.file) {
     // As the dialog's Select: the file's own lumens.
     const std::string path = Absolute(*options.file);

@@ -75,7 +75,7 @@ void PrintProject(std::FILE* out, const ProjectModel& m) {
   std::fprintf(out, "\nSlots:\n");
   int filled = 0;
   for (int n = 1; n <= PhotometrySlots::kCount; ++n) {
-    const IESFileData& slot = m.Slots[n];
+    const SlotPhotometry& slot = m.Slots[n];
     if (!slot.HasFile()) continue;
     ++filled;
     const CalcKindInfo& kind = Info(KindOfSlot(n));

@@ -10,7 +10,7 @@
 #include "cli/core/CommandMessage.h"
 #include "cli/core/Commands.h"
 #include "cli/core/ExitStatus.h"
-#include "engine/core/IESFileData.h"
+#include "engine/core/SlotPhotometry.h"
 #include "engine/persistence/AtomicFileWrite.h"
 #include "engine/photometry/EulumdatReader.h"
 #include "engine/photometry/EulumdatWriter.h"
@@ -41,7 +41,7 @@ bool SameFile(const std::string& a, const std::string& b) {
 // What was written, as the reader of its format makes of it: a file that does not read back is a
 // fault of the writer, not a success.
 Result<std::string> Summary(const std::string& text, const std::string& name, Target target) {
-  IESFileData back;
+  SlotPhotometry back;
   const Status read = target == Target::IES ? ReadIESTextAsPrinted(back, text, name)
                                             : ReadEulumdatText(back, text, name);
   if (!read) return read.message;
@@ -85,7 +85,7 @@ int RunConvertCommand(const std::vector<std::string>& args) {
     return kExitUsage;
   }
 
-  IESFileData slot;
+  SlotPhotometry slot;
   const Status read = ReadPhotometricFileAsPrinted(slot, in);
   if (!read) {
     PrintCommandMessage("convert",

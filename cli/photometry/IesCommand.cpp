@@ -14,7 +14,7 @@
 #include "cli/photometry/IesSheet.h"
 #include "cli/photometry/UgrOption.h"
 #include "engine/core/EulumdatHeader.h"
-#include "engine/core/IESFileData.h"
+#include "engine/core/SlotPhotometry.h"
 #include "engine/photometry/PhotometricFile.h"
 #include "engine/photometry/ShortestFloatText.h"
 #include "engine/photometry/ZonalFlux.h"
@@ -71,11 +71,11 @@ const char* SymmetryName(int code) {
 // cavity method needs (IESNA LM-57).
 // The zonal flux of the file's own intensities: as lines of the text report into `text`, or as keys
 // of the JSON report into `json`.
-void AppendZonalFluxFigures(const IESFileData& slot, std::string* text, JsonObject* json) {
+void AppendZonalFluxFigures(const SlotPhotometry& slot, std::string* text, JsonObject* json) {
   // The file's own intensities, as a freshly selected slot calculates with them. Copied only
   // when the slot is scaled: the copy would take the header lines too, which can be as large as
   // the file.
-  std::optional<IESFileData> scaled;
+  std::optional<SlotPhotometry> scaled;
   if (slot.LumenScale != 1.0f) {
     scaled = slot;
     scaled->LumenScale = 1.0f;
@@ -105,7 +105,7 @@ void AppendZonalFluxFigures(const IESFileData& slot, std::string* text, JsonObje
   out += '\n';
 }
 
-bool IsEulumdat(const IESFileData& d) {
+bool IsEulumdat(const SlotPhotometry& d) {
   return d.Format == "EULUMDAT";
 }
 
@@ -169,7 +169,7 @@ void AppendEulumdatText(const EulumdatHeader& h, const Line& line) {
   line("Direct ratios:", ratios);
 }
 
-std::string TextReport(const IESFileData& d) {
+std::string TextReport(const SlotPhotometry& d) {
   std::string out;
   const auto line = [&out](const std::string& label, const std::string& value) {
     out += label;
@@ -262,7 +262,7 @@ std::string JsonEulumdat(const EulumdatHeader& h) {
   return o.Close();
 }
 
-std::string JsonReport(const IESFileData& d) {
+std::string JsonReport(const SlotPhotometry& d) {
   std::string headers = "[";
   for (size_t i = 0; i < d.HeaderLines.size(); ++i) {
     if (i) headers += ',';
@@ -355,7 +355,7 @@ int RunIesCommand(const std::vector<std::string>& arguments) {
     return 2;
   }
 
-  IESFileData slot;
+  SlotPhotometry slot;
   const Status status = ReadPhotometricFile(slot, path);
   if (!status) {
     if (json) {

@@ -64,7 +64,7 @@ std::string FiguresJson(const LuminaireFigures& f) {
       .Close();
 }
 
-std::string BugJson(const IESFileData& slot, JsonObject& json) {
+std::string BugJson(const SlotPhotometry& slot, JsonObject& json) {
   const Result<BugThresholds> thresholds = LoadBugThresholds();
   if (!thresholds) {
     json.Text("BUGError", thresholds.message().FullText());
@@ -90,7 +90,7 @@ std::string BugJson(const IESFileData& slot, JsonObject& json) {
 
 }  // namespace
 
-void AppendFigureKeys(const IESFileData& slot, JsonObject& json) {
+void AppendFigureKeys(const SlotPhotometry& slot, JsonObject& json) {
   json.Raw("Figures", FiguresJson(ComputeLuminaireFigures(slot)));
   const std::string bug = BugJson(slot, json);
   json.Raw("BUG", bug);
@@ -103,7 +103,7 @@ void AppendFigureKeys(const IESFileData& slot, JsonObject& json) {
   json.Raw("Findings", findings + "]");
 }
 
-std::string FigureLines(const IESFileData& slot, size_t labelWidth) {
+std::string FigureLines(const SlotPhotometry& slot, size_t labelWidth) {
   std::string out;
   const auto line = [&](const std::string& label, const std::string& value) {
     out += label;
@@ -123,7 +123,7 @@ std::string FigureLines(const IESFileData& slot, size_t labelWidth) {
   return out;
 }
 
-int PrintFindings(const IESFileData& slot) {
+int PrintFindings(const SlotPhotometry& slot) {
   const std::vector<PhotometricFinding> found = CheckPhotometricFile(slot);
   for (const PhotometricFinding& f : found)
     std::printf("%s: %s\n", f.Check.c_str(), f.Detail.c_str());

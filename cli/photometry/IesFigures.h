@@ -3,7 +3,7 @@
 #include <string>
 
 #include "cli/core/JsonText.h"
-#include "engine/core/IESFileData.h"
+#include "engine/core/SlotPhotometry.h"
 
 namespace veltaro::cli {
 
@@ -13,14 +13,14 @@ inline constexpr int kExitFindings = 9;
 // The data sheet's figures of a file as keys of `ies --json`: "Figures", "BUG" (rated as mounted
 // level by the threshold table of the data folders; null with "BUGError" when that cannot be
 // read) and "Findings".
-void AppendFigureKeys(const IESFileData& slot, JsonObject& json);
+void AppendFigureKeys(const SlotPhotometry& slot, JsonObject& json);
 
 // The lines the text report of `ies` gains: the luminaire flux, the BUG rating and how many
 // findings the check has, each label padded to `labelWidth`.
-std::string FigureLines(const IESFileData& slot, size_t labelWidth);
+std::string FigureLines(const SlotPhotometry& slot, size_t labelWidth);
 
 // `ies --check`: the findings a line each on standard output ("NadirPlanes: ..."); 0 when there
 // are none, kExitFindings when there are.
-int PrintFindings(const IESFileData& slot);
+int PrintFindings(const SlotPhotometry& slot);
 
 }  // namespace veltaro::cli

@@ -30,7 +30,7 @@ std::string LowerExtension(const std::string& path) {
 
 }  // namespace
 
-int WriteDataSheet(const IESFileData& slot, const std::string& out) {
+int WriteDataSheet(const SlotPhotometry& slot, const std::string& out) {
   const std::string ext = LowerExtension(out);
   if (ext != ".pdf" && ext != ".png") {
     std::fprintf(stderr, "veltaro-cli ies: the data sheet '%s' must end in .pdf or .png\n",

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/IESFileData.h"
+#include "engine/core/SlotPhotometry.h"
 
 namespace veltaro::cli {
 
@@ -10,6 +10,6 @@ namespace veltaro::cli {
 // extension says (.pdf, .png), drawn by the drawing module. Never over the photometric file
 // itself. The exit status: 0 written, 2 an extension it cannot write, 1 no drawing, 7 the file
 // cannot be written.
-int WriteDataSheet(const IESFileData& slot, const std::string& out);
+int WriteDataSheet(const SlotPhotometry& slot, const std::string& out);
 
 }  // namespace veltaro::cli

@@ -146,7 +146,7 @@ UgrOption TakeUgrOption(std::vector<std::string>& args) {
   return option;
 }
 
-int RunUgrTable(const IESFileData& slot, const UgrOption& option) {
+int RunUgrTable(const SlotPhotometry& slot, const UgrOption& option) {
   std::string json;
   std::string text;
   int status = kExitOk;

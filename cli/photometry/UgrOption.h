@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/IESFileData.h"
+#include "engine/core/SlotPhotometry.h"
 #include "engine/glare/UgrTable.h"
 
 namespace veltaro::cli {
@@ -23,6 +23,6 @@ UgrOption TakeUgrOption(std::vector<std::string>& args);
 
 // Prints the UGR table of `slot` (or why it cannot be calculated) and writes its JSON; returns the
 // exit status: 0 a table, 1 refused, 7 OUT cannot be written.
-int RunUgrTable(const IESFileData& slot, const UgrOption& option);
+int RunUgrTable(const SlotPhotometry& slot, const UgrOption& option);
 
 }  // namespace veltaro::cli

@@ -11,11 +11,11 @@
 #include "engine/core/CodedValues.h"
 #include "engine/core/CourtAnswers.h"
 #include "engine/core/GlareObserverPlacement.h"
-#include "engine/core/IESFileData.h"
 #include "engine/core/IsoLuxLevelChoice.h"
 #include "engine/core/LuminairePlacement.h"
 #include "engine/core/LuxGrid.h"
 #include "engine/core/RoadDescription.h"
+#include "engine/core/SlotPhotometry.h"
 
 namespace veltaro {
 
@@ -23,8 +23,8 @@ namespace veltaro {
 class PhotometrySlots {
  public:
   static constexpr int kCount = 34;
-  IESFileData& operator[](int slot) { return slots_[Index(slot)]; }
-  const IESFileData& operator[](int slot) const { return slots_[Index(slot)]; }
+  SlotPhotometry& operator[](int slot) { return slots_[Index(slot)]; }
+  const SlotPhotometry& operator[](int slot) const { return slots_[Index(slot)]; }
 
  private:
   // Slot numbers come from the kinds' tables and from placements the readers have checked.
@@ -33,7 +33,7 @@ class PhotometrySlots {
     return static_cast<size_t>(slot - 1);
   }
 
-  std::array<IESFileData, kCount> slots_{};
+  std::array<SlotPhotometry, kCount> slots_{};
 };
 
 // Entries 1 to 4: placements of types 1 to 4 in PointLums; entry 5: the quick layout, always 1.

@@ -20,14 +20,14 @@ PlaneCurve Scaled(PlaneCurve curve, double factor) {
 
 }  // namespace
 
-double CandelaPerKilolumen(const IESFileData& slot) {
+double CandelaPerKilolumen(const SlotPhotometry& slot) {
   const bool absolute = slot.LumensFromIntensities || slot.Eulumdat.AbsolutePhotometry();
   const double lumens = absolute ? IntegratedLuminaireFlux(slot)
                                  : static_cast<double>(slot.NumLamps) * slot.LumensPerLamp;
   return lumens > 0.0 ? 1000.0 / lumens : 1.0;
 }
 
-std::vector<IntensityPlane> DataSheetPlanes(const IESFileData& slot) {
+std::vector<IntensityPlane> DataSheetPlanes(const SlotPhotometry& slot) {
   std::vector<IntensityPlane> planes;
   const double k = CandelaPerKilolumen(slot);
   if (slot.IsTypeB) {

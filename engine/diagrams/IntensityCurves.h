@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/IESFileData.h"
+#include "engine/core/SlotPhotometry.h"
 #include "engine/diagrams/Canvas.h"
 #include "engine/photometry/BeamAngles.h"
 
@@ -19,10 +19,10 @@ struct IntensityPlane {
 // The planes a data sheet shows: C0-C180, C90-C270 and the plane of peak intensity (when it is
 // neither) for Type C and Type A files, the vertical (V) and horizontal (H) planes for Type B,
 // in candela per 1000 lm of the lamps (of the luminaire for absolute photometry).
-std::vector<IntensityPlane> DataSheetPlanes(const IESFileData& slot);
+std::vector<IntensityPlane> DataSheetPlanes(const SlotPhotometry& slot);
 
 // The factor from the file's candela to cd/klm.
-double CandelaPerKilolumen(const IESFileData& slot);
+double CandelaPerKilolumen(const SlotPhotometry& slot);
 
 // The largest value of the scale: the next of 1, 2, 2.5, 5 times a power of ten at or above x.
 double RoundScale(double x);

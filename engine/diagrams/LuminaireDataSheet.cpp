@@ -35,7 +35,7 @@ int Lines(Canvas& canvas, int x, int y, int labelWidth, int lineHeight,
 
 // The maker and the luminaire: an IES file's [MANUFAC] and [LUMINAIRE] keywords, a EULUMDAT
 // file's company and luminaire name.
-std::string Luminaire(const IESFileData& slot) {
+std::string Luminaire(const SlotPhotometry& slot) {
   if (slot.Format == "EULUMDAT") {
     std::string out = slot.Eulumdat.Company;
     if (!slot.Eulumdat.LuminaireName.empty())
@@ -57,7 +57,8 @@ std::string Luminaire(const IESFileData& slot) {
 
 }  // namespace
 
-std::vector<IntensityPlane> ShownPlanes(const IESFileData& slot, const DataSheetOptions& options) {
+std::vector<IntensityPlane> ShownPlanes(const SlotPhotometry& slot,
+                                        const DataSheetOptions& options) {
   std::vector<IntensityPlane> planes = DataSheetPlanes(slot);
   std::erase_if(planes, [&](const IntensityPlane& p) {
     return std::find(options.hiddenPlanes.begin(), options.hiddenPlanes.end(), p.name) !=
@@ -66,7 +67,7 @@ std::vector<IntensityPlane> ShownPlanes(const IESFileData& slot, const DataSheet
   return planes;
 }
 
-void DrawLuminaireDataSheet(Canvas& canvas, const IESFileData& slot,
+void DrawLuminaireDataSheet(Canvas& canvas, const SlotPhotometry& slot,
                             const DataSheetOptions& options) {
   const int w = canvas.Width();
   const int h = canvas.Height();

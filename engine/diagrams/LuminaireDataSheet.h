@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/IESFileData.h"
+#include "engine/core/SlotPhotometry.h"
 #include "engine/diagrams/Canvas.h"
 #include "engine/diagrams/IntensityCurves.h"
 #include "engine/photometry/BugRating.h"
@@ -30,13 +30,14 @@ struct DataSheetOptions {
 };
 
 // The planes of the file that the options leave shown.
-std::vector<IntensityPlane> ShownPlanes(const IESFileData& slot, const DataSheetOptions& options);
+std::vector<IntensityPlane> ShownPlanes(const SlotPhotometry& slot,
+                                        const DataSheetOptions& options);
 
 // The whole data sheet of a completed file on the canvas: the file and luminaire at the top, the
 // polar intensity curves in cd/klm, the linear plot of the same planes for narrow beams, the cone
 // diagram, the figures, the zonal lumens and the BUG rating. The same drawing serves the window,
 // the PNG and PDF files and the printed report.
-void DrawLuminaireDataSheet(Canvas& canvas, const IESFileData& slot,
+void DrawLuminaireDataSheet(Canvas& canvas, const SlotPhotometry& slot,
                             const DataSheetOptions& options);
 
 }  // namespace veltaro

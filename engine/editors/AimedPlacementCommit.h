@@ -9,7 +9,7 @@
 namespace veltaro {
 
 // Whether a slot's photometry can be tilted: a Type B file (floodlights).
-inline bool IsTiltable(const IESFileData& slot) {
+inline bool IsTiltable(const SlotPhotometry& slot) {
   return slot.HasFile() && slot.IsTypeB;
 }
 

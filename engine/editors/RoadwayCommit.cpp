@@ -40,7 +40,7 @@ std::optional<std::pair<Message, RoadwayField>> RoadwaySettingsRefusal(
 Status CommitRoadway(ProjectModel& model, const RoadwaySettings& road, std::string& lumensText,
                      std::optional<RoadwayField>* badField) {
   if (badField) badField->reset();
-  IESFileData& slot = model.Slots[kRoadwaySlot];
+  SlotPhotometry& slot = model.Slots[kRoadwaySlot];
   if (!slot.HasFile()) return Status::Fail(Message::Error(std::string(kNoRoadwayFile)));
 
   if (lumensText.empty()) lumensText = FormatPlainNumber(slot.LumensPerLamp);

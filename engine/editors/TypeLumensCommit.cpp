@@ -29,7 +29,7 @@ Status CommitTypeLumens(ProjectModel& model, int firstSlot, const PlacementList&
                         std::array<std::string, 4>& lumensTexts) {
   for (int k = 1; k <= 4; ++k) {
     const int slotNumber = firstSlot + k - 1;
-    IESFileData& slot = model.Slots[slotNumber];
+    SlotPhotometry& slot = model.Slots[slotNumber];
     std::string& text = lumensTexts[static_cast<size_t>(k - 1)];
     int uses = 0;
     for (int i = 0; i < list.Count && i < PlacementList::kCapacity; ++i)

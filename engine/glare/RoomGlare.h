@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/GlareObserverPlacement.h"
-#include "engine/core/IESFileData.h"
+#include "engine/core/SlotPhotometry.h"
 #include "engine/glare/EyeIlluminance.h"
 #include "engine/glare/GuthPositionIndex.h"
 
@@ -39,7 +39,7 @@ std::vector<GlareObserver> PlacedGlareObservers(
 // A placed luminaire as the glare rating sees it: its file (intensities times `scale`), the centre
 // of its opening on the plan and its height above the floor, and its Orientation.
 struct GlareLuminaire {
-  const IESFileData* file = nullptr;
+  const SlotPhotometry* file = nullptr;
   double scale = 1.0;
   double x = 0.0;
   double y = 0.0;

@@ -24,7 +24,7 @@ RoomGlare RoomGlareOf(const PhotometrySlots& slots, const ReflectingRoom& room,
   for (int i = 0; i < count; ++i) {
     const LuminairePlacement& p = result.Placements[i];
     if (p.Slot < 1 || p.Slot > PhotometrySlots::kCount) continue;
-    const IESFileData& file = slots[p.Slot];
+    const SlotPhotometry& file = slots[p.Slot];
     if (!SlotIsUsable(file)) continue;
     luminaires.push_back({&file, static_cast<double>(file.LumenScale), p.x, p.y,
                           static_cast<double>(p.MountingHeight),

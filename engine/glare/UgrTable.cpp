@@ -45,7 +45,7 @@ bool HasStepAbove(const std::vector<float>& angles, int count, double limit) {
 // differences over the plane: a measured table is never exactly symmetric, and a single cell
 // copied wrong (the published example luminaire's file has one: 161 cd where its three mirror
 // images give 181) must not refuse a luminaire whose distribution the method fits.
-bool SymmetricAboutBothPlanes(const IESFileData& file) {
+bool SymmetricAboutBothPlanes(const SlotPhotometry& file) {
   if (file.Symmetry == 1 || file.Symmetry == 2) return true;  // the file holds one quadrant
   if (file.NumVertAngles == 0) return true;
   const float peak = *std::max_element(file.Candela.begin(), file.Candela.end());
@@ -82,7 +82,7 @@ void AnglesTowardEye(double dx, double dy, double height, double c0x, double c0y
 // Sum of L^2 omega / p^2 over the luminaires of a room of x by y (multiples of H) at spacing
 // shr x H, the observer at the middle of the wall y = 0 looking along +y, the luminaires' C0 axis
 // along (c0x, c0y).
-double RoomSum(const IESFileData& file, const LuminousOpening& opening,
+double RoomSum(const SlotPhotometry& file, const LuminousOpening& opening,
                const GuthPositionIndex& guth, int x, int y, double shr, double c0x, double c0y) {
   const double H = kUgrTableHeight;
   const double spacing = shr * H;
@@ -106,7 +106,7 @@ double RoomSum(const IESFileData& file, const LuminousOpening& opening,
 
 }  // namespace
 
-ConeFluxFractions ConeFluxFractionsOf(const IESFileData& file, double* totalFlux) {
+ConeFluxFractions ConeFluxFractionsOf(const SlotPhotometry& file, double* totalFlux) {
   ConeFluxFractions f;
   const double total = IntegratedLuminaireFlux(file);
   if (totalFlux) *totalFlux = total;
@@ -128,7 +128,7 @@ double TabularBackgroundLuminance(const ConeFluxFractions& fractions, double lum
   return wallFlux / wallArea / std::numbers::pi;
 }
 
-std::optional<Message> UgrTableRefusal(const IESFileData& file) {
+std::optional<Message> UgrTableRefusal(const SlotPhotometry& file) {
   if (!LuminousOpeningOf(file).HasArea()) return Refused("the file gives no luminous area");
   if (file.IsTypeB || file.PhotometricType == 3)
     return Refused("the method needs Type C photometry, the file gives " +
@@ -153,8 +153,8 @@ std::optional<Message> UgrTableRefusal(const IESFileData& file) {
   return std::nullopt;
 }
 
-Result<UgrTable> ComputeUgrTable(const IESFileData& file, double shr, const GuthPositionIndex& guth,
-                                 const Cie190Factors& factors) {
+Result<UgrTable> ComputeUgrTable(const SlotPhotometry& file, double shr,
+                                 const GuthPositionIndex& guth, const Cie190Factors& factors) {
   if (auto refusal = UgrTableRefusal(file)) return std::move(*refusal);
   const LuminousOpening opening = LuminousOpeningOf(file);
   double flux = 0.0;
@@ -194,7 +194,7 @@ Result<UgrTable> ComputeUgrTable(const IESFileData& file, double shr, const Guth
   return table;
 }
 
-std::string UgrTableHeadline(const IESFileData& file) {
+std::string UgrTableHeadline(const SlotPhotometry& file) {
   const auto guth = GuthPositionIndex::Load();
   if (!guth) return "UGR cannot be calculated: " + guth.message().FullText();
   const auto factors = Cie190Factors::Load();

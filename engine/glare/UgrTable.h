@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/IESFileData.h"
 #include "engine/core/Message.h"
+#include "engine/core/SlotPhotometry.h"
 #include "engine/glare/Cie190Factors.h"
 #include "engine/glare/GuthPositionIndex.h"
 
@@ -62,7 +62,7 @@ struct ConeFluxFractions {
 };
 
 // The fractions of a Type C table, and its whole flux in lumens (LumenScale not applied).
-ConeFluxFractions ConeFluxFractionsOf(const IESFileData& file, double* totalFlux = nullptr);
+ConeFluxFractions ConeFluxFractionsOf(const SlotPhotometry& file, double* totalFlux = nullptr);
 
 // The background luminance of the method, cd/m^2: the indirect illuminance of the walls (between
 // the luminaires' plane and the eye's, wall area 2 (X + Y) H) over pi. Of the `count` luminaires'
@@ -75,7 +75,7 @@ double TabularBackgroundLuminance(const ConeFluxFractions& fractions, double lum
 // Why the method does not apply to a file, or none: no luminous area, not Type C photometry,
 // vertical angles not covering 0 to 90 degrees, steps coarser than 5 degrees in gamma or 15 in C,
 // more than 65 % of the flux upwards, not symmetric about both main planes within 5 % of its peak.
-std::optional<Message> UgrTableRefusal(const IESFileData& file);
+std::optional<Message> UgrTableRefusal(const SlotPhotometry& file);
 
 struct UgrTableRoom {
   int x = 0;  // in multiples of H
@@ -92,12 +92,12 @@ struct UgrTable {
 
 // The table at spacing-to-height ratio `shr` for the file's own lamp flux: refused with
 // UgrTableRefusal's message, or when a factor table lacks a room.
-Result<UgrTable> ComputeUgrTable(const IESFileData& file, double shr, const GuthPositionIndex& guth,
-                                 const Cie190Factors& factors);
+Result<UgrTable> ComputeUgrTable(const SlotPhotometry& file, double shr,
+                                 const GuthPositionIndex& guth, const Cie190Factors& factors);
 
 // The table's headline for a data sheet, the room most catalogues quote (4H x 8H, 70/50/20) at the
 // standard spacing: "4H x 8H, 70/50/20, SHR 1: crosswise 19.3, endwise 18.7 (F0 = 3000 lm)", or
 // why there is no table. Reads the glare tables of the data folder.
-std::string UgrTableHeadline(const IESFileData& file);
+std::string UgrTableHeadline(const SlotPhotometry& file);
 
 }  // namespace veltaro

@@ -84,8 +84,8 @@ double RectangleSolidAngle(const std::array<Vec, 4>& c) {
   return TriangleSolidAngle(c[0], c[1], c[2]) + TriangleSolidAngle(c[0], c[2], c[3]);
 }
 
-double IntensityToward(const IESFileData& slot, const LuminairePlacement& lum, double dx, double dy,
-                       double dz, const IlluminanceOptions& options) {
+double IntensityToward(const SlotPhotometry& slot, const LuminairePlacement& lum, double dx,
+                       double dy, double dz, const IlluminanceOptions& options) {
   if (!TablesUsable(slot)) return 0.0;
   // The point formulas take the offset toward the top of the plan, against the plan's y.
   const double X = dx;
@@ -133,7 +133,7 @@ std::vector<double> DirectPatchFlux(const RoomPatches& patches,
 
   // Every part source with its position in the box and its weight.
   struct Emitter {
-    const IESFileData* slot;
+    const SlotPhotometry* slot;
     const LuminairePlacement* lum;
     Vec position;
     double weight;

@@ -4,8 +4,8 @@
 #include <span>
 #include <vector>
 
-#include "engine/core/IESFileData.h"
 #include "engine/core/LuminairePlacement.h"
+#include "engine/core/SlotPhotometry.h"
 #include "engine/indoor/IndoorGrid.h"
 #include "engine/indoor/RoomPatches.h"
 #include "engine/photometry/Conventions.h"
@@ -15,7 +15,7 @@ namespace veltaro {
 // One placed luminaire as the patches see it: its photometry, its placement and the split that
 // the work-plane grid gives it, so that walls and ceiling see the same part sources.
 struct PatchLightSource {
-  const IESFileData* Slot = nullptr;
+  const SlotPhotometry* Slot = nullptr;
   LuminairePlacement Placement;
   IndoorSplit Split;
 };
@@ -24,8 +24,8 @@ struct PatchLightSource {
 // `lum` of `slot` sends in the direction (dx, dy, dz) of the room (x along the width, y along the
 // length as the plan draws it, z up), in the conventions of the point formulas: downwards it is
 // the intensity the indoor point illuminance reads.
-double IntensityToward(const IESFileData& slot, const LuminairePlacement& lum, double dx, double dy,
-                       double dz, const IlluminanceOptions& options);
+double IntensityToward(const SlotPhotometry& slot, const LuminairePlacement& lum, double dx,
+                       double dy, double dz, const IlluminanceOptions& options);
 
 // Where the patches take a source at `position`: inside the box by 5 mm, so that a luminaire on
 // the ceiling sends its upward light into the ceiling around it and one beyond a wall lights the

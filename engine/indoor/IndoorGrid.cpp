@@ -82,7 +82,7 @@ void AddRow(const PreparedLuminaire& lum, IlluminanceQuantity quantity, const do
 
 }  // namespace
 
-IndoorSplit SplitLuminaire(const IESFileData& slot, const LuminairePlacement& lum,
+IndoorSplit SplitLuminaire(const SlotPhotometry& slot, const LuminairePlacement& lum,
                            double ceilingHeight, double workPlaneHeight) {
   const double d = 0.2 * (ceilingHeight - workPlaneHeight);
   const double L = slot.Length;
@@ -132,7 +132,7 @@ bool CalculateIndoorGrid(const IndoorGridInput& input, LuxGrid& grid, ProgressSi
   for (int k = 0; k < count; ++k) {
     const LuminairePlacement& p = input.Luminaires[static_cast<size_t>(k)];
     if (p.Slot < 1 || p.Slot > PhotometrySlots::kCount) continue;
-    const IESFileData& slot = (*input.Slots)[p.Slot];
+    const SlotPhotometry& slot = (*input.Slots)[p.Slot];
     if (!SlotIsUsable(slot) || !(p.MountingHeight - workPlane > 0.0)) continue;
     PreparedLuminaire lum;
     lum.evaluator = PointEvaluator(slot, p, PointEvaluator::Plane::Indoor, workPlane, options);

@@ -30,7 +30,7 @@ struct IndoorSplit {
 
 // The split of a luminaire of `slot` placed as `lum` under a ceiling `ceilingHeight` above a work
 // plane `workPlaneHeight`.
-IndoorSplit SplitLuminaire(const IESFileData& slot, const LuminairePlacement& lum,
+IndoorSplit SplitLuminaire(const SlotPhotometry& slot, const LuminairePlacement& lum,
                            double ceilingHeight, double workPlaneHeight);
 
 // What the indoor grid computes over: the area and its points, the luminaires and the slots their

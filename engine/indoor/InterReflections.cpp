@@ -173,7 +173,7 @@ bool AddInterReflections(const ProjectModel& model, int slot, int luminaires, in
                              yCalcs, grid, warnings, progress, baseline, span, threads);
 }
 
-bool AddInterReflections(const ReflectingRoom& room, const IESFileData& data, int slot,
+bool AddInterReflections(const ReflectingRoom& room, const SlotPhotometry& data, int slot,
                          int luminaires, int xCalcs, int yCalcs, LuxGrid& grid,
                          std::vector<Message>& warnings, ProgressSink& progress, int baseline,
                          int span, int threads) {

@@ -46,7 +46,7 @@ ReflectingRoom ReflectingRoomOf(const ProjectModel& model);
 // luminaires (or lamps) add nothing; a slot whose file fails the zonal test adds nothing and
 // appends its message to `warnings`. Progress goes under "Calculating Inter-Reflections" from
 // `baseline` to `baseline + span`, once per row; returns false when cancelled.
-bool AddInterReflections(const ReflectingRoom& room, const IESFileData& data, int slot,
+bool AddInterReflections(const ReflectingRoom& room, const SlotPhotometry& data, int slot,
                          int luminaires, int xCalcs, int yCalcs, LuxGrid& grid,
                          std::vector<Message>& warnings, ProgressSink& progress, int baseline = 0,
                          int span = 100, int threads = 0);

@@ -20,7 +20,7 @@ Result<double> QuickEstimate(const ProjectModel& model, int slot) {
   if (slot < 1 || slot > PhotometrySlots::kCount) return 0.0;
   ZonalQuantities zq;
   ComputeRoomQuantities(model, slot, zq);
-  const IESFileData& data = model.Slots[slot];
+  const SlotPhotometry& data = model.Slots[slot];
   // Without a readable file there is nothing to estimate; the reader has reported why.
   if (!SlotIsUsable(data)) return 0.0;
   if (!ComputeZonalFlux(data, zq)) return QuickLayoutLm57Message();

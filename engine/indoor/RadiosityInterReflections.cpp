@@ -41,7 +41,7 @@ bool AddRadiosityInterReflections(const ReflectingRoom& room, const RadiositySet
   for (const LuminairePlacement& p : placements) {
     // One outside the room would add light that never enters it.
     if (p.Slot < 1 || p.Slot > PhotometrySlots::kCount || !PlacementInsideRoom(g, p)) continue;
-    const IESFileData& slot = photometry[p.Slot];
+    const SlotPhotometry& slot = photometry[p.Slot];
     if (!SlotIsUsable(slot)) continue;
     sources.push_back({&slot, p, SplitLuminaire(slot, p, g.CeilingHeight, g.WorkPlaneHeight)});
   }

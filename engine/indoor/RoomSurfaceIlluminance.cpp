@@ -16,7 +16,7 @@ RoomSurfaceIlluminance ComputeRoomSurfaceIlluminance(const ReflectingRoom& room,
   for (int slot = info.firstSlot; slot <= info.lastSlot; ++slot) {
     const int index = slot - info.firstSlot;
     if (index < 0 || index >= static_cast<int>(luminaires.size())) break;
-    const IESFileData& data = slots[slot];
+    const SlotPhotometry& data = slots[slot];
     ZonalQuantities zq;
     ComputeRoomQuantities(room.Geometry, data, slot, luminaires[static_cast<size_t>(index)], zq);
     if (zq.SlotLampFlux == 0.0 || !SlotIsUsable(data) || !ComputeZonalFlux(data, zq) ||

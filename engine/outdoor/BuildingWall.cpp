@@ -26,7 +26,7 @@ bool CalculateWallGrid(const OutdoorGridInput& input, LuxGrid& grid, ProgressSin
   std::vector<WallLuminaire> luminaires(static_cast<size_t>(n));
   for (int j = 0; j < n; ++j) {
     const LuminairePlacement& p = input.Luminaires[static_cast<size_t>(j)];
-    if (const IESFileData* slot = UsableSlot(*input.Slots, p.Slot))
+    if (const SlotPhotometry* slot = UsableSlot(*input.Slots, p.Slot))
       luminaires[static_cast<size_t>(j)].evaluator = WallEvaluator(*slot, p, options);
   }
 

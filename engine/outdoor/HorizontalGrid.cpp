@@ -74,7 +74,7 @@ bool CalculateHorizontalGrid(const OutdoorGridInput& input, LuxGrid& grid, Progr
     GroundLuminaire& l = luminaires[static_cast<size_t>(j)];
     l.x = p.x;
     l.y = p.y;
-    if (const IESFileData* slot = UsableSlot(*input.Slots, p.Slot))
+    if (const SlotPhotometry* slot = UsableSlot(*input.Slots, p.Slot))
       l.evaluator =
           PointEvaluator(*slot, p, PointEvaluator::Plane::OutdoorHorizontal, 0.0, options, height);
   }

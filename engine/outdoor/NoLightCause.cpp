@@ -8,7 +8,7 @@ namespace veltaro {
 
 namespace {
 
-bool Dark(const IESFileData& slot) {
+bool Dark(const SlotPhotometry& slot) {
   return std::all_of(slot.Candela.begin(), slot.Candela.end(), [](float cd) { return cd <= 0.0f; });
 }
 
@@ -27,7 +27,7 @@ Message NoLightMessage(const PhotometrySlots& slots, const PlacementList& placem
   }
   std::string detail;
   for (const int n : used) {
-    const IESFileData& slot = slots[n];
+    const SlotPhotometry& slot = slots[n];
     if (!slot.HasFile() || !Dark(slot))
       return Message::Error(std::string(kNoLightOnTargetArea)).Because(Refusal::NoLight);
     if (!detail.empty()) detail += "; ";

@@ -71,9 +71,9 @@ inline OutdoorGridInput OutdoorGridInputOf(const ProjectModel& model,
 
 // The slot a placement draws on, or null when it cannot give light: a Slot outside the slots, a
 // slot without a file, or tables shorter than their counts claim.
-inline const IESFileData* UsableSlot(const PhotometrySlots& slots, int type) {
+inline const SlotPhotometry* UsableSlot(const PhotometrySlots& slots, int type) {
   if (type < 1 || type > PhotometrySlots::kCount) return nullptr;
-  const IESFileData& slot = slots[type];
+  const SlotPhotometry& slot = slots[type];
   return SlotIsUsable(slot) ? &slot : nullptr;
 }
 

@@ -14,7 +14,7 @@ namespace veltaro {
 using units::kDegreesPerRadian;
 using units::kRadiansPerDegree;
 
-RoadwayEvaluator::RoadwayEvaluator(const IESFileData& slot, const LuminairePlacement& lum,
+RoadwayEvaluator::RoadwayEvaluator(const SlotPhotometry& slot, const LuminairePlacement& lum,
                                    const IlluminanceOptions& options, double c0RotationDeg)
     : isTypeB_(slot.IsTypeB),
       rotational_(slot.Symmetry == 1),

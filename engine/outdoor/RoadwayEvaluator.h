@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/IESFileData.h"
 #include "engine/core/LuminairePlacement.h"
+#include "engine/core/SlotPhotometry.h"
 #include "engine/photometry/Conventions.h"
 #include "engine/photometry/IntensityLookup.h"
 #include "engine/photometry/PointEvaluator.h"
@@ -18,7 +18,7 @@ class RoadwayEvaluator {
  public:
   RoadwayEvaluator() = default;  // contributes 0
   // c0RotationDeg as RoadwayIntensity takes it.
-  RoadwayEvaluator(const IESFileData& slot, const LuminairePlacement& lum,
+  RoadwayEvaluator(const SlotPhotometry& slot, const LuminairePlacement& lum,
                    const IlluminanceOptions& options, double c0RotationDeg = 0.0);
 
   // The light at the plan offset (dx, dy): the row kernel on a row of one point.

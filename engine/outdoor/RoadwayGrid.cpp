@@ -31,7 +31,7 @@ bool CalculateRoadwayGrid(const OutdoorGridInput& input, LuxGrid& grid, Progress
     RoadLuminaire& l = luminaires[static_cast<size_t>(j)];
     l.x = p.x;
     l.y = p.y;
-    if (const IESFileData* slot = UsableSlot(*input.Slots, p.Slot))
+    if (const SlotPhotometry* slot = UsableSlot(*input.Slots, p.Slot))
       l.evaluator = RoadwayEvaluator(*slot, p, options, input.C0Rotation);
   }
 

@@ -36,7 +36,7 @@ double RoadwayCOffset(bool cieOrient, double c0RotationDeg) {
   return std::isfinite(offset) ? offset : (cieOrient ? 0.0 : 90.0);
 }
 
-double RoadwayIntensity(const IESFileData& slot, const LuminairePlacement& lum, double dx,
+double RoadwayIntensity(const SlotPhotometry& slot, const LuminairePlacement& lum, double dx,
                         double dy, double drop, const IlluminanceOptions& options,
                         double c0RotationDeg) {
   const double h = drop;
@@ -63,7 +63,7 @@ double RoadwayIntensity(const IESFileData& slot, const LuminairePlacement& lum, 
   return TypeCIntensity(slot, gamma, C);
 }
 
-float RoadwayPointIlluminance(const IESFileData& slot, const LuminairePlacement& lum, double dx,
+float RoadwayPointIlluminance(const SlotPhotometry& slot, const LuminairePlacement& lum, double dx,
                               double dy, const IlluminanceOptions& options, double c0RotationDeg) {
   if (slot.IsTypeB) return HorizontalPointIlluminance(slot, lum, dx, dy, options);
   const double h = lum.MountingHeight;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/IESFileData.h"
 #include "engine/core/LuminairePlacement.h"
+#include "engine/core/SlotPhotometry.h"
 #include "engine/photometry/Conventions.h"
 
 namespace veltaro {
@@ -12,7 +12,7 @@ namespace veltaro {
 // the road's cross direction, and takes the cosine of the true incidence. Directions beyond the
 // tabulated angles and a luminaire at height 0 or below give 0. The literal form, the reference
 // of RoadwayEvaluator. c0RotationDeg as RoadwayIntensity takes it.
-float RoadwayPointIlluminance(const IESFileData& slot, const LuminairePlacement& lum, double dx,
+float RoadwayPointIlluminance(const SlotPhotometry& slot, const LuminairePlacement& lum, double dx,
                               double dy, const IlluminanceOptions& options,
                               double c0RotationDeg = 0.0);
 
@@ -26,7 +26,7 @@ float RoadwayPointIlluminance(const IESFileData& slot, const LuminairePlacement&
 // result lands in a turn whatever the rotation.
 double RoadwayCOffset(bool cieOrient, double c0RotationDeg);
 
-double RoadwayIntensity(const IESFileData& slot, const LuminairePlacement& lum, double dx,
+double RoadwayIntensity(const SlotPhotometry& slot, const LuminairePlacement& lum, double dx,
                         double dy, double drop, const IlluminanceOptions& options,
                         double c0RotationDeg = 0.0);
 

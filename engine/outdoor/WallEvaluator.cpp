@@ -14,7 +14,7 @@ namespace veltaro {
 using units::kDegreesPerRadian;
 using units::kRadiansPerDegree;
 
-WallEvaluator::WallEvaluator(const IESFileData& slot, const LuminairePlacement& lum,
+WallEvaluator::WallEvaluator(const SlotPhotometry& slot, const LuminairePlacement& lum,
                              const IlluminanceOptions& options)
     : isTypeB_(slot.IsTypeB),
       rotational_(slot.Symmetry == 1),

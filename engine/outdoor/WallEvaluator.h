@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/IESFileData.h"
 #include "engine/core/LuminairePlacement.h"
+#include "engine/core/SlotPhotometry.h"
 #include "engine/photometry/Conventions.h"
 #include "engine/photometry/IntensityLookup.h"
 
@@ -16,7 +16,7 @@ struct RowDispatch;
 class WallEvaluator {
  public:
   WallEvaluator() = default;  // contributes 0
-  WallEvaluator(const IESFileData& slot, const LuminairePlacement& lum,
+  WallEvaluator(const SlotPhotometry& slot, const LuminairePlacement& lum,
                 const IlluminanceOptions& options);
 
   // The light at (u, v) on the wall: the row kernel on a row of one point.

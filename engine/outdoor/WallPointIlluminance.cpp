@@ -14,7 +14,7 @@ double TurnedAimCotangent(double orientationRad) {
   return 1.0 / std::tan(orientationRad);
 }
 
-float WallPointIlluminance(const IESFileData& slot, const LuminairePlacement& lum, double u,
+float WallPointIlluminance(const SlotPhotometry& slot, const LuminairePlacement& lum, double u,
                            double v, const IlluminanceOptions& options) {
   const double Lx = lum.x, Ly = lum.y, Lh = lum.MountingHeight;
   if (!(Ly > 0.0) || slot.NumVertAngles < 1 || slot.NumHorzAngles < 1) return 0.0f;

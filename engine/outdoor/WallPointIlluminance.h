@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/IESFileData.h"
 #include "engine/core/LuminairePlacement.h"
+#include "engine/core/SlotPhotometry.h"
 #include "engine/photometry/Conventions.h"
 
 namespace veltaro {
@@ -12,7 +12,7 @@ namespace veltaro {
 // A luminaire on or behind the wall (y <= 0), a point where the turned-aim correction divides by
 // zero, and directions beyond the tabulated angles give 0. The literal form, the reference of
 // WallEvaluator.
-float WallPointIlluminance(const IESFileData& slot, const LuminairePlacement& lum, double u,
+float WallPointIlluminance(const SlotPhotometry& slot, const LuminairePlacement& lum, double u,
                            double v, const IlluminanceOptions& options);
 
 // 1 / tan O for O in radians, exactly 0 at a right angle: the tangent of 90 degrees in floating

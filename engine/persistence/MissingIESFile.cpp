@@ -83,7 +83,7 @@ Message UnreadableIESFile(std::string_view path, int slot, const Message& reader
 }
 
 bool LocateMissingIESFile(ProjectModel& model, int n, const ProjectReadHooks& hooks) {
-  IESFileData& slot = model.Slots[n];
+  SlotPhotometry& slot = model.Slots[n];
   const std::string fileName = StoredFileNamePart(slot.FileName);
 
   // An empty working folder is no folder: looking at the root instead would be a guess.

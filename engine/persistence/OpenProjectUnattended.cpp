@@ -68,7 +68,7 @@ Status OpenProjectUnattended(ProjectModel& model, const std::string& path,
     trouble.missing.push_back(request);
     return std::nullopt;
   };
-  hooks.readIES = [&trouble](IESFileData& slot, const std::string& file) {
+  hooks.readIES = [&trouble](SlotPhotometry& slot, const std::string& file) {
     Status read = ReadPhotometricFile(slot, file);
     if (!read) trouble.unreadable.emplace_back(file, read.message);
     return read;

@@ -329,7 +329,7 @@ void WriteProject(const ProjectModel& m, ProfileFile& f) {
 
 void ProtectPhotometryFiles(const ProjectModel& model, OutputFiles& outputs) {
   for (int n = 1; n <= PhotometrySlots::kCount; ++n) {
-    const IESFileData& slot = model.Slots[n];
+    const SlotPhotometry& slot = model.Slots[n];
     if (!slot.HasFile()) continue;
     const CalcKindInfo& kind = Info(KindOfSlot(n));
     outputs.Protect(slot.FileName, "the IES file of slot " + std::to_string(n) + " (" +
@@ -365,7 +365,7 @@ Status LoadPlacementList(const ProfileFile& file, std::string_view prefix, Place
 
 Status ReadPhotometrySlot(ProjectModel& model, const ProfileFile& file, int n,
                           const ProjectReadHooks& hooks) {
-  IESFileData& slot = model.Slots[n];
+  SlotPhotometry& slot = model.Slots[n];
   const std::string section = SlotSection(n);
   slot.FileName = file.ReadString(section, kSlotFileNameKey, "");
   const std::string stored = slot.FileName;

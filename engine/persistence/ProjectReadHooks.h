@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/IESFileData.h"
 #include "engine/core/Message.h"
+#include "engine/core/SlotPhotometry.h"
 #include "engine/photometry/PhotometricFile.h"
 
 namespace veltaro {
@@ -36,7 +36,7 @@ struct LocateFileRequest {
 
 // The chosen path, or nothing when the user gives up.
 using LocateFileFunction = std::function<std::optional<std::string>(const LocateFileRequest&)>;
-using IESReadFunction = std::function<Status(IESFileData&, const std::string&)>;
+using IESReadFunction = std::function<Status(SlotPhotometry&, const std::string&)>;
 
 // What reading a project needs from outside the engine.
 struct ProjectReadHooks {

@@ -4,7 +4,7 @@
 
 namespace veltaro {
 
-bool SlotIsUsable(const IESFileData& slot) {
+bool SlotIsUsable(const SlotPhotometry& slot) {
   return slot.HasFile() && TablesUsable(slot);
 }
 

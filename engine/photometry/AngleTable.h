@@ -9,7 +9,7 @@
 #include <cmath>
 #include <cstddef>
 
-#include "engine/core/IESFileData.h"
+#include "engine/core/SlotPhotometry.h"
 
 #if defined(__GNUC__)
 #define VELTARO_HOT_INLINE inline __attribute__((always_inline))
@@ -22,7 +22,7 @@ namespace veltaro {
 // Whether a slot's tables hold at least as many entries as their counts say, with one angle or
 // more on each axis. A record whose tables are shorter gives no light rather than reading beyond
 // them.
-inline bool TablesUsable(const IESFileData& slot) {
+inline bool TablesUsable(const SlotPhotometry& slot) {
   const auto nV = static_cast<std::size_t>(std::max(slot.NumVertAngles, 0));
   const auto nH = static_cast<std::size_t>(std::max(slot.NumHorzAngles, 0));
   return nV >= 1 && nH >= 1 && slot.VertAngles.size() >= nV && slot.HorzAngles.size() >= nH &&
@@ -30,7 +30,7 @@ inline bool TablesUsable(const IESFileData& slot) {
 }
 
 // Whether a slot holds a file with usable tables; luminaires of any other slot contribute nothing.
-bool SlotIsUsable(const IESFileData& slot);
+bool SlotIsUsable(const SlotPhotometry& slot);
 
 // v within [a[0], a[n-1]]; false for anything else, NaN included.
 VELTARO_HOT_INLINE bool InRange(const float* a, int n, double v) {
@@ -128,11 +128,11 @@ VELTARO_HOT_INLINE double Bilinear(const float* c00, std::ptrdiff_t vertNext,
 }
 
 // The steps from one vertical angle's intensity to the next and from one plane to the next in
-// IESFileData::Candela; 0 where an axis has a single angle.
-inline std::ptrdiff_t VerticalStep(const IESFileData& slot) {
+// SlotPhotometry::Candela; 0 where an axis has a single angle.
+inline std::ptrdiff_t VerticalStep(const SlotPhotometry& slot) {
   return slot.NumVertAngles > 1 ? 1 : 0;
 }
-inline std::ptrdiff_t HorizontalStep(const IESFileData& slot) {
+inline std::ptrdiff_t HorizontalStep(const SlotPhotometry& slot) {
   return slot.NumHorzAngles > 1 ? slot.NumVertAngles : 0;
 }
 

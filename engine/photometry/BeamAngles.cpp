@@ -26,7 +26,7 @@ double FoldC(int symmetry, double c) {
 }
 
 // The intensities of the table at horizontal angle c (folded), one per vertical angle.
-std::vector<double> PlaneAt(const IESFileData& s, double c) {
+std::vector<double> PlaneAt(const SlotPhotometry& s, double c) {
   const int nv = s.NumVertAngles;
   std::vector<double> out(static_cast<size_t>(nv), 0.0);
   int h0 = 0, h1 = 0;
@@ -50,7 +50,7 @@ std::vector<double> PlaneAt(const IESFileData& s, double c) {
 
 }  // namespace
 
-PlaneCurve TypeCPlaneCurve(const IESFileData& slot, double c) {
+PlaneCurve TypeCPlaneCurve(const SlotPhotometry& slot, double c) {
   PlaneCurve curve;
   if (!TablesUsable(slot)) return curve;
   const std::vector<double> near = PlaneAt(slot, c);
@@ -70,7 +70,7 @@ PlaneCurve TypeCPlaneCurve(const IESFileData& slot, double c) {
   return curve;
 }
 
-PlaneCurve TypeBPlaneCurve(const IESFileData& slot, bool vertical) {
+PlaneCurve TypeBPlaneCurve(const SlotPhotometry& slot, bool vertical) {
   PlaneCurve curve;
   if (!TablesUsable(slot)) return curve;
   const float* across = vertical ? slot.HorzAngles.data() : slot.VertAngles.data();

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/IESFileData.h"
+#include "engine/core/SlotPhotometry.h"
 
 namespace veltaro {
 
@@ -17,10 +17,10 @@ struct PlaneCurve {
 
 // The plane C = c and its opposite C = c + 180 of a Type C or Type A table, at the table's
 // vertical angles (interpolated in C between planes as the lookup does).
-PlaneCurve TypeCPlaneCurve(const IESFileData& slot, double c);
+PlaneCurve TypeCPlaneCurve(const SlotPhotometry& slot, double c);
 // A Type B table's plane through its axis: the vertical plane (H = 0, over V) or the horizontal
 // one (V = 0, over H).
-PlaneCurve TypeBPlaneCurve(const IESFileData& slot, bool vertical);
+PlaneCurve TypeBPlaneCurve(const SlotPhotometry& slot, bool vertical);
 
 // The intensity of a curve at `angle`, linear between its points; 0 outside.
 double CurveAt(const PlaneCurve& curve, double angle);

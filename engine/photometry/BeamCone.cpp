@@ -22,7 +22,7 @@ double Diameter(double height, double beam) {
 
 }  // namespace
 
-std::vector<ConeRow> ComputeBeamCone(const IESFileData& slot) {
+std::vector<ConeRow> ComputeBeamCone(const SlotPhotometry& slot) {
   std::vector<ConeRow> rows;
   const LuminaireFigures f = ComputeLuminaireFigures(slot);
   if (f.Spreads.size() < 2) return rows;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/IESFileData.h"
+#include "engine/core/SlotPhotometry.h"
 
 namespace veltaro {
 
@@ -18,6 +18,6 @@ struct ConeRow {
 
 // Five heights below the luminaire: 1 to 5 m for a beam of 60 degrees or more, 2 to 10 m for a
 // narrower one; the file's own lumens.
-std::vector<ConeRow> ComputeBeamCone(const IESFileData& slot);
+std::vector<ConeRow> ComputeBeamCone(const SlotPhotometry& slot);
 
 }  // namespace veltaro

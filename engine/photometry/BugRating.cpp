@@ -49,7 +49,7 @@ double BugZones::Of(const std::string& zone) const {
   return 0.0;
 }
 
-BugZones ComputeBugZones(const IESFileData& slot, double lumenScale) {
+BugZones ComputeBugZones(const SlotPhotometry& slot, double lumenScale) {
   const auto zone = [&](double g1, double g2, double c1, double c2) {
     return ZonalLumens(slot, g1, g2, c1, c2) * lumenScale;
   };
@@ -72,7 +72,7 @@ std::string BugRating::Text() const {
          std::to_string(G.rating);
 }
 
-bool IsQuadrilateralSymmetric(const IESFileData& slot) {
+bool IsQuadrilateralSymmetric(const SlotPhotometry& slot) {
   return !slot.IsTypeB && (slot.Symmetry == 1 || slot.Symmetry == 2);
 }
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/IESFileData.h"
+#include "engine/core/SlotPhotometry.h"
 #include "engine/photometry/BugThresholds.h"
 
 namespace veltaro {
@@ -22,7 +22,7 @@ struct BugZones {
 };
 
 // The zones of a completed table, its lumens times `lumenScale` (the file's own: 1).
-BugZones ComputeBugZones(const IESFileData& slot, double lumenScale = 1.0);
+BugZones ComputeBugZones(const SlotPhotometry& slot, double lumenScale = 1.0);
 
 // One of the three ratings, 0 to 5, and the zone and threshold row that limit it.
 struct BugPart {
@@ -40,7 +40,7 @@ struct BugRating {
 
 // Whether a table's distribution counts as quadrilateral symmetric for the glare rating: the
 // file says so by its symmetry code (rotational, or the same in all four quadrants).
-bool IsQuadrilateralSymmetric(const IESFileData& slot);
+bool IsQuadrilateralSymmetric(const SlotPhotometry& slot);
 
 // The ratings of the zones by the thresholds: each rating the largest over the rows of its table
 // (the zone rating k when its lumens are at most the row's k-th limit, 5 above them all). The glare

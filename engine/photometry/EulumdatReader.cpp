@@ -99,7 +99,7 @@ class Parser {
  public:
   Parser(std::string_view body, bool utf8) : cursor_(body), utf8_(utf8) {}
 
-  bool Read(IESFileData& d);
+  bool Read(SlotPhotometry& d);
   const std::string& Reason() const { return reason_; }
 
  private:
@@ -179,13 +179,13 @@ bool Parser::Header(EulumdatHeader& h) {
       !RealLine("Dg", h.Dg))
     return false;
   // Isym 0 closes the table with a copy of its first plane at 360.
-  if (h.Mc < 1 || h.Mc > IESFileData::kMaxHorzAngles - 1)
+  if (h.Mc < 1 || h.Mc > SlotPhotometry::kMaxHorzAngles - 1)
     return Fail("line 4 gives " + std::to_string(h.Mc) + " C-planes (Mc); it must be 1 to " +
-                std::to_string(IESFileData::kMaxHorzAngles - 1));
-  if (h.Ng < 1 || h.Ng > IESFileData::kMaxVertAngles)
+                std::to_string(SlotPhotometry::kMaxHorzAngles - 1));
+  if (h.Ng < 1 || h.Ng > SlotPhotometry::kMaxVertAngles)
     return Fail("line 6 gives " + std::to_string(h.Ng) +
                 " intensities per C-plane (Ng); it must be 1 to " +
-                std::to_string(IESFileData::kMaxVertAngles));
+                std::to_string(SlotPhotometry::kMaxVertAngles));
   const int parts = h.Isym == 2 ? 2 : (h.Isym == 3 || h.Isym == 4) ? 4 : 1;
   if (h.Mc < parts || h.Mc % parts != 0)
     return Fail("line 4 gives " + std::to_string(h.Mc) + " C-planes (Mc), which symmetry Isym " +
@@ -364,7 +364,7 @@ bool Parser::Intensities(const EulumdatHeader& h, size_t planes, std::vector<dou
   return true;
 }
 
-bool Parser::Read(IESFileData& d) {
+bool Parser::Read(SlotPhotometry& d) {
   EulumdatHeader& h = d.Eulumdat;
   std::vector<float> gammas;
   std::vector<int> planes;
@@ -456,7 +456,7 @@ std::string OneDecimal(double x) {
 }
 
 // The stated light output ratio against the one the table's flux gives.
-std::string LightOutputWarning(const IESFileData& d, const std::string& name) {
+std::string LightOutputWarning(const SlotPhotometry& d, const std::string& name) {
   const EulumdatHeader& h = d.Eulumdat;
   const double stated = h.LightOutputRatio;
   if (!(stated > 0.0)) return {};
@@ -469,15 +469,15 @@ std::string LightOutputWarning(const IESFileData& d, const std::string& name) {
                                  : "the lamp flux of its first lamp set.");
 }
 
-void ResetSlot(IESFileData& slot) {
+void ResetSlot(SlotPhotometry& slot) {
   const float scale = slot.LumenScale;  // the reader never sets LumenScale
-  slot = IESFileData{};
+  slot = SlotPhotometry{};
   slot.LumenScale = scale;
 }
 
 // "Bad EULUMDAT File", and in its detail the file's name and what is wrong with it, as the IES
 // reader says it.
-Status Bad(IESFileData& slot, const std::string& name, const std::string& reason) {
+Status Bad(SlotPhotometry& slot, const std::string& name, const std::string& reason) {
   ResetSlot(slot);
   const size_t cut = name.find_last_of("/\\");
   const std::string file = cut == std::string::npos ? name : name.substr(cut + 1);
@@ -487,7 +487,7 @@ Status Bad(IESFileData& slot, const std::string& name, const std::string& reason
 
 }  // namespace
 
-Status ReadEulumdatText(IESFileData& slot, const std::string& text, const std::string& name) {
+Status ReadEulumdatText(SlotPhotometry& slot, const std::string& text, const std::string& name) {
   std::string_view body = text;
   if (body.substr(0, 3) == "\xEF\xBB\xBF") body.remove_prefix(3);  // UTF-8 byte-order mark
   // Ctrl-Z ends a DOS text file; whatever follows it is not part of the file.
@@ -496,7 +496,7 @@ Status ReadEulumdatText(IESFileData& slot, const std::string& text, const std::s
   if (Trim(body).find_first_not_of("\r\n") == std::string_view::npos)
     return Bad(slot, name, "the file is empty");
 
-  IESFileData d;
+  SlotPhotometry d;
   d.LumenScale = slot.LumenScale;
   Parser parser(body, IsValidUtf8(body));
   if (!parser.Read(d)) return Bad(slot, name, parser.Reason());
@@ -506,7 +506,7 @@ Status ReadEulumdatText(IESFileData& slot, const std::string& text, const std::s
   return Status::Ok();
 }
 
-Status ReadEulumdatFile(IESFileData& slot, const std::string& path) {
+Status ReadEulumdatFile(SlotPhotometry& slot, const std::string& path) {
   const FileText read = ReadFileText(path, kMaxFileBytes);
   if (read.trouble == FileTrouble::None) return ReadEulumdatText(slot, read.text, path);
   ResetSlot(slot);

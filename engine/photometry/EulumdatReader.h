@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/core/IESFileData.h"
 #include "engine/core/Message.h"
+#include "engine/core/SlotPhotometry.h"
 
 namespace veltaro {
 
@@ -17,9 +17,9 @@ namespace veltaro {
 // slot.Eulumdat, and slot.Warning says when the stated light output ratio disagrees with the
 // table by more than 2 %. On failure the message names the file and the reason, and the slot
 // holds no file.
-Status ReadEulumdatFile(IESFileData& slot, const std::string& path);
+Status ReadEulumdatFile(SlotPhotometry& slot, const std::string& path);
 
 // The same over text already in memory; `name` goes into FileName and the messages.
-Status ReadEulumdatText(IESFileData& slot, const std::string& text, const std::string& name);
+Status ReadEulumdatText(SlotPhotometry& slot, const std::string& text, const std::string& name);
 
 }  // namespace veltaro

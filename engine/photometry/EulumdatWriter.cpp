@@ -34,7 +34,7 @@ struct PlaneLayout {
   std::vector<std::vector<float>> planes;
 };
 
-std::vector<float> Row(const IESFileData& d, size_t r) {
+std::vector<float> Row(const SlotPhotometry& d, size_t r) {
   return std::vector<float>(d.CandelaRow(static_cast<int>(r)),
                             d.CandelaRow(static_cast<int>(r)) + d.NumVertAngles);
 }
@@ -43,7 +43,7 @@ std::vector<float> Row(const IESFileData& d, size_t r) {
 // format's index rule reaches its planes, else written out in full as Isym 0. A half without a
 // C180 plane gets one interpolated between its neighbours, which changes no intensity the
 // lookups give, since they interpolate linearly there too.
-PlaneLayout MirroredHalf(const IESFileData& d) {
+PlaneLayout MirroredHalf(const SlotPhotometry& d) {
   std::vector<float> half = d.HorzAngles;
   std::vector<std::vector<float>> rows;
   for (size_t r = 0; r < half.size(); ++r) rows.push_back(Row(d, r));
@@ -91,7 +91,7 @@ PlaneLayout MirroredHalf(const IESFileData& d) {
   return layout;
 }
 
-std::optional<PlaneLayout> LayoutOf(const IESFileData& d, std::string& why) {
+std::optional<PlaneLayout> LayoutOf(const SlotPhotometry& d, std::string& why) {
   const std::vector<float>& h = d.HorzAngles;
   const size_t k = h.size() - 1;
   PlaneLayout layout;
@@ -146,7 +146,7 @@ double Step(const std::vector<float>& a) {
 }
 
 // The value after an IES keyword in the header lines ([MORE] lines continue it), or nothing.
-std::string KeywordValue(const IESFileData& d, std::string_view keyword) {
+std::string KeywordValue(const SlotPhotometry& d, std::string_view keyword) {
   std::string value;
   bool found = false;
   bool inside = false;
@@ -175,7 +175,7 @@ std::string KeywordValue(const IESFileData& d, std::string_view keyword) {
 }
 
 // The numbers of a keyword's value ("600 300 80"); nothing unless there are exactly `count`.
-std::vector<float> KeywordNumbers(const IESFileData& d, std::string_view keyword, size_t count) {
+std::vector<float> KeywordNumbers(const SlotPhotometry& d, std::string_view keyword, size_t count) {
   const std::string value = KeywordValue(d, keyword);
   std::vector<float> numbers;
   size_t at = 0;
@@ -194,7 +194,7 @@ std::vector<float> KeywordNumbers(const IESFileData& d, std::string_view keyword
 }
 
 // The header of an IES slot: its keywords, its opening, and what its table gives.
-EulumdatHeader HeaderOfIes(const IESFileData& d, const PlaneLayout& layout) {
+EulumdatHeader HeaderOfIes(const SlotPhotometry& d, const PlaneLayout& layout) {
   EulumdatHeader h;
   h.Company = KeywordValue(d, "[MANUFAC]");
   h.ReportNumber = KeywordValue(d, "[TEST]");
@@ -300,7 +300,7 @@ class Lines {
 
 }  // namespace
 
-Result<std::string> WriteEulumdatText(const IESFileData& d, const std::string& fileName,
+Result<std::string> WriteEulumdatText(const SlotPhotometry& d, const std::string& fileName,
                                       std::vector<std::string>* notes) {
   const auto refuse = [](const std::string& why) {
     return Message::Error("The photometry cannot be written as EULUMDAT: " + why + ".");

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/IESFileData.h"
 #include "engine/core/Message.h"
+#include "engine/core/SlotPhotometry.h"
 
 namespace veltaro {
 
@@ -21,7 +21,7 @@ namespace veltaro {
 // hold (vertical angles beyond 0 to 180, a full circle that does not start at 0).
 // What the format could not keep is said in `notes` when given (a C360 plane that differs from
 // C0, which EULUMDAT closes the circle with).
-Result<std::string> WriteEulumdatText(const IESFileData& slot, const std::string& fileName,
+Result<std::string> WriteEulumdatText(const SlotPhotometry& slot, const std::string& fileName,
                                       std::vector<std::string>* notes = nullptr);
 
 }  // namespace veltaro

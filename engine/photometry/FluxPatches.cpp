@@ -25,7 +25,7 @@ double Clamp(double x, double lo, double hi) {
 
 // A patch from gamma0 to gamma1 and C0 to C1 with the intensities at its four corners: the
 // centre's bilinear value over the exact solid angle.
-void TypeC(const IESFileData& s, double maxStep,
+void TypeC(const SlotPhotometry& s, double maxStep,
            const std::function<void(const FluxPatch&)>& visit) {
   const std::vector<UnfoldedPlane> planes = UnfoldedPlanes(s);
   const int nv = s.NumVertAngles;
@@ -72,7 +72,7 @@ void TypeC(const IESFileData& s, double maxStep,
 }
 
 // V is the angle about the horizontal polar axis, H the latitude toward it, dOmega = cos H dH dV.
-void TypeB(const IESFileData& s, double maxStep,
+void TypeB(const SlotPhotometry& s, double maxStep,
            const std::function<void(const FluxPatch&)>& visit) {
   const int nv = s.NumVertAngles;
   const int nh = s.NumHorzAngles;
@@ -121,7 +121,7 @@ void TypeB(const IESFileData& s, double maxStep,
 
 }  // namespace
 
-void ForEachFluxPatch(const IESFileData& slot, double maxStep,
+void ForEachFluxPatch(const SlotPhotometry& slot, double maxStep,
                       const std::function<void(const FluxPatch&)>& visit) {
   if (!TablesUsable(slot) || !(maxStep > 0.0)) return;
   if (slot.IsTypeB)

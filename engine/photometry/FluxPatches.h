@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/core/IESFileData.h"
+#include "engine/core/SlotPhotometry.h"
 
 namespace veltaro {
 
@@ -23,7 +23,7 @@ struct FluxPatch {
 // unfolded over the whole circle by the symmetry code. A Type B direction (V along the aim, H
 // across it) lies at (sin H, cos H sin V, cos H cos V): the aim is C = 90, as the point formula
 // has it. LumenScale is not applied.
-void ForEachFluxPatch(const IESFileData& slot, double maxStep,
+void ForEachFluxPatch(const SlotPhotometry& slot, double maxStep,
                       const std::function<void(const FluxPatch&)>& visit);
 
 }  // namespace veltaro

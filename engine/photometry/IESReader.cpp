@@ -36,8 +36,8 @@ constexpr const char* kEndsEarly = "the file ends before its candela table is co
 std::string CapacityText(int vertical, int horizontal) {
   return "it tabulates " + std::to_string(vertical) + " vertical and " +
          std::to_string(horizontal) + " horizontal angles; a table holds at most " +
-         std::to_string(IESFileData::kMaxVertAngles) + " and " +
-         std::to_string(IESFileData::kMaxHorzAngles);
+         std::to_string(SlotPhotometry::kMaxVertAngles) + " and " +
+         std::to_string(SlotPhotometry::kMaxHorzAngles);
 }
 
 std::string FileNamePart(std::string_view path) {
@@ -238,7 +238,7 @@ bool ReadFloats(Source& src, int count, std::vector<float>& out) {
 // Steps 4 to 7 of the readers, preceded by the tilt data of a TILT=INCLUDE file:
 // lamp-to-luminaire geometry, the number of angle and factor pairs, the angles, the factors.
 template <class Source>
-bool ReadNumericBlock(Source& src, IESFileData& d, bool tiltInclude, size_t textSize) {
+bool ReadNumericBlock(Source& src, SlotPhotometry& d, bool tiltInclude, size_t textSize) {
   if (tiltInclude) {
     int pairs = 0;
     if (!src.Count(d.TiltLampGeometry) || !src.EndGroup()) return false;
@@ -268,8 +268,8 @@ bool ReadNumericBlock(Source& src, IESFileData& d, bool tiltInclude, size_t text
   }
   // Refused before any table is filled, so that no count can make the reader allocate or loop
   // beyond the capacity.
-  if (d.NumVertAngles < 1 || d.NumVertAngles > IESFileData::kMaxVertAngles || d.NumHorzAngles < 1 ||
-      d.NumHorzAngles > IESFileData::kMaxHorzAngles) {
+  if (d.NumVertAngles < 1 || d.NumVertAngles > SlotPhotometry::kMaxVertAngles ||
+      d.NumHorzAngles < 1 || d.NumHorzAngles > SlotPhotometry::kMaxHorzAngles) {
     src.Refuse(CapacityText(d.NumVertAngles, d.NumHorzAngles));
     return false;
   }
@@ -340,7 +340,7 @@ enum class FastOutcome { Read, GiveUp, Bad };
 
 // The fast reader. GiveUp: the slow reader runs from the start. Bad: `reason` says why, when
 // the reader can name it.
-FastOutcome FastRead(IESFileData& d, std::string_view text, bool roundCandela,
+FastOutcome FastRead(SlotPhotometry& d, std::string_view text, bool roundCandela,
                      std::string& reason) {
   const HeaderScan scan = ScanHeader(text, true, d.HeaderLines);
   if (!scan.foundTilt) return FastOutcome::GiveUp;  // the slow reader reports it
@@ -352,7 +352,7 @@ FastOutcome FastRead(IESFileData& d, std::string_view text, bool roundCandela,
   return src.Rejected() ? FastOutcome::Bad : FastOutcome::GiveUp;
 }
 
-Status SlowRead(IESFileData& d, std::string_view text) {
+Status SlowRead(SlotPhotometry& d, std::string_view text) {
   const HeaderScan scan = ScanHeader(text, false, d.HeaderLines);
   if (!scan.foundTilt) return BadFile("it has no TILT= line");
   d.Tilt = scan.tilt;
@@ -406,7 +406,7 @@ std::vector<size_t> MirrorAngles(std::vector<float>& angles) {
   return order;
 }
 
-void MirrorVertical(IESFileData& d) {
+void MirrorVertical(SlotPhotometry& d) {
   const size_t nv = static_cast<size_t>(d.NumVertAngles);
   const size_t nh = static_cast<size_t>(d.NumHorzAngles);
   const std::vector<size_t> order = MirrorAngles(d.VertAngles);
@@ -418,7 +418,7 @@ void MirrorVertical(IESFileData& d) {
   d.NumVertAngles = static_cast<int>(order.size());
 }
 
-void MirrorHorizontal(IESFileData& d) {
+void MirrorHorizontal(SlotPhotometry& d) {
   const size_t nv = static_cast<size_t>(d.NumVertAngles);
   const std::vector<size_t> order = MirrorAngles(d.HorzAngles);
   std::vector<float> candela;
@@ -442,7 +442,7 @@ int SymmetryCode(const std::vector<float>& h) {
 
 // A file that gives a negative lumens per lamp (-1: absolute photometry) has its lamp lumens
 // integrated from its own intensities, so that LumenScale 1 uses the file as it is.
-void ApplyAbsolutePhotometry(IESFileData& d) {
+void ApplyAbsolutePhotometry(SlotPhotometry& d) {
   if (d.LumensPerLamp < 0.0f) {
     const double perLamp = IntegratedLuminaireFlux(d) / d.NumLamps;
     float f = 0.0f;
@@ -454,18 +454,19 @@ void ApplyAbsolutePhotometry(IESFileData& d) {
   d.UserLumens = d.LumensPerLamp;
 }
 
-void ResetSlot(IESFileData& slot) {
+void ResetSlot(SlotPhotometry& slot) {
   const float scale = slot.LumenScale;  // the reader never sets LumenScale
-  slot = IESFileData{};
+  slot = SlotPhotometry{};
   slot.LumenScale = scale;
 }
 
 }  // namespace
 
-Status CompleteIESTables(IESFileData& d) {
+Status CompleteIESTables(SlotPhotometry& d) {
   const int nv = d.NumVertAngles;
   const int nh = d.NumHorzAngles;
-  if (nv < 1 || nv > IESFileData::kMaxVertAngles || nh < 1 || nh > IESFileData::kMaxHorzAngles)
+  if (nv < 1 || nv > SlotPhotometry::kMaxVertAngles || nh < 1 ||
+      nh > SlotPhotometry::kMaxHorzAngles)
     return BadFile(CapacityText(nv, nh));
   if (d.VertAngles.size() != static_cast<size_t>(nv) ||
       d.HorzAngles.size() != static_cast<size_t>(nh) ||
@@ -486,7 +487,7 @@ Status CompleteIESTables(IESFileData& d) {
   // table that already goes beyond 360 is left as it is: a 360 appended after it would break
   // the ascending order.
   if (!d.IsTypeB && d.Symmetry == 0 && d.HorzAngles.back() < 360.0f) {
-    if (nh + 1 > IESFileData::kMaxHorzAngles) return BadFile(CapacityText(nv, nh + 1));
+    if (nh + 1 > SlotPhotometry::kMaxHorzAngles) return BadFile(CapacityText(nv, nh + 1));
     d.HorzAngles.push_back(360.0f);
     d.Candela.insert(d.Candela.end(), d.Candela.begin(),
                      d.Candela.begin() + static_cast<std::ptrdiff_t>(nv));
@@ -496,11 +497,11 @@ Status CompleteIESTables(IESFileData& d) {
   if (d.IsTypeB) {
     // A list with a single angle 0 mirrors onto itself and is left alone.
     if (nv > 1 && (d.VertAngles.front() == 0.0f || d.VertAngles.back() == 0.0f)) {
-      if (2 * nv - 1 > IESFileData::kMaxVertAngles) return BadFile(CapacityText(2 * nv - 1, nh));
+      if (2 * nv - 1 > SlotPhotometry::kMaxVertAngles) return BadFile(CapacityText(2 * nv - 1, nh));
       MirrorVertical(d);
     }
     if (nh > 1 && (d.HorzAngles.front() == 0.0f || d.HorzAngles.back() == 0.0f)) {
-      if (2 * nh - 1 > IESFileData::kMaxHorzAngles) return BadFile(CapacityText(nv, 2 * nh - 1));
+      if (2 * nh - 1 > SlotPhotometry::kMaxHorzAngles) return BadFile(CapacityText(nv, 2 * nh - 1));
       MirrorHorizontal(d);
     }
   }
@@ -509,7 +510,7 @@ Status CompleteIESTables(IESFileData& d) {
 
 namespace {
 
-Status ReadText(IESFileData& slot, const std::string& text, const std::string& name,
+Status ReadText(SlotPhotometry& slot, const std::string& text, const std::string& name,
                 ies::ReaderPath& path, bool roundCandela) {
   using ies::LineCursor;
   using ies::ReaderPath;
@@ -517,7 +518,7 @@ Status ReadText(IESFileData& slot, const std::string& text, const std::string& n
   std::string_view body = text;
   if (body.substr(0, 3) == "\xEF\xBB\xBF") body.remove_prefix(3);  // UTF-8 byte-order mark
 
-  IESFileData d;
+  SlotPhotometry d;
   d.LumenScale = slot.LumenScale;
   Status status = Status::Ok();
   std::string reason;
@@ -532,7 +533,7 @@ Status ReadText(IESFileData& slot, const std::string& text, const std::string& n
   } else {
     // The fast reader gave up (a number it cannot convert, data that a skipped line end would
     // throw away, or the end of the text): the slow reader starts again from the beginning.
-    d = IESFileData{};
+    d = SlotPhotometry{};
     d.LumenScale = slot.LumenScale;
     status = SlowRead(d, body);
     if (status) path = ReaderPath::Slow;
@@ -554,7 +555,7 @@ Status ReadText(IESFileData& slot, const std::string& text, const std::string& n
   return Status::Ok();
 }
 
-Status ReadFile(IESFileData& slot, const std::string& path, bool roundCandela) {
+Status ReadFile(SlotPhotometry& slot, const std::string& path, bool roundCandela) {
   const FileText read = ReadFileText(path, kMaxFileBytes);
   if (read.trouble == FileTrouble::None) {
     ies::ReaderPath readerPath;
@@ -574,28 +575,29 @@ Status ReadFile(IESFileData& slot, const std::string& path, bool roundCandela) {
 
 namespace ies {
 
-Status ReadIESTextTraced(IESFileData& slot, const std::string& text, const std::string& name,
+Status ReadIESTextTraced(SlotPhotometry& slot, const std::string& text, const std::string& name,
                          ReaderPath& path) {
   return ReadText(slot, text, name, path, true);
 }
 
 }  // namespace ies
 
-Status ReadIESText(IESFileData& slot, const std::string& text, const std::string& name) {
+Status ReadIESText(SlotPhotometry& slot, const std::string& text, const std::string& name) {
   ies::ReaderPath path;
   return ReadText(slot, text, name, path, true);
 }
 
-Status ReadIESTextAsPrinted(IESFileData& slot, const std::string& text, const std::string& name) {
+Status ReadIESTextAsPrinted(SlotPhotometry& slot, const std::string& text,
+                            const std::string& name) {
   ies::ReaderPath path;
   return ReadText(slot, text, name, path, false);
 }
 
-Status ReadIESFile(IESFileData& slot, const std::string& path) {
+Status ReadIESFile(SlotPhotometry& slot, const std::string& path) {
   return ReadFile(slot, path, true);
 }
 
-Status ReadIESFileAsPrinted(IESFileData& slot, const std::string& path) {
+Status ReadIESFileAsPrinted(SlotPhotometry& slot, const std::string& path) {
   return ReadFile(slot, path, false);
 }
 

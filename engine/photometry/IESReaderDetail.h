@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "engine/core/IESFileData.h"
 #include "engine/core/Message.h"
+#include "engine/core/SlotPhotometry.h"
 
 namespace veltaro::ies {
 
@@ -16,7 +16,7 @@ enum class ReaderPath {
 };
 
 // ReadIESText, also telling which reader's result is in the slot.
-Status ReadIESTextTraced(IESFileData& slot, const std::string& text, const std::string& name,
+Status ReadIESTextTraced(SlotPhotometry& slot, const std::string& text, const std::string& name,
                          ReaderPath& path);
 
 }  // namespace veltaro::ies

@@ -19,7 +19,7 @@ constexpr const char* kEnd = "\r\n";
 // LM-63-2002 limits a line to 256 characters; ten numbers stay well inside it.
 constexpr size_t kNumbersPerLine = 10;
 
-bool TablesConsistent(const IESFileData& d) {
+bool TablesConsistent(const SlotPhotometry& d) {
   const auto nv = static_cast<size_t>(d.NumVertAngles > 0 ? d.NumVertAngles : 0);
   const auto nh = static_cast<size_t>(d.NumHorzAngles > 0 ? d.NumHorzAngles : 0);
   return nv >= 1 && nh >= 1 && d.VertAngles.size() == nv && d.HorzAngles.size() == nh &&
@@ -82,7 +82,7 @@ void KeywordsOfEulumdat(const EulumdatHeader& h, std::string& out) {
 
 // The keyword lines of an IES file as they are; its identifier line is replaced, and a free text
 // line of an old file, which LM-63-2002 does not allow, becomes an [OTHER] line.
-void KeywordsOfIes(const IESFileData& d, std::string& out) {
+void KeywordsOfIes(const SlotPhotometry& d, std::string& out) {
   for (size_t i = 0; i < d.HeaderLines.size(); ++i) {
     std::string_view line = d.HeaderLines[i];
     while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
@@ -110,7 +110,7 @@ void Numbers(std::string& out, const float* values, size_t count) {
 
 }  // namespace
 
-Result<std::string> WriteIESText(const IESFileData& d) {
+Result<std::string> WriteIESText(const SlotPhotometry& d) {
   if (!TablesConsistent(d)) return Message::Error("The photometric table is incomplete.");
   std::string out = "IESNA:LM-63-2002";
   out += kEnd;

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/core/IESFileData.h"
 #include "engine/core/Message.h"
+#include "engine/core/SlotPhotometry.h"
 
 namespace veltaro {
 
@@ -14,6 +14,6 @@ namespace veltaro {
 // number, [LUMINAIRE] its name, [ISSUEDATE] the date and user, [LAMP] the first lamp set's type)
 // or from the keyword lines of an IES file. Numbers are written with the figures a
 // single-precision table holds (ShortestFloatText).
-Result<std::string> WriteIESText(const IESFileData& slot);
+Result<std::string> WriteIESText(const SlotPhotometry& slot);
 
 }  // namespace veltaro

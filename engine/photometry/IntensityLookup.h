@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "engine/core/IESFileData.h"
+#include "engine/core/SlotPhotometry.h"
 #include "engine/photometry/AngleTable.h"
 
 namespace veltaro {
@@ -16,7 +16,7 @@ class IntensityLookup {
  public:
   IntensityLookup() = default;  // dark: every lookup gives 0
   // The slot's tables must be usable (TablesUsable).
-  explicit IntensityLookup(const IESFileData& slot)
+  explicit IntensityLookup(const SlotPhotometry& slot)
       : candela_(slot.Candela.data()),
         vertNext_(VerticalStep(slot)),
         horzNext_(HorizontalStep(slot)),

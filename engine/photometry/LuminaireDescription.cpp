@@ -6,7 +6,7 @@
 
 namespace veltaro {
 
-std::string DescribeLuminaire(const IESFileData& slot) {
+std::string DescribeLuminaire(const SlotPhotometry& slot) {
   if (slot.Format != "EULUMDAT") return {};
   const EulumdatHeader& h = slot.Eulumdat;
   std::string out;

@@ -52,7 +52,7 @@ std::string LuminaireFigures::CieFluxCodeText() const {
   return out;
 }
 
-LuminaireFigures ComputeLuminaireFigures(const IESFileData& d) {
+LuminaireFigures ComputeLuminaireFigures(const SlotPhotometry& d) {
   LuminaireFigures f;
   f.PhotometricType = d.PhotometricType;
   f.TypeName = PhotometricTypeName(d.PhotometricType);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/IESFileData.h"
+#include "engine/core/SlotPhotometry.h"
 
 namespace veltaro {
 
@@ -51,6 +51,6 @@ struct LuminaireFigures {
 };
 
 // The figures of a completed file.
-LuminaireFigures ComputeLuminaireFigures(const IESFileData& slot);
+LuminaireFigures ComputeLuminaireFigures(const SlotPhotometry& slot);
 
 }  // namespace veltaro

@@ -6,7 +6,7 @@
 
 namespace veltaro {
 
-double IntegratedLuminaireFlux(const IESFileData& slot) {
+double IntegratedLuminaireFlux(const SlotPhotometry& slot) {
   const int nv = slot.NumVertAngles;
   const int nh = slot.NumHorzAngles;
   if (nv < 1 || nh < 1 || slot.VertAngles.size() < static_cast<size_t>(nv) ||

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/IESFileData.h"
+#include "engine/core/SlotPhotometry.h"
 
 namespace veltaro {
 
@@ -12,6 +12,6 @@ namespace veltaro {
 // coarse or uneven the table. Type B tables (horizontal polar axis, dOmega = cos H dH dV): the
 // bilinear intensity over patches of a quarter degree in their own frame. Serves files that give
 // -1 lumens per lamp (absolute photometry). LumenScale is not applied.
-double IntegratedLuminaireFlux(const IESFileData& slot);
+double IntegratedLuminaireFlux(const SlotPhotometry& slot);
 
 }  // namespace veltaro

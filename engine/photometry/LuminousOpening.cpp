@@ -11,7 +11,7 @@ namespace {
 constexpr double kRad = std::numbers::pi / 180.0;
 constexpr double kMetresPerMillimetre = 0.001;
 
-bool IsEulumdat(const IESFileData& file) {
+bool IsEulumdat(const SlotPhotometry& file) {
   return file.Format == "EULUMDAT";
 }
 
@@ -145,7 +145,7 @@ double LuminousOpening::ProjectedArea(double gamma, double C) const {
   return 0.0;
 }
 
-LuminousOpening LuminousOpeningOf(const IESFileData& file) {
+LuminousOpening LuminousOpeningOf(const SlotPhotometry& file) {
   if (IsEulumdat(file)) return FromEulumdat(file.Eulumdat);
   return FromLm63(file.Width, file.Length, file.Height);
 }

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/core/IESFileData.h"
+#include "engine/core/SlotPhotometry.h"
 
 namespace veltaro {
 
@@ -45,6 +45,6 @@ struct LuminousOpening {
 
 // The luminous opening a file gives: its width, length and height in metres by the LM-63 sign
 // convention, or for a EULUMDAT file its luminous area and the heights of its four sides.
-LuminousOpening LuminousOpeningOf(const IESFileData& file);
+LuminousOpening LuminousOpeningOf(const SlotPhotometry& file);
 
 }  // namespace veltaro

@@ -15,7 +15,7 @@ constexpr double kPatch = 0.5;
 
 }  // namespace
 
-double UpwardLightRatioAsMounted(const IESFileData& slot, double tiltDegrees, bool tiltApplies) {
+double UpwardLightRatioAsMounted(const SlotPhotometry& slot, double tiltDegrees, bool tiltApplies) {
   const double t = (tiltApplies ? tiltDegrees : 0.0) * units::kRadiansPerDegree;
   const double cosT = std::cos(t);
   const double sinT = std::sin(t);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/IESFileData.h"
+#include "engine/core/SlotPhotometry.h"
 
 namespace veltaro {
 
@@ -10,6 +10,6 @@ namespace veltaro {
 // its nadir toward C = 90, across the road; `tiltApplies` says whether the placement's tilt acts
 // on this file, as Conventions.h has it. Orientation turns the luminaire about the vertical and
 // leaves the ratio as it is. 0 for a table without light.
-double UpwardLightRatioAsMounted(const IESFileData& slot, double tiltDegrees, bool tiltApplies);
+double UpwardLightRatioAsMounted(const SlotPhotometry& slot, double tiltDegrees, bool tiltApplies);
 
 }  // namespace veltaro

@@ -32,17 +32,17 @@ bool IsEulumdat(const std::string& path) {
 
 }  // namespace
 
-Status ReadPhotometricFile(IESFileData& slot, const std::string& path) {
+Status ReadPhotometricFile(SlotPhotometry& slot, const std::string& path) {
   return IsEulumdat(path) ? ReadEulumdatFile(slot, path) : ReadIESFile(slot, path);
 }
 
-Status ReadPhotometricText(IESFileData& slot, const std::string& text, const std::string& name) {
+Status ReadPhotometricText(SlotPhotometry& slot, const std::string& text, const std::string& name) {
   if (DetectPhotometricFormat(text, name) == PhotometricFormat::Eulumdat)
     return ReadEulumdatText(slot, text, name);
   return ReadIESText(slot, text, name);
 }
 
-Status ReadPhotometricFileAsPrinted(IESFileData& slot, const std::string& path) {
+Status ReadPhotometricFileAsPrinted(SlotPhotometry& slot, const std::string& path) {
   return IsEulumdat(path) ? ReadEulumdatFile(slot, path) : ReadIESFileAsPrinted(slot, path);
 }
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/IESFileData.h"
 #include "engine/core/Message.h"
+#include "engine/core/SlotPhotometry.h"
 
 namespace veltaro {
 
@@ -15,14 +15,14 @@ inline constexpr std::string_view kLoadAnIesFile = "Please load an IES File.";
 // EULUMDAT file whatever its name (see DetectPhotometricFormat): the one entry point of every
 // front end, the project reader and the editors alike. What the slot holds afterwards, on success
 // and on failure, is as each reader says (ReadIESFile, ReadEulumdatFile).
-Status ReadPhotometricFile(IESFileData& slot, const std::string& path);
+Status ReadPhotometricFile(SlotPhotometry& slot, const std::string& path);
 
 // The same over text already in memory; `name` goes into FileName, and its extension decides
 // only where the text shows no format.
-Status ReadPhotometricText(IESFileData& slot, const std::string& text, const std::string& name);
+Status ReadPhotometricText(SlotPhotometry& slot, const std::string& text, const std::string& name);
 
 // ReadPhotometricFile for conversions: IES intensities are kept as the file prints them, not
 // rounded to whole candelas (ReadIESFileAsPrinted). EULUMDAT intensities are never rounded.
-Status ReadPhotometricFileAsPrinted(IESFileData& slot, const std::string& path);
+Status ReadPhotometricFileAsPrinted(SlotPhotometry& slot, const std::string& path);
 
 }  // namespace veltaro

@@ -69,7 +69,7 @@ std::string Deg(double x) {
   return Fixed(x, 2) + " degrees";
 }
 
-double Peak(const IESFileData& d) {
+double Peak(const SlotPhotometry& d) {
   double peak = 0.0;
   for (float c : d.Candela) peak = std::max(peak, static_cast<double>(c));
   return peak;
@@ -81,7 +81,7 @@ std::string Upper(std::string s) {
 }
 
 // The plane and angle names of a value, in the file's own terms.
-std::string At(const IESFileData& d, int h, int v) {
+std::string At(const SlotPhotometry& d, int h, int v) {
   if (d.IsTypeB)
     return "H " + Fixed(d.HorzAngles[static_cast<size_t>(h)], 2) + ", V " +
            Fixed(d.VertAngles[static_cast<size_t>(v)], 2);
@@ -89,14 +89,14 @@ std::string At(const IESFileData& d, int h, int v) {
          Fixed(d.VertAngles[static_cast<size_t>(v)], 2);
 }
 
-void StatedLumens(const IESFileData& d, std::vector<PhotometricFinding>& out) {
+void StatedLumens(const SlotPhotometry& d, std::vector<PhotometricFinding>& out) {
   // The EULUMDAT reader compares the stated light output ratio (or the stated luminaire flux of
   // absolute photometry) with the table and says so once; an IES file states lamp lumens only,
   // which the light output ratio below judges.
   if (!d.Warning.empty()) out.push_back({"StatedLumens", d.Warning});
 }
 
-void LightOutputRatio(const IESFileData& d, double flux, std::vector<PhotometricFinding>& out) {
+void LightOutputRatio(const SlotPhotometry& d, double flux, std::vector<PhotometricFinding>& out) {
   if (d.LumensFromIntensities || d.Eulumdat.AbsolutePhotometry()) return;
   const double lamps = static_cast<double>(d.NumLamps) * d.LumensPerLamp;
   if (!(lamps > 0.0)) return;
@@ -109,7 +109,7 @@ void LightOutputRatio(const IESFileData& d, double flux, std::vector<Photometric
     out.push_back({"LightOutputRatio", figures + ", below " + Fixed(kMinLightOutputRatio) + " %"});
 }
 
-void NadirPlanes(const IESFileData& d, double peak, std::vector<PhotometricFinding>& out) {
+void NadirPlanes(const SlotPhotometry& d, double peak, std::vector<PhotometricFinding>& out) {
   if (d.IsTypeB || d.NumHorzAngles < 2 || std::fabs(d.VertAngles[0]) > kAngle) return;
   int lo = 0, hi = 0;
   for (int h = 1; h < d.NumHorzAngles; ++h) {
@@ -128,7 +128,7 @@ void NadirPlanes(const IESFileData& d, double peak, std::vector<PhotometricFindi
                           Percent(spread) + " apart (more than " + Percent(kNadirSpread) + ")"});
 }
 
-void Uplight(const IESFileData& d, double flux, std::vector<PhotometricFinding>& out) {
+void Uplight(const SlotPhotometry& d, double flux, std::vector<PhotometricFinding>& out) {
   if (!(flux > 0.0)) return;
   std::string says;
   const bool flat =
@@ -148,7 +148,7 @@ void Uplight(const IESFileData& d, double flux, std::vector<PhotometricFinding>&
                                 " of the flux) goes above the horizontal, but " + says});
 }
 
-void Symmetry(const IESFileData& d, double peak, std::vector<PhotometricFinding>& out) {
+void Symmetry(const SlotPhotometry& d, double peak, std::vector<PhotometricFinding>& out) {
   // An IES file's symmetry is the range of its planes, which its data cannot contradict; a
   // EULUMDAT file also says what kind of source it is.
   if (d.Format != "EULUMDAT" || d.Eulumdat.Ityp != 1 || d.NumHorzAngles < 2 || !(peak > 0.0))
@@ -172,7 +172,7 @@ void Symmetry(const IESFileData& d, double peak, std::vector<PhotometricFinding>
                        Percent(worst / peak) + " of the peak)"});
 }
 
-void NegativeValues(const IESFileData& d, std::vector<PhotometricFinding>& out) {
+void NegativeValues(const SlotPhotometry& d, std::vector<PhotometricFinding>& out) {
   int count = 0, hAt = 0, vAt = 0;
   double lowest = 0.0;
   for (int h = 0; h < d.NumHorzAngles; ++h)
@@ -191,7 +191,7 @@ void NegativeValues(const IESFileData& d, std::vector<PhotometricFinding>& out) 
                                        " at " + At(d, hAt, vAt)});
 }
 
-void Spike(const IESFileData& d, double peak, std::vector<PhotometricFinding>& out) {
+void Spike(const SlotPhotometry& d, double peak, std::vector<PhotometricFinding>& out) {
   if (!(peak > 0.0)) return;
   const auto spikes = [&](double value, double a, double b) {
     const double neighbours = std::max(a, b);
@@ -214,7 +214,7 @@ void Spike(const IESFileData& d, double peak, std::vector<PhotometricFinding>& o
 }
 
 // What counts as an area is the luminous opening's own rule, which the glare rating refuses by.
-void LuminousOpeningFinding(const IESFileData& d, std::vector<PhotometricFinding>& out) {
+void LuminousOpeningFinding(const SlotPhotometry& d, std::vector<PhotometricFinding>& out) {
   if (LuminousOpeningOf(d).HasArea()) return;
   if (d.Width == 0.0f && d.Length == 0.0f && d.Height == 0.0f) {
     out.push_back({"LuminousOpening",
@@ -228,7 +228,7 @@ void LuminousOpeningFinding(const IESFileData& d, std::vector<PhotometricFinding
                                         " m) has no area: the glare rating (UGR) needs its area"});
 }
 
-void Tilt(const IESFileData& d, std::vector<PhotometricFinding>& out) {
+void Tilt(const SlotPhotometry& d, std::vector<PhotometricFinding>& out) {
   if (d.TiltAngles.empty()) return;
   const double first = d.TiltAngles.front();
   const double last = d.TiltAngles.back();
@@ -237,7 +237,7 @@ void Tilt(const IESFileData& d, std::vector<PhotometricFinding>& out) {
                              ", not 0 to 90 degrees"});
 }
 
-void Taper(const IESFileData& d, double peak, std::vector<PhotometricFinding>& out) {
+void Taper(const SlotPhotometry& d, double peak, std::vector<PhotometricFinding>& out) {
   if (!(peak > 0.0)) return;
   const auto report = [&](int h, int v, const std::string& edge) {
     out.push_back({"Taper", "the table ends at " + edge + " with " + Cd(d.CandelaAt(h, v)) +
@@ -279,7 +279,7 @@ void Taper(const IESFileData& d, double peak, std::vector<PhotometricFinding>& o
   }
 }
 
-void C360(const IESFileData& d, double peak, std::vector<PhotometricFinding>& out) {
+void C360(const SlotPhotometry& d, double peak, std::vector<PhotometricFinding>& out) {
   const int last = d.NumHorzAngles - 1;
   if (d.IsTypeB || d.Symmetry != 0 || last < 1 || !(peak > 0.0) ||
       std::fabs(d.HorzAngles[0]) > kAngle ||
@@ -303,7 +303,7 @@ void C360(const IESFileData& d, double peak, std::vector<PhotometricFinding>& ou
 
 }  // namespace
 
-std::vector<PhotometricFinding> CheckPhotometricFile(const IESFileData& slot) {
+std::vector<PhotometricFinding> CheckPhotometricFile(const SlotPhotometry& slot) {
   std::vector<PhotometricFinding> out;
   if (slot.NumVertAngles < 1 || slot.NumHorzAngles < 1 ||
       slot.Candela.size() <

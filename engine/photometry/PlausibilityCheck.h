@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/IESFileData.h"
+#include "engine/core/SlotPhotometry.h"
 
 namespace veltaro {
 
@@ -21,6 +21,6 @@ inline constexpr const char* kPlausibilityChecks[] = {
 
 // Whether a completed file is plausible: what a designer should know before it spoils a design.
 // Empty when nothing is wrong. The file's own intensities are judged (LumenScale is not applied).
-std::vector<PhotometricFinding> CheckPhotometricFile(const IESFileData& slot);
+std::vector<PhotometricFinding> CheckPhotometricFile(const SlotPhotometry& slot);
 
 }  // namespace veltaro

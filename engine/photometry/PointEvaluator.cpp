@@ -15,9 +15,9 @@ namespace veltaro {
 using units::kDegreesPerRadian;
 using units::kRadiansPerDegree;
 
-PointEvaluator::PointEvaluator(const IESFileData& slot, const LuminairePlacement& lum, Plane plane,
-                               double workPlaneHeight, const IlluminanceOptions& options,
-                               double groundPlaneHeight) {
+PointEvaluator::PointEvaluator(const SlotPhotometry& slot, const LuminairePlacement& lum,
+                               Plane plane, double workPlaneHeight,
+                               const IlluminanceOptions& options, double groundPlaneHeight) {
   h_ = static_cast<double>(lum.MountingHeight) -
        (plane == Plane::Indoor ? workPlaneHeight : groundPlaneHeight);
   // An infinite height (a corrupt project) lights nothing, as the literal form finds.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/IESFileData.h"
 #include "engine/core/LuminairePlacement.h"
+#include "engine/core/SlotPhotometry.h"
 #include "engine/photometry/Conventions.h"
 #include "engine/photometry/IlluminanceQuantity.h"
 #include "engine/photometry/IntensityLookup.h"
@@ -23,7 +23,7 @@ class PointEvaluator {
   PointEvaluator() = default;  // contributes 0
   // The lit points lie `workPlaneHeight` above the floor indoors and `groundPlaneHeight` above
   // the ground outdoors.
-  PointEvaluator(const IESFileData& slot, const LuminairePlacement& lum, Plane plane,
+  PointEvaluator(const SlotPhotometry& slot, const LuminairePlacement& lum, Plane plane,
                  double workPlaneHeight, const IlluminanceOptions& options,
                  double groundPlaneHeight = 0.0);
 

@@ -12,7 +12,7 @@ using units::kRadiansPerDegree;
 namespace {
 
 // The bilinear lookup at horizontal angle H and vertical angle V; 0 outside the tables.
-double Interpolated(const IESFileData& slot, double H, double V) {
+double Interpolated(const SlotPhotometry& slot, double H, double V) {
   const float* horz = slot.HorzAngles.data();
   const float* vert = slot.VertAngles.data();
   const int nH = slot.NumHorzAngles;
@@ -24,8 +24,8 @@ double Interpolated(const IESFileData& slot, double H, double V) {
                   Fraction(vert, nV, i, V), Fraction(horz, nH, j, H));
 }
 
-float PointIlluminance(const IESFileData& slot, const LuminairePlacement& lum, double X, double Y,
-                       double h, bool outdoor, const IlluminanceOptions& options) {
+float PointIlluminance(const SlotPhotometry& slot, const LuminairePlacement& lum, double X,
+                       double Y, double h, bool outdoor, const IlluminanceOptions& options) {
   if (!(h > 0.0) || !TablesUsable(slot)) return 0.0f;
   const double intensity = IntensityTowardPoint(slot, lum, X, Y, h, outdoor, options);
   if (intensity == 0.0) return 0.0f;
@@ -43,7 +43,7 @@ float PointIlluminance(const IESFileData& slot, const LuminairePlacement& lum, d
 
 }  // namespace
 
-double IntensityTowardPoint(const IESFileData& slot, const LuminairePlacement& lum, double X,
+double IntensityTowardPoint(const SlotPhotometry& slot, const LuminairePlacement& lum, double X,
                             double Y, double h, bool tilted, const IlluminanceOptions& options) {
   if (!(h > 0.0) || !TablesUsable(slot)) return 0.0;
   const double r = std::sqrt(X * X + Y * Y);
@@ -88,12 +88,12 @@ double PlanDirection(double X, double Y) {
   return t;
 }
 
-double TypeBIntensity(const IESFileData& slot, double H, double V) {
+double TypeBIntensity(const SlotPhotometry& slot, double H, double V) {
   if (!TablesUsable(slot)) return 0.0;
   return Interpolated(slot, H, V);
 }
 
-double TypeCIntensity(const IESFileData& slot, double gamma, double C) {
+double TypeCIntensity(const SlotPhotometry& slot, double gamma, double C) {
   if (!TablesUsable(slot)) return 0.0;
   if (slot.Symmetry == 1) {
     const float* vert = slot.VertAngles.data();
@@ -107,14 +107,14 @@ double TypeCIntensity(const IESFileData& slot, double gamma, double C) {
   return Interpolated(slot, FoldHorizontalAngle(slot.Symmetry, WrapToFullTurn(C)), gamma);
 }
 
-float IndoorPointIlluminance(const IESFileData& slot, const LuminairePlacement& lum, double X,
+float IndoorPointIlluminance(const SlotPhotometry& slot, const LuminairePlacement& lum, double X,
                              double Y, double workPlaneHeight, const IlluminanceOptions& options) {
   const double h = static_cast<double>(lum.MountingHeight) - workPlaneHeight;
   return PointIlluminance(slot, lum, X, Y, h, false, options);
 }
 
-float HorizontalPointIlluminance(const IESFileData& slot, const LuminairePlacement& lum, double X,
-                                 double Y, const IlluminanceOptions& options) {
+float HorizontalPointIlluminance(const SlotPhotometry& slot, const LuminairePlacement& lum,
+                                 double X, double Y, const IlluminanceOptions& options) {
   return PointIlluminance(slot, lum, X, Y, static_cast<double>(lum.MountingHeight), true, options);
 }
 

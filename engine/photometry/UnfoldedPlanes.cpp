@@ -16,7 +16,7 @@ constexpr double kSameAngle = 1e-9;
 
 }  // namespace
 
-std::vector<UnfoldedPlane> UnfoldedPlanes(const IESFileData& slot) {
+std::vector<UnfoldedPlane> UnfoldedPlanes(const SlotPhotometry& slot) {
   std::vector<UnfoldedPlane> planes;
   if (!TablesUsable(slot)) return planes;
   const int nh = slot.NumHorzAngles;

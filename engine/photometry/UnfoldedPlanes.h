@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/IESFileData.h"
+#include "engine/core/SlotPhotometry.h"
 
 namespace veltaro {
 
@@ -19,6 +19,6 @@ struct UnfoldedPlane {
 // 360 - p; a single plane at 0 and 360; a full table repeated a turn either side. The intensity
 // between two neighbours is linear in C, as the lookup folds and interpolates it. Empty when the
 // table cannot be used.
-std::vector<UnfoldedPlane> UnfoldedPlanes(const IESFileData& slot);
+std::vector<UnfoldedPlane> UnfoldedPlanes(const SlotPhotometry& slot);
 
 }  // namespace veltaro

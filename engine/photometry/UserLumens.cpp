@@ -10,12 +10,12 @@ float LumenScaleOf(float userLumens, float lumensPerLamp) {
   return lumensPerLamp > 0.0f ? userLumens / lumensPerLamp : 1.0f;
 }
 
-void SetUserLumens(IESFileData& slot, float userLumens) {
+void SetUserLumens(SlotPhotometry& slot, float userLumens) {
   slot.UserLumens = userLumens;
   slot.LumenScale = LumenScaleOf(userLumens, slot.LumensPerLamp);
 }
 
-std::optional<std::string> LumensBeyondRange(const IESFileData& slot, float userLumens) {
+std::optional<std::string> LumensBeyondRange(const SlotPhotometry& slot, float userLumens) {
   char text[160];
   const float scale = LumenScaleOf(userLumens, slot.LumensPerLamp);
   if (!std::isfinite(scale)) {

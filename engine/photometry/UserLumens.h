@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/IESFileData.h"
+#include "engine/core/SlotPhotometry.h"
 
 namespace veltaro {
 
@@ -16,11 +16,11 @@ inline constexpr std::string_view kCheckLumensPerLamp = "Please check Lumens / l
 float LumenScaleOf(float userLumens, float lumensPerLamp);
 
 // Sets the lumens per lamp to calculate with, and the LumenScale that goes with them.
-void SetUserLumens(IESFileData& slot, float userLumens);
+void SetUserLumens(SlotPhotometry& slot, float userLumens);
 
 // Why `slot` cannot be calculated with `userLumens` lumens per lamp: the lumen scale, or the
 // largest intensity of the file times it, lies beyond single precision (the illuminance would be
 // infinite). Nothing when it can.
-std::optional<std::string> LumensBeyondRange(const IESFileData& slot, float userLumens);
+std::optional<std::string> LumensBeyondRange(const SlotPhotometry& slot, float userLumens);
 
 }  // namespace veltaro

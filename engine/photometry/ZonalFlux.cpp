@@ -20,20 +20,20 @@ bool SameAngle(double a, double b) {
   return std::fabs(a - b) <= kAngleTolerance;
 }
 
-int FindAngle(const IESFileData& slot, double angle) {
+int FindAngle(const SlotPhotometry& slot, double angle) {
   for (int i = 0; i < slot.NumVertAngles; ++i)
     if (SameAngle(slot.VertAngles[static_cast<std::size_t>(i)], angle)) return i;
   return -1;
 }
 
-bool HasAngleAbove90(const IESFileData& slot) {
+bool HasAngleAbove90(const SlotPhotometry& slot) {
   for (int i = 0; i < slot.NumVertAngles; ++i)
     if (slot.VertAngles[static_cast<std::size_t>(i)] > 90.0 + kAngleTolerance) return true;
   return false;
 }
 
 // Mean intensity over the horizontal planes at vertical index v, times 2 pi.
-double MeanTimesTwoPi(const IESFileData& slot, int v) {
+double MeanTimesTwoPi(const SlotPhotometry& slot, int v) {
   const int nV = slot.NumVertAngles;
   double sum = 0.0;
   double weights = 0.0;
@@ -47,7 +47,7 @@ double MeanTimesTwoPi(const IESFileData& slot, int v) {
 }
 
 // The luminaire's flux over its lamps' flux, both before LumenScale, which scales the two alike.
-double LightOutputRatio(const IESFileData& slot, const ZonalQuantities& zq) {
+double LightOutputRatio(const SlotPhotometry& slot, const ZonalQuantities& zq) {
   if (slot.LumensFromIntensities || slot.Eulumdat.AbsolutePhotometry()) return 1.0;
   const double lamps = static_cast<double>(slot.NumLamps) * static_cast<double>(slot.LumensPerLamp);
   const double scale = static_cast<double>(slot.LumenScale);
@@ -78,7 +78,7 @@ RoomGeometry RoomGeometryOf(const ProjectModel& model) {
           model.MaintainanceFactor};
 }
 
-void ComputeRoomQuantities(const RoomGeometry& room, const IESFileData& data, int slot,
+void ComputeRoomQuantities(const RoomGeometry& room, const SlotPhotometry& data, int slot,
                            int luminaires, ZonalQuantities& zq) {
   zq.ZoneSlot = slot;
   const double length = room.Length;
@@ -98,7 +98,7 @@ void ComputeRoomQuantities(const ProjectModel& model, int slot, int luminaires,
     return;
   }
   // No slot: the room's own quantities, no lamps.
-  ComputeRoomQuantities(RoomGeometryOf(model), IESFileData{}, slot, 0, zq);
+  ComputeRoomQuantities(RoomGeometryOf(model), SlotPhotometry{}, slot, 0, zq);
 }
 
 int TypeCountOf(const ProjectModel& model, int slot) {
@@ -109,7 +109,7 @@ void ComputeRoomQuantities(const ProjectModel& model, int slot, ZonalQuantities&
   ComputeRoomQuantities(model, slot, TypeCountOf(model, slot), zq);
 }
 
-bool ComputeZonalFlux(const IESFileData& slot, ZonalQuantities& zq) {
+bool ComputeZonalFlux(const SlotPhotometry& slot, ZonalQuantities& zq) {
   zq.ZoneFlux.fill(0.0);
   zq.LightOutputRatio = 1.0;
   if (!TablesUsable(slot)) return false;

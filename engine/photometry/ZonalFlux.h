@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "engine/core/IESFileData.h"
 #include "engine/core/ProjectModel.h"
+#include "engine/core/SlotPhotometry.h"
 
 namespace veltaro {
 
@@ -37,7 +37,7 @@ RoomGeometry RoomGeometryOf(const ProjectModel& model);
 
 // Room cavity ratio, lamp flux of `luminaires` luminaires of slot `slot` (whose photometry is
 // `data`) and room area.
-void ComputeRoomQuantities(const RoomGeometry& room, const IESFileData& data, int slot,
+void ComputeRoomQuantities(const RoomGeometry& room, const SlotPhotometry& data, int slot,
                            int luminaires, ZonalQuantities& zq);
 // The same for the slot of `model`.
 void ComputeRoomQuantities(const ProjectModel& model, int slot, int luminaires,
@@ -50,7 +50,7 @@ void ComputeRoomQuantities(const ProjectModel& model, int slot, ZonalQuantities&
 
 // Zonal lumens, total and the down/up fractions. False when the vertical angles do not conform
 // to IESNA LM-57; the quantities must not be used then.
-bool ComputeZonalFlux(const IESFileData& slot, ZonalQuantities& zq);
+bool ComputeZonalFlux(const SlotPhotometry& slot, ZonalQuantities& zq);
 
 // The handbook's zonal multiplier Kz of zone 0..9 at room cavity ratio rcr; 0 for any other
 // zone, since none of those sends light straight down.

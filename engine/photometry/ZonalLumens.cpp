@@ -28,7 +28,7 @@ double Clamp(double x, double lo, double hi) {
 // cos(gamma) (exact for a uniform or a Lambertian plane however coarse the table). A band edge
 // inside an interval cuts it at the intensity interpolated the same way, so that bands that meet
 // add up to the whole interval exactly.
-double BandOfPlane(const IESFileData& s, int row, double gamma1, double gamma2) {
+double BandOfPlane(const SlotPhotometry& s, int row, double gamma1, double gamma2) {
   const float* vert = s.VertAngles.data();
   const float* cd = s.CandelaRow(row);
   double sum = 0.0;
@@ -77,7 +77,7 @@ bool InSector(double c, double c1, double c2) {
 
 }  // namespace
 
-double ZonalLumens(const IESFileData& slot, double gamma1, double gamma2, double c1, double c2) {
+double ZonalLumens(const SlotPhotometry& slot, double gamma1, double gamma2, double c1, double c2) {
   if (!TablesUsable(slot)) return 0.0;
   gamma1 = Clamp(gamma1, 0.0, 180.0);
   gamma2 = Clamp(gamma2, 0.0, 180.0);
@@ -108,7 +108,7 @@ double ZonalLumens(const IESFileData& slot, double gamma1, double gamma2, double
   return sum;
 }
 
-std::vector<double> PlaneWidths(const IESFileData& slot) {
+std::vector<double> PlaneWidths(const SlotPhotometry& slot) {
   std::vector<double> widths;
   if (!TablesUsable(slot) || slot.IsTypeB) return widths;
   widths.assign(static_cast<size_t>(slot.NumHorzAngles), 0.0);

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/IESFileData.h"
+#include "engine/core/SlotPhotometry.h"
 
 namespace veltaro {
 
@@ -23,12 +23,12 @@ namespace veltaro {
 //
 // gamma1 <= gamma2 in degrees from nadir (clamped to 0..180); the sector runs counter-clockwise
 // from c1 to c2 in degrees (c2 - c1 up to 360; a sector through 0 may be given as -45..45).
-double ZonalLumens(const IESFileData& slot, double gamma1, double gamma2, double c1 = 0.0,
+double ZonalLumens(const SlotPhotometry& slot, double gamma1, double gamma2, double c1 = 0.0,
                    double c2 = 360.0);
 
 // The width of the horizontal angle, in degrees of the whole circle, that each plane of a Type C
 // or Type A table stands for: the trapezoid weights of its planes scaled to 360 by the symmetry.
 // A plane repeated at 360 of a full table shares the width of the one at 0. Sums to 360.
-std::vector<double> PlaneWidths(const IESFileData& slot);
+std::vector<double> PlaneWidths(const SlotPhotometry& slot);
 
 }  // namespace veltaro

@@ -19,13 +19,13 @@ std::vector<int> SlotsUsedBy(const ProjectModel& model, const PlacementList& pla
   return slots;
 }
 
-std::string LuminairePageTitle(const IESFileData& slot) {
+std::string LuminairePageTitle(const SlotPhotometry& slot) {
   const size_t cut = slot.FileName.find_last_of("/\\");
   return "Luminaire Data - " +
          (cut == std::string::npos ? slot.FileName : slot.FileName.substr(cut + 1));
 }
 
-bool TiltTurns(CalcKind kind, const IESFileData& slot) {
+bool TiltTurns(CalcKind kind, const SlotPhotometry& slot) {
   switch (kind) {
     case CalcKind::IndoorPointByPoint:
     case CalcKind::IndoorQuick:
@@ -44,7 +44,7 @@ std::vector<DataSheetOptions::MountedUplight> MountedUplightOf(const ProjectMode
                                                                int slot) {
   std::vector<DataSheetOptions::MountedUplight> out;
   if (slot < 1 || slot > PhotometrySlots::kCount) return out;
-  const IESFileData& data = model.Slots[slot];
+  const SlotPhotometry& data = model.Slots[slot];
   if (!data.HasFile() || !TiltTurns(kind, data)) return out;
   std::vector<double> tilts;
   for (int i = 0; i < placements.Count; ++i)
@@ -62,7 +62,7 @@ Status PrintLuminairePages(const ProjectModel& model, CalcKind kind,
                            std::set<std::string>& printed, std::vector<std::string>& jobs) {
   const Result<BugThresholds> thresholds = LoadBugThresholds();
   for (const int slot : SlotsUsedBy(model, placements)) {
-    const IESFileData& data = model.Slots[slot];
+    const SlotPhotometry& data = model.Slots[slot];
     if (!printed.insert(data.FileName).second) continue;
     DataSheetOptions options;
     if (thresholds)

@@ -18,12 +18,12 @@ namespace veltaro {
 std::vector<int> SlotsUsedBy(const ProjectModel& model, const PlacementList& placements);
 
 // "Luminaire Data - VX-R5.IES": the title of a type's data sheet page.
-std::string LuminairePageTitle(const IESFileData& slot);
+std::string LuminairePageTitle(const SlotPhotometry& slot);
 
 // Whether the placements' tilt turns a luminaire of this file in the kind's calculation: a Type
 // B beam on every horizontal outdoor area and the road, a Type C luminaire on the road. At the
 // wall tilt counts from vertically upwards in a frame of its own, and indoors there is none.
-bool TiltTurns(CalcKind kind, const IESFileData& slot);
+bool TiltTurns(CalcKind kind, const SlotPhotometry& slot);
 
 // The upward light ratio at every tilt the placements mount `slot`'s file at (any type of the
 // same file), ascending; empty where tilt does not turn it in the kind's calculation.

@@ -17,9 +17,9 @@ namespace {
 
 // What the segments share, read before any is evaluated so that the threads only read it.
 struct SharedData {
-  std::map<std::string, Result<IESFileData>> files;
+  std::map<std::string, Result<SlotPhotometry>> files;
   // Per file and lumens the slot that calculates with them; most inventories use few of each.
-  std::map<std::pair<std::string, std::optional<float>>, Result<IESFileData>> slots;
+  std::map<std::pair<std::string, std::optional<float>>, Result<SlotPhotometry>> slots;
   std::map<std::string, Result<RoadSurface>> surfaces;
   std::optional<Result<RoadClassTable>> classes;
 };
@@ -30,16 +30,16 @@ SharedData ReadShared(const RoadInventory& inventory, RowRange range) {
     const Result<RoadSegment>& s = inventory.rows[i].segment;
     if (!s) continue;
     if (!d.files.count(s->photometry)) {
-      IESFileData file;
+      SlotPhotometry file;
       const Status read = ReadPhotometricFile(file, s->photometry);
-      d.files.emplace(s->photometry, read ? Result<IESFileData>(std::move(file))
-                                          : Result<IESFileData>(read.message));
+      d.files.emplace(s->photometry, read ? Result<SlotPhotometry>(std::move(file))
+                                          : Result<SlotPhotometry>(read.message));
     }
     const auto key = std::make_pair(s->photometry, s->lumens);
     if (!d.slots.count(key)) {
-      const Result<IESFileData>& file = d.files.at(s->photometry);
+      const Result<SlotPhotometry>& file = d.files.at(s->photometry);
       d.slots.emplace(key, file ? RoadSegmentSlot(file.value(), s->lumens)
-                                : Result<IESFileData>(file.message()));
+                                : Result<SlotPhotometry>(file.message()));
     }
     if (!d.surfaces.count(s->description.Surface))
       d.surfaces.emplace(s->description.Surface, LoadRoadSurface(s->description.Surface, 0.0));
@@ -56,7 +56,7 @@ SegmentOutcome EvaluateSegment(const InventoryRow& row, const SharedData& d) {
   };
   if (!row.segment) return fail(row.segment.message());
   const RoadSegment& s = row.segment.value();
-  const Result<IESFileData>& slot = d.slots.at(std::make_pair(s.photometry, s.lumens));
+  const Result<SlotPhotometry>& slot = d.slots.at(std::make_pair(s.photometry, s.lumens));
   if (!slot) return fail(slot.message());
   const Result<RoadSurface>& surface = d.surfaces.at(s.description.Surface);
   if (!surface) return fail(surface.message());

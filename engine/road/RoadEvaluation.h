@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/IESFileData.h"
 #include "engine/core/Message.h"
 #include "engine/core/Progress.h"
 #include "engine/core/ProjectModel.h"
 #include "engine/core/RoadDescription.h"
 #include "engine/core/RoadSurface.h"
+#include "engine/core/SlotPhotometry.h"
 #include "engine/road/RoadClasses.h"
 #include "engine/road/RoadField.h"
 #include "engine/road/RoadLuminance.h"
@@ -20,7 +20,8 @@ namespace veltaro {
 struct RoadEvaluationInput {
   RoadwaySettings road;
   RoadDescription description;
-  const IESFileData* slot = nullptr;  // the roadway's file, LumenScale set; must outlive the call
+  const SlotPhotometry* slot =
+      nullptr;  // the roadway's file, LumenScale set; must outlive the call
   double maintenanceFactor = 1.0;
   bool cieOrient = false;
   RoadSurface surface;

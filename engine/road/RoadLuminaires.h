@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/core/IESFileData.h"
 #include "engine/core/LuminairePlacement.h"
+#include "engine/core/SlotPhotometry.h"
 #include "engine/photometry/Conventions.h"
 
 namespace veltaro {
@@ -12,8 +12,8 @@ namespace veltaro {
 // they share and how its photometry is turned.
 struct RoadLuminaires {
   std::vector<LuminairePlacement> placements;
-  const IESFileData* slot = nullptr;  // must outlive the value
-  IlluminanceOptions options;         // CIEOrient; MaintainanceFactor where a figure takes it
+  const SlotPhotometry* slot = nullptr;  // must outlive the value
+  IlluminanceOptions options;            // CIEOrient; MaintainanceFactor where a figure takes it
   double c0Rotation = 0.0;
 
   // The intensity (cd, LumenScale applied, no maintenance factor) of luminaire k toward the

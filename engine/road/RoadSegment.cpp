@@ -59,8 +59,8 @@ Status MakeRoadLong(RoadwaySettings& road, int lanes) {
   return Status::Fail(Message::Error("The road cannot be made long enough for its field."));
 }
 
-Result<IESFileData> RoadSegmentSlot(const IESFileData& file, std::optional<float> lumens) {
-  IESFileData slot = file;
+Result<SlotPhotometry> RoadSegmentSlot(const SlotPhotometry& file, std::optional<float> lumens) {
+  SlotPhotometry slot = file;
   const float userLumens = lumens.value_or(file.LumensPerLamp);
   if (std::optional<std::string> beyond = LumensBeyondRange(slot, userLumens))
     return Message::Error("The lumens cannot be calculated with").WithDetail(*beyond);
@@ -68,7 +68,7 @@ Result<IESFileData> RoadSegmentSlot(const IESFileData& file, std::optional<float
   return slot;
 }
 
-RoadEvaluationInput RoadSegmentInput(const RoadSegment& segment, const IESFileData& slot,
+RoadEvaluationInput RoadSegmentInput(const RoadSegment& segment, const SlotPhotometry& slot,
                                      const RoadSurface& surface, const RoadClassTable* classes) {
   RoadEvaluationInput in;
   in.road = segment.road;
@@ -82,7 +82,7 @@ RoadEvaluationInput RoadSegmentInput(const RoadSegment& segment, const IESFileDa
 }
 
 std::unique_ptr<ProjectModel> RoadSegmentProject(const RoadSegment& segment,
-                                                 const IESFileData& slot) {
+                                                 const SlotPhotometry& slot) {
   auto model = std::make_unique<ProjectModel>();
   model->RoadWay = segment.road;
   model->Road = segment.description;

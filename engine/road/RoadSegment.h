@@ -4,11 +4,11 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/IESFileData.h"
 #include "engine/core/Message.h"
 #include "engine/core/ProjectModel.h"
 #include "engine/core/RoadDescription.h"
 #include "engine/core/RoadSurface.h"
+#include "engine/core/SlotPhotometry.h"
 #include "engine/road/RoadClasses.h"
 #include "engine/road/RoadEvaluation.h"
 
@@ -40,18 +40,18 @@ Status MakeRoadLong(RoadwaySettings& road, int lanes);
 // The slot a segment is calculated with: the file `file` (read once for every segment that
 // names it) at the segment's lumens. Refused when the lumens would put the light beyond the range
 // of the calculation.
-Result<IESFileData> RoadSegmentSlot(const IESFileData& file, std::optional<float> lumens);
+Result<SlotPhotometry> RoadSegmentSlot(const SlotPhotometry& file, std::optional<float> lumens);
 
 // The evaluation of a segment over data read once for the whole inventory: `slot` from
 // RoadSegmentSlot, the surface the description names, the class table when a class is asked.
 // Every pointer must outlive the input.
-RoadEvaluationInput RoadSegmentInput(const RoadSegment& segment, const IESFileData& slot,
+RoadEvaluationInput RoadSegmentInput(const RoadSegment& segment, const SlotPhotometry& slot,
                                      const RoadSurface& surface, const RoadClassTable* classes);
 
 // The project a segment stands for: a new project whose roadway, road description, maintenance
 // factor and roadway slot (`slot`, from RoadSegmentSlot) are the segment's, so that it can be
 // saved and evaluated by itself.
 std::unique_ptr<ProjectModel> RoadSegmentProject(const RoadSegment& segment,
-                                                 const IESFileData& slot);
+                                                 const SlotPhotometry& slot);
 
 }  // namespace veltaro

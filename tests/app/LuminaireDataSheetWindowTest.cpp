@@ -31,8 +31,8 @@ T* Child(QWidget* window, const char* name) {
   return child;
 }
 
-IESFileData Read(const QString& path) {
-  IESFileData slot;
+SlotPhotometry Read(const QString& path) {
+  SlotPhotometry slot;
   if (!ReadPhotometricFile(slot, path.toStdString())) qFatal("cannot read %s", qPrintable(path));
   return slot;
 }

@@ -644,7 +644,7 @@ class MainWindowTest : public QObject {
                                    QStringLiteral("IES files (*.ies *.IES)"),
                                    QStringLiteral("EULUMDAT files (*.ldt *.LDT)"),
                                    QStringLiteral("All Files (*)")}));
-    const veltaro::IESFileData& slot = window.Model().Slots[3];
+    const veltaro::SlotPhotometry& slot = window.Model().Slots[3];
     QCOMPARE(slot.FileName, ldt.toStdString());
     QCOMPARE(slot.Format, std::string("EULUMDAT"));
 

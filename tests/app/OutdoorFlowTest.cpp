@@ -447,7 +447,7 @@ void OutdoorFlowTest::roadwayRunsItsSettings() {
   QCOMPARE(result->yCalcs, 20);
 
   // Without its file the roadway dialog says so and stays; aborted, nothing runs.
-  model.Slots[26] = IESFileData();
+  model.Slots[26] = SlotPhotometry();
   QString shown;
   ModalScript refused;
   refused.Then(ChooseType(OutdoorType::Roadway))

@@ -182,7 +182,7 @@ void EditorPutLumsTest::selectReadsTheFileAtOnce() {
   QTest::mouseClick(Find<QPushButton>(editor.get(), "btnSelect2"), Qt::LeftButton);
   QCOMPARE(askedTitle, QStringLiteral("Select IES File for Luminaire Type 2"));
   QCOMPARE(askedFolder, QStringLiteral("/somewhere/else"));
-  const IESFileData& slot = model->Slots[2];
+  const SlotPhotometry& slot = model->Slots[2];
   QVERIFY(slot.HasFile());
   QCOMPARE(QString::fromStdString(slot.FileName), kCorpus + "/" + kTroffer);
   QCOMPARE(QString::fromStdString(model->PathToIESFiles), kCorpus);
@@ -234,7 +234,7 @@ void EditorPutLumsTest::selectReadsEulumdatFilesAndTellsWhatTheySay() {
   choose = [&](QWidget*, const QString&, const QString&) { return path; };
   auto editor = OpenEditor();
   QTest::mouseClick(Find<QPushButton>(editor.get(), "btnSelect3"), Qt::LeftButton);
-  const IESFileData& slot = model->Slots[3];
+  const SlotPhotometry& slot = model->Slots[3];
   QVERIFY(slot.HasFile());
   QCOMPARE(QString::fromStdString(slot.Format), QStringLiteral("EULUMDAT"));
   QCOMPARE(Find<QLineEdit>(editor.get(), "IESFileName3")->text(), QStringLiteral("pendel_p60.ldt"));

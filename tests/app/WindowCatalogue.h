@@ -180,7 +180,7 @@ inline std::vector<Entry> Windows() {
        [](ProjectModel& m, Keep& k) {
          // Opened from the roadway dialog: its topic is the roadway's.
          QWidget* roadway = Own(k, new app::RoadwayDialog(m, {}));
-         veltaro::IESFileData slot;
+         veltaro::SlotPhotometry slot;
          (void)veltaro::ReadPhotometricFile(slot, VELTARO_TEST_DATA_DIR "/ies/basic_1995.ies");
          return static_cast<QWidget*>(new app::LuminaireDataSheetWindow(slot, {}, roadway));
        },

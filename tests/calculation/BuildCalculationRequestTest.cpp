@@ -265,7 +265,7 @@ TEST(BuildCalculationRequest, ReflectedLuminairesPerSlotOfTheKind) {
 
 TEST(BuildCalculationRequest, AMissingFileIsNamedAsTheProjectReadIt) {
   auto model = EveryKindProject();
-  model->Slots[6] = IESFileData{};
+  model->Slots[6] = SlotPhotometry{};
   model->UnreadPhotometryFiles[6] = "courts.ies";
   const Result<CalculationRequest> request = BuildCalculationRequest(*model, CalcKind::Tennis);
   ASSERT_FALSE(request.ok());

@@ -19,11 +19,11 @@ namespace {
 struct LayoutCase {
   const char* name;
   double width, length, height;
-  std::function<bool(IESFileData&)> load;  // false: the file is not on this machine
+  std::function<bool(SlotPhotometry&)> load;  // false: the file is not on this machine
   double lux;
 };
 
-bool CorpusFile(IESFileData& slot, const char* file) {
+bool CorpusFile(SlotPhotometry& slot, const char* file) {
   const std::filesystem::path path = std::filesystem::path(VELTARO_CORPUS_DIR) / file;
   if (!std::filesystem::is_regular_file(path)) return false;
   return ReadPhotometricFile(slot, path.string()).ok;
@@ -76,11 +76,11 @@ void CheckLayout(const LayoutCase& c) {
 }
 
 TEST(QuickLayoutAverage, TheGridReachesTheRequiredLevelWithoutOverdoingIt) {
-  const auto troffer = [](IESFileData& s) {
+  const auto troffer = [](SlotPhotometry& s) {
     s = testing::AsymmetricLuminaire(1.2f, 0.3f);
     return true;
   };
-  const auto downlight = [](IESFileData& s) {
+  const auto downlight = [](SlotPhotometry& s) {
     s = testing::NarrowDownlight();
     return true;
   };
@@ -89,9 +89,9 @@ TEST(QuickLayoutAverage, TheGridReachesTheRequiredLevelWithoutOverdoingIt) {
       {"troffer fixture, 4 x 6 x 2.7 m, 300 lx", 4, 6, 2.7, troffer, 300},
       {"downlight fixture, 12 x 6 x 3.5 m, 200 lx", 12, 6, 3.5, downlight, 200},
       {"prb_WP_2_32.ies, 10 x 8 x 3 m, 500 lx", 8, 10, 3,
-       [](IESFileData& s) { return CorpusFile(s, "prb_WP_2_32.ies"); }, 500},
+       [](SlotPhotometry& s) { return CorpusFile(s, "prb_WP_2_32.ies"); }, 500},
       {"5300 lm downlight, 10 x 8 x 2.5 m, 400 lx", 8, 10, 2.5,
-       [](IESFileData& s) { return CorpusFile(s, "eu_Indoor_60W_120G_5300LM_5000K_OVNI.ies"); },
+       [](SlotPhotometry& s) { return CorpusFile(s, "eu_Indoor_60W_120G_5300LM_5000K_OVNI.ies"); },
        400},
   };
   for (const LayoutCase& c : cases) CheckLayout(c);

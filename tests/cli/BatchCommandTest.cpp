@@ -90,7 +90,7 @@ TEST_F(BatchCommand, EachSegmentIsWhatRoadGivesForTheProjectOfItsRow) {
   for (size_t i = 0; i < inv->rows.size(); ++i) {
     SCOPED_TRACE("row " + std::to_string(i + 1));
     const RoadSegment& segment = inv->rows[i].segment.value();
-    IESFileData file;
+    SlotPhotometry file;
     ASSERT_TRUE(ReadPhotometricFile(file, segment.photometry));
     std::unique_ptr<ProjectModel> model =
         RoadSegmentProject(segment, RoadSegmentSlot(file, segment.lumens).value());

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/IESFileData.h"
+#include "engine/core/SlotPhotometry.h"
 #include "engine/photometry/EulumdatReader.h"
 #include "engine/photometry/IESReader.h"
 #include "tests/cli/CliRun.h"
@@ -123,8 +123,8 @@ TEST_F(ConvertCli, ARoundTripKeepsEveryAngleAndIntensity) {
   EXPECT_EQ(again.status, 0) << again.err;
   EXPECT_NE(again.out.find("EULUMDAT, Isym 3, Mc 36, Ng 19"), std::string::npos) << again.out;
 
-  IESFileData first;
-  IESFileData last;
+  SlotPhotometry first;
+  SlotPhotometry last;
   ASSERT_TRUE(ReadEulumdatFile(first, ldt_).ok);
   ASSERT_TRUE(ReadEulumdatFile(last, back).ok);
   EXPECT_EQ(last.HorzAngles, first.HorzAngles);

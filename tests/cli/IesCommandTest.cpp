@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/IESFileData.h"
+#include "engine/core/SlotPhotometry.h"
 #include "engine/photometry/IESReader.h"
 #include "tests/cli/CliRun.h"
 
@@ -123,7 +123,7 @@ TEST_F(IESCli, JsonHoldsTheFieldsAndReadsBackTheSameFloats) {
     EXPECT_NE(run.out.find(key), std::string::npos) << key;
   EXPECT_EQ(run.out.find("\"error\""), std::string::npos);
 
-  IESFileData slot;
+  SlotPhotometry slot;
   ASSERT_TRUE(ReadIESFile(slot, path).ok);
   EXPECT_EQ(JsonArray(run.out, "Candela"), slot.Candela);
   EXPECT_EQ(JsonArray(run.out, "TiltFactors"), slot.TiltFactors);

@@ -25,8 +25,8 @@ constexpr double kRad = std::numbers::pi / 180.0;
 
 // An asymmetric table on a bilateral half: planes 0, 90, 180 in 15 degree steps to 90, of 2000 lm
 // of lamps, so that cd/klm is half the candela.
-IESFileData Table() {
-  IESFileData d = testing::MakeTable(
+SlotPhotometry Table() {
+  SlotPhotometry d = testing::MakeTable(
       testing::AngleRange(0, 90, 15), {0, 90, 180},
       [](double c, double g) { return (1200.0 - 4.0 * c) * std::cos(g * kRad) + 3.0 * g; });
   d.LumensPerLamp = 2000.0f;
@@ -61,7 +61,7 @@ TEST(RoundScale, NextOfOneTwoTwoAndAHalfFive) {
 }
 
 TEST(PolarDiagram, CurvesPassThroughTheTableInCdPerKilolumen) {
-  const IESFileData d = Table();
+  const SlotPhotometry d = Table();
   const std::vector<IntensityPlane> planes = DataSheetPlanes(d);
   ASSERT_EQ(planes.size(), 2u);  // the peak lies in C0, no third plane
   RecordingCanvas canvas(600, 700);
@@ -92,7 +92,7 @@ TEST(PolarDiagram, CurvesPassThroughTheTableInCdPerKilolumen) {
 
 TEST(LinearIntensityPlot, NarrowBeamIsShownAcrossItsField) {
   // 2000 (1 - g / 10) cd to 10 degrees: field half-angle 9, shown to 15 (1.5 x 9 rounded up to 5).
-  IESFileData d = testing::MakeRotational(testing::AngleRange(0, 90, 1), [](double g) {
+  SlotPhotometry d = testing::MakeRotational(testing::AngleRange(0, 90, 1), [](double g) {
     return g < 10 ? 2000.0 * (1.0 - g / 10.0) : 0.0;
   });
   d.LumensPerLamp = 1000.0f;
@@ -113,7 +113,7 @@ TEST(LinearIntensityPlot, NarrowBeamIsShownAcrossItsField) {
 TEST(BeamCone, IlluminanceAndDiameterBelowTheLuminaire) {
   // Lambertian 1000 cd at nadir: beam 120 degrees; at h the centre gets 1000 / h^2 lx and the
   // beam is 2 h tan 60 across.
-  const IESFileData d = testing::MakeRotational(
+  const SlotPhotometry d = testing::MakeRotational(
       testing::AngleRange(0, 90, 5), [](double g) { return 1000.0 * std::cos(g * kRad); });
   const std::vector<ConeRow> rows = ComputeBeamCone(d);
   ASSERT_EQ(rows.size(), 5u);
@@ -129,7 +129,7 @@ TEST(BeamCone, IlluminanceAndDiameterBelowTheLuminaire) {
 }
 
 TEST(LuminaireDataSheet, FiguresBugAndThePlanesAsked) {
-  IESFileData d =
+  SlotPhotometry d =
       testing::MakeRotational(testing::AngleRange(0, 180, 5), [](double) { return 100.0; });
   d.FileName = "/somewhere/iso.ies";
   d.LumensPerLamp = 5000.0f;

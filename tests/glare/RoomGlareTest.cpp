@@ -23,8 +23,8 @@ const GuthPositionIndex& Guth() {
 }
 
 // 1000 cd in every direction from a sphere of 0.2 m: the same area, 0.01 pi m^2, from anywhere.
-IESFileData GlowingSphere() {
-  IESFileData d = testing::UniformSource();
+SlotPhotometry GlowingSphere() {
+  SlotPhotometry d = testing::UniformSource();
   d.Width = d.Length = d.Height = -0.2f;
   return d;
 }
@@ -79,7 +79,7 @@ TEST(RoomGlare, OneLuminaireMatchesTheFormulaByHand) {
   // p = 2.86; d^2 = 20. L^2 omega / p^2 = I^2 / (Ap d^2 p^2) = 1e6 / (0.01 pi x 20 x 2.86^2)
   // = 194573. Every surface with an exitance of 100 lm/m^2: E = 100 lx at the eye,
   // Lb = 100 / pi = 31.831 cd/m^2. UGR = 8 log10(0.25 / 31.831 x 194573) = 25.47.
-  const IESFileData sphere = GlowingSphere();
+  const SlotPhotometry sphere = GlowingSphere();
   const RoomExitances room{4.0, 6.0, 0.8, 2.8, 100.0, 100.0, 100.0};
   const GlareObserver eye{"Top wall", 2.0, 0.0, 1.2, 0.0, 1.0};
   const RoomGlare g =
@@ -95,7 +95,7 @@ TEST(RoomGlare, OneLuminaireMatchesTheFormulaByHand) {
 }
 
 TEST(RoomGlare, MoreLuminairesNeverLowerIt) {
-  const IESFileData sphere = GlowingSphere();
+  const SlotPhotometry sphere = GlowingSphere();
   const RoomExitances room{4.0, 6.0, 0.8, 2.8, 80.0, 60.0, 40.0};
   const auto observers = DefaultGlareObservers(4.0, 6.0);
   std::vector<GlareLuminaire> lums = {{&sphere, 1.0, 2.0, 3.0, 2.8, 0.0}};
@@ -111,7 +111,7 @@ TEST(RoomGlare, MoreLuminairesNeverLowerIt) {
 }
 
 TEST(RoomGlare, AFileWithoutALuminousAreaRefusesTheRating) {
-  const IESFileData point = testing::UniformSource();
+  const SlotPhotometry point = testing::UniformSource();
   const RoomGlare g = ComputeRoomGlare({{&point, 1.0, 2.0, 3.0, 2.8, 0.0}}, false,
                                        RoomExitances{4, 6, 0.8, 2.8, 50, 50, 50},
                                        DefaultGlareObservers(4, 6), Guth());

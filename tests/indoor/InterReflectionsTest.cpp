@@ -201,7 +201,7 @@ TEST(AddInterReflections, FullReflectancesGiveFiniteValues) {
 // is 1 by definition) reflects. The 1000 cd source emits exactly 4 pi 1000 lm by the zones.
 TEST(AddInterReflections, ReflectedLightFollowsTheLightOutputRatio) {
   const double emitted = 4.0 * std::numbers::pi * 1000.0;
-  auto reflectedCentre = [](IESFileData slot) {
+  auto reflectedCentre = [](SlotPhotometry slot) {
     auto model = std::make_unique<ProjectModel>();
     model->Slots[1] = std::move(slot);
     model->MaintainanceFactor = 0.8f;
@@ -212,9 +212,9 @@ TEST(AddInterReflections, ReflectedLightFollowsTheLightOutputRatio) {
     EXPECT_TRUE(AddInterReflections(*model, 1, 10, 10, *grid, warnings, progress));
     return std::pair{double{grid->At(5, 5)}, double{grid->At(0, 0)}};
   };
-  IESFileData relative = testing::UniformSource();
+  SlotPhotometry relative = testing::UniformSource();
   relative.LumensPerLamp = static_cast<float>(emitted / 0.57);
-  IESFileData absolute = relative;  // the same lamp flux, so the same SlotLampFlux
+  SlotPhotometry absolute = relative;  // the same lamp flux, so the same SlotLampFlux
   absolute.LumensFromIntensities = true;
   const auto [centre057, corner057] = reflectedCentre(relative);
   const auto [centre1, corner1] = reflectedCentre(absolute);
@@ -224,7 +224,7 @@ TEST(AddInterReflections, ReflectedLightFollowsTheLightOutputRatio) {
 
   // Absolute photometry keeps the figures of the fractions of its own flux: the no-cavity case
   // (ceiling at the work plane) is the ceiling term of the lamp flux alone.
-  IESFileData own = testing::UniformSource();
+  SlotPhotometry own = testing::UniformSource();
   own.LumensPerLamp = static_cast<float>(emitted);
   own.LumensFromIntensities = true;
   auto model = std::make_unique<ProjectModel>();
@@ -252,7 +252,7 @@ TEST(AddInterReflections, TheWorkPlaneGetsNoMoreThanTheFittingsEmit) {
   model->FloorReflectance = 0.2f;
   model->MaintainanceFactor = 1.0f;
   model->xCalcs = model->yCalcs = 50;
-  IESFileData fitting =
+  SlotPhotometry fitting =
       testing::MakeTypeC(testing::Steps(0, 180, 5), {0.0f}, 1, [](double v, double) {
         return v < 90 ? 1000.0 * std::cos(v * std::numbers::pi / 180.0) : 0.0;
       });

@@ -176,7 +176,7 @@ TEST(QuickEstimate, DirectAndReflectedParts) {
 // photometry (ratio 1), while the direct part, from the table's own flux, is the same.
 TEST(QuickEstimate, ReflectedPartFollowsTheLightOutputRatio) {
   const double emitted = 4.0 * std::numbers::pi * 1000.0;
-  const auto parts = [](const IESFileData& slot) {
+  const auto parts = [](const SlotPhotometry& slot) {
     auto model = std::make_unique<ProjectModel>();
     model->Slots[5] = slot;
     const double full = QuickEstimate(*model, 5).value();
@@ -184,9 +184,9 @@ TEST(QuickEstimate, ReflectedPartFollowsTheLightOutputRatio) {
     const double direct = QuickEstimate(*model, 5).value();
     return std::pair{direct, full - direct};
   };
-  IESFileData relative = testing::UniformSource();
+  SlotPhotometry relative = testing::UniformSource();
   relative.LumensPerLamp = static_cast<float>(emitted / 0.57);
-  IESFileData absolute = relative;
+  SlotPhotometry absolute = relative;
   absolute.LumensFromIntensities = true;
   const auto [direct057, reflected057] = parts(relative);
   const auto [direct1, reflected1] = parts(absolute);

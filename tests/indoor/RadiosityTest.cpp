@@ -153,10 +153,10 @@ TEST(RoomPatches, FollowTheRoomAndTheSetting) {
 // Downwards the patches read the intensity the point formula reads.
 TEST(DirectPatchFlux, IntensityTowardAgreesWithThePointFormula) {
   // A Type B floodlight too, its beam about its horizontal axis.
-  const IESFileData typeB = testing::MakeTable(
+  const SlotPhotometry typeB = testing::MakeTable(
       testing::AngleRange(-90, 90, 5), testing::AngleRange(-90, 90, 10),
       [](double h, double v) { return 900.0 + 4.0 * h + 300.0 * std::cos(v * kPi / 180.0); }, true);
-  for (const IESFileData& slot : {testing::AsymmetricLuminaire(), typeB})
+  for (const SlotPhotometry& slot : {testing::AsymmetricLuminaire(), typeB})
     for (bool cie : {false, true})
       for (float orientation : {0.0f, 30.0f, 135.0f}) {
         const LuminairePlacement lum = Lum(2.0f, 3.0f, 2.7f, 1, orientation);
@@ -182,7 +182,7 @@ TEST(DirectPatchFlux, TheSurfacesReceiveTheEmittedFlux) {
   room.CeilingHeight = 3.0;
   room.WorkPlaneHeight = 0.0;
   const RoomPatches patches = MakeRoomPatches(room);
-  const IESFileData slot = testing::AsymmetricLuminaire(0.8f, 0.8f);
+  const SlotPhotometry slot = testing::AsymmetricLuminaire(0.8f, 0.8f);
   const double emitted = IntegratedLuminaireFlux(slot) * 0.9;
   const IlluminanceOptions options{0.9, true};
   for (const LuminairePlacement& lum :
@@ -203,8 +203,8 @@ TEST(DirectPatchFlux, TheSurfacesReceiveTheEmittedFlux) {
 // with closure the reflected flux is F rho / (1 - rho), whatever the distribution of the light.
 TEST(Radiosity, ClosedBoxWithAnIsotropicSource) {
   const double flux = 10000.0;
-  const IESFileData iso = testing::MakeTypeC(testing::Steps(0, 180, 5), {0.0f}, 1,
-                                             [&](double, double) { return flux / (4 * kPi); });
+  const SlotPhotometry iso = testing::MakeTypeC(testing::Steps(0, 180, 5), {0.0f}, 1,
+                                                [&](double, double) { return flux / (4 * kPi); });
   const struct {
     double rho, expected;
   } cases[] = {{0.05, 5.48}, {0.5, 104.17}, {0.8, 416.67}, {0.95, 1979.0}};
@@ -383,8 +383,8 @@ TEST(Radiosity, TheWorkPlaneStandsInForTheFloorCavity) {
 // the solver ends.
 TEST(Radiosity, ReflectancesOfOneCountAsPointNineNine) {
   const double flux = 10000.0;
-  const IESFileData iso = testing::MakeTypeC(testing::Steps(0, 180, 5), {0.0f}, 1,
-                                             [&](double, double) { return flux / (4 * kPi); });
+  const SlotPhotometry iso = testing::MakeTypeC(testing::Steps(0, 180, 5), {0.0f}, 1,
+                                                [&](double, double) { return flux / (4 * kPi); });
   RadiosityRoom room{4.0, 4.0, 4.0, 0.0, 1.0, 1.0, 1.0, 1.0};
   const PatchLightSource s{&iso, Lum(2.0f, 2.0f, 2.0f, 1), IndoorSplit{}};
   RoomRadiosity r;

@@ -16,7 +16,7 @@ using testing::kDeg;
 using testing::kRad;
 using testing::Lum;
 
-void ExpectBoth(const IESFileData& slot, const LuminairePlacement& lum, double u, double v,
+void ExpectBoth(const SlotPhotometry& slot, const LuminairePlacement& lum, double u, double v,
                 const IlluminanceOptions& options, double expected) {
   const double tolerance = 1e-6 * std::max(1.0, std::fabs(expected));
   EXPECT_NEAR(WallPointIlluminance(slot, lum, u, v, options), expected, tolerance)
@@ -40,7 +40,7 @@ TEST(WallPointIlluminance, TypeCLooksUpFromItsDownwardAxis) {
 TEST(WallPointIlluminance, TypeCHorizontalAngleFollowsOrientation) {
   // I = 100 + C. Straight ahead C = O - 90 without CIEOrient; a point at smaller x is further
   // anticlockwise.
-  const IESFileData slot = testing::CompassTable();
+  const SlotPhotometry slot = testing::CompassTable();
   const double y = 5.0;
   const double straight = 1.0 / (y * y);
   ExpectBoth(slot, Lum(5, 5, 2, 0), 5, 2, {1.0, true}, 100.0 * straight);
@@ -51,7 +51,7 @@ TEST(WallPointIlluminance, TypeCHorizontalAngleFollowsOrientation) {
 }
 
 TEST(WallPointIlluminance, TypeBAimsByOrientationAndTilt) {
-  const IESFileData slot = testing::FloodTable(80, 10);
+  const SlotPhotometry slot = testing::FloodTable(80, 10);
   const double y = 10.0;
   // Tilt 90 aims horizontally: the point straight ahead at the luminaire's height is on the aim.
   ExpectBoth(slot, Lum(5, 10, 3, 0, 90), 5, 3, {}, testing::FloodIntensity(0, 0) / (y * y));
@@ -73,7 +73,7 @@ TEST(WallPointIlluminance, TypeBAimsByOrientationAndTilt) {
 
 TEST(WallPointIlluminance, TurnedAimCorrectsTheHeight) {
   // Above the turned aim's wall point the height difference is corrected before the angles.
-  const IESFileData slot = testing::FloodTable(80, 10);
+  const SlotPhotometry slot = testing::FloodTable(80, 10);
   const double Ly = 10.0, O = 30 * kRad, dz = 3.0;
   const double u = 5 + Ly * std::tan(O);
   const double dzTurned = dz * (Ly * std::sin(O) + Ly / std::tan(O)) / (Ly / std::tan(O) + u - 5);
@@ -87,9 +87,9 @@ TEST(WallPointIlluminance, TurnedAimCorrectsTheHeight) {
 
 TEST(WallPointIlluminance, UndefinedGeometryGivesNoLight) {
   // A table lighting every direction, so that only the geometry can make a point dark.
-  const IESFileData flood = testing::FloodTable(180, 10);
-  const IESFileData rotational = testing::RotationalTable(180);
-  for (const IESFileData* slot : {&flood, &rotational}) {
+  const SlotPhotometry flood = testing::FloodTable(180, 10);
+  const SlotPhotometry rotational = testing::RotationalTable(180);
+  for (const SlotPhotometry* slot : {&flood, &rotational}) {
     ExpectBoth(*slot, Lum(5, 0, 3, 0, 90), 5, 4, {}, 0.0);   // standing on the wall
     ExpectBoth(*slot, Lum(5, -2, 3, 0, 90), 5, 4, {}, 0.0);  // behind it
   }

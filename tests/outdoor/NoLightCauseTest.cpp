@@ -10,8 +10,8 @@
 namespace veltaro {
 namespace {
 
-IESFileData Table(const std::string& name, float candela, const std::string& warning = "") {
-  IESFileData slot;
+SlotPhotometry Table(const std::string& name, float candela, const std::string& warning = "") {
+  SlotPhotometry slot;
   slot.FileName = name;
   slot.Candela = {candela, candela, candela};
   slot.Warning = warning;

@@ -18,7 +18,7 @@ using testing::kRad;
 using testing::Lum;
 
 // Both forms, the literal point routine and the grid's evaluator, must give `expected`.
-void ExpectBoth(const IESFileData& slot, const LuminairePlacement& lum, double dx, double dy,
+void ExpectBoth(const SlotPhotometry& slot, const LuminairePlacement& lum, double dx, double dy,
                 const IlluminanceOptions& options, double expected) {
   const double tolerance = 1e-6 * std::max(1.0, std::fabs(expected));
   EXPECT_NEAR(RoadwayPointIlluminance(slot, lum, dx, dy, options), expected, tolerance)
@@ -28,7 +28,7 @@ void ExpectBoth(const IESFileData& slot, const LuminairePlacement& lum, double d
 }
 
 TEST(RoadwayPointIlluminance, TiltMovesThePointButNotTheIncidence) {
-  const IESFileData slot = testing::RotationalTable(90);
+  const SlotPhotometry slot = testing::RotationalTable(90);
   const IlluminanceOptions options;
   const double h = 9.0;
   // Straight below: gamma = theta = 0 untilted; with Tilt 30 the same point is seen at gamma 30
@@ -65,7 +65,7 @@ TEST(RoadwayPointIlluminance, OrientationTurnsTheRoadFrame) {
       {90, 1, 0, 180},  {90, 0, -1, 270},  {-90, 1, 0, 0},    {-90, 0, -1, 90}, {-90, -1, 0, 180},
       {-90, 0, 1, 270}, {45, 0, -1, 0},    {45, -1, 0, 90},   {270, 0, -1, 0},  {-180, 0, -1, 0},
   };
-  const IESFileData slot = testing::CompassTable();
+  const SlotPhotometry slot = testing::CompassTable();
   const double h = 10.0, r = 5.0;
   const double geometry = Cube(h / std::hypot(r, h)) / (h * h);
   for (const Case& c : cases) {
@@ -82,7 +82,7 @@ TEST(RoadwayPointIlluminance, OrientationTurnsTheRoadFrame) {
 }
 
 TEST(RoadwayPointIlluminance, ScaleFactorsAndDarkCases) {
-  IESFileData slot = testing::RotationalTable(60);
+  SlotPhotometry slot = testing::RotationalTable(60);
   slot.LumenScale = 2.0f;
   const IlluminanceOptions half{0.5, false};
   ExpectBoth(slot, Lum(0, 0, 10.0f), 0, 0, half, 1000.0 / 100.0);
@@ -93,7 +93,7 @@ TEST(RoadwayPointIlluminance, ScaleFactorsAndDarkCases) {
 }
 
 TEST(RoadwayPointIlluminance, TypeBFilesAreEvaluatedAsOnAHorizontalArea) {
-  const IESFileData slot = testing::FloodTable();
+  const SlotPhotometry slot = testing::FloodTable();
   const IlluminanceOptions options;
   for (const LuminairePlacement& lum : {Lum(0, 0, 9.0f, 0, 20), Lum(0, 0, 12.0f, 135, 40)})
     for (double dx : {-6.0, 0.0, 7.5})

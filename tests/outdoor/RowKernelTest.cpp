@@ -24,7 +24,7 @@ using testing::MakeTable;
 
 // Every table shape the kernels branch on: each symmetry code, a single plane, even and uneven
 // steps, and Type B.
-std::vector<IESFileData> Tables() {
+std::vector<SlotPhotometry> Tables() {
   const auto shape = [](double h, double v) { return 200.0 + 2.0 * h + 0.02 * v * v; };
   return {
       testing::CompassTable(),
@@ -43,7 +43,7 @@ std::vector<IESFileData> Tables() {
 constexpr int kRowLengths[] = {1, 3, 7, 69, 130};
 
 TEST(RoadwayEvaluator, RowsMatchTheLiteralRoutine) {
-  const std::vector<IESFileData> tables = Tables();
+  const std::vector<SlotPhotometry> tables = Tables();
   int lit = 0;
   for (size_t t = 0; t < tables.size(); ++t)
     for (float orientation : {0.0f, 180.0f, 90.0f, -90.0f, 45.0f})
@@ -76,7 +76,7 @@ TEST(RoadwayEvaluator, RowsMatchTheLiteralRoutine) {
 }
 
 TEST(WallEvaluator, RowsMatchTheLiteralRoutine) {
-  const std::vector<IESFileData> tables = Tables();
+  const std::vector<SlotPhotometry> tables = Tables();
   int lit = 0;
   // Orientations straight at the wall, turned either way, across it, and one beyond a turn.
   for (size_t t = 0; t < tables.size(); ++t)

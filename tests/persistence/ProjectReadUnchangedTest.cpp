@@ -48,7 +48,7 @@ std::string DescribeModel(const ProjectModel& m, const std::string& folder) {
       << "CeilingHeight=" << Real(m.CeilingHeight)
       << "\nWorkPlaneHeight=" << Real(m.WorkPlaneHeight) << "\n";
   for (int n = 1; n <= PhotometrySlots::kCount; ++n) {
-    const IESFileData& s = m.Slots[n];
+    const SlotPhotometry& s = m.Slots[n];
     if (!s.HasFile()) continue;
     out << "Luminaire" << n << " " << path(s.FileName) << " UserLumens=" << Real(s.UserLumens)
         << " LumenScale=" << Real(s.LumenScale) << "\n";

@@ -17,7 +17,7 @@ struct FakeIESReader {
   std::vector<std::string> paths;
 
   IESReadFunction Function() {
-    return [this](IESFileData& slot, const std::string& path) {
+    return [this](SlotPhotometry& slot, const std::string& path) {
       paths.push_back(path);
       slot.FileName = path;
       slot.LumensPerLamp = lumensPerLamp;

@@ -73,7 +73,7 @@ TEST(ReaderMemory, AnIesHeaderTakesASmallMultipleOfItsText) {
       {"no TILT line", std::string(kSize, '\n')},
   };
   for (const auto& c : cases) {
-    IESFileData slot;
+    SlotPhotometry slot;
     PeakHeap peak;
     (void)ReadIESText(slot, c.text, "memory.ies");
     EXPECT_LE(peak.Bytes(), 8 * c.text.size()) << c.layout;

@@ -98,7 +98,7 @@ TEST(WrapToFullTurn, BringsAnyAngleIntoATurn) {
 }
 
 // Tables of every symmetry code, even and uneven steps, and Type B.
-std::vector<IESFileData> Tables() {
+std::vector<SlotPhotometry> Tables() {
   const auto shape = [](double h, double v) { return 100.0 + 3.0 * h + 0.5 * v * v / 10.0; };
   return {
       testing::MakeTable(testing::AngleRange(0, 90, 2.5), testing::AngleRange(0, 90, 15), shape),
@@ -117,9 +117,9 @@ std::vector<IESFileData> Tables() {
 // The row kernels' scalar second pass gives what TypeBIntensity and TypeCIntensity give, for
 // horizontal angles already wrapped and folded, inside, on and outside the tables.
 TEST(IntensityLookup, RowAgreesWithThePhotometryLookups) {
-  const std::vector<IESFileData> tables = Tables();
+  const std::vector<SlotPhotometry> tables = Tables();
   for (size_t t = 0; t < tables.size(); ++t) {
-    const IESFileData& slot = tables[t];
+    const SlotPhotometry& slot = tables[t];
     const IntensityLookup lookup(slot);
     const bool verticalOnly = !slot.IsTypeB && slot.Symmetry == 1;
     std::vector<double> horz, vert;
@@ -153,9 +153,9 @@ TEST(IntensityLookup, RowAgreesWithThePhotometryLookups) {
 // On evenly stepped tables the kernels index on vector lanes; at, between and beyond every
 // tabulated angle they must find what the scalar pass finds, bit for bit.
 TEST(IntensityLookup, LaneIndexingAgreesWithTheScalarPass) {
-  const std::vector<IESFileData> all = Tables();
+  const std::vector<SlotPhotometry> all = Tables();
   for (size_t t = 0; t < all.size(); ++t) {
-    const IESFileData& slot = all[t];
+    const SlotPhotometry& slot = all[t];
     const bool verticalOnly = slot.NumHorzAngles == 1;
     const IntensityLookup lookup(slot);
     if (!lookup.Indexable(verticalOnly)) continue;

@@ -16,7 +16,7 @@ namespace {
 
 constexpr double kRad = std::numbers::pi / 180.0;
 
-IESFileData Isotropic(double candela) {
+SlotPhotometry Isotropic(double candela) {
   return testing::MakeRotational(testing::AngleRange(0, 180, 5), [=](double) { return candela; });
 }
 
@@ -45,7 +45,7 @@ TEST(BugZones, IsotropicSourcePerCandela) {
 
 TEST(BugZones, ZonesSumToTheFlux) {
   // A downlight with a forward throw and a little uplight, on a full table.
-  const IESFileData d = testing::MakeTable(
+  const SlotPhotometry d = testing::MakeTable(
       testing::AngleRange(0, 180, 2.5), testing::AngleRange(0, 360, 15), [](double c, double g) {
         const double forward = 1.0 + 0.6 * std::sin(c * kRad);
         return g <= 90 ? 800.0 * forward * std::cos(g * kRad / 1.2) : 20.0;
@@ -55,7 +55,7 @@ TEST(BugZones, ZonesSumToTheFlux) {
   EXPECT_GT(z.FM, z.BM);  // the throw is to C = 90, the front
   // Zone edges between the tabulated angles (22.5 degree steps: 30, 60, 80, 100 fall inside) cut
   // the intervals so that the pieces still add up to the whole.
-  const IESFileData coarse = testing::MakeTable(
+  const SlotPhotometry coarse = testing::MakeTable(
       testing::AngleRange(0, 180, 22.5), {0, 45, 90},
       [](double c, double g) { return 1000.0 - 3.0 * c - 4.0 * g + 0.01 * g * g; });
   EXPECT_NEAR(ComputeBugZones(coarse).Total(), IntegratedLuminaireFlux(coarse),
@@ -71,7 +71,7 @@ TEST(BugRating, IsotropicSources) {
   const Case cases[] = {{1, 0, 1, 0}, {10, 0, 3, 0}, {100, 0, 4, 1}, {1000, 3, 5, 4}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.candela);
-    const IESFileData d = Isotropic(c.candela);
+    const SlotPhotometry d = Isotropic(c.candela);
     const BugRating r = RateBug(ComputeBugZones(d), thresholds, IsQuadrilateralSymmetric(d));
     EXPECT_EQ(r.B.rating, c.b);
     EXPECT_EQ(r.U.rating, c.u);
@@ -125,7 +125,7 @@ TEST(BugThresholds, ATableWithoutItsColumnsOrNumbersIsRefused) {
 
 TEST(UpwardLightRatioAsMounted, TiltTurnsPartOfADownwardHemisphereUp) {
   // A uniform lower hemisphere tilted by t sends the lune of 2 t of its 2 pi up: t / pi.
-  const IESFileData down =
+  const SlotPhotometry down =
       testing::MakeRotational(testing::AngleRange(0, 90, 5), [](double) { return 100.0; });
   EXPECT_NEAR(UpwardLightRatioAsMounted(down, 0, true), 0.0, 1e-12);
   EXPECT_NEAR(UpwardLightRatioAsMounted(down, 30, true), 1.0 / 6.0, 0.002);
@@ -134,7 +134,7 @@ TEST(UpwardLightRatioAsMounted, TiltTurnsPartOfADownwardHemisphereUp) {
   EXPECT_NEAR(UpwardLightRatioAsMounted(Isotropic(5), 40, true), 0.5, 0.002);
   // A Type B uniform front hemisphere (V -90..90) as mounted level points down; tilted 45 degrees
   // a quarter of it goes up.
-  const IESFileData flood = testing::MakeTable(
+  const SlotPhotometry flood = testing::MakeTable(
       testing::AngleRange(-90, 90, 5), testing::AngleRange(-90, 90, 5),
       [](double, double) { return 10.0; }, true);
   EXPECT_NEAR(UpwardLightRatioAsMounted(flood, 0, true), 0.0, 0.002);

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/IESFileData.h"
+#include "engine/core/SlotPhotometry.h"
 #include "engine/photometry/EulumdatReader.h"
 #include "engine/photometry/EulumdatWriter.h"
 #include "engine/photometry/IESReader.h"
@@ -107,7 +107,7 @@ TEST_F(EulumdatCorpus, EveryFileReadsAsItsManifestSaysOrIsRefused) {
     const std::string name = row.at("file");
     SCOPED_TRACE(name);
     const std::string path = kCorpus + "/" + name;
-    IESFileData slot;
+    SlotPhotometry slot;
     const Status status = ReadEulumdatFile(slot, path);
     if (Contains(row.at("odd"), "BROKEN")) {
       EXPECT_FALSE(status.ok) << "read a broken file";
@@ -168,7 +168,7 @@ TEST_F(EulumdatCorpus, TheEntryPointReadsByContent) {
   for (const Row& row : rows_) {
     const std::string name = row.at("file");
     SCOPED_TRACE(name);
-    IESFileData slot;
+    SlotPhotometry slot;
     const Status status = ReadPhotometricFile(slot, kCorpus + "/" + name);
     if (Contains(row.at("odd"), "IES LM-63 file")) {
       ASSERT_TRUE(status.ok) << status.message.text;
@@ -187,15 +187,15 @@ TEST_F(EulumdatCorpus, EveryFileGoesToIesAndBackWithItsTable) {
     if (Contains(row.at("odd"), "BROKEN")) continue;
     const std::string name = row.at("file");
     SCOPED_TRACE(name);
-    IESFileData first;
+    SlotPhotometry first;
     ASSERT_TRUE(ReadEulumdatFile(first, kCorpus + "/" + name).ok);
     const Result<std::string> ies = WriteIESText(first);
     ASSERT_TRUE(ies.ok()) << ies.message().text;
-    IESFileData middle;
+    SlotPhotometry middle;
     ASSERT_TRUE(ReadIESTextAsPrinted(middle, ies.value(), "middle.ies").ok);
     const Result<std::string> ldt = WriteEulumdatText(middle, "last.ldt");
     ASSERT_TRUE(ldt.ok()) << ldt.message().text;
-    IESFileData last;
+    SlotPhotometry last;
     const Status back = ReadEulumdatText(last, ldt.value(), "last.ldt");
     ASSERT_TRUE(back.ok) << back.message.text;
 

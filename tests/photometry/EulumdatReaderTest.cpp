@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/IESFileData.h"
+#include "engine/core/SlotPhotometry.h"
 #include "engine/photometry/EulumdatReader.h"
 #include "engine/photometry/IESReader.h"
 #include "engine/photometry/LuminaireFlux.h"
@@ -20,7 +20,7 @@ namespace {
 using testing::LdtContent;
 using testing::LdtText;
 
-Status Read(IESFileData& slot, const std::string& text, const std::string& name = "unit.ldt") {
+Status Read(SlotPhotometry& slot, const std::string& text, const std::string& name = "unit.ldt") {
   return ReadEulumdatText(slot, text, name);
 }
 
@@ -78,7 +78,7 @@ TEST(EulumdatReader, EverySymmetryLooksUpTheFilesOwnPlanes) {
     s.conversion = 1.5;
     // Every stored plane and gamma its own value.
     s.value = [](int p, int g) { return 100.0 + 10.0 * p + g; };
-    IESFileData slot;
+    SlotPhotometry slot;
     ASSERT_TRUE(Read(slot, LdtText(s)).ok);
     EXPECT_EQ(slot.Symmetry, c.symmetryCode);
     EXPECT_EQ(slot.HorzAngles.front(), c.firstAngle);
@@ -111,7 +111,7 @@ TEST(EulumdatReader, AUniformSourceEmitsFourPiTimesItsIntensity) {
       s.dg = dg;
       s.ng = static_cast<int>(180.0 / dg) + 1;
       s.value = [](int, int) { return 250.0; };  // cd/klm of 1000 lm: 250 cd
-      IESFileData slot;
+      SlotPhotometry slot;
       ASSERT_TRUE(Read(slot, LdtText(s)).ok);
       const double expected = 4.0 * std::numbers::pi * 250.0;
       EXPECT_NEAR(IntegratedLuminaireFlux(slot), expected, 1e-5 * expected);
@@ -136,7 +136,7 @@ TEST(EulumdatReader, WarnsWhenTheStatedLightOutputRatioContradictsTheTable) {
     s.dg = 1.0;
     s.lorl = c.stated;
     s.value = [](int, int) { return 800.0 / (4.0 * std::numbers::pi); };
-    IESFileData slot;
+    SlotPhotometry slot;
     ASSERT_TRUE(Read(slot, LdtText(s), "uniform.ldt").ok);
     EXPECT_EQ(!slot.Warning.empty(), c.warns) << slot.Warning;
     if (c.warns) {
@@ -172,7 +172,7 @@ TEST(EulumdatReader, TheFirstLampSetGivesTheLampsAndAbsolutePhotometryTheLuminai
     s.sets = c.sets;
     s.conversion = c.conversion;
     s.value = [](int, int g) { return 400.0 - 10.0 * g; };
-    IESFileData slot;
+    SlotPhotometry slot;
     slot.LumenScale = 3.0f;  // the reader leaves the scale to its caller
     ASSERT_TRUE(Read(slot, LdtText(s)).ok);
     EXPECT_EQ(slot.NumLamps, c.numLamps);
@@ -210,7 +210,7 @@ TEST(EulumdatReader, TheLuminousAreaBecomesTheOpeningInMetres) {
     s.areaLength = c.length;
     s.areaWidth = c.width;
     s.areaHeights = c.heights;
-    IESFileData slot;
+    SlotPhotometry slot;
     ASSERT_TRUE(Read(slot, LdtText(s)).ok);
     EXPECT_TRUE(slot.IsMetres);
     EXPECT_FLOAT_EQ(slot.Width, c.iesWidth);
@@ -278,7 +278,7 @@ std::string DecimalCommas(const std::string& text) {
 
 TEST(EulumdatReader, SloppyFilesReadAsTheCleanOne) {
   const std::string clean = CleanText();
-  IESFileData reference;
+  SlotPhotometry reference;
   ASSERT_TRUE(Read(reference, clean).ok);
   ASSERT_EQ(reference.Eulumdat.LuminaireName,
             "Pendelleuchte K\xC3\xBC"
@@ -302,7 +302,7 @@ TEST(EulumdatReader, SloppyFilesReadAsTheCleanOne) {
   };
   for (const Variant& v : variants) {
     SCOPED_TRACE(v.what);
-    IESFileData slot;
+    SlotPhotometry slot;
     const Status s = Read(slot, v.text);
     ASSERT_TRUE(s.ok) << s.message.text;
     EXPECT_EQ(slot.HorzAngles, reference.HorzAngles);
@@ -442,7 +442,7 @@ TEST(EulumdatReader, RefusesWhatWouldGiveWrongLightAndSaysWhy) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    IESFileData slot;
+    SlotPhotometry slot;
     ASSERT_TRUE(Read(slot, LdtText(LdtContent{}), "first.ldt").ok);
     slot.LumenScale = 2.0f;
     const Status s = Read(slot, c.text(), "/data/broken.ldt");
@@ -458,7 +458,7 @@ TEST(EulumdatReader, RefusesWhatWouldGiveWrongLightAndSaysWhy) {
 }
 
 TEST(EulumdatReader, ASlotReadAgainHoldsOnlyTheNewFile) {
-  IESFileData slot;
+  SlotPhotometry slot;
   ASSERT_TRUE(Read(slot, CleanText()).ok);
   ASSERT_EQ(slot.Format, "EULUMDAT");
   const std::string ies =
@@ -475,7 +475,7 @@ TEST(EulumdatReader, FilesOnDiskAreReadAndMissingOnesNamed) {
   testing::TempFolder folder;
   const std::string path = folder / "luminaire.ldt";
   testing::WriteText(path, CleanText());
-  IESFileData slot;
+  SlotPhotometry slot;
   ASSERT_TRUE(ReadEulumdatFile(slot, path).ok);
   EXPECT_EQ(slot.FileName, path);
 

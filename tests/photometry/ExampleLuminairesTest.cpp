@@ -17,7 +17,7 @@ TEST(ExampleLuminaires, PassThePlausibilityCheck) {
   const std::filesystem::path examples =
       std::filesystem::path(VELTARO_TEST_DATA_DIR).parent_path().parent_path() / "examples";
   for (const char* name : {"VX-A4.IES", "VX-D1.IES", "VX-F3.IES", "VX-L2.IES", "VX-R5.IES"}) {
-    IESFileData data;
+    SlotPhotometry data;
     ASSERT_TRUE(ReadPhotometricFile(data, (examples / name).string()).ok) << name;
     const std::vector<PhotometricFinding> findings = CheckPhotometricFile(data);
     for (const PhotometricFinding& f : findings)

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/IESFileData.h"
+#include "engine/core/SlotPhotometry.h"
 #include "engine/photometry/IESReader.h"
 
 namespace veltaro {
@@ -78,7 +78,7 @@ TEST(IESCorpus, EveryFileReadsOrIsRejectedAndItsCountsAgreeWithTheManifest) {
     const std::string name = row.at("file");
     SCOPED_TRACE(name);
     const std::string odd = row.count("odd") ? row.at("odd") : "";
-    IESFileData slot;
+    SlotPhotometry slot;
     const Status status = ReadIESFile(slot, kCorpus + "/" + name);
 
     if (odd.find("BROKEN") != std::string::npos) {

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/IESFileData.h"
+#include "engine/core/SlotPhotometry.h"
 #include "engine/photometry/IESReader.h"
 #include "engine/photometry/IESReaderDetail.h"
 #include "tests/support/WithoutRoot.h"
@@ -94,7 +94,7 @@ struct IesText {
 struct ReadResult {
   Status status;
   ReaderPath path = ReaderPath::None;
-  IESFileData slot;
+  SlotPhotometry slot;
 };
 
 ReadResult Read(const std::string& text) {
@@ -871,7 +871,7 @@ TEST(IESReader, AnyNegativeLumensAreIntegratedAndADarkTableGetsTheDefault) {
 // --- The slot after a read ------------------------------------------------------------------
 
 TEST(IESReader, FailedReadLeavesTheSlotWithoutAFileAndAGoodOneRefillsIt) {
-  IESFileData slot;
+  SlotPhotometry slot;
   IesText f;
   ASSERT_TRUE(ReadIESText(slot, f.Text(), "first.ies").ok);
   slot.LumenScale = 2.0f;
@@ -892,7 +892,7 @@ TEST(IESReader, FailedReadLeavesTheSlotWithoutAFileAndAGoodOneRefillsIt) {
 }
 
 TEST(IESReader, CompleteIESTablesRefusesInconsistentTables) {
-  IESFileData d;
+  SlotPhotometry d;
   d.NumVertAngles = 3;
   d.NumHorzAngles = 1;
   d.VertAngles = {0, 45, 90};
@@ -909,7 +909,7 @@ TEST(IESReader, CompleteIESTablesRefusesInconsistentTables) {
 // --- Files ----------------------------------------------------------------------------------
 
 TEST(IESReadFile, FixtureFilesRead) {
-  IESFileData slot;
+  SlotPhotometry slot;
   const std::string path = DataFile("basic_1995.ies");
   const Status s = ReadIESFile(slot, path);
   ASSERT_TRUE(s.ok) << s.message.text;
@@ -970,7 +970,7 @@ TEST(IESReadFile, FixtureFilesRead) {
 }
 
 TEST(IESReadFile, MissingFileAndDirectoryAreNamed) {
-  IESFileData slot;
+  SlotPhotometry slot;
   const std::string missing = DataFile("does_not_exist.ies");
   Status s = ReadIESFile(slot, missing);
   EXPECT_FALSE(s.ok);
@@ -1033,7 +1033,7 @@ TEST(IESReadFile, ABadFileSaysWhichAndWhy) {
     SCOPED_TRACE(c.title);
     const std::filesystem::path road = folder / "road.ies";
     std::ofstream(road, std::ios::binary) << c.text();
-    IESFileData slot;
+    SlotPhotometry slot;
     const Status s = ReadIESFile(slot, road.string());
     EXPECT_FALSE(s.ok);
     EXPECT_EQ(s.message.text, "Bad IES File");
@@ -1048,7 +1048,7 @@ TEST(IESReadFile, UnreadableFileIsNamed) {
   { std::ofstream(p) << "IESNA91\nTILT=NONE\n"; }
   std::filesystem::permissions(p, std::filesystem::perms::none);
   const auto failure = testing::RunWhereFilePermissionsApply([&]() -> std::string {
-    IESFileData slot;
+    SlotPhotometry slot;
     const Status s = ReadIESFile(slot, p.string());
     if (s.ok) return "an unreadable file was read";
     if (s.message.FullText() != "Unable to open IES file " + p.string() + ": Permission denied") {

@@ -33,7 +33,7 @@ LuminairePlacement Placement(float height, float orientation = 0.0f, float tilt 
   return lum;
 }
 
-IESFileData Isotropic(double candela) {
+SlotPhotometry Isotropic(double candela) {
   return testing::MakeRotational(testing::AngleRange(0, 180, 5), [=](double) { return candela; });
 }
 
@@ -93,7 +93,7 @@ float Evaluate(const PointEvaluator& e, Q q, double X, double Y, std::array<doub
 // The point lies 2 m to the right of the luminaire, so the luminaire lies toward -x from it. The
 // same figures come from the ground, from a raised outdoor grid and from the work plane.
 TEST(IlluminanceQuantity, IsotropicSourceGivesTheClosedForms) {
-  const IESFileData slot = Isotropic(1000.0);
+  const SlotPhotometry slot = Isotropic(1000.0);
   const double s = std::sqrt(0.5);
   struct Case {
     Q q;
@@ -150,7 +150,7 @@ TEST(IlluminanceQuantity, HorizontalIsTodaysIlluminanceBitForBit) {
 // Turning the scene about the vertical through the point (the luminaire's orientation and its
 // bearing from the point alike) leaves Ez unchanged, whatever the table's planes.
 TEST(IlluminanceQuantity, CylindricalIsTheSameWhenTheSceneTurns) {
-  const IESFileData slot = testing::Shapes()[2].slot;  // a full circle of uneven planes
+  const SlotPhotometry slot = testing::Shapes()[2].slot;  // a full circle of uneven planes
   const IlluminanceOptions options{1.0, true};
   const double X = 3.0, Y = 1.0;
   const PointEvaluator start(slot, Placement(4.0f), Plane::OutdoorHorizontal, 0.0, options);
@@ -272,7 +272,7 @@ TEST(IlluminanceQuantity, RowsAgreeWithTheDefinitionsOnRandomScenes) {
 
 // Luminaires at or below the points' height light none of the quantities.
 TEST(IlluminanceQuantity, LuminaireAtOrBelowThePointsGivesNothing) {
-  const IESFileData slot = Isotropic(1000.0);
+  const SlotPhotometry slot = Isotropic(1000.0);
   for (const float mount : {1.5f, 1.0f}) {
     const PointEvaluator e(slot, Placement(mount), Plane::OutdoorHorizontal, 0.0, {}, 1.5);
     for (const Q q :
@@ -282,7 +282,7 @@ TEST(IlluminanceQuantity, LuminaireAtOrBelowThePointsGivesNothing) {
 }
 
 TEST(IlluminanceQuantity, RowsAreTheSameFromManyThreads) {
-  const IESFileData slot = testing::Shapes()[3].slot;
+  const SlotPhotometry slot = testing::Shapes()[3].slot;
   const PointEvaluator e(slot, Placement(5.0f, 30.0f), Plane::OutdoorHorizontal, 0.0, {0.9, false},
                          1.5);
   std::vector<double> xs(200), fx(200), fy(200), fz(200, 0.0);

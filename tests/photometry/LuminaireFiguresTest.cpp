@@ -15,9 +15,9 @@ constexpr double kPi = std::numbers::pi;
 constexpr double kRad = kPi / 180.0;
 
 // A Lambertian downlight, 1000 cos(gamma) cd: pi 1000 lm, of which sin^2(gamma) lies within gamma.
-IESFileData Lambertian() {
-  IESFileData d = testing::MakeRotational(testing::AngleRange(0, 90, 5),
-                                          [](double g) { return 1000.0 * std::cos(g * kRad); });
+SlotPhotometry Lambertian() {
+  SlotPhotometry d = testing::MakeRotational(testing::AngleRange(0, 90, 5),
+                                             [](double g) { return 1000.0 * std::cos(g * kRad); });
   d.LumensPerLamp = 4000.0f;
   d.InputWatts = 25.0f;
   return d;
@@ -59,7 +59,7 @@ TEST(LuminaireFigures, LambertianDownlight) {
 }
 
 TEST(LuminaireFigures, OpeningAsTheFileGivesIt) {
-  IESFileData d = Lambertian();
+  SlotPhotometry d = Lambertian();
   struct Case {
     float width, length, height;
     const char* text;
@@ -78,7 +78,7 @@ TEST(LuminaireFigures, OpeningAsTheFileGivesIt) {
 }
 
 TEST(LuminaireFigures, AbsolutePhotometryHasNoLightOutputRatioAndNoWattsNoEfficacy) {
-  IESFileData d = Lambertian();
+  SlotPhotometry d = Lambertian();
   d.LumensFromIntensities = true;
   d.InputWatts = 0.0f;
   const LuminaireFigures f = ComputeLuminaireFigures(d);
@@ -90,8 +90,8 @@ TEST(LuminaireFigures, AbsolutePhotometryHasNoLightOutputRatioAndNoWattsNoEffica
 
 TEST(PlaneCurve, PassesThroughTheTableOnBothHalves) {
   // Planes 0, 90, 180 of a bilateral table; C0-C180 reads C180 at negative angles.
-  const IESFileData d = testing::MakeTable(testing::AngleRange(0, 90, 30), {0, 90, 180},
-                                           [](double c, double g) { return 1000.0 - c - g; });
+  const SlotPhotometry d = testing::MakeTable(testing::AngleRange(0, 90, 30), {0, 90, 180},
+                                              [](double c, double g) { return 1000.0 - c - g; });
   const PlaneCurve curve = TypeCPlaneCurve(d, 0.0);
   const std::vector<double> angles = {-90, -60, -30, 0, 30, 60, 90};
   const std::vector<double> candela = {730, 760, 790, 1000, 970, 940, 910};
@@ -105,7 +105,7 @@ TEST(PlaneCurve, PassesThroughTheTableOnBothHalves) {
 
 TEST(SpreadAngle, NarrowBeamBetweenTabulatedAngles) {
   // A 2000 cd peak at nadir falling linearly to 0 at 10 degrees: half at 5, a tenth at 9.
-  const IESFileData d = testing::MakeRotational(testing::AngleRange(0, 90, 1), [](double g) {
+  const SlotPhotometry d = testing::MakeRotational(testing::AngleRange(0, 90, 1), [](double g) {
     return g < 10 ? 2000.0 * (1.0 - g / 10.0) : 0.0;
   });
   const PlaneCurve curve = TypeCPlaneCurve(d, 0.0);

@@ -7,7 +7,7 @@
 #include <numbers>
 #include <vector>
 
-#include "engine/core/IESFileData.h"
+#include "engine/core/SlotPhotometry.h"
 #include "engine/photometry/IESReader.h"
 #include "engine/photometry/ZonalFlux.h"
 
@@ -24,9 +24,9 @@ std::vector<float> Steps(double first, double last, double step) {
 }
 
 // A completed slot built from angle lists and an intensity function I(H, V) in degrees.
-IESFileData Table(int photometricType, std::vector<float> vert, std::vector<float> horz,
-                  const std::function<double(double h, double v)>& intensity) {
-  IESFileData d;
+SlotPhotometry Table(int photometricType, std::vector<float> vert, std::vector<float> horz,
+                     const std::function<double(double h, double v)>& intensity) {
+  SlotPhotometry d;
   d.PhotometricType = photometricType;
   d.IsTypeB = photometricType == 2;
   d.VertAngles = std::move(vert);
@@ -44,7 +44,7 @@ IESFileData Table(int photometricType, std::vector<float> vert, std::vector<floa
 // coarse the steps; what is left is the rounding of single-precision intensities and angles.
 constexpr double kRounding = 1e-6;
 
-void ExpectFlux(const IESFileData& d, double expected, double relative = 0.003) {
+void ExpectFlux(const SlotPhotometry& d, double expected, double relative = 0.003) {
   EXPECT_NEAR(IntegratedLuminaireFlux(d), expected, relative * expected);
 }
 
@@ -75,7 +75,8 @@ TEST(IntegratedLuminaireFlux, AgreesWithTheZonalFluxOfARotationallySymmetricTabl
   // The single plane stands for the whole turn whatever angle it is written at.
   for (const float plane : {0.0f, 90.0f, 360.0f}) {
     SCOPED_TRACE(plane);
-    const IESFileData d = Table(1, Steps(0, 180, 5), {plane}, [](double, double) { return 80.0; });
+    const SlotPhotometry d =
+        Table(1, Steps(0, 180, 5), {plane}, [](double, double) { return 80.0; });
     ASSERT_EQ(d.Symmetry, 1);
     ZonalQuantities zq;
     ASSERT_TRUE(ComputeZonalFlux(d, zq));
@@ -87,13 +88,13 @@ TEST(IntegratedLuminaireFlux, AgreesWithTheZonalFluxOfARotationallySymmetricTabl
 TEST(IntegratedLuminaireFlux, SymmetryWeightsFollowTheZonalComputation) {
   // Quadrant symmetry: plane 0 and plane 90 count half as much as each plane between them.
   const auto planes = [](double h, double) { return h == 0.0 ? 100.0 : (h == 90.0 ? 300.0 : 0); };
-  const IESFileData d = Table(1, Steps(0, 180, 5), {0, 45, 90}, planes);
+  const SlotPhotometry d = Table(1, Steps(0, 180, 5), {0, 45, 90}, planes);
   ASSERT_EQ(d.Symmetry, 2);
   // Mean over the planes: (2 x 100 + 4 x 0 + 2 x 300) / 8 = 100.
   ExpectFlux(d, 4.0 * kPi * 100.0);
   // A full circle: the copy at 360 is not counted twice.
   const auto half = [](double h, double) { return h < 180.0 ? 200.0 : 0.0; };
-  const IESFileData full = Table(1, Steps(0, 180, 5), Steps(0, 270, 90), half);
+  const SlotPhotometry full = Table(1, Steps(0, 180, 5), Steps(0, 270, 90), half);
   ASSERT_EQ(full.NumHorzAngles, 5);
   ExpectFlux(full, 4.0 * kPi * 100.0);
 }
@@ -114,7 +115,7 @@ double TypeBLambert(double h, double v) {
 TEST(IntegratedLuminaireFlux, TypeBLambertianFloodlightGivesPiI0) {
   ExpectFlux(Table(2, Steps(-90, 90, 5), Steps(-90, 90, 5), TypeBLambert), 800.0 * kPi);
   // Tabulated on one side only: the completion mirrors both lists first.
-  const IESFileData half = Table(2, Steps(0, 90, 5), Steps(0, 90, 5), TypeBLambert);
+  const SlotPhotometry half = Table(2, Steps(0, 90, 5), Steps(0, 90, 5), TypeBLambert);
   ASSERT_EQ(half.NumVertAngles, 37);
   ASSERT_EQ(half.NumHorzAngles, 37);
   ExpectFlux(half, 800.0 * kPi);
@@ -137,8 +138,8 @@ TEST(IntegratedLuminaireFlux, TypeAIsIntegratedAsThePointFormulaReadsIt) {
   const auto intensity = [&](double h, double v) {
     return rows[static_cast<int>(h / 22.5)][static_cast<int>(v / 22.5)];
   };
-  const IESFileData typeA = Table(3, angles, angles, intensity);
-  const IESFileData typeC = Table(1, angles, angles, intensity);
+  const SlotPhotometry typeA = Table(3, angles, angles, intensity);
+  const SlotPhotometry typeC = Table(1, angles, angles, intensity);
   ASSERT_EQ(typeA.Symmetry, 2);
   EXPECT_EQ(IntegratedLuminaireFlux(typeA), IntegratedLuminaireFlux(typeC));
   // The zone sum by hand: planes weighted 2, 4, 4, 4, 2; each interval's mean intensity times
@@ -146,15 +147,15 @@ TEST(IntegratedLuminaireFlux, TypeAIsIntegratedAsThePointFormulaReadsIt) {
   EXPECT_NEAR(IntegratedLuminaireFlux(typeA), 24035.115, 0.01);
   // A uniform Type A table tabulated from -90 emits only its lower hemisphere, as the point
   // formula sees it (no direction lies at a negative angle from nadir).
-  const IESFileData lower =
+  const SlotPhotometry lower =
       Table(3, Steps(-90, 90, 15), Steps(0, 90, 30), [](double, double) { return 100.0; });
   ExpectFlux(lower, 2.0 * kPi * 100.0, kRounding);
 }
 
 TEST(IntegratedLuminaireFlux, DegenerateTablesGiveZero) {
-  IESFileData empty;
+  SlotPhotometry empty;
   EXPECT_EQ(IntegratedLuminaireFlux(empty), 0.0);
-  IESFileData broken = Table(1, Steps(0, 90, 45), {0}, [](double, double) { return 1.0; });
+  SlotPhotometry broken = Table(1, Steps(0, 90, 45), {0}, [](double, double) { return 1.0; });
   broken.Candela.pop_back();
   EXPECT_EQ(IntegratedLuminaireFlux(broken), 0.0);
   EXPECT_EQ(IntegratedLuminaireFlux(Table(1, {0}, {0}, [](double, double) { return 9.0; })), 0.0);
@@ -167,7 +168,7 @@ TEST(IntegratedLuminaireFlux, AbsolutePhotometryFileGetsItsLumensPerLamp) {
   text += "\n0\n";
   for (int v = 0; v <= 90; v += 5) text += std::to_string(900.0 * std::cos(v * kRad)) + " ";
   text += "\n";
-  IESFileData slot;
+  SlotPhotometry slot;
   ASSERT_TRUE(ReadIESText(slot, text, "lambert.ies").ok);
   EXPECT_TRUE(slot.LumensFromIntensities);
   EXPECT_EQ(slot.NumLamps, 3);

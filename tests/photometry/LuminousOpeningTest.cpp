@@ -12,8 +12,8 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 constexpr double kRad = kPi / 180.0;
 
-IESFileData WithOpening(float width, float length, float height) {
-  IESFileData d =
+SlotPhotometry WithOpening(float width, float length, float height) {
+  SlotPhotometry d =
       testing::MakeRotational(testing::AngleRange(0, 90, 5), [](double) { return 1.0; });
   d.Width = width;
   d.Length = length;
@@ -68,7 +68,7 @@ TEST(LuminousOpening, RoundShapesShowTheirMantleOrStayTheSame) {
 }
 
 TEST(LuminousOpening, TakesAEulumdatAreaWithItsFourSideHeights) {
-  IESFileData d = WithOpening(0.0f, 0.0f, 0.0f);
+  SlotPhotometry d = WithOpening(0.0f, 0.0f, 0.0f);
   d.Format = "EULUMDAT";
   d.Eulumdat.LuminousLength = 1200.0f;
   d.Eulumdat.LuminousWidth = 300.0f;

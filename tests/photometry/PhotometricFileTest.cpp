@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/IESFileData.h"
+#include "engine/core/SlotPhotometry.h"
 #include "engine/photometry/PhotometricFile.h"
 #include "engine/photometry/PhotometricFormat.h"
 #include "tests/support/EulumdatText.h"
@@ -75,7 +75,7 @@ TEST(PhotometricFile, EveryFileReadsByItsContent) {
     const std::string path = folder / c.name;
     testing::WriteText(path, c.text);
     for (const auto read : {&ReadPhotometricFile, &ReadPhotometricFileAsPrinted}) {
-      IESFileData slot;
+      SlotPhotometry slot;
       const Status s = read(slot, path);
       ASSERT_EQ(s.ok, c.format != nullptr) << s.message.text;
       if (c.format) {
@@ -85,11 +85,11 @@ TEST(PhotometricFile, EveryFileReadsByItsContent) {
         EXPECT_EQ(s.message.text.rfind(c.message, 0), 0u) << s.message.text;
       }
     }
-    IESFileData slot;
+    SlotPhotometry slot;
     EXPECT_EQ(ReadPhotometricText(slot, c.text, c.name).ok, c.format != nullptr);
   }
   // Files that are not there, or not files, are refused by the reader their name points to.
-  IESFileData slot;
+  SlotPhotometry slot;
   EXPECT_EQ(ReadPhotometricFile(slot, folder / "gone.ldt").message.text,
             "Unable to find EULUMDAT file " + (folder / "gone.ldt"));
   EXPECT_EQ(ReadPhotometricFile(slot, folder / "gone.ies").message.text,

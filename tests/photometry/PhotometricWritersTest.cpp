@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/IESFileData.h"
+#include "engine/core/SlotPhotometry.h"
 #include "engine/photometry/EulumdatReader.h"
 #include "engine/photometry/EulumdatWriter.h"
 #include "engine/photometry/IESReader.h"
@@ -53,21 +53,21 @@ std::vector<std::string> NumericBlock(const std::string& text) {
   return {};
 }
 
-IESFileData ReadLdt(const std::string& text) {
-  IESFileData slot;
+SlotPhotometry ReadLdt(const std::string& text) {
+  SlotPhotometry slot;
   const Status s = ReadEulumdatText(slot, text, "in.ldt");
   EXPECT_TRUE(s.ok) << s.message.text;
   return slot;
 }
 
-IESFileData ReadIes(const std::string& text) {
-  IESFileData slot;
+SlotPhotometry ReadIes(const std::string& text) {
+  SlotPhotometry slot;
   const Status s = ReadIESTextAsPrinted(slot, text, "in.ies");
   EXPECT_TRUE(s.ok) << s.message.text;
   return slot;
 }
 
-void ExpectSameTables(const IESFileData& a, const IESFileData& b) {
+void ExpectSameTables(const SlotPhotometry& a, const SlotPhotometry& b) {
   EXPECT_EQ(a.Symmetry, b.Symmetry);
   EXPECT_EQ(a.HorzAngles, b.HorzAngles);
   EXPECT_EQ(a.VertAngles, b.VertAngles);
@@ -90,11 +90,11 @@ TEST(PhotometricWriters, EulumdatToIesAndBackKeepsEveryAngleAndIntensity) {
     s.sets = {{2, "T16 35 W", 6650.0, "3000", "1B", 78.5}};
     s.value = [](int p, int g) { return 312.4 + 7.3 * p - 0.85 * g + (g % 3) * 0.01; };
     const std::string original = LdtText(s);
-    const IESFileData first = ReadLdt(original);
+    const SlotPhotometry first = ReadLdt(original);
 
     const Result<std::string> ies = WriteIESText(first);
     ASSERT_TRUE(ies.ok());
-    const IESFileData middle = ReadIes(ies.value());
+    const SlotPhotometry middle = ReadIes(ies.value());
     ExpectSameTables(first, middle);
     EXPECT_EQ(middle.NumLamps, 2);
     EXPECT_FLOAT_EQ(middle.LumensPerLamp, 3325.0f);
@@ -102,7 +102,7 @@ TEST(PhotometricWriters, EulumdatToIesAndBackKeepsEveryAngleAndIntensity) {
 
     const Result<std::string> ldt = WriteEulumdatText(middle, "back.ldt");
     ASSERT_TRUE(ldt.ok());
-    const IESFileData last = ReadLdt(ldt.value());
+    const SlotPhotometry last = ReadLdt(ldt.value());
     ExpectSameTables(first, last);
     EXPECT_EQ(last.Eulumdat.Isym, isym);
     EXPECT_EQ(last.NumLamps, 2);
@@ -129,7 +129,7 @@ TEST(PhotometricWriters, HeaderFieldsTravelWhereTheOtherFormatHasThem) {
   s.areaLength = 600.0;
   s.areaWidth = 0.0;
   s.areaHeights = {30, 30, 30, 30};
-  const IESFileData first = ReadLdt(LdtText(s));
+  const SlotPhotometry first = ReadLdt(LdtText(s));
   const Result<std::string> ies = WriteIESText(first);
   ASSERT_TRUE(ies.ok());
   const std::vector<std::string> lines = Lines(ies.value());
@@ -155,8 +155,8 @@ TEST(PhotometricWriters, HeaderFieldsTravelWhereTheOtherFormatHasThem) {
   // One lamp of 4200 lm, candelas, a round opening of 0.6 m, 0.03 m high, in metres.
   EXPECT_EQ(lines[13], "1 4200 1 19 1 1 2 -0.6 -0.6 0.03");
 
-  const IESFileData middle = ReadIes(ies.value());
-  const IESFileData last = ReadLdt(WriteEulumdatText(middle, "pm60.ldt").value());
+  const SlotPhotometry middle = ReadIes(ies.value());
+  const SlotPhotometry last = ReadLdt(WriteEulumdatText(middle, "pm60.ldt").value());
   const EulumdatHeader& h = last.Eulumdat;
   EXPECT_EQ(h.Company, s.company);
   EXPECT_EQ(h.ReportNumber, s.report);
@@ -179,11 +179,11 @@ TEST(PhotometricWriters, EulumdatToIesAndBackKeepsWhatIesHasNoFieldFor) {
   s.areaHeights = {10, 12, 14, 16};
   s.sets = {{1, "LED", 5200.0, "3000 K", "Ra 90", 41.0}};
   s.directRatios = {0.41, 0.48, 0.53, 0.58, 0.62, 0.68, 0.72, 0.75, 0.79, 0.82};
-  const IESFileData first = ReadLdt(LdtText(s));
-  const IESFileData middle = ReadIes(WriteIESText(first).value());
+  const SlotPhotometry first = ReadLdt(LdtText(s));
+  const SlotPhotometry middle = ReadIes(WriteIESText(first).value());
   // IES keeps the opening's mean height: (10 + 12 + 14 + 16) / 4 = 13 mm.
   EXPECT_FLOAT_EQ(middle.Height, 0.013f);
-  const IESFileData last = ReadLdt(WriteEulumdatText(middle, "back.ldt").value());
+  const SlotPhotometry last = ReadLdt(WriteEulumdatText(middle, "back.ldt").value());
   const EulumdatHeader& h = last.Eulumdat;
   EXPECT_FLOAT_EQ(h.LuminaireLength, 1250.0f);
   EXPECT_FLOAT_EQ(h.LuminaireWidth, 320.5f);
@@ -199,7 +199,7 @@ TEST(PhotometricWriters, EulumdatToIesAndBackKeepsWhatIesHasNoFieldFor) {
   for (size_t k = 0; k < h.DirectRatios.size(); ++k)
     EXPECT_FLOAT_EQ(h.DirectRatios[k], static_cast<float>(s.directRatios[k])) << k;
   // An IES file of its own, without the keywords, still gets the opening as the luminaire.
-  const IESFileData plain = ReadIes(
+  const SlotPhotometry plain = ReadIes(
       "IESNA:LM-63-2002\n[TEST] P\nTILT=NONE\n1 1000 1 3 1 1 2 0.2 0.5 0.01\n1 1 9\n0 45 90\n0\n"
       "100 70 0\n");
   const EulumdatHeader& p = ReadLdt(WriteEulumdatText(plain, "p.ldt").value()).Eulumdat;
@@ -218,9 +218,9 @@ TEST(PhotometricWriters, AGarbledNameStaysAsItIs) {
   s.name =
       "840ETDD-\xC3\x83\xC5\x93"
       "C-W-26";  // "ÃœC", meant as "ÜC"
-  const IESFileData first = ReadLdt(LdtText(s));
-  const IESFileData middle = ReadIes(WriteIESText(first).value());
-  const IESFileData last = ReadLdt(WriteEulumdatText(middle, "g.ldt").value());
+  const SlotPhotometry first = ReadLdt(LdtText(s));
+  const SlotPhotometry middle = ReadIes(WriteIESText(first).value());
+  const SlotPhotometry last = ReadLdt(WriteEulumdatText(middle, "g.ldt").value());
   EXPECT_EQ(last.Eulumdat.LuminaireName, s.name);
 }
 
@@ -248,10 +248,10 @@ TEST(PhotometricWriters, IesToEulumdatAndBackKeepsEveryAngleAndIntensity) {
       text += std::to_string(1200 + 10 * k) + ".25 " + std::to_string(900 + 7 * k) + ".5 " +
               std::to_string(300 + k) + ".125 0\n";
     }
-    const IESFileData first = ReadIes(text);
+    const SlotPhotometry first = ReadIes(text);
     const Result<std::string> ldt = WriteEulumdatText(first, "ww.ldt");
     ASSERT_TRUE(ldt.ok()) << ldt.message().text;
-    const IESFileData middle = ReadLdt(ldt.value());
+    const SlotPhotometry middle = ReadLdt(ldt.value());
     EXPECT_EQ(middle.Eulumdat.Isym, c.isym);
     EXPECT_EQ(middle.Eulumdat.LuminaireName, "Wall washer");
     ExpectSameTables(first, middle);
@@ -268,9 +268,9 @@ TEST(PhotometricWriters, AbsolutePhotometryStaysAbsolute) {
   const std::string ies =
       "IESNA:LM-63-2002\n[TEST] A\nTILT=NONE\n1 -1 1 3 1 1 2 0 0 0\n1 1 5\n0 45 90\n0\n"
       "200 100 0\n";
-  const IESFileData first = ReadIes(ies);
+  const SlotPhotometry first = ReadIes(ies);
   ASSERT_TRUE(first.LumensFromIntensities);
-  const IESFileData middle = ReadLdt(WriteEulumdatText(first, "abs.ldt").value());
+  const SlotPhotometry middle = ReadLdt(WriteEulumdatText(first, "abs.ldt").value());
   EXPECT_TRUE(middle.Eulumdat.AbsolutePhotometry());
   EXPECT_EQ(middle.Eulumdat.LampSets.front().NumLamps, -1);
   EXPECT_FLOAT_EQ(middle.LumensPerLamp, first.LumensPerLamp);
@@ -294,8 +294,8 @@ TEST(PhotometricWriters, TheTableGivesTheRatiosThatIesDoesNotState) {
                              std::fabs(std::cos(g * 3.14159265358979 / 180.0))) +
            " ";
   ies += "\n";
-  const IESFileData first = ReadIes(ies);
-  const IESFileData middle = ReadLdt(WriteEulumdatText(first, "u.ldt").value());
+  const SlotPhotometry first = ReadIes(ies);
+  const SlotPhotometry middle = ReadLdt(WriteEulumdatText(first, "u.ldt").value());
   const EulumdatHeader& h = middle.Eulumdat;
   EXPECT_NEAR(h.DownwardFluxFraction, 80.0, 0.1);
   EXPECT_NEAR(h.LightOutputRatio, 100.0 * 1250.0 * 3.14159265358979 / 6000.0, 0.1);
@@ -340,9 +340,9 @@ TEST(PhotometricWriters, WhatEulumdatCannotHoldIsRefusedOrSaid) {
     for (int r = 0; r < nh; ++r)
       rows += std::to_string(10 + r) + " " + std::to_string(40 + 3 * r) + " " +
               std::to_string(90 - 7 * r) + "\n";
-    const IESFileData half = ReadIes(ies(1, "0 45 90", h.horz, 3, nh, rows));
+    const SlotPhotometry half = ReadIes(ies(1, "0 45 90", h.horz, 3, nh, rows));
     ASSERT_EQ(half.Symmetry, 3);
-    const IESFileData full = ReadLdt(WriteEulumdatText(half, "half.ldt").value());
+    const SlotPhotometry full = ReadLdt(WriteEulumdatText(half, "half.ldt").value());
     EXPECT_EQ(full.Eulumdat.Isym, h.isym);
     for (double c = 0.0; c < 360.0; c += 2.5)
       for (double g : {0.0, 30.0, 45.0, 90.0})
@@ -351,12 +351,14 @@ TEST(PhotometricWriters, WhatEulumdatCannotHoldIsRefusedOrSaid) {
 
   // A C360 plane unlike C0 cannot be kept, and the writer says so.
   std::vector<std::string> notes;
-  const IESFileData seam = ReadIes(ies(1, "0 45 90", "0 180 360", 3, 3, "1 2 3\n4 5 6\n7 8 9\n"));
+  const SlotPhotometry seam =
+      ReadIes(ies(1, "0 45 90", "0 180 360", 3, 3, "1 2 3\n4 5 6\n7 8 9\n"));
   ASSERT_TRUE(WriteEulumdatText(seam, "seam.ldt", &notes).ok());
   ASSERT_EQ(notes.size(), 1u);
   EXPECT_NE(notes[0].find("C360"), std::string::npos);
   notes.clear();
-  const IESFileData closed = ReadIes(ies(1, "0 45 90", "0 180 360", 3, 3, "1 2 3\n4 5 6\n1 2 3\n"));
+  const SlotPhotometry closed =
+      ReadIes(ies(1, "0 45 90", "0 180 360", 3, 3, "1 2 3\n4 5 6\n1 2 3\n"));
   ASSERT_TRUE(WriteEulumdatText(closed, "closed.ldt", &notes).ok());
   EXPECT_TRUE(notes.empty());
 }
@@ -365,10 +367,10 @@ TEST(PhotometricWriters, ConversionsReadIntensitiesAsPrintedCalculationsAsBefore
   const std::string ies =
       "IESNA:LM-63-2002\n[TEST] P\nTILT=NONE\n1 1000 1 3 1 1 2 0 0 0\n1 1 5\n0 45 90\n0\n"
       "1234.5 1235.5 0.25\n";
-  IESFileData calc;
+  SlotPhotometry calc;
   ASSERT_TRUE(ReadIESText(calc, ies, "p.ies").ok);
   EXPECT_EQ(calc.Candela, (std::vector<float>{1234.0f, 1236.0f, 0.0f}));
-  IESFileData printed;
+  SlotPhotometry printed;
   ASSERT_TRUE(ReadIESTextAsPrinted(printed, ies, "p.ies").ok);
   EXPECT_EQ(printed.Candela, (std::vector<float>{1234.5f, 1235.5f, 0.25f}));
 }

@@ -23,8 +23,8 @@ constexpr double kRad = std::numbers::pi / 180.0;
 // A sound downlight: I = 1000 cos(gamma) below the horizontal, nothing above, which the flux's
 // rule integrates exactly: pi 1000 = 3141.6 lm from 4000 lm of lamps (78.5 %), an opening
 // 0.3 x 0.3 x 0.05 m.
-IESFileData Clean() {
-  IESFileData d = testing::MakeTable(
+SlotPhotometry Clean() {
+  SlotPhotometry d = testing::MakeTable(
       testing::AngleRange(0, 180, 5), testing::AngleRange(0, 360, 30),
       [](double, double g) { return g <= 90 ? 1000.0 * std::cos(g * kRad) : 0.0; });
   d.LumensPerLamp = 4000.0f;
@@ -35,7 +35,7 @@ IESFileData Clean() {
   return d;
 }
 
-void Set(IESFileData& d, double c, double gamma, double cd) {
+void Set(SlotPhotometry& d, double c, double gamma, double cd) {
   for (int h = 0; h < d.NumHorzAngles; ++h)
     for (int v = 0; v < d.NumVertAngles; ++v)
       if (d.HorzAngles[static_cast<size_t>(h)] == static_cast<float>(c) &&
@@ -55,25 +55,25 @@ TEST(CheckPhotometricFile, ASoundFileHasNoFindings) {
 
 struct FaultCase {
   const char* check;
-  std::function<void(IESFileData&)> fault;
+  std::function<void(SlotPhotometry&)> fault;
   const char* detail;  // a part of the finding's text
 };
 
 TEST(CheckPhotometricFile, EachFaultGivesItsFinding) {
   const FaultCase cases[] = {
       // 3141.6 lm from 1000 lm of lamps.
-      {"LightOutputRatio", [](IESFileData& d) { d.LumensPerLamp = 1000.0f; },
+      {"LightOutputRatio", [](SlotPhotometry& d) { d.LumensPerLamp = 1000.0f; },
        "the table gives 3141.6 lm from 1000 lm of lamps, a light output ratio of 314.2 %, above "
        "100 %"},
       // 3141.6 lm from 100000 lm: 3.1 %.
-      {"LightOutputRatio", [](IESFileData& d) { d.LumensPerLamp = 100000.0f; },
+      {"LightOutputRatio", [](SlotPhotometry& d) { d.LumensPerLamp = 100000.0f; },
        "a light output ratio of 3.1 %, below 5 %"},
-      {"NadirPlanes", [](IESFileData& d) { Set(d, 90, 0, 900); },
+      {"NadirPlanes", [](SlotPhotometry& d) { Set(d, 90, 0, 900); },
        "straight down (gamma 0) the planes give 900 cd at C 90 to 1000 cd at C 0, 10 % apart"},
       // 50 cd all round above 90 degrees, rising from 0 at 90 to 50 at 95: 2 pi (50 (1 - cos 85)
       // + 25 cos 85) = 300.5 lm of 3442.1, 8.73 %.
       {"Uplight",
-       [](IESFileData& d) {
+       [](SlotPhotometry& d) {
          d.Height = 0.0f;
          for (int h = 0; h < d.NumHorzAngles; ++h)
            for (int v = 0; v < d.NumVertAngles; ++v)
@@ -82,15 +82,15 @@ TEST(CheckPhotometricFile, EachFaultGivesItsFinding) {
        },
        "300.5 lm (8.73 % of the flux) goes above the horizontal, but its luminous opening is flat "
        "(0.3 x 0.3 m, height 0 m)"},
-      {"NegativeValues", [](IESFileData& d) { Set(d, 120, 40, -5); },
+      {"NegativeValues", [](SlotPhotometry& d) { Set(d, 120, 40, -5); },
        "1 negative intensity, the lowest -5 cd at C 120, gamma 40"},
       // 766 cd at gamma 40 (1000 cos 40), made 2000 against 819.2 and 707.1 either side.
-      {"Spike", [](IESFileData& d) { Set(d, 60, 40, 2000); },
+      {"Spike", [](SlotPhotometry& d) { Set(d, 60, 40, 2000); },
        "2000 cd at C 60, gamma 40 stands far above its neighbours 819.2 cd and 707.1 cd"},
-      {"LuminousOpening", [](IESFileData& d) { d.Width = d.Length = d.Height = 0.0f; },
+      {"LuminousOpening", [](SlotPhotometry& d) { d.Width = d.Length = d.Height = 0.0f; },
        "the luminous opening is 0 x 0 x 0 m (a point)"},
       {"Tilt",
-       [](IESFileData& d) {
+       [](SlotPhotometry& d) {
          d.Tilt = "INCLUDE";
          d.TiltAngles = {0, 30, 60};
          d.TiltFactors = {1, 0.9f, 0.8f};
@@ -98,7 +98,7 @@ TEST(CheckPhotometricFile, EachFaultGivesItsFinding) {
        "the TILT block covers 0 degrees to 60 degrees, not 0 to 90 degrees"},
       // A table cut at 60 degrees where 1000 cos 60 = 500 cd, 50 % of the peak, still shines.
       {"Taper",
-       [](IESFileData& d) {
+       [](SlotPhotometry& d) {
          d = testing::MakeTable(testing::AngleRange(0, 60, 5), testing::AngleRange(0, 360, 30),
                                 [](double, double g) { return 1000.0 * std::cos(g * kRad); });
          d.LumensPerLamp = 4000.0f;
@@ -106,12 +106,12 @@ TEST(CheckPhotometricFile, EachFaultGivesItsFinding) {
          d.Height = 0.05f;
        },
        "the table ends at gamma 60 degrees with 500 cd at C 0, gamma 60, 50 % of the peak 1000 cd"},
-      {"C360", [](IESFileData& d) { Set(d, 360, 30, 500); },
+      {"C360", [](SlotPhotometry& d) { Set(d, 360, 30, 500); },
        "the plane C 360 differs from C 0 by up to 366 cd at gamma 30 (500 cd against 866 cd)"},
   };
   for (const FaultCase& c : cases) {
     SCOPED_TRACE(c.check);
-    IESFileData d = Clean();
+    SlotPhotometry d = Clean();
     c.fault(d);
     const std::vector<PhotometricFinding> found = CheckPhotometricFile(d);
     ASSERT_EQ(Checks(found), std::vector<std::string>{c.check});
@@ -120,7 +120,7 @@ TEST(CheckPhotometricFile, EachFaultGivesItsFinding) {
 }
 
 TEST(CheckPhotometricFile, AHeaderThatSaysDownlightMakesUplightAFinding) {
-  IESFileData d = Clean();
+  SlotPhotometry d = Clean();
   for (int h = 0; h < d.NumHorzAngles; ++h)
     for (int g = 120; g <= 180; g += 5) Set(d, d.HorzAngles[static_cast<size_t>(h)], g, 100);
   // Uplight in a luminaire that says nothing about it is its own business.
@@ -134,7 +134,7 @@ TEST(CheckPhotometricFile, AHeaderThatSaysDownlightMakesUplightAFinding) {
 
 TEST(CheckPhotometricFile, ANadirSpreadOfWholeCandelaRoundingIsNoFinding) {
   // 12 and 13 cd are 7.7 % apart, but a file of whole candelas cannot come closer.
-  IESFileData d =
+  SlotPhotometry d =
       testing::MakeRotational(testing::AngleRange(0, 180, 5), [](double) { return 12.0; });
   d = testing::MakeTable(testing::AngleRange(0, 90, 5), {0, 90}, [](double c, double g) {
     return g == 0 && c == 90 ? 13.0 : 12.0 * std::cos(g * kRad);
@@ -157,7 +157,7 @@ TEST(CheckPhotometricFile, FixtureFilesWithOneFault) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
-    IESFileData d;
+    SlotPhotometry d;
     ASSERT_TRUE(ReadIESFile(d, std::string(VELTARO_TEST_DATA_DIR) + "/ies/" + c.file).ok);
     const std::vector<PhotometricFinding> found = CheckPhotometricFile(d);
     ASSERT_EQ(Checks(found), std::vector<std::string>{c.check});
@@ -172,7 +172,7 @@ TEST(CheckPhotometricFile, EulumdatFaults) {
   testing::LdtContent wrongRatio;
   wrongRatio.value = sound;
   wrongRatio.lorl = 50.0;
-  IESFileData a;
+  SlotPhotometry a;
   ASSERT_TRUE(ReadPhotometricText(a, testing::LdtText(wrongRatio), "ratio.ldt").ok);
   const std::vector<PhotometricFinding> ratio = CheckPhotometricFile(a);
   ASSERT_EQ(Checks(ratio), std::vector<std::string>{"StatedLumens"});
@@ -182,7 +182,7 @@ TEST(CheckPhotometricFile, EulumdatFaults) {
   testing::LdtContent notRound;
   notRound.ityp = 1;
   notRound.value = [&](int p, int g) { return (1.0 + 0.2 * p) * sound(p, g); };
-  IESFileData b;
+  SlotPhotometry b;
   ASSERT_TRUE(ReadPhotometricText(b, testing::LdtText(notRound), "round.ldt").ok);
   const std::vector<std::string> names = Checks(CheckPhotometricFile(b));
   EXPECT_NE(std::find(names.begin(), names.end(), "Symmetry"), names.end());
@@ -213,7 +213,7 @@ TEST(CheckPhotometricFileCorpus, FindingsOfCorpusFiles) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
-    IESFileData d;
+    SlotPhotometry d;
     ASSERT_TRUE(ReadPhotometricFile(d, c.path).ok);
     EXPECT_EQ(Checks(CheckPhotometricFile(d)), c.checks);
   }

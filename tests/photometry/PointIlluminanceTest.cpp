@@ -31,7 +31,7 @@ LuminairePlacement Placement(float height, float orientation = 0.0f, float tilt 
 }
 
 // Both forms of the outdoor calculation at one point; they must agree wherever they are checked.
-void ExpectOutdoor(const IESFileData& slot, const LuminairePlacement& lum,
+void ExpectOutdoor(const SlotPhotometry& slot, const LuminairePlacement& lum,
                    const IlluminanceOptions& options, double X, double Y, double expected,
                    double tolerance) {
   const PointEvaluator evaluator(slot, lum, Plane::OutdoorHorizontal, 0.0, options);
@@ -52,7 +52,7 @@ TEST(SignedPower, KeepsTheSignOfTheBase) {
 }
 
 TEST(PointIlluminance, UniformPointSourceFollowsTheCosineCubedLawWithItsScaleFactors) {
-  IESFileData slot =
+  SlotPhotometry slot =
       testing::MakeRotational(testing::AngleRange(0, 180, 5), [](double) { return 1000.0; });
   struct Scale {
     float lumenScale;
@@ -81,7 +81,7 @@ TEST(PointIlluminance, UniformPointSourceFollowsTheCosineCubedLawWithItsScaleFac
 // Linear interpolation of the 5 degree table lies below the cosine (which is concave there) by at
 // most d^2 / 8 times its value at the interval's start, d being the step in radians.
 TEST(PointIlluminance, CosineSourceMatchesTheCie171CaseWithinTheInterpolationError) {
-  const IESFileData slot = testing::MakeRotational(
+  const SlotPhotometry slot = testing::MakeRotational(
       testing::AngleRange(0, 90, 5), [](double v) { return 1000.0 * std::cos(v * kRad); });
   const LuminairePlacement lum = Placement(3.0f);
   const IlluminanceOptions options;
@@ -107,7 +107,7 @@ TEST(PointIlluminance, CosineSourceMatchesTheCie171CaseWithinTheInterpolationErr
 
 // Intensity (1000 + 10 C)(1 + gamma / 90) over the planes a symmetry code tabulates: bilinear
 // interpolation reproduces it exactly, so the illuminance tells which plane C was looked up.
-IESFileData PlaneMarkerTable(int symmetry) {
+SlotPhotometry PlaneMarkerTable(int symmetry) {
   std::vector<float> horz;
   switch (symmetry) {
     case 2:
@@ -122,7 +122,7 @@ IESFileData PlaneMarkerTable(int symmetry) {
     default:
       horz = testing::AngleRange(0, 360, 10);
   }
-  IESFileData slot =
+  SlotPhotometry slot =
       testing::MakeTable(testing::AngleRange(0, 90, 5), horz,
                          [](double h, double v) { return (1000.0 + 10.0 * h) * (1.0 + v / 90.0); });
   EXPECT_EQ(slot.Symmetry, symmetry);
@@ -170,7 +170,7 @@ TEST(PointIlluminance, TypeCPlaneFollowsOrientationConventionAndSymmetryFold) {
     SCOPED_TRACE("symmetry " + std::to_string(c.symmetry) + (c.cie ? " CIE" : "") +
                  " orientation " + std::to_string(c.orientation) + " direction " +
                  std::to_string(c.direction));
-    const IESFileData slot = PlaneMarkerTable(c.symmetry);
+    const SlotPhotometry slot = PlaneMarkerTable(c.symmetry);
     const double intensity = (1000.0 + 10.0 * c.plane) * (1.0 + gamma / 90.0);
     const double expected = intensity * std::pow(std::cos(gamma * kRad), 3) / (h * h);
     ExpectOutdoor(slot, Placement(3.0f, c.orientation), {1.0, c.cie},
@@ -181,7 +181,7 @@ TEST(PointIlluminance, TypeCPlaneFollowsOrientationConventionAndSymmetryFold) {
 
 TEST(PointIlluminance, DirectlyBelowUsesNadirOfPlaneZeroTurnedByOrientation) {
   // Nadir intensity that differs by plane, so that the plane used shows.
-  const IESFileData slot = PlaneMarkerTable(0);
+  const SlotPhotometry slot = PlaneMarkerTable(0);
   const double h = 4.0;
   struct Case {
     bool cie;
@@ -192,7 +192,7 @@ TEST(PointIlluminance, DirectlyBelowUsesNadirOfPlaneZeroTurnedByOrientation) {
        {Case{true, 0, 0}, Case{false, 0, 270}, Case{true, 40, 40}, Case{false, 120, 30}}) {
     SCOPED_TRACE(std::to_string(c.orientation) + (c.cie ? " CIE" : ""));
     const double expected = (1000.0 + 10.0 * c.plane) * 0.8 * 1.5 / (h * h);
-    IESFileData scaled = slot;
+    SlotPhotometry scaled = slot;
     scaled.LumenScale = 1.5f;
     ExpectOutdoor(scaled, Placement(4.0f, c.orientation), {0.8, c.cie}, 0.0, 0.0, expected,
                   1e-5 * expected);
@@ -200,7 +200,7 @@ TEST(PointIlluminance, DirectlyBelowUsesNadirOfPlaneZeroTurnedByOrientation) {
 }
 
 TEST(PointIlluminance, RotationalSourceIsTheSameInEveryDirectionWhateverItsOrientation) {
-  const IESFileData slot = testing::MakeRotational(
+  const SlotPhotometry slot = testing::MakeRotational(
       testing::AngleRange(0, 90, 2.5), [](double v) { return 500.0 + 40.0 * v - 0.3 * v * v; });
   const double reference =
       HorizontalPointIlluminance(slot, Placement(5.0f), 4.0, 0.0, IlluminanceOptions{});
@@ -217,7 +217,7 @@ TEST(PointIlluminance, RotationalSourceIsTheSameInEveryDirectionWhateverItsOrien
 }
 
 TEST(PointIlluminance, LuminaireAtOrBelowItsPlaneGivesNothing) {
-  const IESFileData slot =
+  const SlotPhotometry slot =
       testing::MakeRotational(testing::AngleRange(0, 180, 5), [](double) { return 1000.0; });
   const IlluminanceOptions options;
   for (const float mount : {0.7f, 0.5f}) {
@@ -228,10 +228,10 @@ TEST(PointIlluminance, LuminaireAtOrBelowItsPlaneGivesNothing) {
       EXPECT_EQ(evaluator.Evaluate(x, 0.0), 0.0f) << mount;
     }
   }
-  const IESFileData flood = testing::MakeTable(
+  const SlotPhotometry flood = testing::MakeTable(
       testing::AngleRange(-90, 90, 10), testing::AngleRange(-90, 90, 10),
       [](double, double) { return 1000.0; }, true);
-  for (const IESFileData* s : {&slot, &flood}) {
+  for (const SlotPhotometry* s : {&slot, &flood}) {
     for (const float mount : {0.0f, -2.0f, INFINITY}) {
       ExpectOutdoor(*s, Placement(mount), options, 1.0, 1.0, 0.0, 0.0);
       ExpectOutdoor(*s, Placement(mount), options, 0.0, 0.0, 0.0, 0.0);
@@ -243,18 +243,18 @@ TEST(PointIlluminance, DirectionsOutsideTheTableGiveNothing) {
   const IlluminanceOptions options{1.0, true};
   const auto atGamma = [](double gamma) { return 3.0 * std::tan(gamma * kRad); };
   // A table that stops at 60 degrees.
-  const IESFileData narrow =
+  const SlotPhotometry narrow =
       testing::MakeRotational(testing::AngleRange(0, 60, 5), [](double) { return 800.0; });
   ExpectOutdoor(narrow, Placement(3.0f), options, atGamma(70), 0.0, 0.0, 0.0);
   const double at50 = 800.0 * std::pow(std::cos(50 * kRad), 3) / 9.0;
   ExpectOutdoor(narrow, Placement(3.0f), options, atGamma(50), 0.0, at50, 1e-5 * at50);
   // An uplight tabulated from 90 degrees lights nothing below it.
-  const IESFileData uplight =
+  const SlotPhotometry uplight =
       testing::MakeRotational(testing::AngleRange(90, 180, 5), [](double) { return 800.0; });
   for (const double x : {0.0, 1.0, 50.0})
     ExpectOutdoor(uplight, Placement(3.0f), options, x, 0, 0, 0);
   // Full-circle planes that stop at 350 leave a gap after the fold.
-  const IESFileData gap =
+  const SlotPhotometry gap =
       testing::MakeTable(testing::AngleRange(0, 90, 5), testing::AngleRange(0, 350, 10),
                          [](double, double) { return 800.0; });
   ASSERT_EQ(gap.Symmetry, 0);
@@ -268,7 +268,7 @@ TEST(PointIlluminance, DirectionsOutsideTheTableGiveNothing) {
 
 TEST(TypeCIntensity, InterpolatesFoldsAndRefusesWhatIsNotTabulated) {
   // Quadrant-symmetric table, linear in both angles: interpolation is exact.
-  const IESFileData quad =
+  const SlotPhotometry quad =
       testing::MakeTable(testing::AngleRange(0, 90, 10), testing::AngleRange(0, 90, 30),
                          [](double h, double v) { return 100.0 + h + 2.0 * v; });
   EXPECT_NEAR(TypeCIntensity(quad, 15.0, 45.0), 100 + 45 + 30, 1e-9);
@@ -281,18 +281,19 @@ TEST(TypeCIntensity, InterpolatesFoldsAndRefusesWhatIsNotTabulated) {
   EXPECT_EQ(TypeCIntensity(quad, -1.0, 45.0), 0.0);
 
   // A single vertical angle is found only exactly, with factor 0.
-  const IESFileData single = testing::MakeRotational({0.0f}, [](double) { return 700.0; });
+  const SlotPhotometry single = testing::MakeRotational({0.0f}, [](double) { return 700.0; });
   EXPECT_EQ(TypeCIntensity(single, 0.0, 0.0), 700.0);
   EXPECT_EQ(TypeCIntensity(single, 1.0, 0.0), 0.0);
 
   // A repeated angle makes an interval of zero width: its first intensity, not a division by 0.
-  IESFileData repeated = testing::MakeRotational({5.0f, 5.0f, 10.0f}, [](double) { return 0.0; });
+  SlotPhotometry repeated =
+      testing::MakeRotational({5.0f, 5.0f, 10.0f}, [](double) { return 0.0; });
   repeated.Candela = {100.0f, 200.0f, 300.0f};
   EXPECT_EQ(TypeCIntensity(repeated, 5.0, 0.0), 100.0);
   EXPECT_NEAR(TypeCIntensity(repeated, 7.5, 0.0), 250.0, 1e-9);
 
   // Counts beyond the stored tables give no light rather than a read past them.
-  IESFileData broken = quad;
+  SlotPhotometry broken = quad;
   broken.NumVertAngles = 50;
   EXPECT_EQ(TypeCIntensity(broken, 15.0, 45.0), 0.0);
   EXPECT_EQ(HorizontalPointIlluminance(broken, Placement(3.0f), 1.0, 1.0, {}), 0.0f);
@@ -306,18 +307,18 @@ double FloodIntensity(double H, double V) {
   return (2000.0 + 10.0 * H) * (1.0 + V / 200.0);
 }
 
-IESFileData Floodlight(double vertFirst = -90) {
+SlotPhotometry Floodlight(double vertFirst = -90) {
   return testing::MakeTable(testing::AngleRange(vertFirst, 90, 5), testing::AngleRange(-90, 90, 5),
                             FloodIntensity, true);
 }
 
 TEST(TypeBIntensity, InterpolatesAndGivesNothingOutsideTheBeam) {
-  const IESFileData flood = Floodlight();
+  const SlotPhotometry flood = Floodlight();
   EXPECT_NEAR(TypeBIntensity(flood, 12.5, -33.0), FloodIntensity(12.5, -33.0), 1e-9);
   EXPECT_NEAR(TypeBIntensity(flood, -90.0, 90.0), FloodIntensity(-90.0, 90.0), 1e-9);
   EXPECT_EQ(TypeBIntensity(flood, 90.5, 0.0), 0.0);
   EXPECT_EQ(TypeBIntensity(flood, 0.0, -90.5), 0.0);
-  const IESFileData single =
+  const SlotPhotometry single =
       testing::MakeTable(testing::AngleRange(-90, 90, 5), {0.0f}, FloodIntensity, true, 0);
   EXPECT_NEAR(TypeBIntensity(single, 0.0, 10.0), FloodIntensity(0.0, 10.0), 1e-9);
   EXPECT_EQ(TypeBIntensity(single, 0.1, 10.0), 0.0);
@@ -326,7 +327,7 @@ TEST(TypeBIntensity, InterpolatesAndGivesNothingOutsideTheBeam) {
 TEST(PointIlluminance, TiltedFloodlightLooksUpItsAxisWhereTheTiltPointsIt) {
   // At h = 10 with Tilt 60 the axis meets the ground 10 tan 60 = 17.32 m in front; the distance
   // there is 20 m, so E = I(0, 0) cos^3(60) / h^2.
-  const IESFileData flood = Floodlight(-30);
+  const SlotPhotometry flood = Floodlight(-30);
   const double expected = FloodIntensity(0, 0) * 0.125 / 100.0;
   const double ahead = 10.0 * std::tan(60 * kRad);
   const IlluminanceOptions options;
@@ -351,7 +352,7 @@ TEST(PointIlluminance, TiltedFloodlightLooksUpItsAxisWhereTheTiltPointsIt) {
 // the aim (aim turned clockwise from +Y by Orientation), less the tilt, and H its angle off that
 // plane, asin(across / distance).
 TEST(PointIlluminance, TypeBAnglesMatchTheFloodlightGeometry) {
-  const IESFileData flood = Floodlight();
+  const SlotPhotometry flood = Floodlight();
   std::mt19937 random(7);
   std::uniform_real_distribution<double> offset(-40.0, 40.0);
   struct Aim {
@@ -465,7 +466,7 @@ TEST(PointEvaluator, RowsAgreeWithSinglePointsAndTheLiteralForm) {
 // the seam, the evaluator takes the plane the literal form takes, for every orientation within a
 // turn either way and both conventions.
 TEST(PointEvaluator, TakesTheLiteralPlaneOnTheSeamOfAFullCircle) {
-  const IESFileData slot = testing::MakeTable(
+  const SlotPhotometry slot = testing::MakeTable(
       testing::AngleRange(0, 90, 5), testing::AngleRange(0, 360, 45),
       [](double c, double g) { return (c == 360.0 ? 2000.0 : 1000.0 + c) - 5.0 * g; });
   ASSERT_EQ(slot.Symmetry, 0);
@@ -498,7 +499,7 @@ TEST(PointEvaluator, TakesTheLiteralPlaneOnTheSeamOfAFullCircle) {
 }
 
 TEST(PointEvaluator, GivesTheSameResultsFromManyThreads) {
-  const IESFileData slot = Shapes()[2].slot;
+  const SlotPhotometry slot = Shapes()[2].slot;
   const PointEvaluator evaluator(slot, Placement(5.0f, 30.0f), Plane::OutdoorHorizontal, 0.0,
                                  {0.9, false});
   const auto row = [&](int j, float* out) {

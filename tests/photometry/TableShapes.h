@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/IESFileData.h"
+#include "engine/core/SlotPhotometry.h"
 #include "engine/photometry/Conventions.h"
 #include "tests/support/PhotometryTables.h"
 
@@ -17,7 +17,7 @@ namespace veltaro::testing {
 // (indexed and corrected), uneven (searched), single-plane; every symmetry code.
 struct Shape {
   std::string name;
-  IESFileData slot;
+  SlotPhotometry slot;
 };
 
 inline std::vector<Shape> Shapes() {

@@ -28,9 +28,9 @@ const Cie190Factors& Factors() {
 }
 
 // A flat 0.6 m x 0.6 m panel of uniform luminance: I = I0 cos(gamma) downwards, 1000 lm.
-IESFileData Panel() {
+SlotPhotometry Panel() {
   const double i0 = 1000.0 / std::numbers::pi;
-  IESFileData d = MakeTable(AngleRange(0, 180, 5), AngleRange(0, 90, 15), [&](double, double v) {
+  SlotPhotometry d = MakeTable(AngleRange(0, 180, 5), AngleRange(0, 90, 15), [&](double, double v) {
     return v < 90.0 ? i0 * std::cos(v * kRad) : 0.0;
   });
   d.Width = d.Length = 0.6f;
@@ -71,7 +71,7 @@ TEST(UgrTable, ConeFractionsOfAUniformSourceAreQuarters) {
   // Uniform intensity over the lower half space: the flux within gamma is 2 pi I (1 - cos gamma),
   // so each cone of pi/2 sr holds a quarter of it. The cone edges at 41.4 and 75.5 degrees cut
   // 5 degree intervals, whose constant intensity the cut keeps exact.
-  const IESFileData d = MakeRotational(AngleRange(0, 90, 5), [](double) { return 100.0; });
+  const SlotPhotometry d = MakeRotational(AngleRange(0, 90, 5), [](double) { return 100.0; });
   double total = 0.0;
   const ConeFluxFractions f = ConeFluxFractionsOf(d, &total);
   EXPECT_NEAR(total, 2.0 * std::numbers::pi * 100.0, 1e-9);
@@ -108,7 +108,7 @@ TEST(UgrTable, HasTheStandardRoomsAndHigherReflectancesLowerIt) {
 }
 
 TEST(UgrTable, TwiceTheLampFluxAddsEightTimesLogTwo) {
-  IESFileData bright = Panel();
+  SlotPhotometry bright = Panel();
   for (float& c : bright.Candela) c *= 2.0f;
   bright.LumensPerLamp = 2000.0f;
   const auto base = ComputeUgrTable(Panel(), 1.0, Guth(), Factors());
@@ -124,7 +124,7 @@ TEST(UgrTable, ALongSideShowsMoreAreaCrosswise) {
   // A 1.2 m x 0.2 m opening along C90-C270 with luminous sides 0.1 m high and an intensity
   // that is the same in every plane: seen across its length it shows the long sides, seen along
   // it the short ends, so the same intensity is spread over more area crosswise.
-  IESFileData d = Panel();
+  SlotPhotometry d = Panel();
   d.Width = 0.2f;
   d.Length = 1.2f;
   d.Height = 0.1f;
@@ -144,27 +144,27 @@ TEST(UgrTable, TheHeadlineQuotesTheRoomOfFourByEightAtTheStandardSpacing) {
                 "4H x 8H, 70/50/20, SHR 1: crosswise %.1f, endwise %.1f (F0 = 1000 lm)",
                 room.crosswise[0], room.endwise[0]);
   EXPECT_EQ(UgrTableHeadline(Panel()), expected);
-  IESFileData point = Panel();
+  SlotPhotometry point = Panel();
   point.Width = point.Length = 0.0f;
   EXPECT_EQ(UgrTableHeadline(point), "UGR cannot be calculated: the file gives no luminous area");
 }
 
 struct RefusalCase {
   const char* name;
-  IESFileData file;
+  SlotPhotometry file;
   const char* message;
 };
 
 TEST(UgrTable, RefusesWhereTheMethodDoesNotApply) {
   std::vector<RefusalCase> cases;
   {
-    IESFileData d = Panel();
+    SlotPhotometry d = Panel();
     d.Width = d.Length = 0.0f;
     cases.push_back(
         {"point source", d, "UGR cannot be calculated: the file gives no luminous area"});
   }
   {
-    IESFileData d = MakeTable(
+    SlotPhotometry d = MakeTable(
         AngleRange(-90, 90, 5), AngleRange(-90, 90, 5), [](double, double) { return 100.0; }, true);
     d.Width = d.Length = 0.6f;
     cases.push_back({"floodlight", d,
@@ -172,31 +172,31 @@ TEST(UgrTable, RefusesWhereTheMethodDoesNotApply) {
                      "gives Type B"});
   }
   {
-    IESFileData d = MakeTable(AngleRange(0, 60, 5), AngleRange(0, 90, 15),
-                              [](double, double) { return 100.0; });
+    SlotPhotometry d = MakeTable(AngleRange(0, 60, 5), AngleRange(0, 90, 15),
+                                 [](double, double) { return 100.0; });
     d.Width = d.Length = 0.6f;
     cases.push_back({"gamma to 60", d,
                      "UGR cannot be calculated: the file's vertical angles do not cover 0 to 90 "
                      "degrees"});
   }
   {
-    IESFileData d = MakeTable(AngleRange(0, 180, 10), AngleRange(0, 90, 15),
-                              [](double, double) { return 100.0; });
+    SlotPhotometry d = MakeTable(AngleRange(0, 180, 10), AngleRange(0, 90, 15),
+                                 [](double, double) { return 100.0; });
     d.Width = d.Length = 0.6f;
     cases.push_back({"gamma steps of 10", d,
                      "UGR cannot be calculated: the file's vertical angles are more than 5 "
                      "degrees apart"});
   }
   {
-    IESFileData d = MakeTable(AngleRange(0, 180, 5), AngleRange(0, 90, 22.5),
-                              [](double, double) { return 100.0; });
+    SlotPhotometry d = MakeTable(AngleRange(0, 180, 5), AngleRange(0, 90, 22.5),
+                                 [](double, double) { return 100.0; });
     d.Width = d.Length = 0.6f;
     cases.push_back({"C steps of 22.5", d,
                      "UGR cannot be calculated: the file's horizontal angles are more than 15 "
                      "degrees apart"});
   }
   {
-    IESFileData d =
+    SlotPhotometry d =
         MakeRotational(AngleRange(0, 180, 5), [](double v) { return v > 90.0 ? 300.0 : 100.0; });
     d.Width = d.Length = 0.6f;
     cases.push_back({"mostly upward", d,
@@ -205,7 +205,7 @@ TEST(UgrTable, RefusesWhereTheMethodDoesNotApply) {
   }
   {
     // Brighter toward C0 than toward C180: symmetric about C0-C180 only.
-    IESFileData d =
+    SlotPhotometry d =
         MakeTable(AngleRange(0, 180, 5), AngleRange(0, 180, 15), [](double h, double v) {
           return v < 90.0 ? 100.0 + 20.0 * std::cos(h * kRad) * std::sin(v * kRad) : 0.0;
         });
@@ -223,15 +223,15 @@ TEST(UgrTable, RefusesWhereTheMethodDoesNotApply) {
     EXPECT_EQ(table.message().text, c.message) << c.name;
   }
   // Within 5 %: a 4 % difference between C0 and C180 is accepted.
-  IESFileData nearly = MakeTable(
+  SlotPhotometry nearly = MakeTable(
       AngleRange(0, 180, 5), AngleRange(0, 180, 15),
       [](double h, double v) { return v < 90.0 ? 100.0 + 2.0 * std::cos(h * kRad) : 0.0; });
   nearly.Width = nearly.Length = 0.6f;
   EXPECT_FALSE(UgrTableRefusal(nearly).has_value());
   // One cell copied wrong, 7.5 % of the peak below its three mirror images, in a table that is
   // otherwise symmetric: the plane's root mean square difference is 7.5 % / sqrt(37) = 1.2 %.
-  IESFileData typo = MakeTable(AngleRange(0, 180, 5), AngleRange(0, 360, 15),
-                               [](double, double v) { return v < 90.0 ? 100.0 : 0.0; });
+  SlotPhotometry typo = MakeTable(AngleRange(0, 180, 5), AngleRange(0, 360, 15),
+                                  [](double, double v) { return v < 90.0 ? 100.0 : 0.0; });
   typo.Width = typo.Length = 0.6f;
   typo.Candela[static_cast<size_t>(10) * 37 + 7] -= 7.5f;  // C150, gamma 35
   EXPECT_FALSE(UgrTableRefusal(typo).has_value());

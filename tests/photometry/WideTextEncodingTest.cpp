@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/IESFileData.h"
+#include "engine/core/SlotPhotometry.h"
 #include "engine/photometry/IESReader.h"
 
 namespace veltaro {
@@ -53,16 +53,16 @@ TEST(WideTextEncoding, TellsTheEncodingByItsMarkOrItsZeroBytes) {
 // rounds away reads, but says that it gives none; read as printed it keeps its 0.4 cd.
 TEST(IESReader, SaysWhenEveryIntensityRoundsToZero) {
   const std::string faint = kHeader + "1 1000 1 3 1 1 2 0 0 0\n1 1 10\n0 45 90\n0\n0.4 0.4 0.1\n";
-  IESFileData rounded;
+  SlotPhotometry rounded;
   ASSERT_TRUE(ReadIESText(rounded, faint, "faint.ies").ok);
   EXPECT_EQ(rounded.Warning,
             "every intensity rounds to 0 cd (the largest is 0.4 cd), so it gives no light");
-  IESFileData printed;
+  SlotPhotometry printed;
   ASSERT_TRUE(ReadIESTextAsPrinted(printed, faint, "faint.ies").ok);
   EXPECT_EQ(printed.Warning, "");
 
   const std::string dark = kHeader + "1 1000 1 3 1 1 2 0 0 0\n1 1 10\n0 45 90\n0\n0 0 0\n";
-  IESFileData none;
+  SlotPhotometry none;
   ASSERT_TRUE(ReadIESText(none, dark, "dark.ies").ok);
   EXPECT_EQ(none.Warning, "") << "a file of 0 cd loses nothing to the rounding";
 }

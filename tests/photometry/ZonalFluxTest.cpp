@@ -46,7 +46,7 @@ TEST(ZonalFlux, VerticalAnglesConformOnlyWhenEveryZoneCentreIsTabulated) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const IESFileData slot = testing::MakeRotational(c.vert, [](double) { return 100.0; });
+    const SlotPhotometry slot = testing::MakeRotational(c.vert, [](double) { return 100.0; });
     ZonalQuantities zq;
     ASSERT_EQ(ComputeZonalFlux(slot, zq), c.conforms);
     if (!c.conforms) continue;
@@ -66,7 +66,7 @@ TEST(ZonalFlux, UniformSourceEmitsFourPiTimesItsIntensity) {
   // The zone boundaries telescope, so a constant intensity integrates exactly in either mode.
   for (const double step : {5.0, 2.5}) {
     SCOPED_TRACE(step);
-    IESFileData slot =
+    SlotPhotometry slot =
         testing::MakeRotational(testing::AngleRange(0, 180, step), [](double) { return 250.0; });
     slot.LumenScale = 1.5f;
     ZonalQuantities zq;
@@ -118,11 +118,11 @@ TEST(ZonalFlux, SymmetricTablesWeighTheirPlanesLikeTheWholeCircle) {
       {testing::AngleRange(0, 180, 30), [](double c) { return c > 180 ? 360 - c : c; }},
   };
   for (const Case& c : cases) {
-    const IESFileData part =
+    const SlotPhotometry part =
         testing::MakeTable(testing::AngleRange(0, 180, 5), c.planes, intensity);
     SCOPED_TRACE("symmetry " + std::to_string(part.Symmetry));
     ASSERT_NE(part.Symmetry, 0);
-    const IESFileData full =
+    const SlotPhotometry full =
         testing::MakeTable(testing::AngleRange(0, 180, 5), testing::AngleRange(0, 360, 30),
                            [&](double h, double v) { return intensity(c.fold(h), v); });
     ASSERT_EQ(full.Symmetry, 0);
@@ -135,7 +135,7 @@ TEST(ZonalFlux, SymmetricTablesWeighTheirPlanesLikeTheWholeCircle) {
 }
 
 TEST(ZonalFlux, ReportsNonConformityForAnEmptyTable) {
-  IESFileData slot;
+  SlotPhotometry slot;
   ZonalQuantities zq;
   EXPECT_FALSE(ComputeZonalFlux(slot, zq));
 }
@@ -183,7 +183,7 @@ TEST(DirectRatio, IsOneWithoutCavityOrForLightInTheFirstZoneAndZeroWithoutDownwa
 TEST(RoomQuantities, CavityRatioAreaAndLampFluxOfTheSlot) {
   auto model = std::make_unique<ProjectModel>();  // defaults: 6 x 4 m, ceiling 2.7, plane 0.7
   model->MaintainanceFactor = 0.8f;
-  IESFileData& slot = model->Slots[3];
+  SlotPhotometry& slot = model->Slots[3];
   slot.NumLamps = 2;
   slot.LumensPerLamp = 1500.0f;
   slot.LumenScale = 1.2f;

@@ -10,7 +10,7 @@
 #include <numbers>
 #include <string>
 
-#include "engine/core/IESFileData.h"
+#include "engine/core/SlotPhotometry.h"
 #include "engine/photometry/LuminaireFlux.h"
 #include "engine/photometry/PhotometricFile.h"
 #include "engine/photometry/ZonalLumens.h"
@@ -49,7 +49,7 @@ bool Locate(const std::vector<float>& axis, double x, size_t& i, double& f) {
   return true;
 }
 
-double Intensity(const IESFileData& d, double gamma, double c) {
+double Intensity(const SlotPhotometry& d, double gamma, double c) {
   size_t v = 0, h = 0;
   double fv = 0, fh = 0;
   if (!Locate(d.VertAngles, gamma, v, fv)) return 0.0;
@@ -65,7 +65,7 @@ double Intensity(const IESFileData& d, double gamma, double c) {
   return a + fh * (b - a);
 }
 
-double ReferenceFlux(const IESFileData& d, double g1 = 0, double g2 = 180) {
+double ReferenceFlux(const SlotPhotometry& d, double g1 = 0, double g2 = 180) {
   const int ng = static_cast<int>((g2 - g1) * 20);
   const int nc = 1440;
   double sum = 0.0;
@@ -79,8 +79,8 @@ double ReferenceFlux(const IESFileData& d, double g1 = 0, double g2 = 180) {
   return sum;
 }
 
-IESFileData Read(const std::string& path) {
-  IESFileData d;
+SlotPhotometry Read(const std::string& path) {
+  SlotPhotometry d;
   EXPECT_TRUE(ReadPhotometricFile(d, path).ok) << path;
   return d;
 }
@@ -89,7 +89,7 @@ TEST(ZonalLumensCorpus, UnevenPlaneFilesAgreeWithAFineIntegration) {
   if (!std::filesystem::exists(kIes + "/cu_8.IES")) GTEST_SKIP() << "no corpus at " << kIes;
   for (const char* name : {"cu_8.IES", "cu_2.IES"}) {
     SCOPED_TRACE(name);
-    const IESFileData d = Read(kIes + "/" + name);
+    const SlotPhotometry d = Read(kIes + "/" + name);
     const double reference = ReferenceFlux(d);
     // The file gives -1 lumens: its lumens are the table's.
     EXPECT_TRUE(d.LumensFromIntensities);
@@ -102,7 +102,7 @@ TEST(ZonalLumensCorpus, UnevenPlaneFilesAgreeWithAFineIntegration) {
 TEST(ZonalLumensCorpus, RoadLuminaireTableGivesItsStatedLightOutputRatio) {
   const std::string path = kLdt + "/eu_road_luminaire.ldt";
   if (!std::filesystem::exists(path)) GTEST_SKIP() << "no corpus file " << path;
-  const IESFileData d = Read(path);
+  const SlotPhotometry d = Read(path);
   ASSERT_FALSE(d.Eulumdat.LampSets.empty());
   const double lamps = d.Eulumdat.LampSets[0].TotalFlux;
   const double reference = ReferenceFlux(d);

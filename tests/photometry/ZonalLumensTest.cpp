@@ -54,7 +54,7 @@ TEST(ZonalLumens, UnevenPlanesGiveTheExactFluxOfTheDistribution) {
   };
   for (const UnevenCase& c : cases) {
     SCOPED_TRACE(c.name);
-    IESFileData d = testing::MakeTable(
+    SlotPhotometry d = testing::MakeTable(
         testing::AngleRange(0, 90, 5), c.planes,
         [&](double h, double g) { return 1000.0 * c.factor(h) * std::cos(g * kRad); });
     if (d.HorzAngles.back() < 360.0f && d.Symmetry == 0) {
@@ -76,7 +76,7 @@ TEST(ZonalLumens, SmoothDistributionOnUnevenPlanesIsWithinTheTrapezoidBound) {
   std::vector<float> planes = testing::AngleRange(0, 90, 5);
   for (float c = 100; c <= 340; c += 20) planes.push_back(c);
   planes.push_back(360);
-  const IESFileData d =
+  const SlotPhotometry d =
       testing::MakeTable(testing::AngleRange(0, 180, 10), planes,
                          [](double h, double) { return 100.0 * (2.0 + std::cos(h * kRad)); });
   ASSERT_EQ(d.Symmetry, 0);
@@ -85,7 +85,7 @@ TEST(ZonalLumens, SmoothDistributionOnUnevenPlanesIsWithinTheTrapezoidBound) {
 
 TEST(ZonalLumens, BandsAndSectorsOfAnIsotropicSource) {
   // I over gamma1..gamma2 and a sector of width w: I w (cos gamma1 - cos gamma2).
-  const IESFileData iso =
+  const SlotPhotometry iso =
       testing::MakeRotational(testing::AngleRange(0, 180, 2.5), [](double) { return 100.0; });
   struct Case {
     double g1, g2, c1, c2;
@@ -108,8 +108,9 @@ TEST(ZonalLumens, BandsAndSectorsOfAnIsotropicSource) {
 TEST(ZonalLumens, SectorsFollowTheSymmetryOfTheTable) {
   // A quadrant table lit only near its C = 0 plane: the lumens lie at C = 0 and C = 180 (the
   // planes that mirror it), none at 90 or 270.
-  const IESFileData d = testing::MakeTable(testing::AngleRange(0, 90, 10), {0, 30, 90},
-                                           [](double h, double) { return h == 0.0 ? 300.0 : 0.0; });
+  const SlotPhotometry d =
+      testing::MakeTable(testing::AngleRange(0, 90, 10), {0, 30, 90},
+                         [](double h, double) { return h == 0.0 ? 300.0 : 0.0; });
   const double total = ZonalLumens(d, 0, 90);
   // The intensity falls linearly from 300 at C = 0 to 0 at C = 30: each of the four wedges
   // either side of 0 and 180 carries 300 x 15 degrees, in total 4 x 300 x 15 pi / 180 over the
@@ -143,7 +144,7 @@ TEST(PlaneWidths, EachPlaneStandsForItsShareOfTheCircle) {
 
 TEST(ZonalLumens, TypeBZonesOfAUniformSphere) {
   // The patches classify by their centres, within a quarter degree of each edge.
-  const IESFileData d = testing::MakeTable(
+  const SlotPhotometry d = testing::MakeTable(
       testing::AngleRange(-180, 180, 5), testing::AngleRange(-90, 90, 5),
       [](double, double) { return 50.0; }, true);
   const double whole = ZonalLumens(d, 0, 180);

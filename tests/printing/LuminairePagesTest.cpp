@@ -15,8 +15,8 @@ namespace {
 using testing::RecordingPageOutput;
 
 // A floodlight sending 10 cd over its front half (V -90..90), which points down when level.
-IESFileData Flood() {
-  IESFileData d = testing::MakeTable(
+SlotPhotometry Flood() {
+  SlotPhotometry d = testing::MakeTable(
       testing::AngleRange(-90, 90, 5), testing::AngleRange(-90, 90, 5),
       [](double, double) { return 10.0; }, true);
   d.FileName = "/lights/flood.ies";
@@ -24,9 +24,9 @@ IESFileData Flood() {
 }
 
 TEST(TiltTurns, TypeBOutdoorsAndEverythingOnTheRoad) {
-  IESFileData typeC =
+  SlotPhotometry typeC =
       testing::MakeRotational(testing::AngleRange(0, 90, 10), [](double) { return 1.0; });
-  const IESFileData typeB = Flood();
+  const SlotPhotometry typeB = Flood();
   EXPECT_TRUE(TiltTurns(CalcKind::CustomArea, typeB));
   EXPECT_TRUE(TiltTurns(CalcKind::Tennis, typeB));
   EXPECT_FALSE(TiltTurns(CalcKind::CustomArea, typeC));

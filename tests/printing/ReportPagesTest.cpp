@@ -31,7 +31,7 @@ TEST(PageHasLuminaires, TheRoadwayCountsTheLuminairesItsArrangementGenerates) {
   EXPECT_TRUE(PageHasLuminaires(*model, CalcKind::Roadway));
   EXPECT_TRUE(PageHasLuminaires(*model, CalcKind::Tennis));
 
-  model->Slots[26] = IESFileData{};
+  model->Slots[26] = SlotPhotometry{};
   EXPECT_FALSE(PageHasLuminaires(*model, CalcKind::Roadway));
   model->List(CalcKind::Tennis).Count = 0;
   EXPECT_FALSE(PageHasLuminaires(*model, CalcKind::Tennis));

@@ -12,8 +12,8 @@ namespace {
 
 // A cut-off road luminaire: its intensity falls with gamma and differs with C, so that every
 // figure depends on the geometry.
-IESFileData RoadOptic(float lumenScale = 1.0f) {
-  IESFileData slot = testing::MakeTable(
+SlotPhotometry RoadOptic(float lumenScale = 1.0f) {
+  SlotPhotometry slot = testing::MakeTable(
       testing::AngleRange(0, 90, 5), testing::AngleRange(0, 360, 15), [](double C, double gamma) {
         const double g = gamma / 90.0;
         return 400.0 * (1.0 - g * g) * (1.2 + 0.3 * std::cos(C * testing::kRad));
@@ -22,7 +22,7 @@ IESFileData RoadOptic(float lumenScale = 1.0f) {
   return slot;
 }
 
-RoadEvaluationInput Input(const IESFileData& slot, int lanes = 2) {
+RoadEvaluationInput Input(const SlotPhotometry& slot, int lanes = 2) {
   RoadEvaluationInput in;
   in.road.Arrangement = RoadwayArrangement::Opposite;
   in.road.MountingHeight = 10.0f;
@@ -53,7 +53,7 @@ TEST(RoadEvaluation, APointOfTheFieldByHand) {
   //   x = 45:  tan 2.85, beta 0:   289 + 0.7 (253 - 289) = 263.8
   //   x = -15: tan 3.15, beta 180: 17 + 0.3 (13 - 17) = 15.8
   //   x = 75:  tan 5.85, beta 0:   127 + 0.7 (113 - 127) = 117.2
-  const IESFileData slot =
+  const SlotPhotometry slot =
       testing::MakeRotational(testing::AngleRange(0, 180, 5), [](double) { return 1000.0; });
   RoadEvaluationInput in;
   in.road.Arrangement = RoadwayArrangement::SingleSide;
@@ -73,8 +73,8 @@ TEST(RoadEvaluation, APointOfTheFieldByHand) {
 }
 
 TEST(RoadEvaluation, LuminanceAndIlluminanceScaleWithTheFluxTheUniformitiesDoNot) {
-  const IESFileData single = RoadOptic(1.0f);
-  const IESFileData doubled = RoadOptic(2.0f);
+  const SlotPhotometry single = RoadOptic(1.0f);
+  const SlotPhotometry doubled = RoadOptic(2.0f);
   const RoadEvaluation a = Evaluate(Input(single));
   const RoadEvaluation b = Evaluate(Input(doubled));
   ASSERT_EQ(a.lanes.size(), 2u);
@@ -94,7 +94,7 @@ TEST(RoadEvaluation, LuminanceAndIlluminanceScaleWithTheFluxTheUniformitiesDoNot
 }
 
 TEST(RoadEvaluation, TheCarriagewayTakesTheWorstObserver) {
-  const IESFileData slot = RoadOptic();
+  const SlotPhotometry slot = RoadOptic();
   const RoadEvaluation r = Evaluate(Input(slot, 3));
   ASSERT_EQ(r.lanes.size(), 3u);
   double worstUo = 1.0, worstUl = 1.0, worstTi = 0.0, lowestL = 1e9;
@@ -115,7 +115,7 @@ TEST(RoadEvaluation, TheCarriagewayTakesTheWorstObserver) {
 }
 
 TEST(RoadEvaluation, TheSameToTheBitOnAnyNumberOfThreads) {
-  const IESFileData slot = RoadOptic();
+  const SlotPhotometry slot = RoadOptic();
   const RoadEvaluation one = Evaluate(Input(slot, 4), 1);
   const RoadEvaluation many = Evaluate(Input(slot, 4), 5);
   ASSERT_EQ(one.lanes.size(), many.lanes.size());
@@ -131,7 +131,7 @@ TEST(RoadEvaluation, TheSameToTheBitOnAnyNumberOfThreads) {
 }
 
 TEST(RoadEvaluation, ChecksTheClassFromTheTable) {
-  const IESFileData slot = RoadOptic();
+  const SlotPhotometry slot = RoadOptic();
   RoadEvaluationInput in = Input(slot);
   in.description.LightingClass = "m3";
   in.classes = ReadRoadClasses().value();
@@ -154,7 +154,7 @@ TEST(RoadEvaluation, ChecksTheClassFromTheTable) {
 }
 
 TEST(RoadEvaluation, PedestrianClassesTakeIlluminancesAndADiffuseRoadForTI) {
-  const IESFileData slot = RoadOptic();
+  const SlotPhotometry slot = RoadOptic();
   RoadEvaluationInput in = Input(slot);
   in.description.LightingClass = "P2";
   in.classes = ReadRoadClasses().value();
@@ -174,7 +174,7 @@ TEST(RoadEvaluation, PedestrianClassesTakeIlluminancesAndADiffuseRoadForTI) {
 }
 
 TEST(RoadEvaluation, RefusesBadInputWithItsMessage) {
-  const IESFileData slot = RoadOptic();
+  const SlotPhotometry slot = RoadOptic();
   NoProgress progress;
   RoadEvaluationInput in = Input(slot);
   in.description.Lanes = 0;

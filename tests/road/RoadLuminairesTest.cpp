@@ -18,7 +18,7 @@ TEST(RoadLuminaires, TheC0RotationTurnsThePlanesAboutTheAxis) {
   // I = 100 + C. A luminaire at the lower kerb (Orientation 180) with CIEOrient sees the point
   // ahead along +x at C = 180 and the point across the road at C = 90; turned by 90 degrees the
   // same points are seen 90 degrees lower.
-  IESFileData slot = testing::CompassTable();
+  SlotPhotometry slot = testing::CompassTable();
   slot.LumenScale = 2.0f;
   RoadLuminaires l;
   l.placements = {Lum(0, 0, 10, 180)};
@@ -38,7 +38,7 @@ TEST(RoadLuminaires, TheC0RotationTurnsThePlanesAboutTheAxis) {
 
 TEST(RoadLuminaires, TheRoadIlluminanceIsTheIntensityOverTheDistanceSquared) {
   // RoadwayPointIlluminance is I cos^3(theta) / h^2 of the same intensity.
-  const IESFileData slot = testing::CompassTable();
+  const SlotPhotometry slot = testing::CompassTable();
   const LuminairePlacement p = Lum(0, 0, 8, 0, 10);
   const IlluminanceOptions options;
   for (const auto& [dx, dy] : {std::pair{3.0, -2.0}, std::pair{-4.0, 1.0}, std::pair{0.0, 0.0}}) {
@@ -53,7 +53,7 @@ TEST(RoadLuminaires, TheRoadIlluminanceIsTheIntensityOverTheDistanceSquared) {
 TEST(RoadLuminaires, AFloodlightsIntensityIsThatOfItsHorizontalIlluminance) {
   // Type B: the road takes the horizontal formula, E = I cos^3(theta) / h^2, aim and tilt
   // included.
-  const IESFileData slot = testing::FloodTable();
+  const SlotPhotometry slot = testing::FloodTable();
   const LuminairePlacement p = Lum(0, 0, 12, 30, 20);
   const IlluminanceOptions options;
   for (const auto& [dx, dy] : {std::pair{2.0, 6.0}, std::pair{-3.0, 4.0}, std::pair{1.0, 9.0}}) {
@@ -69,7 +69,7 @@ TEST(RoadLuminaires, AFloodlightsIntensityIsThatOfItsHorizontalIlluminance) {
 TEST(RoadLuminaires, TheRoadwayGridTurnsItsPlanesAsTheEvaluationDoes) {
   // The grid's evaluator and the literal formula take the same rotation; with I = 100 + C the
   // point ahead of a lower-kerb luminaire (CIEOrient) goes from C = 180 to C = 90.
-  const IESFileData slot = testing::CompassTable();
+  const SlotPhotometry slot = testing::CompassTable();
   const LuminairePlacement p = Lum(0, 0, 10, 180);
   IlluminanceOptions options;
   options.CIEOrient = true;

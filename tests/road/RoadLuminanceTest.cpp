@@ -12,7 +12,7 @@ namespace {
 
 using testing::Lum;
 
-IESFileData Isotropic() {
+SlotPhotometry Isotropic() {
   return testing::MakeRotational(testing::AngleRange(0, 180, 5), [](double) { return 1000.0; });
 }
 
@@ -20,7 +20,7 @@ RoadSurface R3() {
   return LoadRoadSurface("R3", 0.0).value();
 }
 
-RoadLuminaires One(const IESFileData& slot, const LuminairePlacement& p, double mf = 1.0) {
+RoadLuminaires One(const SlotPhotometry& slot, const LuminairePlacement& p, double mf = 1.0) {
   RoadLuminaires l;
   l.placements = {p};
   l.slot = &slot;
@@ -29,7 +29,7 @@ RoadLuminaires One(const IESFileData& slot, const LuminairePlacement& p, double 
 }
 
 TEST(RoadLuminance, StraightBelowAnIsotropicSourceForEveryObserver) {
-  const IESFileData slot = Isotropic();
+  const SlotPhotometry slot = Isotropic();
   const RoadSurface r3 = R3();
   const RoadLuminaires l = One(slot, Lum(30, 5, 10));
   // 1000 x r(0, 0) x 1e-4 / 10^2, wherever the observer stands.
@@ -40,7 +40,7 @@ TEST(RoadLuminance, StraightBelowAnIsotropicSourceForEveryObserver) {
 }
 
 TEST(RoadLuminance, BetaIsZeroWithTheLuminaireBeyondThePointInLine) {
-  const IESFileData slot = Isotropic();
+  const SlotPhotometry slot = Isotropic();
   const RoadSurface r3 = R3();
   // tan epsilon 1: 1000 x r(beta, 1) x 1e-4 / 100.
   EXPECT_NEAR(RoadPointLuminance(r3, One(slot, Lum(40, 5, 10)), 30, 5, -30, 5), 0.362, 1e-12);
@@ -74,7 +74,7 @@ TEST(ThresholdIncrement, VeilingLuminanceAndTheAgeFactor) {
 }
 
 TEST(ThresholdIncrement, LuminairesAheadBelowTheScreeningPlaneWithinTheCone) {
-  const IESFileData slot = Isotropic();
+  const SlotPhotometry slot = Isotropic();
   // Eye at (0, 0, 1.5) looking 1 degree down along +x; a luminaire 50 m ahead at 10 m stands
   // atan(8.5 / 50) above the horizontal, so theta is that plus 1 degree.
   const double d2 = 50.0 * 50.0 + 8.5 * 8.5;

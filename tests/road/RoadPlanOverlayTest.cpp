@@ -13,7 +13,7 @@ namespace {
 TEST(RoadPlanOverlay, TheC0DirectionIsWhereTheFileIsReadAtCZero) {
   // I = 100 + C: the direction drawn must be the one the road formula looks up at C = 0, and the
   // opposite one at C = 180, for every orientation, convention and rotation.
-  const IESFileData slot = testing::CompassTable();
+  const SlotPhotometry slot = testing::CompassTable();
   for (float orientation : {0.0f, 180.0f, 90.0f, -90.0f})
     for (bool cie : {false, true})
       for (double rotation : {0.0, 90.0, -45.0}) {

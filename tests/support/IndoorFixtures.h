@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/IESFileData.h"
 #include "engine/core/Progress.h"
 #include "engine/core/ProjectModel.h"
+#include "engine/core/SlotPhotometry.h"
 #include "engine/indoor/IndoorGrid.h"
 #include "engine/photometry/PointIlluminance.h"
 
@@ -20,10 +20,10 @@ namespace veltaro::testing {
 
 // A Type C table built in code; `candela(v, h)` gives the intensity at vertical angle v and
 // horizontal angle h in degrees.
-inline IESFileData MakeTypeC(const std::vector<float>& vert, const std::vector<float>& horz,
-                             int symmetry, const std::function<double(double, double)>& candela,
-                             float length = 0.0f, float width = 0.0f) {
-  IESFileData s;
+inline SlotPhotometry MakeTypeC(const std::vector<float>& vert, const std::vector<float>& horz,
+                                int symmetry, const std::function<double(double, double)>& candela,
+                                float length = 0.0f, float width = 0.0f) {
+  SlotPhotometry s;
   s.FileName = "fixture.ies";
   s.NumLamps = 1;
   s.LumensPerLamp = 1000.0f;
@@ -51,7 +51,7 @@ inline std::vector<float> Steps(double first, double last, double step) {
 
 // A narrow, rotationally symmetric downlight: intensity falls steeply off nadir, so an offset
 // of a few centimetres changes the illuminance near the luminaire clearly.
-inline IESFileData NarrowDownlight(float length = 0.0f, float width = 0.0f) {
+inline SlotPhotometry NarrowDownlight(float length = 0.0f, float width = 0.0f) {
   return MakeTypeC(
       Steps(0, 180, 5), {0.0f}, 1,
       [](double v, double) {
@@ -61,7 +61,7 @@ inline IESFileData NarrowDownlight(float length = 0.0f, float width = 0.0f) {
 }
 
 // An asymmetric table over the full circle with some upward light, tabulated in 2.5 degree steps.
-inline IESFileData AsymmetricLuminaire(float length = 0.0f, float width = 0.0f) {
+inline SlotPhotometry AsymmetricLuminaire(float length = 0.0f, float width = 0.0f) {
   return MakeTypeC(
       Steps(0, 180, 2.5), Steps(0, 360, 15), 0,
       [](double v, double h) {
@@ -75,12 +75,12 @@ inline IESFileData AsymmetricLuminaire(float length = 0.0f, float width = 0.0f) 
 }
 
 // A uniform point source of 1000 cd in every direction.
-inline IESFileData UniformSource() {
+inline SlotPhotometry UniformSource() {
   return MakeTypeC(Steps(0, 180, 5), {0.0f}, 1, [](double, double) { return 1000.0; });
 }
 
 // Vertical angles in 10 degree steps: no zone centre is tabulated.
-inline IESFileData TenDegreeTable() {
+inline SlotPhotometry TenDegreeTable() {
   return MakeTypeC(Steps(0, 180, 10), {0.0f}, 1,
                    [](double v, double) { return v < 90 ? 1000.0 : 0.0; });
 }
@@ -153,7 +153,7 @@ void LiteralIndoorRows(const ProjectModel& model, const PlacementList& list, int
       float cell = 0.0f;
       for (int k = 0; k < count; ++k) {
         const LuminairePlacement& p = list[k];
-        const IESFileData& s = model.Slots[p.Slot];
+        const SlotPhotometry& s = model.Slots[p.Slot];
         const IndoorSplit split = SplitLuminaire(s, p, model.CeilingHeight, model.WorkPlaneHeight);
         const double X = x - p.x;
         const double Y = p.y - y;
@@ -178,7 +178,7 @@ inline void LiteralIndoorGrid(const ProjectModel& model, const PlacementList& li
                               const IndoorGridArea& area, LuxGrid& grid) {
   const IlluminanceOptions options{model.MaintainanceFactor, model.CIEOrient};
   LiteralIndoorRows(model, list, count, area, -1, grid,
-                    [&](const IESFileData& s, const LuminairePlacement& p, double X, double Y) {
+                    [&](const SlotPhotometry& s, const LuminairePlacement& p, double X, double Y) {
                       return IndoorPointIlluminance(s, p, X, Y, model.WorkPlaneHeight, options);
                     });
 }

@@ -19,13 +19,13 @@ inline constexpr double kDeg = 180.0 / std::numbers::pi;
 inline double RotationalIntensity(double gamma) {
   return 1000.0 - 5.0 * gamma;
 }
-inline IESFileData RotationalTable(double lastGamma = 180.0) {
+inline SlotPhotometry RotationalTable(double lastGamma = 180.0) {
   return MakeRotational(AngleRange(0, lastGamma, 5), RotationalIntensity);
 }
 
 // Type C over a full turn whose intensity tells the horizontal angle it was looked up at:
 // I = 100 + C, the same at every vertical angle up to 90.
-inline IESFileData CompassTable() {
+inline SlotPhotometry CompassTable() {
   return MakeTable(AngleRange(0, 90, 10), AngleRange(0, 360, 90),
                    [](double C, double) { return 100.0 + C; });
 }
@@ -34,7 +34,7 @@ inline IESFileData CompassTable() {
 inline double FloodIntensity(double H, double V) {
   return 500.0 + 2.0 * H + 3.0 * V;
 }
-inline IESFileData FloodTable(double halfWidth = 40.0, double step = 10.0) {
+inline SlotPhotometry FloodTable(double halfWidth = 40.0, double step = 10.0) {
   return MakeTable(
       AngleRange(-halfWidth, halfWidth, step), AngleRange(-halfWidth, halfWidth, step),
       [](double H, double V) { return FloodIntensity(H, V); }, true, 0);

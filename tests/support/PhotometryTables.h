@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/IESFileData.h"
+#include "engine/core/SlotPhotometry.h"
 
 namespace veltaro::testing {
 
@@ -35,9 +35,9 @@ inline int SymmetryCode(const std::vector<float>& horz) {
 // A table with intensity(h, v) at every horizontal angle h and vertical angle v (degrees). The
 // symmetry code follows from the horizontal angles unless one is given.
 template <class Intensity>
-IESFileData MakeTable(std::vector<float> vert, std::vector<float> horz, Intensity intensity,
-                      bool typeB = false, int symmetry = -1) {
-  IESFileData slot;
+SlotPhotometry MakeTable(std::vector<float> vert, std::vector<float> horz, Intensity intensity,
+                         bool typeB = false, int symmetry = -1) {
+  SlotPhotometry slot;
   slot.FileName = "synthetic.ies";
   slot.NumLamps = 1;
   slot.LumensPerLamp = 1000.0f;
@@ -58,7 +58,7 @@ IESFileData MakeTable(std::vector<float> vert, std::vector<float> horz, Intensit
 
 // A rotationally symmetric table: one horizontal angle 0.
 template <class Intensity>
-IESFileData MakeRotational(std::vector<float> vert, Intensity intensityOfGamma) {
+SlotPhotometry MakeRotational(std::vector<float> vert, Intensity intensityOfGamma) {
   return MakeTable(std::move(vert), {0.0f}, [&](double, double v) { return intensityOfGamma(v); });
 }
 

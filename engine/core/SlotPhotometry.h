@@ -9,9 +9,10 @@
 
 namespace veltaro {
 
-// One photometric file in memory. The tables are sized to the file: current LED files tabulate
-// half- and one-degree steps, far beyond the old fixed 181 x 361 capacity.
-struct IESFileData {
+// The photometry of a luminaire slot: one photometric file in memory, IES or EULUMDAT, with what
+// the user set for the slot (UserLumens). The tables are sized to the file: current LED files
+// tabulate half- and one-degree steps, far beyond the old fixed 181 x 361 capacity.
+struct SlotPhotometry {
   // Larger tables are refused; they are far beyond any real file and would only waste memory.
   static constexpr int kMaxVertAngles = 1801;
   static constexpr int kMaxHorzAngles = 3601;
