@@ -45,6 +45,18 @@ std::vector<GlareObserver> PlacedGlareObservers(
 RoomGlare ComputeRoomGlare(const std::vector<GlareLuminaire>& luminaires, bool cieOrient,
                            const RoomExitances& room, const std::vector<GlareObserver>& observers,
                            const GuthPositionIndex& guth) {
+  return ComputeRoomGlare(
+      luminaires, cieOrient,
+      [&room](const GlareObserver& obs) {
+        return IndirectEyeIlluminance(room, obs.x, obs.y, obs.eyeHeight, obs.dirX, obs.dirY);
+      },
+      observers, guth);
+}
+
+RoomGlare ComputeRoomGlare(const std::vector<GlareLuminaire>& luminaires, bool cieOrient,
+                           const std::function<double(const GlareObserver&)>& indirectAtEye,
+                           const std::vector<GlareObserver>& observers,
+                           const GuthPositionIndex& guth) {
   RoomGlare out;
   std::vector<LuminousOpening> openings;
   openings.reserve(luminaires.size());
@@ -68,9 +80,7 @@ RoomGlare ComputeRoomGlare(const std::vector<GlareLuminaire>& luminaires, bool c
   for (const GlareObserver& obs : observers) {
     ObserverGlare g;
     g.observer = obs;
-    g.backgroundLuminance =
-        IndirectEyeIlluminance(room, obs.x, obs.y, obs.eyeHeight, obs.dirX, obs.dirY) /
-        std::numbers::pi;
+    g.backgroundLuminance = indirectAtEye(obs) / std::numbers::pi;
     double sum = 0.0;
     for (size_t k = 0; k < luminaires.size(); ++k) {
       const GlareLuminaire& lum = luminaires[k];

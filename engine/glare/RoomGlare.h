@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -66,6 +68,13 @@ struct RoomGlare {
 // refuses the whole rating, since its glare cannot be counted; a Type B file likewise.
 RoomGlare ComputeRoomGlare(const std::vector<GlareLuminaire>& luminaires, bool cieOrient,
                            const RoomExitances& room, const std::vector<GlareObserver>& observers,
+                           const GuthPositionIndex& guth);
+// The same with the indirect illuminance at each observer's eye (lux, on the vertical facing its
+// view) from `indirectAtEye`: for an inter-reflection model that gives it at any eye, as the
+// radiosity does.
+RoomGlare ComputeRoomGlare(const std::vector<GlareLuminaire>& luminaires, bool cieOrient,
+                           const std::function<double(const GlareObserver&)>& indirectAtEye,
+                           const std::vector<GlareObserver>& observers,
                            const GuthPositionIndex& guth);
 
 }  // namespace veltaro

@@ -1,7 +1,9 @@
 #include "engine/glare/RoomGlareOfResult.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/indoor/RoomRadiosity.h"
 #include "engine/photometry/AngleTable.h"
 #include "engine/photometry/ZonalFlux.h"
 
@@ -61,6 +63,20 @@ RoomGlare RoomGlareOf(const PhotometrySlots& slots, const ReflectingRoom& room,
   if (result.Kind == CalcKind::IndoorPointByPoint) {
     const std::vector<GlareObserver> more = PlacedGlareObservers(placed);
     all.insert(all.end(), more.begin(), more.end());
+  }
+  if (result.Radiosity) {
+    // The radiosity gives the reflected light at any eye; its exitances are maintained values.
+    const RoomRadiosity& radiosity = *result.Radiosity;
+    return ComputeRoomGlare(
+        luminaires, options.CIEOrient,
+        [&radiosity, mf](const GlareObserver& obs) {
+          const double n = std::hypot(obs.dirX, obs.dirY);
+          if (!(n > 0.0)) return 0.0;
+          return radiosity.IndirectIlluminance({obs.x, obs.y, obs.eyeHeight},
+                                               {obs.dirX / n, obs.dirY / n, 0.0}) /
+                 mf;
+        },
+        all, guth.value());
   }
   return ComputeRoomGlare(luminaires, options.CIEOrient, exitances, all, guth.value());
 }

@@ -13,7 +13,8 @@ namespace veltaro {
 
 // The UGR of an indoor result's room for the default observers at the middle of each wall, then,
 // for the point-by-point room, the observers placed in the project (`placed`). The background
-// luminance comes from the zonal cavity model the result's inter-reflections use: the walls and
+// luminance comes from the inter-reflection model the result used. With radiosity it is the
+// reflected light the patches send onto the eye. With the zonal cavity model the walls and
 // the ceiling shine with the exitances its coefficients give (WEC and CCEC times the lamp flux over
 // the room area, each luminaire type in the room), the floor (the work plane) with its reflectance
 // times the result's average illuminance; the indirect illuminance at the eye weighs each by its

@@ -10,6 +10,7 @@
 #include "engine/glare/RoomGlare.h"
 #include "engine/glare/RoomGlareOfResult.h"
 #include "engine/glare/RoomGlareText.h"
+#include "engine/indoor/RoomRadiosity.h"
 #include "tests/support/IndoorFixtures.h"
 
 namespace veltaro {
@@ -174,6 +175,35 @@ TEST(RoomGlare, HigherReflectancesLowerItInACalculatedRoom) {
   const auto maintainedResult = Calculate(maintained);
   ASSERT_TRUE(maintainedResult.ok());
   EXPECT_NEAR(*RoomGlareOf(maintained, maintainedResult.value()).max, *a.max, 1e-4);
+}
+
+// With radiosity the background luminance is what the patches reflect onto each eye, as new, not
+// the zonal model's estimate; in an office the zonal model overstates the reflected light, so the
+// two differ.
+TEST(RoomGlare, RadiosityGivesTheBackgroundLuminanceAtEachEye) {
+  ProjectModel exact = PanelRoom(0.8f, 0.5f, 0.2f);
+  exact.InterReflections = InterReflectionModel::Radiosity;
+  exact.MaintainanceFactor = 0.8f;
+  const ProjectModel zonal = PanelRoom(0.8f, 0.5f, 0.2f);
+  const auto exactResult = Calculate(exact);
+  const auto zonalResult = Calculate(zonal);
+  ASSERT_TRUE(exactResult.ok() && zonalResult.ok());
+  ASSERT_TRUE(exactResult.value().Radiosity);
+  const RoomRadiosity& radiosity = *exactResult.value().Radiosity;
+  const RoomGlare a = RoomGlareOf(exact, exactResult.value());
+  const RoomGlare b = RoomGlareOf(zonal, zonalResult.value());
+  ASSERT_EQ(a.observers.size(), 4u);
+  ASSERT_EQ(b.observers.size(), 4u);
+  for (size_t k = 0; k < 4; ++k) {
+    const GlareObserver& o = a.observers[k].observer;
+    const double atEye =
+        radiosity.IndirectIlluminance({o.x, o.y, o.eyeHeight}, {o.dirX, o.dirY, 0.0}) /
+        static_cast<double>(exact.MaintainanceFactor);
+    EXPECT_NEAR(a.observers[k].backgroundLuminance, atEye / kPi, 1e-9 * atEye) << o.name;
+    EXPECT_GT(std::fabs(a.observers[k].backgroundLuminance - b.observers[k].backgroundLuminance),
+              0.01 * b.observers[k].backgroundLuminance)
+        << o.name;
+  }
 }
 
 }  // namespace
