@@ -172,7 +172,9 @@ TEST(IlluminanceQuantity, CylindricalIsTheSameWhenTheSceneTurns) {
 // (|cos phi| + |sin phi|) / 4 for a source at bearing phi from the first plane: from 22.10 lx
 // square to the planes to 31.25 lx on their diagonal.
 TEST(IlluminanceQuantity, FourWayMeanLiesBetweenItsBoundsByTheSourceBearing) {
-  const PointEvaluator e(Isotropic(1000.0), Placement(2.0f), Plane::OutdoorHorizontal, 0.0, {});
+  // The evaluator points into the table, which must outlive it.
+  const SlotPhotometry source = Isotropic(1000.0);
+  const PointEvaluator e(source, Placement(2.0f), Plane::OutdoorHorizontal, 0.0, {});
   const double vertical = 1000.0 * std::sqrt(0.5) / 8.0;
   float lowest = 1e9f, highest = 0.0f;
   for (double phi = 0.0; phi < 360.0; phi += 7.5) {
