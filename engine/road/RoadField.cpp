@@ -2,12 +2,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/core/RoadDescription.h"
 
 namespace veltaro {
 
 namespace {
+
+// A length rounded up to whole metres. Printed rather than cast: a mounting height typed out of
+// all proportion asks for a road longer than any integer holds.
+std::string WholeMetres(double metres) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.0f", std::ceil(metres));
+  return text;
+}
 
 constexpr double kLongFieldLength = 30.0;  // m: up to it, ten points along
 constexpr double kLongFieldStep = 3.0;     // m: the largest step along a longer field
@@ -106,8 +115,8 @@ Result<RoadField> MakeRoadField(const RoadwaySettings& road, const PlacementList
                                    LengthFor(highNeed - fieldMiddle, road.BeyondRight));
     f.tooShort = "The road is too short to hold every luminaire within 12 x H of the field and " +
                  std::to_string(static_cast<long long>(kGlareReach)) +
-                 " m ahead of the observers: it should be at least " +
-                 std::to_string(static_cast<long long>(std::ceil(needed))) + " m long.";
+                 " m ahead of the observers: it should be at least " + WholeMetres(needed) +
+                 " m long.";
   }
   return f;
 }
