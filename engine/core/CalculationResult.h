@@ -11,6 +11,7 @@
 #include "engine/core/LuxGrid.h"
 #include "engine/core/Message.h"
 #include "engine/core/PointMask.h"
+#include "engine/core/RequirementCheck.h"
 #include "engine/core/SurfaceIlluminances.h"
 
 namespace veltaro {
@@ -49,6 +50,9 @@ struct CalculationResult {
   // Indoor: the room's UGR on one line ("UGR: max 19.3 (Top wall 18.1, ...)") or why there is
   // none; empty for the other kinds.
   std::string GlareSummary;
+  // The calculation's requirements checked against this result, one row per criterion; empty
+  // where none were set.
+  RequirementChecks Requirements;
   // Shown after the calculation, in order (the LM-57 warnings, for example).
   std::vector<Message> Warnings;
   // Indoors by radiosity: the average illuminance of the room's surfaces.
