@@ -10,7 +10,9 @@
 
 #include "app/widgets/MessageBoxes.h"
 #include "engine/core/TextRoutines.h"
+#include "engine/editors/CameraFacing.h"
 #include "engine/editors/LuminaireSymbol.h"
+#include "render/QtCanvas.h"
 
 namespace veltaro::app {
 
@@ -127,6 +129,14 @@ void PlanView::paintEvent(QPaintEvent*) {
     p.drawLine(px, py, px + qRound(kSightLine * std::sin(theta)),
                py - qRound(kSightLine * std::cos(theta)));
   }
+  render::QtCanvas canvas(p, width(), height());
+  DrawFacing(canvas, frame_.Metres(), facing_, {roomWidth_ / 2.0, roomLength_ / 2.0});
+}
+
+void PlanView::setFacing(const CalculationQuantity& q) {
+  if (q == facing_) return;
+  facing_ = q;
+  update();
 }
 
 void PlanView::setObservers(std::vector<Observer> observers) {

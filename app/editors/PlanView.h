@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "engine/core/CalculationQuantity.h"
 #include "engine/diagrams/ContourSegments.h"
 #include "engine/editors/PlanFrame.h"
 
@@ -47,6 +48,8 @@ class PlanView : public QWidget {
   // The iso-lux lines of the live light, in room metres; none when the light is not shown.
   void setContours(std::vector<ContourSegment> segments);
   const std::vector<ContourSegment>& contours() const { return contours_; }
+  // The camera or the facing of the editor's quantity, drawn over the luminaires.
+  void setFacing(const CalculationQuantity& q);
   const PlanFrame& frame() const { return frame_; }
   const std::vector<Luminaire>& luminaires() const { return luminaires_; }
 
@@ -72,6 +75,7 @@ class PlanView : public QWidget {
   std::vector<Observer> observers_;
   bool annotated_ = true;
   std::vector<ContourSegment> contours_;
+  CalculationQuantity facing_;
 };
 
 }  // namespace veltaro::app

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 
+#include "app/editors/CameraFacingPanel.h"
 #include "app/editors/GlareObserversDialog.h"
 #include "app/editors/LiveLightRunner.h"
 #include "app/editors/LuminaireArrayDialog.h"
@@ -64,7 +65,7 @@ PointByPointEditor::PointByPointEditor(ProjectModel& model, IesFileChooser choos
     : QDialog(parent),
       model_(model),
       list_(model.List(CalcKind::IndoorPointByPoint)),
-      history_(list_) {
+      history_(list_, model.QuantityOf(CalcKind::IndoorPointByPoint)) {
   setObjectName(QStringLiteral("frmPutLums"));
   setWindowTitle(QStringLiteral("Point-by-point Calculations"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -170,6 +171,9 @@ QWidget* PointByPointEditor::BuildSidePanel() {
   snapRow->addWidget(snapLabel);
   snapRow->addWidget(snap_, 1);
   column->addLayout(snapRow);
+  facing_ = new CameraFacingPanel(panel);
+  column->addWidget(facing_);
+  connect(facing_, &CameraFacingPanel::Changed, this, &PointByPointEditor::ChangeFacing);
 
   // Enter in a cell must not end the editor; Esc aborts it.
   const DialogButtons buttons(panel, DialogButtons::Order::HelpOkAbort,
@@ -185,6 +189,7 @@ void PointByPointEditor::LoadFromModel() {
   for (int n = 1; n <= list_.Count; ++n) AddRow();
   table_->ScrollToTop();
   types_->LoadFromSlots();
+  facing_->Load(model_.QuantityOf(CalcKind::IndoorPointByPoint));
   plan_->setRoom(model_.RoomWidth, model_.RoomLength);
   Redraw();
 }
@@ -293,6 +298,13 @@ void PointByPointEditor::AcceptIfValid() {
 }
 
 void PointByPointEditor::PlaceLuminaireAt(Qt::MouseButton button, QPoint pos) {
+  if (button == Qt::LeftButton && plan_->frame().valid) {
+    const CalculationQuantity& q = model_.QuantityOf(CalcKind::IndoorPointByPoint);
+    const FacingRules rules{static_cast<float>(snap_->value()),
+                            (QGuiApplication::keyboardModifiers() & Qt::ShiftModifier) != 0,
+                            QuantityPlaneHeight(q, true, model_.WorkPlaneHeight)};
+    if (facing_->Press(PlanPointOf(pos), rules)) return;
+  }
   if (button == Qt::LeftButton && PickAt(pos)) return;
   if (list_.Count >= PlacementList::kCapacity) {
     QApplication::beep();
@@ -377,9 +389,20 @@ DragOptions PointByPointEditor::DragRules(bool axisLock) const {
   return o;
 }
 
+PlanPoint PointByPointEditor::PlanPointOf(QPoint pos) const {
+  return PlanPointAt(plan_->frame().Metres(), pos.x(), pos.y());
+}
+
+void PointByPointEditor::ChangeFacing(const CalculationQuantity& q, bool finished) {
+  model_.QuantityOf(CalcKind::IndoorPointByPoint) = q;
+  if (finished) Remember();
+  Redraw();
+}
+
 void PointByPointEditor::DragTo(QPoint pos) {
-  if (!drag_) return;
   const bool shift = QGuiApplication::keyboardModifiers() & Qt::ShiftModifier;
+  if (plan_->frame().valid) facing_->Move(PlanPointOf(pos), shift);
+  if (!drag_) return;
   list_ =
       drag_->MovedBy(PixelsToMetres(plan_->frame(), dragFrom_.x(), dragFrom_.y(), pos.x(), pos.y()),
                      DragRules(shift));
@@ -388,6 +411,7 @@ void PointByPointEditor::DragTo(QPoint pos) {
 }
 
 void PointByPointEditor::EndDrag() {
+  facing_->Release();
   if (!drag_) return;
   drag_.reset();
   Remember();
@@ -425,17 +449,21 @@ void PointByPointEditor::keyPressEvent(QKeyEvent* event) {
 }
 
 void PointByPointEditor::Remember(int mergeKey) {
-  history_.Record(list_, mergeKey);
+  history_.Record(list_, model_.QuantityOf(CalcKind::IndoorPointByPoint), mergeKey);
 }
 
 void PointByPointEditor::Undo() {
-  if (!history_.Undo(list_)) return;
+  CalculationQuantity& q = model_.QuantityOf(CalcKind::IndoorPointByPoint);
+  if (!history_.Undo(list_, q)) return;
+  facing_->Load(q);
   ReloadRows();
   Redraw();
 }
 
 void PointByPointEditor::Redo() {
-  if (!history_.Redo(list_)) return;
+  CalculationQuantity& q = model_.QuantityOf(CalcKind::IndoorPointByPoint);
+  if (!history_.Redo(list_, q)) return;
+  facing_->Load(q);
   ReloadRows();
   Redraw();
 }
@@ -492,6 +520,7 @@ void PointByPointEditor::Redraw() {
   for (const GlareObserverPlacement& o : model_.GlareObservers)
     eyes.push_back({o.x, o.y, o.Direction});
   plan_->setObservers(std::move(eyes));
+  plan_->setFacing(model_.QuantityOf(CalcKind::IndoorPointByPoint));
   if (chShowLight_->isChecked()) live_->Changed(drag_.has_value());
 }
 

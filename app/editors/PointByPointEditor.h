@@ -11,6 +11,7 @@
 #include "app/widgets/IesFileChooser.h"
 #include "engine/core/CalculationResult.h"
 #include "engine/core/ProjectModel.h"
+#include "engine/editors/CameraFacing.h"
 #include "engine/editors/PlacementCellEdit.h"
 #include "engine/editors/PlacementDrag.h"
 #include "engine/editors/PlacementHistory.h"
@@ -23,6 +24,7 @@ class QStatusBar;
 
 namespace veltaro::app {
 
+class CameraFacingPanel;
 class LiveLightRunner;
 class PlacementTable;
 class PlanView;
@@ -71,6 +73,9 @@ class PointByPointEditor : public QDialog {
   void EndDrag();
   void Nudge(float dx, float dy);
   DragOptions DragRules(bool axisLock) const;
+  // The camera or the facing of the kind's quantity, placed on the plan or typed.
+  void ChangeFacing(const CalculationQuantity& q, bool finished);
+  PlanPoint PlanPointOf(QPoint pos) const;
 
   bool HasRow(int n) const;
   void AddRow();
@@ -92,6 +97,7 @@ class PointByPointEditor : public QDialog {
   QLabel* xPos_ = nullptr;
   QLabel* yPos_ = nullptr;
   QDoubleSpinBox* snap_ = nullptr;
+  CameraFacingPanel* facing_ = nullptr;
   std::vector<int> picked_;
   std::optional<PlacementDrag> drag_;
   QPoint dragFrom_;

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/editors/CameraFacingPanel.h"
 #include "app/editors/CanvasView.h"
 #include "app/editors/LuminaireTypeDialog.h"
 #include "app/editors/LuminaireTypesPanel.h"
@@ -72,6 +73,7 @@ AimedPlacementEditor::AimedPlacementEditor(ProjectModel& model, IesFileChooser c
                                            const Setup& setup, QWidget* parent)
     : QDialog(parent),
       model_(model),
+      kind_(setup.kind),
       list_(model.List(setup.kind)),
       placing_(list_, setup.rules, setup.startHeight),
       zoom_(setup.zoomFactors, setup.startZoom),
@@ -189,6 +191,9 @@ QWidget* AimedPlacementEditor::BuildSidePanel(const Setup& setup) {
 
   options_ = new QVBoxLayout;
   column->addLayout(options_);
+  facing_ = new CameraFacingPanel(panel);
+  column->addWidget(facing_);
+  connect(facing_, &CameraFacingPanel::Changed, this, &AimedPlacementEditor::ChangeFacing);
 
   auto* zoomRow = new QHBoxLayout;
   auto* refresh = new QPushButton(QStringLiteral("Refresh"), panel);
@@ -245,7 +250,8 @@ void AimedPlacementEditor::Open() {
     previous = w;
   }
   placing_.defaultHeight = AdoptDefaultHeights(list_, rules_, placing_.defaultHeight);
-  history_.emplace(list_);
+  history_.emplace(list_, model_.QuantityOf(kind_));
+  facing_->Load(model_.QuantityOf(kind_));
   for (int n = 1; n <= list_.Count; ++n) AddRow();
   table_->ScrollToTop();
   types_->LoadFromSlots();
@@ -416,6 +422,14 @@ void AimedPlacementEditor::DeleteSelectedRows() {
 }
 
 void AimedPlacementEditor::Press(Qt::MouseButton button, QPoint pos) {
+  if (button == Qt::LeftButton && !placing_.Aiming()) {
+    if (const std::optional<std::pair<float, float>> at = PointerMetres(pos)) {
+      const FacingRules rules{static_cast<float>(snap_->value()),
+                              (QGuiApplication::keyboardModifiers() & Qt::ShiftModifier) != 0,
+                              QuantityPlaneHeight(model_.QuantityOf(kind_), false, 0.0)};
+      if (facing_->Press({at->first, at->second}, rules)) return;
+    }
+  }
   if (button == Qt::LeftButton && PickAt(pos)) return;
   std::optional<PlanPress> press = PressAt(pos);
   if (!press) return;
@@ -475,6 +489,8 @@ void AimedPlacementEditor::Move(QPoint pos) {
   DragTo(pos);
   const std::optional<std::pair<float, float>> at = PointerMetres(pos);
   if (!at) return;
+  facing_->Move({at->first, at->second},
+                (QGuiApplication::keyboardModifiers() & Qt::ShiftModifier) != 0);
   SetStatus(0, QString::fromStdString(CoordinateReadout("x", at->first)));
   SetStatus(1, QString::fromStdString(CoordinateReadout("y", at->second)));
   if (!placing_.Aiming()) return;
@@ -487,7 +503,13 @@ void AimedPlacementEditor::Move(QPoint pos) {
 }
 
 void AimedPlacementEditor::Remember(int mergeKey) {
-  if (history_) history_->Record(list_, mergeKey);
+  if (history_) history_->Record(list_, model_.QuantityOf(kind_), mergeKey);
+}
+
+void AimedPlacementEditor::ChangeFacing(const CalculationQuantity& q, bool finished) {
+  model_.QuantityOf(kind_) = q;
+  if (finished) Remember();
+  Redraw();
 }
 
 void AimedPlacementEditor::CancelAiming() {
@@ -502,14 +524,16 @@ void AimedPlacementEditor::Undo() {
   if (!history_) return;
   // An aiming in progress may be of a placement the undo takes away.
   CancelAiming();
-  if (!history_->Undo(list_)) return;
+  if (!history_->Undo(list_, model_.QuantityOf(kind_))) return;
+  facing_->Load(model_.QuantityOf(kind_));
   ReloadRows();
 }
 
 void AimedPlacementEditor::Redo() {
   if (!history_) return;
   CancelAiming();
-  if (!history_->Redo(list_)) return;
+  if (!history_->Redo(list_, model_.QuantityOf(kind_))) return;
+  facing_->Load(model_.QuantityOf(kind_));
   ReloadRows();
 }
 
@@ -561,6 +585,7 @@ void AimedPlacementEditor::DragTo(QPoint pos) {
 }
 
 void AimedPlacementEditor::EndDrag() {
+  facing_->Release();
   if (!drag_) return;
   drag_.reset();
   Remember();

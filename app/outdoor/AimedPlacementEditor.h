@@ -36,6 +36,7 @@ class QStatusBar;
 
 namespace veltaro::app {
 
+class CameraFacingPanel;
 class CanvasView;
 class LuminaireTypesPanel;
 class PlacementTable;
@@ -104,6 +105,7 @@ class AimedPlacementEditor : public QDialog {
   virtual void StartReaim(int) {}
 
   ProjectModel& model_;
+  CalcKind kind_;
   PlacementList& list_;
   AimedPlacing placing_;
   ZoomLevels zoom_;
@@ -149,6 +151,8 @@ class AimedPlacementEditor : public QDialog {
   void EndDrag();
   void Nudge(float dx, float dy);
   DragOptions DragRules(bool axisLock) const;
+  // The camera or the facing of the kind's quantity, placed on the plan or typed.
+  void ChangeFacing(const CalculationQuantity& q, bool finished);
 
   AimingRules rules_;
   int aimColumn_ = -1;
@@ -169,6 +173,7 @@ class AimedPlacementEditor : public QDialog {
   std::optional<PlacementHistory> history_;  // from the list as Open found it
   bool deletingRows_ = false;                // a Delete of several rows is one step
   QDoubleSpinBox* snap_ = nullptr;
+  CameraFacingPanel* facing_ = nullptr;
   std::vector<int> picked_;
   std::optional<PlacementDrag> drag_;
   std::pair<float, float> dragFrom_;  // the press in plan metres

@@ -10,6 +10,7 @@
 #include "app/outdoor/WhichCourtBox.h"
 #include "engine/diagrams/Canvas.h"
 #include "engine/editors/AimedPlacementCommit.h"
+#include "engine/editors/CameraFacing.h"
 #include "engine/editors/PlacementHistory.h"
 #include "engine/outdoor/OutdoorCalculationArea.h"
 #include "engine/outdoor/SportsFields.h"
@@ -122,6 +123,8 @@ void OutdoorPlacementEditor::DrawPlan(Canvas& canvas) {
   }
   scene.contours = contours_;
   DrawOutdoorPlan(canvas, scene);
+  DrawFacing(canvas, frame_.Metres(), model_.QuantityOf(OutdoorKindOf(model_)),
+             {model_.OutdoorAreaWidth / 2.0, model_.OutdoorAreaLength / 2.0});
 }
 
 std::optional<PlanPress> OutdoorPlacementEditor::PressAt(QPoint pos) const {

@@ -10,12 +10,12 @@ namespace {
 
 constexpr double kRadians = std::numbers::pi / 180.0;
 
+}  // namespace
+
 float Snapped(float v, float step) {
   if (!(step > 0.0f)) return v;
   return static_cast<float>(std::round(static_cast<double>(v) / step) * step);
 }
-
-}  // namespace
 
 PlanOffset PixelsToMetres(const PlanFrame& frame, int fromPx, int fromPy, int toPx, int toPy) {
   return {static_cast<float>(toPx - fromPx) * frame.scale,

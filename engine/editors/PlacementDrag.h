@@ -63,6 +63,10 @@ class PlacementDrag {
 // The placement whose position is nearest to (x, y), within `radius` metres; none beyond it.
 std::optional<int> PlacementNear(const PlacementList& list, float x, float y, float radius);
 
+// A position on the grid of `step` metres from the plan's origin: the nearest multiple; the
+// position itself without a grid (a step of 0).
+float Snapped(float v, float step);
+
 // The arrow keys' step: one grid step, or a tenth of a metre without a grid.
 float NudgeStep(float snapStep);
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/core/DecimalText.h"
+#include "engine/editors/CameraFacing.h"
 
 namespace veltaro {
 
@@ -13,12 +14,6 @@ std::optional<double> Finite(const std::string& text) {
   const std::optional<double> v = ParseDecimalText(text);
   if (!v || !std::isfinite(*v)) return std::nullopt;
   return v;
-}
-
-bool HasAzimuth(CalculatedQuantity kind) {
-  return kind == CalculatedQuantity::VerticalIlluminance ||
-         kind == CalculatedQuantity::SemiCylindricalIlluminance ||
-         kind == CalculatedQuantity::FourWayCylindricalIlluminance;
 }
 
 }  // namespace
@@ -37,7 +32,7 @@ QuantityTexts QuantityEntryTexts(const CalculationQuantity& q) {
 Result<CalculationQuantity> CheckQuantityEntry(const QuantityTexts& texts) {
   CalculationQuantity q;
   q.Kind = texts.kind;
-  if (HasAzimuth(texts.kind)) {
+  if (FacingToolOf(texts.kind) == FacingTool::Azimuth) {
     const std::optional<double> azimuth = Finite(texts.azimuth);
     if (!azimuth) return Message::Error(std::string(kInvalidAzimuth));
     q.AzimuthDeg = *azimuth;

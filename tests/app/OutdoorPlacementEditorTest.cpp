@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -70,6 +71,7 @@ class OutdoorPlacementEditorTest : public QObject {
   void planFollowsTheWindow();
   void courtBoundaryBoxOnlyForSports();
   void showLightGivesTheCalculationsStatistics();
+  void theCameraAndTheFacingArePlacedOnThePlan();
 
  private:
   // The editor with a drawing of 900 x 500 pixels: the 30 m x 20 m area then takes 525 x 350
@@ -101,6 +103,39 @@ std::unique_ptr<OutdoorPlacementEditor> OutdoorPlacementEditorTest::Open() {
   if (f.left != 187 || f.top != 75 || f.width != 525 || f.height != 350)
     qWarning("area at %d, %d, %d x %d", f.left, f.top, f.width, f.height);
   return editor;
+}
+
+void OutdoorPlacementEditorTest::theCameraAndTheFacingArePlacedOnThePlan() {
+  CalculationQuantity& q = model->QuantityOf(CalcKind::CustomArea);
+  q.Kind = CalculatedQuantity::CameraIlluminance;
+  auto editor = Open();
+  auto* tool = Find<QPushButton>(editor.get(), "btnFacing");
+  QCOMPARE(tool->text().remove(QLatin1Char('&')), QStringLiteral("Place Camera"));
+  tool->click();
+  Find<QDoubleSpinBox>(editor.get(), "eSnap")->setValue(1.0);
+  // y runs up the outdoor plan; a camera never placed stands at 1.5 m, the outdoor grids' height.
+  Click(*editor, Pixel(*editor, 12.3, 4.8));
+  QCOMPARE(q.CameraX, 12.0);
+  QCOMPARE(q.CameraY, 5.0);
+  QCOMPARE(q.CameraZ, 1.5);
+  QCOMPARE(int(List().Count), 0);
+  QCOMPARE(Find<QLineEdit>(editor.get(), "eCameraX")->text(), QStringLiteral("12"));
+  editor->View()->setFocus();
+  QTest::keyClick(editor->View(), Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(q.CameraX, 0.0);
+  QCOMPARE(Find<QLineEdit>(editor.get(), "eCameraX")->text(), QStringLiteral("0"));
+
+  // The configuration dialog's choice of a facing quantity turns the tool into the arrow's.
+  q.Kind = CalculatedQuantity::SemiCylindricalIlluminance;
+  auto facing = Open();
+  Find<QPushButton>(facing.get(), "btnFacing")->click();
+  // Up the screen is +y outdoors: 90 degrees.
+  const QPoint from = Pixel(*facing, 15, 10);
+  QTest::mousePress(facing->View(), Qt::LeftButton, Qt::NoModifier, from);
+  QTest::mouseMove(facing->View(), from + QPoint(0, -60));
+  QTest::mouseRelease(facing->View(), Qt::LeftButton, Qt::NoModifier, from + QPoint(0, -60));
+  QCOMPARE(q.AzimuthDeg, 90.0);
+  QCOMPARE(Find<QLineEdit>(facing.get(), "eAzimuth")->text(), QStringLiteral("90"));
 }
 
 void OutdoorPlacementEditorTest::aPlacementCanBeTypedIntoTheTable() {

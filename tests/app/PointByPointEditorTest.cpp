@@ -85,6 +85,8 @@ class EditorPutLumsTest : public QObject {
   void undoAndRedoTakeBackEachChange();
   void placementsAreDraggedSnappedAndNudged();
   void showLightGivesTheCalculationsStatisticsAndLines();
+  void aDragOnThePlanSetsTheFacing();
+  void aClickPlacesTheCamera();
 
  private:
   // The editor on screen, with a plan area of 610 x 310 pixels where the window allows it: a room
@@ -840,6 +842,90 @@ void EditorPutLumsTest::placementsAreDraggedSnappedAndNudged() {
   QTest::keyClick(plan, Qt::Key_Z, Qt::ControlModifier);
   QCOMPARE(Points()[0].x, 1.0f);
   QCOMPARE(Points()[0].y, 1.0f);
+}
+
+void EditorPutLumsTest::aDragOnThePlanSetsTheFacing() {
+  CalculationQuantity& q = model->QuantityOf(CalcKind::IndoorPointByPoint);
+  q.Kind = CalculatedQuantity::VerticalIlluminance;
+  q.AzimuthDeg = 10.0;
+  Points()[0] = Placement(1.0f, 1.0f, 1);
+  Points().Count = 1;
+  auto editor = OpenEditor();
+  auto* tool = Find<QPushButton>(editor.get(), "btnFacing");
+  auto* azimuth = Find<QLineEdit>(editor.get(), "eAzimuth");
+  QVERIFY(tool->isVisible());
+  QVERIFY(azimuth->isVisible());
+  QVERIFY(!Find<QLineEdit>(editor.get(), "eCameraX")->isVisible());
+  QCOMPARE(azimuth->text(), QStringLiteral("10"));
+  tool->click();
+  QWidget* plan = editor->plan();
+  // Up the screen is toward -y on the indoor plan, y growing down: 270 degrees. The press is on
+  // the luminaire, which the tool does not pick.
+  const QPoint from = Pixel(*editor, 1.0, 1.0);
+  QTest::mousePress(plan, Qt::LeftButton, Qt::NoModifier, from);
+  QTest::mouseMove(plan, from + QPoint(0, -40));
+  QTest::mouseRelease(plan, Qt::LeftButton, Qt::NoModifier, from + QPoint(0, -40));
+  QCOMPARE(q.AzimuthDeg, 270.0);
+  QCOMPARE(azimuth->text(), QStringLiteral("270"));
+  QCOMPARE(Points()[0].x, 1.0f);
+  QVERIFY(editor->pickedPlacements().empty());
+  // 30 right and 30 down: +x and +y alike, 45 degrees.
+  QTest::mousePress(plan, Qt::LeftButton, Qt::NoModifier, from);
+  QTest::mouseMove(plan, from + QPoint(30, 30));
+  QTest::mouseRelease(plan, Qt::LeftButton, Qt::NoModifier, from + QPoint(30, 30));
+  QCOMPARE(q.AzimuthDeg, 45.0);
+
+  // Typed, and refused with the configuration dialog's message.
+  azimuth->setText(QStringLiteral("123.5"));
+  Q_EMIT azimuth->editingFinished();
+  QCOMPARE(q.AzimuthDeg, 123.5);
+  ModalScript script;
+  script.ThenBox(QStringLiteral("Invalid azimuth"));
+  azimuth->setText(QStringLiteral("east"));
+  Q_EMIT azimuth->editingFinished();
+  QVERIFY2(script.Done(), qPrintable(script.Report()));
+  QCOMPARE(q.AzimuthDeg, 123.5);
+  QCOMPARE(azimuth->text(), QStringLiteral("123.5"));
+
+  // Each drag and each typing is one step to undo.
+  plan->setFocus();
+  QTest::keyClick(plan, Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(q.AzimuthDeg, 45.0);
+  QCOMPARE(azimuth->text(), QStringLiteral("45"));
+  QTest::keyClick(plan, Qt::Key_Z, Qt::ControlModifier);
+  QTest::keyClick(plan, Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(q.AzimuthDeg, 10.0);
+  QTest::keyClick(plan, Qt::Key_Y, Qt::ControlModifier);
+  QCOMPARE(q.AzimuthDeg, 270.0);
+}
+
+void EditorPutLumsTest::aClickPlacesTheCamera() {
+  CalculationQuantity& q = model->QuantityOf(CalcKind::IndoorPointByPoint);
+  q.Kind = CalculatedQuantity::CameraIlluminance;
+  auto editor = OpenEditor();
+  QVERIFY(!Find<QLineEdit>(editor.get(), "eAzimuth")->isVisible());
+  Find<QPushButton>(editor.get(), "btnFacing")->click();
+  Find<QDoubleSpinBox>(editor.get(), "eSnap")->setValue(0.5);
+  // 0.02 m per pixel: (2.1, 3.3) lands on (2.0, 3.5); a camera never placed stands at the grid's
+  // height, 1.2 m indoors.
+  QTest::mouseClick(editor->plan(), Qt::LeftButton, Qt::NoModifier, Pixel(*editor, 2.1, 3.3));
+  QCOMPARE(q.CameraX, 2.0);
+  QCOMPARE(q.CameraY, 3.5);
+  QCOMPARE(q.CameraZ, 1.2);
+  QCOMPARE(Find<QLineEdit>(editor.get(), "eCameraY")->text(), QStringLiteral("3.5"));
+  QCOMPARE(int(Points().Count), 0);  // the tool places no luminaire
+  auto* z = Find<QLineEdit>(editor.get(), "eCameraZ");
+  z->setText(QStringLiteral("4"));
+  Q_EMIT z->editingFinished();
+  QCOMPARE(q.CameraZ, 4.0);
+  // A drag moves it and keeps its height.
+  const QPoint from = Pixel(*editor, 2.0, 3.5);
+  QTest::mousePress(editor->plan(), Qt::LeftButton, Qt::NoModifier, from);
+  QTest::mouseMove(editor->plan(), Pixel(*editor, 1.0, 1.0));
+  QTest::mouseRelease(editor->plan(), Qt::LeftButton, Qt::NoModifier, Pixel(*editor, 1.0, 1.0));
+  QCOMPARE(q.CameraX, 1.0);
+  QCOMPARE(q.CameraY, 1.0);
+  QCOMPARE(q.CameraZ, 4.0);
 }
 
 void EditorPutLumsTest::showLightGivesTheCalculationsStatisticsAndLines() {

@@ -140,5 +140,37 @@ TEST(PlacementHistory, KeystrokesInOneCellAreOneStep) {
   EXPECT_FALSE(history.CanUndo());
 }
 
+TEST(PlacementHistory, TheCameraAndTheLuminairesAreUndoneInTheOrderTheyChanged) {
+  PlacementList list;
+  CalculationQuantity q;
+  q.Kind = CalculatedQuantity::CameraIlluminance;
+  PlacementHistory history(list, q);
+  AppendPlacement(list, At(1.0f, 2.0f));
+  history.Record(list, q);
+  CalculationQuantity moved = q;
+  moved.CameraX = 30.0;
+  moved.CameraZ = 6.0;
+  ASSERT_TRUE(history.Record(list, moved));
+  // A change of the list alone keeps the camera where the last step put it.
+  list[0].x = 5.0f;
+  history.Record(list);
+  EXPECT_DOUBLE_EQ(history.CurrentQuantity().CameraX, 30.0);
+
+  CalculationQuantity now = moved;
+  ASSERT_TRUE(history.Undo(list, now));
+  EXPECT_FLOAT_EQ(list[0].x, 1.0f);
+  EXPECT_TRUE(IdenticalQuantities(now, moved));
+  ASSERT_TRUE(history.Undo(list, now));
+  EXPECT_EQ(list.Count, 1);
+  EXPECT_TRUE(IdenticalQuantities(now, q));
+  ASSERT_TRUE(history.Redo(list, now));
+  EXPECT_DOUBLE_EQ(now.CameraZ, 6.0);
+  // The same quantity again is no step; a -0 is not a 0.
+  EXPECT_FALSE(history.Record(list, now));
+  CalculationQuantity negativeZero = q;
+  negativeZero.AzimuthDeg = -0.0;
+  EXPECT_FALSE(IdenticalQuantities(negativeZero, q));
+}
+
 }  // namespace
 }  // namespace veltaro
