@@ -15,9 +15,16 @@ namespace veltaro {
 // illuminance; summed over the slots of the kind. The walls are one average (the method does not
 // tell them apart); a surface of reflectance 0 gives no figure, nor does a room whose slots all
 // fail the zonal test.
+//
+// WallsReflected is the part of the walls' average that the method has come from the room's
+// surfaces: the average less the light the luminaires send straight onto the walls,
+// (1 - DR) x downward fraction x lamp flux over the walls' area (the room cavity's walls, 2.5 / RCR
+// times the floor's), which the method takes as uniform over the walls; none without the walls'
+// average, and never below 0.
 struct RoomSurfaceIlluminance {
   std::optional<double> Walls;
   std::optional<double> Ceiling;
+  std::optional<double> WallsReflected;
 };
 
 // For the kind's slots from its first, with `luminaires[k]` luminaires of slot first + k.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "engine/photometry/ZonalFlux.h"
@@ -67,6 +68,57 @@ TEST(RoomSurfaceIlluminance, AddsUpOverLuminairesAndSlots) {
   EXPECT_TRUE(black.Ceiling);
   const RoomSurfaceIlluminance none = of({0, 0, 0, 0});
   EXPECT_FALSE(none.Walls || none.Ceiling);
+}
+
+// An uplight sends nothing straight onto the walls: all they take is reflected, by the method
+// WEC / rw x flux / area with WEC = 2.5 / RCR x rw rc c1 c2 pu / ((1 - rw) (1 - rc) c0), pu the
+// upward fraction of the lamp lumens.
+TEST(RoomSurfaceIlluminance, WhatTheWallsTakeFromAnUplightIsAllReflected) {
+  auto slots = std::make_unique<PhotometrySlots>();
+  (*slots)[1] = testing::MakeTypeC(testing::Steps(0, 180, 5), {0.0f}, 1,
+                                   [](double v, double) { return v > 90 ? 1000.0 : 0.0; });
+  const double rw = 0.5, rc = 0.7, rf = 0.2;
+  const ReflectingRoom room = Room(2.7f, float(rw), float(rc), float(rf));
+  const RoomSurfaceIlluminance s =
+      ComputeRoomSurfaceIlluminance(room, *slots, CalcKind::IndoorPointByPoint, {2, 0, 0, 0});
+  ZonalQuantities zq;
+  ComputeRoomQuantities(room.Geometry, (*slots)[1], 1, 2, zq);
+  ASSERT_TRUE(ComputeZonalFlux((*slots)[1], zq));
+  ASSERT_NEAR(zq.DownFraction, 0.0, 1e-12);
+  // RCR = 5 x 2.0 x (6 + 4) / 24.
+  const double rcr = 5.0 * 2.0 * 10.0 / 24.0;
+  const double f = 0.026 + 0.503 * std::exp(-0.27 * rcr) + 0.47 * std::exp(-0.119 * rcr);
+  const double c1 =
+      rcr * (1 - f * f) * (1 - rw) / (rcr * f * (1 - rw) + 2.5 * rw * (1 - f * f));
+  const double c2 = (1 + f) * (1 - rc) / (1 + f * rc);
+  const double c3 = (1 + f) * (1 - rf) / (1 + f * rf);
+  const double c0 = c1 + c2 + c3;
+  const double pu = zq.UpFraction * zq.LightOutputRatio;
+  const double wec = 2.5 / rcr * rw * rc * c1 * c2 * pu / ((1 - rw) * (1 - rc) * c0);
+  const double expected = wec / rw * zq.SlotLampFlux / 24.0;
+  ASSERT_TRUE(s.Walls && s.WallsReflected);
+  // The room's heights are single precision: the cavity ratio is 2.0 to within 1e-7.
+  EXPECT_NEAR(*s.Walls, expected, 1e-6 * expected);
+  EXPECT_NEAR(*s.WallsReflected, expected, 1e-6 * expected);
+}
+
+// A source sending light both ways: the reflected part is the walls' average less the direct
+// light the method gives them, (1 - DR) pd x flux over the walls' area 2 x 2.0 x (6 + 4).
+TEST(RoomSurfaceIlluminance, TheReflectedPartIsTheAverageLessTheDirectLight) {
+  auto slots = std::make_unique<PhotometrySlots>();
+  (*slots)[1] = testing::UniformSource();
+  const ReflectingRoom room = Room(2.7f, 0.5f, 0.7f, 0.2f);
+  const RoomSurfaceIlluminance s =
+      ComputeRoomSurfaceIlluminance(room, *slots, CalcKind::IndoorPointByPoint, {3, 0, 0, 0});
+  ZonalQuantities zq;
+  ComputeRoomQuantities(room.Geometry, (*slots)[1], 1, 3, zq);
+  ASSERT_TRUE(ComputeZonalFlux((*slots)[1], zq));
+  const double direct =
+      (1.0 - DirectRatio(zq)) * zq.DownFraction * zq.LightOutputRatio * zq.SlotLampFlux / 40.0;
+  ASSERT_GT(direct, 0.0);
+  ASSERT_TRUE(s.Walls && s.WallsReflected);
+  EXPECT_NEAR(*s.WallsReflected, *s.Walls - direct, 1e-6 * *s.Walls);
+  EXPECT_GT(*s.WallsReflected, 0.0);
 }
 
 }  // namespace

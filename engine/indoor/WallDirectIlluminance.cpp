@@ -1,0 +1,96 @@
+#include "engine/indoor/WallDirectIlluminance.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/CalcPoints.h"
+#include "engine/core/ParallelRows.h"
+#include "engine/indoor/InterReflectionStage.h"
+#include "engine/photometry/PointEvaluator.h"
+
+namespace veltaro {
+
+namespace {
+
+// One wall: where it lies and the way it faces, in the room's plan (y down the drawn plan).
+struct Wall {
+  bool alongX = true;  // runs along x at y = at, else along y at x = at
+  double at = 0.0;
+  double length = 0.0;
+  double nx = 0.0;  // the normal into the room
+  double ny = 0.0;
+};
+
+int CellsOver(double metres) {
+  return std::clamp(static_cast<int>(std::ceil(metres / kWallCellSize)), 1, kMaxCalcPoints);
+}
+
+}  // namespace
+
+bool ComputeWallDirectIlluminance(const IndoorGridInput& input, double roomWidth,
+                                  double roomLength, std::array<double, 4>& walls,
+                                  ProgressSink& progress, int threads) {
+  const std::array<Wall, 4> sides = {{
+      {true, 0.0, roomWidth, 0.0, 1.0},
+      {true, roomLength, roomWidth, 0.0, -1.0},
+      {false, 0.0, roomLength, 1.0, 0.0},
+      {false, roomWidth, roomLength, -1.0, 0.0},
+  }};
+  const double bottom = input.WorkPlaneHeight;
+  const double height = input.CeilingHeight - bottom;
+  walls.fill(0.0);
+  if (!(height > 0.0) || input.Slots == nullptr) return true;
+  const int rows = CellsOver(height);
+  std::array<int, 4> along{};
+  for (size_t w = 0; w < sides.size(); ++w) along[w] = CellsOver(sides[w].length);
+
+  // A row is one height on one wall; its sum is formed in the row's own order, so that the
+  // averages do not depend on which thread took which row.
+  std::vector<double> rowSums(4 * static_cast<size_t>(rows), 0.0);
+  const auto rowFn = [&](int r) {
+    const Wall& wall = sides[static_cast<size_t>(r / rows)];
+    const int n = along[static_cast<size_t>(r / rows)];
+    const double z = bottom + (r % rows + 0.5) * height / rows;
+    const double step = wall.length / n;
+    double sum = 0.0;
+    for (const LuminairePlacement& p : input.Luminaires) {
+      if (p.Slot < 1 || p.Slot > PhotometrySlots::kCount) continue;
+      const SlotPhotometry& slot = (*input.Slots)[p.Slot];
+      if (!SlotIsUsable(slot) || !(p.MountingHeight - z > 0.0)) continue;
+      const PointEvaluator e(slot, p, PointEvaluator::Plane::Indoor, z, input.Options);
+      const IndoorSplit split = SplitLuminaire(slot, p, input.CeilingHeight, bottom);
+      const double parts[4][2] = {{-split.dX, -split.dY},
+                                  {-split.dX, split.dY},
+                                  {split.dX, -split.dY},
+                                  {split.dX, split.dY}};
+      // The offsets run right and up the drawn plan, the room's y down it.
+      for (int i = 0; i < n; ++i) {
+        const double s = (i + 0.5) * step;
+        const double x = wall.alongX ? s : wall.at;
+        const double y = wall.alongX ? wall.at : s;
+        double light = 0.0;
+        for (int k = 0; k < split.sources; ++k) {
+          // Two sources split across x use the first and the third pair, across y the first two.
+          const int part = split.sources == 2 && split.dX != 0.0 ? 2 * k : k;
+          light += e.Evaluate(IlluminanceQuantity::Facing, x - p.x + parts[part][0],
+                              p.y - y + parts[part][1], wall.nx, -wall.ny, 0.0);
+        }
+        sum += split.weight * light;
+      }
+    }
+    rowSums[static_cast<size_t>(r)] = sum;
+  };
+  const double perRow = static_cast<double>(input.Luminaires.size()) *
+                        *std::max_element(along.begin(), along.end());
+  if (!ParallelRows(4 * rows, rowFn, progress, kInterReflectionStage, threads, 100, 0, perRow))
+    return false;
+  for (size_t w = 0; w < walls.size(); ++w) {
+    double sum = 0.0;
+    for (int r = 0; r < rows; ++r) sum += rowSums[w * static_cast<size_t>(rows) + r];
+    walls[w] = sum / (static_cast<double>(rows) * along[w]);
+  }
+  return true;
+}
+
+}  // namespace veltaro
