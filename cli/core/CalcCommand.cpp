@@ -1,6 +1,7 @@
 // veltaro-cli calc PROJECT --kind KIND: one calculation of a saved project, as the application
 // runs it, with its statistics on standard output and its exports written only on success.
 
+#include <array>
 #include <charconv>
 #include <cstdio>
 #include <memory>
@@ -20,6 +21,7 @@
 #include "engine/calculation/BuildCalculationRequest.h"
 #include "engine/calculation/RunCalculationRequest.h"
 #include "engine/core/GridCsv.h"
+#include "engine/core/SurfaceFigures.h"
 #include "engine/glare/RoomGlareOfResult.h"
 #include "engine/glare/RoomGlareText.h"
 #include "engine/persistence/OpenProjectUnattended.h"
@@ -73,6 +75,10 @@ void PrintStatistics(std::FILE* out, const ProjectModel& model, const Calculatio
   if (r.CeilingIlluminance && !r.Surfaces)
     std::fprintf(out, "Ceiling (average): %s lx\n",
                  Num(static_cast<float>(*r.CeilingIlluminance)).c_str());
+  if (const std::optional<std::array<double, 4>> walls = SurfaceFiguresOf(r).Wall)
+    for (size_t w = 0; w < kWallNames.size(); ++w)
+      std::fprintf(out, "%s: %s lx\n", std::string(kWallNames[w]).c_str(),
+                   Num(static_cast<float>((*walls)[w])).c_str());
   if (const auto& m = r.Modelling)
     std::fprintf(out, "Modelling Ez / Eh: average %s, min %s, max %s\n", Num(m->Average).c_str(),
                  Num(m->Min).c_str(), Num(m->Max).c_str());

@@ -5,6 +5,7 @@
 #include "cli/core/CalcKindNames.h"
 #include "cli/core/JsonText.h"
 #include "cli/core/RoomGlareJson.h"
+#include "engine/core/SurfaceFigures.h"
 #include "engine/diagrams/TabulationValues.h"
 #include "engine/glare/RoomGlareOfResult.h"
 
@@ -78,11 +79,22 @@ std::string ResultJson(const CalculationResult& result, const ProjectModel& proj
     out += "null,\n";
   }
 
-  if (result.Surfaces) {
-    const SurfaceIlluminances& e = *result.Surfaces;
-    out += "  \"Surfaces\": {\"Ceiling\": " + JsonNumber(static_cast<float>(e.Ceiling)) +
-           ", \"Floor\": " + JsonNumber(static_cast<float>(e.Floor)) +
-           ", \"Walls\": " + JsonNumber(static_cast<float>(e.Walls)) + "},\n";
+  // By either method; a figure the method does not give is null.
+  if (const SurfaceFigures e = SurfaceFiguresOf(result); e.Any()) {
+    const auto figure = [](const std::optional<double>& v) {
+      return v ? JsonNumber(static_cast<float>(*v)) : std::string("null");
+    };
+    std::string wall = "null";
+    if (e.Wall) {
+      wall = "{";
+      for (size_t w = 0; w < kWallNames.size(); ++w)
+        wall += (w ? ", " : "") + JsonString(std::string(kWallNames[w])) + ": " +
+                JsonNumber(static_cast<float>((*e.Wall)[w]));
+      wall += "}";
+    }
+    out += "  \"Surfaces\": {\"Ceiling\": " + figure(e.Ceiling) +
+           ", \"Floor\": " + figure(e.Floor) + ", \"Walls\": " + figure(e.Walls) +
+           ", \"Wall\": " + wall + "},\n";
   }
   // Indoor results rate the room's glare; the other kinds' JSON stays as it was.
   if (const RoomGlare glare = RoomGlareOf(project, result);

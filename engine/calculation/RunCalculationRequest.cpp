@@ -16,6 +16,7 @@
 #include "engine/indoor/RadiosityInterReflections.h"
 #include "engine/indoor/RoomRadiosity.h"
 #include "engine/indoor/RoomSurfaceIlluminance.h"
+#include "engine/indoor/WallDirectIlluminance.h"
 #include "engine/outdoor/BuildingWall.h"
 #include "engine/outdoor/HorizontalGrid.h"
 #include "engine/outdoor/NoLightCause.h"
@@ -26,19 +27,22 @@ namespace veltaro {
 namespace {
 
 // The direct grid over the room, then the reflections of each slot of the kind.
+IndoorGridInput IndoorInputOf(const CalculationRequest& request) {
+  return {{request.Area.Width, request.Area.Height, request.xCalcs, request.yCalcs},
+          std::span<const LuminairePlacement>(request.Placements.Items.data(),
+                                              request.Placements.Count),
+          request.Photometry.get(),
+          request.Options,
+          request.Room.Geometry.CeilingHeight,
+          request.Room.Geometry.WorkPlaneHeight,
+          request.Quantity};
+}
+
 bool CalculateIndoor(const CalculationRequest& request, LuxGrid& grid,
                      std::vector<Message>& warnings, std::shared_ptr<RoomRadiosity>& radiosity,
                      ProgressSink& progress, int threads) {
   const PhotometrySlots& photometry = *request.Photometry;
-  const IndoorGridInput input{
-      {request.Area.Width, request.Area.Height, request.xCalcs, request.yCalcs},
-      std::span<const LuminairePlacement>(request.Placements.Items.data(),
-                                          request.Placements.Count),
-      &photometry,
-      request.Options,
-      request.Room.Geometry.CeilingHeight,
-      request.Room.Geometry.WorkPlaneHeight,
-      request.Quantity};
+  const IndoorGridInput input = IndoorInputOf(request);
   progress.Report("Calculating Luxes", 0);
   if (!CalculateIndoorGrid(input, grid, progress, threads)) return false;
   if (request.DirectOnly) return true;
@@ -137,6 +141,15 @@ Result<CalculationResult> RunRequestedGrid(const CalculationRequest& request,
         request.Room, *request.Photometry, request.Kind, request.ReflectedLuminaires);
     result.WallsIlluminance = surfaces.Walls;
     result.CeilingIlluminance = surfaces.Ceiling;
+    // Each wall its own direct light, and the reflected light the method spreads evenly.
+    if (surfaces.WallsReflected) {
+      std::array<double, 4> walls{};
+      if (!ComputeWallDirectIlluminance(IndoorInputOf(request), request.Room.Geometry.Width,
+                                        request.Room.Geometry.Length, walls, progress, threads))
+        return CalculationCancelledMessage();
+      for (double& w : walls) w += *surfaces.WallsReflected;
+      result.WallIlluminances = walls;
+    }
   }
   if (!indoor && result.Statistics.Max == 0.0f)
     return NoLightMessage(*request.Photometry, request.Placements, request.Placements.Count);

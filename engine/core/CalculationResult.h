@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,6 +41,10 @@ struct CalculationResult {
   // by the zonal cavity method (RoomSurfaceIlluminance).
   std::optional<double> WallsIlluminance;
   std::optional<double> CeilingIlluminance;
+  // And each wall's (in the order of SurfaceIlluminances::Wall): its own direct light
+  // (WallDirectIlluminance) and the walls' reflected part by the method, which it takes as the
+  // same on every wall; with the walls' average only.
+  std::optional<std::array<double, 4>> WallIlluminances;
   // Shared so that several windows can keep the same grid without copying 1 MB each.
   std::shared_ptr<const LuxGrid> Grid;
   // The points of the grid that belong to the area, and the statistics over them.

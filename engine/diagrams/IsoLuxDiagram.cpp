@@ -289,8 +289,7 @@ void DrawLegend(Canvas& canvas, const ContourLevels& levels, const IsoLuxOptions
 }
 
 void DrawStatistics(Canvas& canvas, const GridStatistics& stats, const Margins& m, int fl,
-                    const CalculationQuantity& quantity,
-                    const std::optional<SurfaceIlluminances>& surfaces) {
+                    const CalculationQuantity& quantity, const SurfaceFigures& surfaces) {
   const std::string word = QuantityWord(quantity);
   const std::string maxText = "Maximum " + word + " = " + FormatThreeFigures(stats.Max) + " lx";
   canvas.TextOut(m.left, m.bottom + 2 * fl, maxText);
@@ -310,8 +309,8 @@ void DrawStatistics(Canvas& canvas, const GridStatistics& stats, const Margins& 
     canvas.TextOut(x2, m.bottom + 3 * fl, "Ave / Min = Undefinable");
   }
   // Under the legend, where the window has room for them whatever its width.
-  if (surfaces) {
-    const std::array<std::string, 3> lines = SurfaceAverageLines(*surfaces);
+  {
+    const std::vector<std::string> lines = SurfaceAverageLines(surfaces);
     for (size_t k = 0; k < lines.size(); ++k)
       canvas.TextOut(fl, m.legendTop + (2 * kContourLevelCount + 1 + static_cast<int>(k)) * fl,
                      lines[k]);
@@ -345,7 +344,7 @@ bool DrawIsoLux(Canvas& canvas, const CalculationResult& result, const IsoLuxOpt
   const int fl = hi / 30;
   canvas.SetFont(ArialFont(fl, true));
   DrawLegend(canvas, levels, options, margins, fl, result.Quantity);
-  DrawStatistics(canvas, result.Statistics, margins, fl, result.Quantity, result.Surfaces);
+  DrawStatistics(canvas, result.Statistics, margins, fl, result.Quantity, SurfaceFiguresOf(result));
   return true;
 }
 

@@ -89,7 +89,7 @@ void DrawTable(Canvas& canvas, const GridView& grid, int w, int h, ProgressSink*
 }
 
 void DrawSummary(Canvas& canvas, const GridStatistics& stats, const std::string& glare, int w,
-                 int h, const std::optional<SurfaceIlluminances>& surfaces) {
+                 int h, const SurfaceFigures& figures) {
   const int fh = kSummaryFontHeight;
   canvas.SetFont(ArialFont(fh, true));
   const int upper = h - fh * 9 / 2;
@@ -106,7 +106,10 @@ void DrawSummary(Canvas& canvas, const GridStatistics& stats, const std::string&
   } else {
     canvas.TextOut(w / 3, lower, "Max / Min: Undefinable         Ave / Min: Undefinable");
   }
-  if (surfaces) canvas.TextOut(w / 3, lower + fh, SurfaceAveragesText(*surfaces));
+  // The averages alone: under the table there is no room for a line of each wall beside the
+  // glare's, which the iso-lux diagram shows under its legend.
+  const bool surfaces = figures.Any();
+  if (surfaces) canvas.TextOut(w / 3, lower + fh, SurfaceAveragesText(figures));
   if (!glare.empty()) {
     // Under the ratios (and the surfaces), moved left as far as a long line of observers needs.
     const int left = std::max(2, std::min(w / 3, w - canvas.TextWidth(glare) - 4));
@@ -128,7 +131,7 @@ bool DrawTabulation(Canvas& canvas, const CalculationResult& result, int layoutW
   canvas.SetTextBackground(TextBackground::Opaque);
   DrawTable(canvas, *grid, layoutWidth, layoutHeight, progress);
   DrawSummary(canvas, result.Statistics, result.GlareSummary, layoutWidth, layoutHeight,
-              result.Surfaces);
+              SurfaceFiguresOf(result));
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include <numbers>
 #include <string>
 
+#include "engine/core/SurfaceIlluminances.h"
 #include "engine/glare/UnifiedGlareRating.h"
 #include "engine/photometry/LuminousOpening.h"
 #include "engine/photometry/PointIlluminance.h"
@@ -21,10 +22,10 @@ std::vector<GlareObserver> DefaultGlareObservers(double roomWidth, double roomLe
   const double w = roomWidth;
   const double l = roomLength;
   return {
-      {"Top wall", w / 2.0, 0.0, kSeatedEyeHeight, 0.0, 1.0},
-      {"Right wall", w, l / 2.0, kSeatedEyeHeight, -1.0, 0.0},
-      {"Bottom wall", w / 2.0, l, kSeatedEyeHeight, 0.0, -1.0},
-      {"Left wall", 0.0, l / 2.0, kSeatedEyeHeight, 1.0, 0.0},
+      {std::string(kWallNames[0]), w / 2.0, 0.0, kSeatedEyeHeight, 0.0, 1.0},
+      {std::string(kWallNames[3]), w, l / 2.0, kSeatedEyeHeight, -1.0, 0.0},
+      {std::string(kWallNames[1]), w / 2.0, l, kSeatedEyeHeight, 0.0, -1.0},
+      {std::string(kWallNames[2]), 0.0, l / 2.0, kSeatedEyeHeight, 1.0, 0.0},
   };
 }
 

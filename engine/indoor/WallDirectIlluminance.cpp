@@ -22,15 +22,27 @@ struct Wall {
   double ny = 0.0;
 };
 
+// The walls take a moment after the inter-reflections' gauge has run its course: they move it no
+// further, but a cancel still stops them.
+class CancelOnly final : public ProgressSink {
+ public:
+  explicit CancelOnly(const ProgressSink& progress) : progress_(progress) {}
+  void Report(std::string_view, int) override {}
+  bool Cancelled() const override { return progress_.Cancelled(); }
+
+ private:
+  const ProgressSink& progress_;
+};
+
 int CellsOver(double metres) {
   return std::clamp(static_cast<int>(std::ceil(metres / kWallCellSize)), 1, kMaxCalcPoints);
 }
 
 }  // namespace
 
-bool ComputeWallDirectIlluminance(const IndoorGridInput& input, double roomWidth,
-                                  double roomLength, std::array<double, 4>& walls,
-                                  ProgressSink& progress, int threads) {
+bool ComputeWallDirectIlluminance(const IndoorGridInput& input, double roomWidth, double roomLength,
+                                  std::array<double, 4>& walls, ProgressSink& progress,
+                                  int threads) {
   const std::array<Wall, 4> sides = {{
       {true, 0.0, roomWidth, 0.0, 1.0},
       {true, roomLength, roomWidth, 0.0, -1.0},
@@ -81,9 +93,10 @@ bool ComputeWallDirectIlluminance(const IndoorGridInput& input, double roomWidth
     }
     rowSums[static_cast<size_t>(r)] = sum;
   };
-  const double perRow = static_cast<double>(input.Luminaires.size()) *
-                        *std::max_element(along.begin(), along.end());
-  if (!ParallelRows(4 * rows, rowFn, progress, kInterReflectionStage, threads, 100, 0, perRow))
+  const double perRow =
+      static_cast<double>(input.Luminaires.size()) * *std::max_element(along.begin(), along.end());
+  CancelOnly cancel(progress);
+  if (!ParallelRows(4 * rows, rowFn, cancel, kInterReflectionStage, threads, 0, 100, perRow))
     return false;
   for (size_t w = 0; w < walls.size(); ++w) {
     double sum = 0.0;

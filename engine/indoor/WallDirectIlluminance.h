@@ -18,9 +18,10 @@ inline constexpr double kWallCellSize = 0.1;
 // facing into the room from the input's luminaires by the grids' own evaluator (the facing
 // kernel, the part sources of a large luminaire, only luminaires above the point), times the
 // maintenance factor. The input's area and quantity are not used. Rows of cells run on `threads`
-// threads (0: all cores) and give the same bits for any number; false when cancelled.
-bool ComputeWallDirectIlluminance(const IndoorGridInput& input, double roomWidth,
-                                  double roomLength, std::array<double, 4>& walls,
-                                  ProgressSink& progress, int threads = 0);
+// threads (0: all cores) and give the same bits for any number; they report no progress, and
+// return false when `progress` is cancelled.
+bool ComputeWallDirectIlluminance(const IndoorGridInput& input, double roomWidth, double roomLength,
+                                  std::array<double, 4>& walls, ProgressSink& progress,
+                                  int threads = 0);
 
 }  // namespace veltaro

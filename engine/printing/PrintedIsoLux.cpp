@@ -206,7 +206,7 @@ void DrawScales(Canvas& canvas, const GridView& grid, const PrintBox& box, int f
 void DrawLegendAndStatistics(Canvas& canvas, const ContourLevels& levels,
                              const GridStatistics& stats, const IsoLuxPageSettings& s,
                              int boxBottom, const std::string& quantity,
-                             const std::optional<SurfaceIlluminances>& surfaces) {
+                             const SurfaceFigures& surfaces) {
   const int pw = canvas.Width();
   const int fl = canvas.Height() / 60;
   canvas.SetFont(ArialFont(fl, true, colours::kBlack));
@@ -249,7 +249,9 @@ void DrawLegendAndStatistics(Canvas& canvas, const ContourLevels& levels,
   } else {
     centred(y + fl, "Max / Min = Undefinable      Ave / Min = Undefinable");
   }
-  if (surfaces) centred(y + 2 * fl, SurfaceAveragesText(*surfaces));
+  // The walls a line under their averages.
+  if (surfaces.Any()) centred(y + 2 * fl, SurfaceAveragesText(surfaces));
+  if (surfaces.Wall) centred(y + 3 * fl, WallFiguresText(surfaces));
 }
 
 void DrawContourLabels(Canvas& canvas, const ContourLevels& levels, const LabelPositions& positions,
@@ -352,7 +354,7 @@ Status PrintIsoLux(Canvas& canvas, const CalculationResult& result, PrintBox box
   const int fh = canvas.Height() / 80;
   DrawScales(canvas, *grid, box, fh);
   DrawLegendAndStatistics(canvas, levels, result.Statistics, settings, box.Bottom,
-                          QuantityWord(result.Quantity), result.Surfaces);
+                          QuantityWord(result.Quantity), SurfaceFiguresOf(result));
   if (!grey) DrawContourLabels(canvas, levels, positions, box, settings.IsoLShade);
   const bool crossRoad =
       settings.Flags.PageIsRoadway && settings.Arrangement == RoadwayArrangement::CrossRoad;

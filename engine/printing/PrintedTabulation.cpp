@@ -79,9 +79,12 @@ void PrintTabulation(Canvas& canvas, const CalculationResult& result, PrintBox b
   rightAligned(rule, box.Top + RoundHalfEven(23.5 * rp), "Distance");
   rightAligned(rule, box.Top + RoundHalfEven(24 * rp), "(m)");
   // Beside the lower distance label, in the statistics' font.
-  if (result.Surfaces)
-    canvas.TextOut(ratioX, box.Top + RoundHalfEven(23.5 * rp),
-                   SurfaceAveragesText(*result.Surfaces));
+  // The walls a statistics line under their averages.
+  if (const SurfaceFigures surfaces = SurfaceFiguresOf(result); surfaces.Any()) {
+    canvas.TextOut(ratioX, box.Top + RoundHalfEven(23.5 * rp), SurfaceAveragesText(surfaces));
+    if (surfaces.Wall)
+      canvas.TextOut(ratioX, box.Top + RoundHalfEven(23.5 * rp) + sh, WallFiguresText(surfaces));
+  }
 }
 
 }  // namespace veltaro

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -173,9 +174,9 @@ std::string CaseName(const ::testing::TestParamInfo<KindCase>& info) {
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, CalcResults, ::testing::ValuesIn(kKinds), CaseName);
 
-// Radiosity adds the surfaces' averages to the printed figures and to the JSON; the zonal method,
-// which cannot give them, adds neither.
-TEST(CalcSurfaces, RadiosityPrintsAndExportsTheSurfaces) {
+// Both methods add the surfaces' averages and each wall's to the printed figures and to the JSON,
+// in one shape; the zonal method, which gives the floor no figure, exports it as null.
+TEST(CalcSurfaces, BothMethodsPrintAndExportTheSurfacesAndEachWall) {
   if (std::string(VELTARO_CLI_PATH).empty()) GTEST_SKIP() << "veltaro-cli is not built";
   KindCase c{"point-by-point", CalcKind::IndoorPointByPoint, {}};
   c.radiosity = true;
@@ -188,19 +189,40 @@ TEST(CalcSurfaces, RadiosityPrintsAndExportsTheSurfaces) {
                                      "--interreflections", "radiosity", "--json", json});
   ASSERT_EQ(run.status, 0) << run.err;
   const auto f = [](double v) { return Shortest(static_cast<float>(v)); };
+  const auto printedWalls = [&](const std::array<double, 4>& w) {
+    return "Top wall: " + f(w[0]) + " lx\nBottom wall: " + f(w[1]) + " lx\nLeft wall: " + f(w[2]) +
+           " lx\nRight wall: " + f(w[3]) + " lx\n";
+  };
+  const auto exportedWalls = [&](const std::array<double, 4>& w) {
+    return "\"Wall\": {\"Top wall\": " + f(w[0]) + ", \"Bottom wall\": " + f(w[1]) +
+           ", \"Left wall\": " + f(w[2]) + ", \"Right wall\": " + f(w[3]) + "}}";
+  };
   EXPECT_NE(run.out.find("Ceiling: " + f(e.Ceiling) + " lx\nFloor: " + f(e.Floor) +
                          " lx\nWalls: " + f(e.Walls) + " lx\n"),
             std::string::npos)
       << run.out;
+  EXPECT_NE(run.out.find(printedWalls(e.Wall)), std::string::npos) << run.out;
   EXPECT_NE(ReadText(json).find("\"Surfaces\": {\"Ceiling\": " + f(e.Ceiling) +
-                                ", \"Floor\": " + f(e.Floor) + ", \"Walls\": " + f(e.Walls) + "}"),
-            std::string::npos);
+                                ", \"Floor\": " + f(e.Floor) + ", \"Walls\": " + f(e.Walls) + ", " +
+                                exportedWalls(e.Wall)),
+            std::string::npos)
+      << ReadText(json);
 
+  c.radiosity = false;
+  const Result<CalculationResult> zonalEngine = EngineResult(c);
+  ASSERT_TRUE(zonalEngine.ok());
+  const CalculationResult& z = zonalEngine.value();
+  ASSERT_TRUE(z.WallIlluminances && z.WallsIlluminance && z.CeilingIlluminance);
   const CliRun zonal = RunCli(folder, {"calc", ExampleProject(), "--kind", "point-by-point",
                                        "--interreflections", "zonal", "--json", json});
   ASSERT_EQ(zonal.status, 0) << zonal.err;
   EXPECT_EQ(zonal.out.find("Ceiling:"), std::string::npos);
-  EXPECT_EQ(ReadText(json).find("Surfaces"), std::string::npos);
+  EXPECT_NE(zonal.out.find(printedWalls(*z.WallIlluminances)), std::string::npos) << zonal.out;
+  EXPECT_NE(ReadText(json).find("\"Surfaces\": {\"Ceiling\": " + f(*z.CeilingIlluminance) +
+                                ", \"Floor\": null, \"Walls\": " + f(*z.WallsIlluminance) + ", " +
+                                exportedWalls(*z.WallIlluminances)),
+            std::string::npos)
+      << ReadText(json);
 
   const CliRun bad =
       RunCli(folder, {"calc", ExampleProject(), "--kind", "quick", "--interreflections", "ray"});

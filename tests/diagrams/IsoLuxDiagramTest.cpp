@@ -449,7 +449,7 @@ TEST(IsoLuxDiagramTest, SurfaceAveragesOfARadiosityRoom) {
   RecordingCanvas plain(kWi, kHi);
   ASSERT_TRUE(DrawIsoLux(plain, result, kLines));
   EXPECT_EQ(plain.FindText("Walls = 245 lx"), nullptr);
-  result.Surfaces = SurfaceIlluminances{96.8, 401.0, 245.0, {}};
+  result.Surfaces = SurfaceIlluminances{96.8, 401.0, 245.0, {250.0, 240.0, 244.0, 246.0}};
   RecordingCanvas canvas(kWi, kHi);
   ASSERT_TRUE(DrawIsoLux(canvas, result, kLines));
   const CanvasCall* ceiling = canvas.FindText("Ceiling = 96.8 lx");
@@ -459,6 +459,30 @@ TEST(IsoLuxDiagramTest, SurfaceAveragesOfARadiosityRoom) {
   EXPECT_EQ(walls->points[0].y - ceiling->points[0].y, 15);
   EXPECT_EQ(floor->points[0].y - walls->points[0].y, 15);
   EXPECT_EQ(ceiling->points[0].x, 15);
+  // Each wall a line after the floor, in the room's own names, and still inside the picture.
+  const char* each[] = {"Top wall = 250 lx", "Bottom wall = 240 lx", "Left wall = 244 lx",
+                        "Right wall = 246 lx"};
+  for (int w = 0; w < 4; ++w) {
+    const CanvasCall* line = canvas.FindText(each[w]);
+    ASSERT_NE(line, nullptr) << each[w];
+    EXPECT_EQ(line->points[0], (Point{15, floor->points[0].y + 15 * (w + 1)}));
+    EXPECT_LT(line->points[0].y + 15, kHi);
+  }
+}
+
+// The zonal method's figures: the ceiling, the walls and each wall, no floor.
+TEST(IsoLuxDiagramTest, TheZonalWallsOfARoom) {
+  CalculationResult result = StepResult(40, 100);
+  result.CeilingIlluminance = 96.8;
+  result.WallsIlluminance = 245.0;
+  result.WallIlluminances = std::array<double, 4>{250.0, 240.0, 244.0, 246.0};
+  RecordingCanvas canvas(kWi, kHi);
+  ASSERT_TRUE(DrawIsoLux(canvas, result, kLines));
+  const CanvasCall* walls = canvas.FindText("Walls = 245 lx");
+  const CanvasCall* top = canvas.FindText("Top wall = 250 lx");
+  ASSERT_TRUE(canvas.FindText("Ceiling = 96.8 lx") && walls && top);
+  EXPECT_EQ(top->points[0].y - walls->points[0].y, 15);
+  EXPECT_EQ(canvas.FindText("Floor = 0 lx"), nullptr);
 }
 
 }  // namespace

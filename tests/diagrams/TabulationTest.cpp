@@ -164,12 +164,32 @@ TEST(TabulationTest, RuleSeparatesHeadingsFromValues) {
 
 TEST(TabulationTest, SurfaceAveragesOfARadiosityRoomUnderTheRatios) {
   auto result = MakeResult(10, 10, 9.0f, 9.0f, [](int, int i) { return i < 5 ? 40.0f : 100.0f; });
-  result.Surfaces = SurfaceIlluminances{33.4, 159.0, 65.3, {}};
+  result.Surfaces = SurfaceIlluminances{33.4, 159.0, 65.3, {70.1, 60.2, 64.0, 66.7}};
   RecordingCanvas canvas(kW, kH);
   ASSERT_TRUE(DrawTabulation(canvas, result, kW, kH));
   const CanvasCall* line = canvas.FindText("Ceiling = 33.4 lx   Walls = 65.3 lx   Floor = 159 lx");
   ASSERT_NE(line, nullptr);
   EXPECT_EQ(line->points[0], (Point{200, 305 + 13}));
+}
+
+// The zonal method's averages show as the radiosity's, without a floor, the glare under them; each
+// wall has no line here (the iso-lux diagram gives them).
+TEST(TabulationTest, ZonalAveragesThenTheGlare) {
+  auto result = MakeResult(10, 10, 9.0f, 9.0f, [](int, int i) { return i < 5 ? 40.0f : 100.0f; });
+  result.CeilingIlluminance = 33.4;
+  result.WallsIlluminance = 65.3;
+  result.WallIlluminances = std::array<double, 4>{70.1, 60.2, 64.0, 66.7};
+  result.GlareSummary = "UGR: max 19.3 (Top wall 18.1)";
+  RecordingCanvas canvas(kW, kH);
+  ASSERT_TRUE(DrawTabulation(canvas, result, kW, kH));
+  const CanvasCall* averages = canvas.FindText("Ceiling = 33.4 lx   Walls = 65.3 lx");
+  const CanvasCall* glare = canvas.FindText("UGR: max 19.3 (Top wall 18.1)");
+  ASSERT_TRUE(averages && glare);
+  EXPECT_EQ(averages->points[0], (Point{200, 305 + 13}));
+  EXPECT_EQ(glare->points[0], (Point{200, 305 + 26}));
+  EXPECT_EQ(canvas.FindText(
+                "Top wall 70.1 lx, Bottom wall 60.2 lx, Left wall 64.0 lx, Right wall 66.7 lx"),
+            nullptr);
 }
 
 }  // namespace

@@ -364,13 +364,19 @@ TEST(PrintIsoLux, ACrossRoadsLuminairesAreDrawnOnlyOverThePlot) {
 // A room by radiosity adds its surfaces' averages, centred a line (FL = 18) under the ratios.
 TEST(PrintIsoLux, SurfaceAveragesOfARadiosityRoom) {
   CalculationResult result = FallingToTheRight();
-  result.Surfaces = SurfaceIlluminances{33.4, 159.0, 65.3, {}};
+  result.Surfaces = SurfaceIlluminances{33.4, 159.0, 65.3, {70.1, 60.2, 64.0, 66.7}};
   RecordingCanvas canvas(kPageWidth, kPageHeight);
   ASSERT_TRUE(PrintIsoLux(canvas, result, PageBox(), Style(false, false)).ok);
   const std::string text = "Ceiling = 33.4 lx   Walls = 65.3 lx   Floor = 159 lx";
   const CanvasCall* line = canvas.FindText(text);
   ASSERT_NE(line, nullptr);
   EXPECT_EQ(line->points[0], (Point{(800 - static_cast<int>(text.size()) * 9) / 2, 941 + 2 * 18}));
+  // Each wall a line under them, centred too.
+  const std::string walls =
+      "Top wall 70.1 lx, Bottom wall 60.2 lx, Left wall 64.0 lx, Right wall 66.7 lx";
+  const CanvasCall* each = canvas.FindText(walls);
+  ASSERT_NE(each, nullptr);
+  EXPECT_EQ(each->points[0], (Point{(800 - static_cast<int>(walls.size()) * 9) / 2, 941 + 3 * 18}));
 }
 
 }  // namespace
