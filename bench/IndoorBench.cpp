@@ -3,6 +3,7 @@
 // and the literal form of the grid as the baseline the fast one is measured against.
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "engine/core/ProjectModel.h"
 #include "engine/indoor/IndoorGrid.h"
 #include "engine/indoor/InterReflections.h"
+#include "engine/indoor/WallDirectIlluminance.h"
 #include "engine/photometry/PointIlluminance.h"
 #include "tests/support/IndoorFixtures.h"
 
@@ -134,6 +136,33 @@ void BM_InterReflections(benchmark::State& state) {
                 threads == 1 ? 0.0 : g_reflectionsOneThread, "threads_offered");
 }
 BENCHMARK(BM_InterReflections)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// Each wall's direct light in the 20 m x 20 m room: 200 x 22 cells a wall (0.1 m), 100
+// luminaires of four sources each, on 1, 2 and all cores; beside the grid it is what the zonal
+// method's walls add to a run.
+void BM_WallDirectIlluminance(benchmark::State& state) {
+  const int threads = state.range(0) == 0 ? DefaultThreadCount() : static_cast<int>(state.range(0));
+  auto model = BenchModel();
+  NoProgress progress;
+  const PlacementList& list = model->List(CalcKind::IndoorPointByPoint);
+  const IndoorGridInput input = IndoorGridInputOf(*model, list, kLuminaires, {});
+  std::array<double, 4> walls{};
+  double total = 0.0;
+  for (auto _ : state) {
+    const auto t0 = std::chrono::steady_clock::now();
+    ComputeWallDirectIlluminance(input, 20.0, 20.0, walls, progress, threads);
+    total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    benchmark::DoNotOptimize(walls[0]);
+  }
+  const double seconds = total / static_cast<double>(state.iterations());
+  ReportThreads(state, threads, seconds, 4.0 * 200 * 22 * kLuminaires * kSources, 0.0);
+}
+BENCHMARK(BM_WallDirectIlluminance)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The whole sequence as the front ends run it: the request, direct grid, reflections, statistics.
 void BM_IndoorSequence(benchmark::State& state) {

@@ -65,31 +65,55 @@ bool ComputeWallDirectIlluminance(const IndoorGridInput& input, double roomWidth
     const int n = along[static_cast<size_t>(r / rows)];
     const double z = bottom + (r % rows + 0.5) * height / rows;
     const double step = wall.length / n;
+    // The row kernels sweep points that share their offset toward the top of the plan: along a
+    // wall at y = const they do as it is; along a wall at x = const the scene is turned a quarter
+    // clockwise first (offsets (X, Y) become (Y, -X), the luminaire's orientation 90 degrees
+    // more), which changes no intensity toward any point.
+    const bool turned = !wall.alongX;
+    // The normal into the room in the offsets' frame (y up the plan), turned with the scene.
+    const double nx = turned ? -wall.ny : wall.nx;
+    const double ny = turned ? -wall.nx : -wall.ny;
+    double X[kMaxCalcPoints];
+    double facingX[kMaxCalcPoints];
+    double facingY[kMaxCalcPoints];
+    double facingZ[kMaxCalcPoints];
+    double light[kMaxCalcPoints];
+    float part[kMaxCalcPoints];
+    std::fill(facingX, facingX + n, nx);
+    std::fill(facingY, facingY + n, ny);
+    std::fill(facingZ, facingZ + n, 0.0);
+    const FacingRow facing{facingX, facingY, facingZ};
     double sum = 0.0;
     for (const LuminairePlacement& p : input.Luminaires) {
       if (p.Slot < 1 || p.Slot > PhotometrySlots::kCount) continue;
       const SlotPhotometry& slot = (*input.Slots)[p.Slot];
       if (!SlotIsUsable(slot) || !(p.MountingHeight - z > 0.0)) continue;
-      const PointEvaluator e(slot, p, PointEvaluator::Plane::Indoor, z, input.Options);
+      LuminairePlacement placed = p;
+      if (turned) placed.Orientation = p.Orientation + 90.0f;
+      const PointEvaluator e(slot, placed, PointEvaluator::Plane::Indoor, z, input.Options);
       const IndoorSplit split = SplitLuminaire(slot, p, input.CeilingHeight, bottom);
+      // The offsets of the points run right and up the drawn plan, the room's y down it.
+      double Y = 0.0;
+      for (int i = 0; i < n; ++i) {
+        const double s = (i + 0.5) * step;
+        X[i] = turned ? p.y - s : s - p.x;
+      }
+      Y = turned ? p.x - wall.at : p.y - wall.at;
+      // The part sources, as the grid places them: {-P, -Q}, {-P, Q}, {P, -Q}, {P, Q}; two
+      // split across x take the first and the third, across y the first two.
       const double parts[4][2] = {{-split.dX, -split.dY},
                                   {-split.dX, split.dY},
                                   {split.dX, -split.dY},
                                   {split.dX, split.dY}};
-      // The offsets run right and up the drawn plan, the room's y down it.
-      for (int i = 0; i < n; ++i) {
-        const double s = (i + 0.5) * step;
-        const double x = wall.alongX ? s : wall.at;
-        const double y = wall.alongX ? wall.at : s;
-        double light = 0.0;
-        for (int k = 0; k < split.sources; ++k) {
-          // Two sources split across x use the first and the third pair, across y the first two.
-          const int part = split.sources == 2 && split.dX != 0.0 ? 2 * k : k;
-          light += e.Evaluate(IlluminanceQuantity::Facing, x - p.x + parts[part][0],
-                              p.y - y + parts[part][1], wall.nx, -wall.ny, 0.0);
-        }
-        sum += split.weight * light;
+      std::fill(light, light + n, 0.0);
+      for (int k = 0; k < split.sources; ++k) {
+        const double* d = parts[split.sources == 2 && split.dX != 0.0 ? 2 * k : k];
+        const double shift = turned ? d[1] : d[0];
+        const double rowY = turned ? Y - d[0] : Y + d[1];
+        e.EvaluateRow(IlluminanceQuantity::Facing, X, n, shift, rowY, facing, part);
+        for (int i = 0; i < n; ++i) light[i] += part[i];
       }
+      for (int i = 0; i < n; ++i) sum += split.weight * light[i];
     }
     rowSums[static_cast<size_t>(r)] = sum;
   };

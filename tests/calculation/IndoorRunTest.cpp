@@ -12,6 +12,8 @@
 #include "engine/indoor/IndoorGrid.h"
 #include "engine/indoor/InterReflections.h"
 #include "engine/indoor/QuickLayout.h"
+#include "engine/indoor/RoomSurfaceIlluminance.h"
+#include "engine/indoor/WallDirectIlluminance.h"
 #include "tests/support/CalculationRun.h"
 #include "tests/support/IndoorFixtures.h"
 
@@ -163,6 +165,39 @@ TEST(RunCalculationRequestIndoors, DirectCalcsOnlySkipsTheReflections) {
   for (int j = 0; j < 50; ++j)
     ASSERT_EQ(std::memcmp(r->Grid->Row(j), direct->Row(j), 50 * sizeof(float)), 0) << j;
   EXPECT_TRUE(progress.PercentsOf("Calculating Inter-Reflections").empty());
+}
+
+// By the zonal method each wall is its own direct light plus the walls' reflected part, the same
+// on all four; direct light alone and radiosity give no such figures.
+TEST(RunCalculationRequestIndoors, EachWallIsItsDirectLightAndTheReflectedPart) {
+  auto model = OfficeRoom(12);
+  model->xCalcs = 30;
+  model->yCalcs = 30;
+  NoProgress progress;
+  const auto r = testing::Calculate(*model, CalcKind::IndoorPointByPoint, progress);
+  ASSERT_TRUE(r.ok());
+  ASSERT_TRUE(r->WallIlluminances && r->WallsIlluminance);
+  const PlacementList& list = model->List(CalcKind::IndoorPointByPoint);
+  IndoorGridInput input = IndoorGridInputOf(*model, list, list.Count, {});
+  std::array<double, 4> direct{};
+  ASSERT_TRUE(ComputeWallDirectIlluminance(input, 9.0, 7.0, direct, progress));
+  const RoomSurfaceIlluminance zonal = ComputeRoomSurfaceIlluminance(
+      ReflectingRoomOf(*model), model->Slots, CalcKind::IndoorPointByPoint, {3, 3, 3, 3});
+  ASSERT_TRUE(zonal.WallsReflected);
+  for (size_t w = 0; w < 4; ++w) {
+    EXPECT_GT(direct[w], 0.0);
+    EXPECT_DOUBLE_EQ((*r->WallIlluminances)[w], direct[w] + *zonal.WallsReflected) << w;
+  }
+
+  model->DirectCalcsOnly = true;
+  const auto directOnly = testing::Calculate(*model, CalcKind::IndoorPointByPoint, progress);
+  ASSERT_TRUE(directOnly.ok());
+  EXPECT_FALSE(directOnly->WallIlluminances);
+  model->DirectCalcsOnly = false;
+  model->InterReflections = InterReflectionModel::Radiosity;
+  const auto radiosity = testing::Calculate(*model, CalcKind::IndoorPointByPoint, progress);
+  ASSERT_TRUE(radiosity.ok() && radiosity->Surfaces);
+  EXPECT_FALSE(radiosity->WallIlluminances);
 }
 
 TEST(RunCalculationRequestIndoors, SkippedSlotsLeaveTheirQuarterOfTheGauge) {

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
+#include "engine/photometry/PointIlluminance.h"
+#include "engine/photometry/PointQuantities.h"
 #include "tests/support/IndoorFixtures.h"
 
 namespace veltaro {
@@ -108,6 +111,68 @@ TEST(WallDirectIlluminance, TheSameOnAnyNumberOfThreads) {
   IndoorGridInput flat = room.Input();
   flat.CeilingHeight = kWorkPlane;
   for (double w : Walls(flat, 9.0, 7.0)) EXPECT_EQ(w, 0.0);
+}
+
+// An asymmetric luminaire turned 30 degrees, whole or split into two or four part sources: each
+// wall is the mean over its cells of I cos(theta) / D^2 from the plain intensity lookup, whichever
+// way the wall runs (the kernels sweep the walls at x = const in a turned frame).
+TEST(WallDirectIlluminance, EveryWallAgreesWithThePlainFormula) {
+  struct Case {
+    float length, width;  // the opening; a split takes 0.2 x (3.0 - 0.8) = 0.44 m and more
+    int sources;
+  };
+  const Case cases[] = {{0.0f, 0.0f, 1}, {1.2f, 0.3f, 2}, {0.3f, 1.2f, 2}, {0.6f, 0.6f, 4}};
+  const double width = 4.0, length = 6.0, mf = 0.9;
+  for (const Case& c : cases) {
+    Room room;
+    (*room.slots)[1] = testing::AsymmetricLuminaire(c.length, c.width);
+    const LuminairePlacement lum = testing::Lum(1.3f, 2.2f, 2.8f, 1, 30.0f);
+    room.luminaires = {lum};
+    const IndoorSplit split = SplitLuminaire((*room.slots)[1], lum, kCeiling, kWorkPlane);
+    ASSERT_EQ(split.sources, c.sources);
+    const std::array<double, 4> walls = Walls(room.Input(float(mf)), width, length);
+
+    struct Side {
+      bool alongX;
+      double at, span, nx, ny;
+    };
+    const Side sides[] = {{true, 0.0, width, 0, 1},
+                          {true, length, width, 0, -1},
+                          {false, 0.0, length, 1, 0},
+                          {false, width, length, -1, 0}};
+    const int rows = 22;  // 2.2 m in 0.1 m cells
+    for (int w = 0; w < 4; ++w) {
+      const Side& side = sides[w];
+      const int n = static_cast<int>(std::ceil(side.span / 0.1));
+      double sum = 0.0;
+      for (int k = 0; k < rows; ++k) {
+        const double z = kWorkPlane + (k + 0.5) * 0.1;
+        for (int i = 0; i < n; ++i) {
+          const double s = (i + 0.5) * side.span / n;
+          const double x = side.alongX ? s : side.at;
+          const double y = side.alongX ? side.at : s;
+          // The part sources lie at the plan offsets (X -/+ P, Y -/+ Q) as in the grid.
+          const double px[4] = {-split.dX, -split.dX, split.dX, split.dX};
+          const double py[4] = {-split.dY, split.dY, -split.dY, split.dY};
+          for (int part = 0; part < 4; ++part) {
+            if (split.sources == 1 && part > 0) break;
+            if (split.sources == 2 && (split.dX != 0.0 ? part % 2 == 1 : part > 1)) continue;
+            const double X = x - lum.x + px[part];
+            const double Y = lum.y - y + py[part];
+            const double h = lum.MountingHeight - z;
+            const double I =
+                IntensityTowardPoint((*room.slots)[1], lum, X, Y, h, false, {1.0f, false});
+            // From the point to the source in the offsets' frame; the normal turned into it.
+            sum += split.weight * mf * FacingPlaneIlluminance(I, -X, -Y, h, side.nx, -side.ny, 0.0);
+          }
+        }
+      }
+      const double expected = sum / (double(rows) * n);
+      EXPECT_GT(expected, 0.0);
+      EXPECT_NEAR(walls[static_cast<size_t>(w)], expected, 1e-5 * expected)
+          << "wall " << w << ", opening " << c.length << " x " << c.width;
+    }
+  }
 }
 
 }  // namespace
