@@ -20,6 +20,14 @@ ReflectingRoom Room(float ceilingHeight, float walls, float ceiling, float floor
   return room;
 }
 
+// The zonal quantities of `luminaires` luminaires of slot 1 in the room, their flux integrated.
+ZonalQuantities ZonalOf(const ReflectingRoom& room, const SlotPhotometry& slot, int luminaires) {
+  ZonalQuantities zq;
+  ComputeRoomQuantities(room.Geometry, slot, 1, luminaires, zq);
+  EXPECT_TRUE(ComputeZonalFlux(slot, zq));
+  return zq;
+}
+
 // With no room cavity (the ceiling at the work plane) the walls take no light and the ceiling
 // the light sent up plus that of the floor reflected back and forth:
 // Ec = (pu + pd rf) / (1 - rc rf) x flux / area, an isotropic source sending half each way, pu
@@ -81,15 +89,12 @@ TEST(RoomSurfaceIlluminance, WhatTheWallsTakeFromAnUplightIsAllReflected) {
   const ReflectingRoom room = Room(2.7f, float(rw), float(rc), float(rf));
   const RoomSurfaceIlluminance s =
       ComputeRoomSurfaceIlluminance(room, *slots, CalcKind::IndoorPointByPoint, {2, 0, 0, 0});
-  ZonalQuantities zq;
-  ComputeRoomQuantities(room.Geometry, (*slots)[1], 1, 2, zq);
-  ASSERT_TRUE(ComputeZonalFlux((*slots)[1], zq));
+  const ZonalQuantities zq = ZonalOf(room, (*slots)[1], 2);
   ASSERT_NEAR(zq.DownFraction, 0.0, 1e-12);
   // RCR = 5 x 2.0 x (6 + 4) / 24.
   const double rcr = 5.0 * 2.0 * 10.0 / 24.0;
   const double f = 0.026 + 0.503 * std::exp(-0.27 * rcr) + 0.47 * std::exp(-0.119 * rcr);
-  const double c1 =
-      rcr * (1 - f * f) * (1 - rw) / (rcr * f * (1 - rw) + 2.5 * rw * (1 - f * f));
+  const double c1 = rcr * (1 - f * f) * (1 - rw) / (rcr * f * (1 - rw) + 2.5 * rw * (1 - f * f));
   const double c2 = (1 + f) * (1 - rc) / (1 + f * rc);
   const double c3 = (1 + f) * (1 - rf) / (1 + f * rf);
   const double c0 = c1 + c2 + c3;
@@ -110,9 +115,7 @@ TEST(RoomSurfaceIlluminance, TheReflectedPartIsTheAverageLessTheDirectLight) {
   const ReflectingRoom room = Room(2.7f, 0.5f, 0.7f, 0.2f);
   const RoomSurfaceIlluminance s =
       ComputeRoomSurfaceIlluminance(room, *slots, CalcKind::IndoorPointByPoint, {3, 0, 0, 0});
-  ZonalQuantities zq;
-  ComputeRoomQuantities(room.Geometry, (*slots)[1], 1, 3, zq);
-  ASSERT_TRUE(ComputeZonalFlux((*slots)[1], zq));
+  const ZonalQuantities zq = ZonalOf(room, (*slots)[1], 3);
   const double direct =
       (1.0 - DirectRatio(zq)) * zq.DownFraction * zq.LightOutputRatio * zq.SlotLampFlux / 40.0;
   ASSERT_GT(direct, 0.0);
