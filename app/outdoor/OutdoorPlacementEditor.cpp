@@ -117,13 +117,16 @@ void OutdoorPlacementEditor::DrawPlan(Canvas& canvas) {
   scene.zoomFactor = zoom_.Factor();
   scene.luminaires = PlanLuminaires();
   // Every change of the placements ends in a drawing of them, so the live light follows here.
-  if (chShowLight_->isChecked() && !(lit_ && IdenticalPlacements(*lit_, list_))) {
+  const CalculationQuantity& quantity = model_.QuantityOf(OutdoorKindOf(model_));
+  if (chShowLight_->isChecked() &&
+      !(lit_ && IdenticalPlacements(*lit_, list_) && IdenticalQuantities(litQuantity_, quantity))) {
     lit_ = list_;
+    litQuantity_ = quantity;
     live_->Changed(Dragging());
   }
   scene.contours = contours_;
   DrawOutdoorPlan(canvas, scene);
-  DrawFacing(canvas, frame_.Metres(), model_.QuantityOf(OutdoorKindOf(model_)),
+  DrawFacing(canvas, frame_.Metres(), quantity,
              {model_.OutdoorAreaWidth / 2.0, model_.OutdoorAreaLength / 2.0});
 }
 

@@ -52,8 +52,10 @@ class OutdoorPlacementEditor : public AimedPlacementEditor {
   QCheckBox* chShowLight_ = nullptr;
   QLabel* liveLight_ = nullptr;
   LiveLightRunner* live_ = nullptr;
-  // The placements the live light was last asked for, so that a repaint alone starts no run.
+  // The placements and the quantity the live light was last asked for, so that a repaint alone
+  // starts no run, and a camera or a facing moved on the plan does.
   std::optional<PlacementList> lit_;
+  CalculationQuantity litQuantity_;
   std::vector<ContourSegment> contours_;  // area metres, y up
 };
 

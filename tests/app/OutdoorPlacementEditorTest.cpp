@@ -72,6 +72,7 @@ class OutdoorPlacementEditorTest : public QObject {
   void courtBoundaryBoxOnlyForSports();
   void showLightGivesTheCalculationsStatistics();
   void theCameraAndTheFacingArePlacedOnThePlan();
+  void showLightFollowsTheCamera();
 
  private:
   // The editor with a drawing of 900 x 500 pixels: the 30 m x 20 m area then takes 525 x 350
@@ -524,6 +525,36 @@ void OutdoorPlacementEditorTest::showLightGivesTheCalculationsStatistics() {
   QTRY_COMPARE_WITH_TIMEOUT(shown->text(), expected, 30000);
   Find<QCheckBox>(editor.get(), "chShowLight")->setChecked(false);
   QVERIFY(shown->text().isEmpty());
+}
+
+void OutdoorPlacementEditorTest::showLightFollowsTheCamera() {
+  List()[0] = Lum(8.0f, 10.0f, 8.0f, 27);
+  List()[1] = Lum(22.0f, 10.0f, 8.0f, 28);
+  List().Count = 2;
+  CalculationQuantity& q = model->QuantityOf(CalcKind::CustomArea);
+  q.Kind = CalculatedQuantity::CameraIlluminance;
+  q.CameraX = 15.0;
+  q.CameraY = -10.0;
+  q.CameraZ = 6.0;
+  const auto summary = [this] {
+    const Result<CalculationRequest> request =
+        LiveLightRequest(*model, CalcKind::CustomArea, LiveDetail::Full);
+    LiveGeneration changes;
+    const Result<CalculationResult> run = RunLiveLight(request.value(), changes, changes.Next(), 1);
+    return QString::fromStdString(LiveLightSummary(run.value().Statistics));
+  };
+  const QString before = summary();
+  auto editor = Open();
+  auto* shown = Find<QLabel>(editor.get(), "LiveLight");
+  Find<QCheckBox>(editor.get(), "chShowLight")->setChecked(true);
+  QTRY_COMPARE_WITH_TIMEOUT(shown->text(), before, 30000);
+  // The camera moved into a corner of the area: every point faces another way.
+  Find<QPushButton>(editor.get(), "btnFacing")->click();
+  Click(*editor, Pixel(*editor, 5, 4));
+  QCOMPARE(q.CameraY, double(editor->Frame().ToMetresY(Pixel(*editor, 5, 4).y())));
+  const QString after = summary();
+  QVERIFY(after != before);
+  QTRY_COMPARE_WITH_TIMEOUT(shown->text(), after, 30000);
 }
 
 QTEST_MAIN(OutdoorPlacementEditorTest)

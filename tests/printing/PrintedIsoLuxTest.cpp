@@ -377,6 +377,7 @@ TEST(PrintIsoLux, SurfaceAveragesOfARadiosityRoom) {
   const CanvasCall* each = canvas.FindText(walls);
   ASSERT_NE(each, nullptr);
   EXPECT_EQ(each->points[0], (Point{(800 - static_cast<int>(walls.size()) * 9) / 2, 941 + 3 * 18}));
+  EXPECT_LE(each->points[0].y + 18, kPageHeight);
 }
 
 }  // namespace
