@@ -10,7 +10,8 @@ namespace veltaro {
 namespace {
 
 constexpr double kRadians = std::numbers::pi / 180.0;
-constexpr Rgb kFacingColour{128, 0, 128};
+// Apart from the types' colours, the live light's bands and the observers' green.
+constexpr Rgb kFacingColour{204, 102, 0};
 
 // The direction in pixels of a plan direction (dx, dy) in metres.
 std::array<double, 2> PixelDirection(const MetreFrame& f, double dx, double dy) {

@@ -121,6 +121,7 @@ void OutdoorPlacementEditorTest::theCameraAndTheFacingArePlacedOnThePlan() {
   QCOMPARE(q.CameraZ, 1.5);
   QCOMPARE(int(List().Count), 0);
   QCOMPARE(Find<QLineEdit>(editor.get(), "eCameraX")->text(), QStringLiteral("12"));
+  QCOMPARE(editor->View()->grab().toImage().pixelColor(Pixel(*editor, 12, 5)), QColor(204, 102, 0));
   editor->View()->setFocus();
   QTest::keyClick(editor->View(), Qt::Key_Z, Qt::ControlModifier);
   QCOMPARE(q.CameraX, 0.0);

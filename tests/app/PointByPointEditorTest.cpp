@@ -867,6 +867,11 @@ void EditorPutLumsTest::aDragOnThePlanSetsTheFacing() {
   QTest::mouseRelease(plan, Qt::LeftButton, Qt::NoModifier, from + QPoint(0, -40));
   QCOMPARE(q.AzimuthDeg, 270.0);
   QCOMPARE(azimuth->text(), QStringLiteral("270"));
+  // The arrow, 40 pixels long, stands from the room's middle up the screen, in orange.
+  const QImage arrow = plan->grab().toImage();
+  const QPoint middle = Pixel(*editor, 2.0, 3.0);
+  QCOMPARE(arrow.pixelColor(middle + QPoint(0, -20)), QColor(204, 102, 0));
+  QVERIFY(arrow.pixelColor(middle + QPoint(20, 0)) != QColor(204, 102, 0));
   QCOMPARE(Points()[0].x, 1.0f);
   QVERIFY(editor->pickedPlacements().empty());
   // 30 right and 30 down: +x and +y alike, 45 degrees.
@@ -913,6 +918,9 @@ void EditorPutLumsTest::aClickPlacesTheCamera() {
   QCOMPARE(q.CameraY, 3.5);
   QCOMPARE(q.CameraZ, 1.2);
   QCOMPARE(Find<QLineEdit>(editor.get(), "eCameraY")->text(), QStringLiteral("3.5"));
+  // Its symbol, an orange box, where it stands.
+  QCOMPARE(editor->plan()->grab().toImage().pixelColor(Pixel(*editor, 2.0, 3.5)),
+           QColor(204, 102, 0));
   QCOMPARE(int(Points().Count), 0);  // the tool places no luminaire
   auto* z = Find<QLineEdit>(editor.get(), "eCameraZ");
   z->setText(QStringLiteral("4"));
