@@ -4,8 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
+#include "app/widgets/AccessKeys.h"
 #include "app/widgets/MessageBoxes.h"
 #include "engine/editors/QuantityEntry.h"
 
@@ -13,8 +13,9 @@ namespace veltaro::app {
 
 CameraFacingPanel::CameraFacingPanel(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("CameraFacing"));
-  auto* column = new QVBoxLayout(this);
-  column->setContentsMargins(0, 0, 0, 0);
+  // One row, under the plan: the plan gives up its height where a screen has none to spare.
+  auto* column = new QHBoxLayout(this);
+  column->setContentsMargins(4, 2, 4, 2);
   tool_ = new QPushButton(this);
   tool_->setObjectName(QStringLiteral("btnFacing"));
   tool_->setCheckable(true);
@@ -33,10 +34,16 @@ CameraFacingPanel::CameraFacingPanel(QWidget* parent) : QWidget(parent) {
   cameraRow_ = new QWidget(this);
   auto* cameraLayout = new QHBoxLayout(cameraRow_);
   cameraLayout->setContentsMargins(0, 0, 0, 0);
-  cameraX_ = Field("eCameraX", QStringLiteral("Camera x:"), cameraRow_);
+  cameraX_ = Field("eCameraX", QStringLiteral("x:"), cameraRow_);
   cameraY_ = Field("eCameraY", QStringLiteral("y:"), cameraRow_);
   cameraZ_ = Field("eCameraZ", QStringLiteral("z:"), cameraRow_);
+  cameraX_->setToolTip(QStringLiteral("The camera's x on the plan (m)"));
+  cameraY_->setToolTip(QStringLiteral("The camera's y on the plan (m)"));
+  cameraZ_->setToolTip(QStringLiteral("The camera's height (m)"));
+  // The three coordinates are one control in three boxes: the tool's key reaches them.
+  LeaveWithoutAccessKeys(cameraRow_);
   column->addWidget(cameraRow_);
+  column->addStretch(1);
   Load({});
 }
 
@@ -45,6 +52,7 @@ QLineEdit* CameraFacingPanel::Field(const char* name, const QString& caption, QW
   auto* field = new QLineEdit(row);
   field->setObjectName(QString::fromLatin1(name));
   field->setMinimumWidth(44);
+  field->setMaximumWidth(90);
   label->setBuddy(field);
   row->layout()->addWidget(label);
   row->layout()->addWidget(field);

@@ -13,7 +13,8 @@ class QPushButton;
 
 namespace veltaro::app {
 
-// The camera or the facing of an editor's quantity, placed on the plan and typed: while its
+// The camera or the facing of an editor's quantity, placed on the plan and typed, in a row under
+// the plan: while its
 // tool button (btnFacing) is down, a press on the plan places the camera (a drag moves it) or
 // starts the facing arrow (a drag turns it toward the pointer); the fields show and take the
 // values (eAzimuth; eCameraX, eCameraY, eCameraZ). Hidden for a quantity with neither. The

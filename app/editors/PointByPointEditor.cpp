@@ -84,6 +84,9 @@ PointByPointEditor::PointByPointEditor(ProjectModel& model, IesFileChooser choos
   plan_ = new PlanView(this);
   plan_->setObjectName(QStringLiteral("Plan"));
   planColumn->addWidget(plan_, 1);
+  facing_ = new CameraFacingPanel(this);
+  planColumn->addWidget(facing_);
+  connect(facing_, &CameraFacingPanel::Changed, this, &PointByPointEditor::ChangeFacing);
   status_ = new QStatusBar(this);
   status_->setObjectName(QStringLiteral("StatusBar"));
   status_->setSizeGripEnabled(false);
@@ -171,9 +174,6 @@ QWidget* PointByPointEditor::BuildSidePanel() {
   snapRow->addWidget(snapLabel);
   snapRow->addWidget(snap_, 1);
   column->addLayout(snapRow);
-  facing_ = new CameraFacingPanel(panel);
-  column->addWidget(facing_);
-  connect(facing_, &CameraFacingPanel::Changed, this, &PointByPointEditor::ChangeFacing);
 
   // Enter in a cell must not end the editor; Esc aborts it.
   const DialogButtons buttons(panel, DialogButtons::Order::HelpOkAbort,

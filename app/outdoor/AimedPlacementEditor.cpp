@@ -91,7 +91,13 @@ AimedPlacementEditor::AimedPlacementEditor(ProjectModel& model, IesFileChooser c
   lower->addWidget(BuildSidePanel(setup));
   view_ = new CanvasView(this);
   view_->setObjectName(QStringLiteral("Plan"));
-  lower->addWidget(view_, 1);
+  auto* planColumn = new QVBoxLayout;
+  planColumn->setSpacing(0);
+  planColumn->addWidget(view_, 1);
+  facing_ = new CameraFacingPanel(this);
+  planColumn->addWidget(facing_);
+  connect(facing_, &CameraFacingPanel::Changed, this, &AimedPlacementEditor::ChangeFacing);
+  lower->addLayout(planColumn, 1);
   layout->addLayout(lower, 1);
 
   auto* bar = new QStatusBar(this);
@@ -191,9 +197,6 @@ QWidget* AimedPlacementEditor::BuildSidePanel(const Setup& setup) {
 
   options_ = new QVBoxLayout;
   column->addLayout(options_);
-  facing_ = new CameraFacingPanel(panel);
-  column->addWidget(facing_);
-  connect(facing_, &CameraFacingPanel::Changed, this, &AimedPlacementEditor::ChangeFacing);
 
   auto* zoomRow = new QHBoxLayout;
   auto* refresh = new QPushButton(QStringLiteral("Refresh"), panel);

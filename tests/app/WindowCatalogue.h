@@ -104,6 +104,14 @@ inline std::vector<Entry> Windows() {
        [](ProjectModel& m, Keep& k) { return Own(k, new app::QuickLayoutDialog(m)); }, 5},
       {"point-by-point editor",
        [](ProjectModel& m, Keep& k) { return Own(k, new app::PointByPointEditor(m)); }, 6},
+      {"point-by-point editor with a camera",
+       [](ProjectModel& m, Keep& k) {
+         // The camera's fields are the most the editor shows for a quantity.
+         m.QuantityOf(veltaro::CalcKind::IndoorPointByPoint).Kind =
+             veltaro::CalculatedQuantity::CameraIlluminance;
+         return Own(k, new app::PointByPointEditor(m));
+       },
+       6},
       {"array dialog",
        [](ProjectModel& m, Keep& k) {
          // Opened from the editor: its topic is the editor's.
@@ -164,6 +172,15 @@ inline std::vector<Entry> Windows() {
        [](ProjectModel& m, Keep& k) {
          m.OutDoorType = veltaro::OutdoorType::CustomArea;
          veltaro::AdoptCustomArea(m);
+         return Own(k, new app::OutdoorPlacementEditor(m));
+       },
+       9},
+      {"outdoor editor with a camera",
+       [](ProjectModel& m, Keep& k) {
+         m.OutDoorType = veltaro::OutdoorType::CustomArea;
+         veltaro::AdoptCustomArea(m);
+         m.QuantityOf(veltaro::CalcKind::CustomArea).Kind =
+             veltaro::CalculatedQuantity::CameraIlluminance;
          return Own(k, new app::OutdoorPlacementEditor(m));
        },
        9},
