@@ -16,9 +16,7 @@
 #include "app/widgets/MessageBoxes.h"
 #include "app/widgets/ScreenFit.h"
 #include "app/widgets/WindowConventions.h"
-#include "engine/glare/UgrTable.h"
 #include "engine/persistence/OutputFiles.h"
-#include "engine/photometry/BugThresholds.h"
 #include "render/PdfPageOutput.h"
 #include "render/QtCanvas.h"
 #include "render/RenderDiagram.h"
@@ -51,13 +49,7 @@ LuminaireDataSheetWindow::LuminaireDataSheetWindow(const SlotPhotometry& slot,
   setObjectName(QStringLiteral("LuminaireDataSheetWindow"));
   setWindowTitle(QStringLiteral("Luminaire Data: ") +
                  QFileInfo(QString::fromStdString(slot_.FileName)).fileName());
-  if (Result<BugThresholds> thresholds = LoadBugThresholds(); thresholds) {
-    options_.bug =
-        RateBug(ComputeBugZones(slot_), thresholds.value(), IsQuadrilateralSymmetric(slot_));
-  } else {
-    options_.bugProblem = thresholds.message().FullText();
-  }
-  options_.ugr = UgrTableHeadline(slot_);
+  options_ = DataSheetOptionsOf(slot_);
 
   auto* layout = new QVBoxLayout(this);
   auto* controls = new QHBoxLayout;
@@ -126,12 +118,15 @@ void LuminaireDataSheetWindow::Redraw() {
   const int w = static_cast<int>(kSheetWidth * zoom);
   const int h = static_cast<int>(kSheetHeight * zoom);
   picture_ = QImage(static_cast<int>(w * ratio), static_cast<int>(h * ratio), QImage::Format_RGB32);
-  picture_.setDevicePixelRatio(ratio);
   picture_.fill(Qt::white);
   {
+    // The page's layout at every zoom, magnified: a zoomed-out sheet drawn on fewer pixels
+    // would crowd its texts into each other.
+    picture_.setDevicePixelRatio(ratio * zoom);
     render::QtCanvas canvas(picture_);
     DrawLuminaireDataSheet(canvas, slot_, options_);
   }
+  picture_.setDevicePixelRatio(ratio);
   view_->setPixmap(QPixmap::fromImage(picture_));
   view_->resize(w, h);
 }

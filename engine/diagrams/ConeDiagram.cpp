@@ -44,7 +44,8 @@ void DrawConeDiagram(Canvas& canvas, int left, int top, int right, int bottom,
   canvas.SetBrush({colours::kBlack, BrushStyle::Solid});
   canvas.FillRect(apexX - 6, apexY - 4, apexX + 7, apexY);
   const int textX = left + coneWidth + 6;
-  canvas.TextOut(textX, top,
+  // Over the whole width: on a narrow sheet it would run past the labels' column.
+  canvas.TextOut(left, top,
                  std::string("h, E under it, beam diameter ") + firstPlane + " / " + secondPlane);
   for (size_t k = 0; k < rows.size(); ++k) {
     const ConeRow& r = rows[k];

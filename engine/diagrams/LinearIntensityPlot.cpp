@@ -66,7 +66,9 @@ LinearFrame DrawLinearIntensityPlot(Canvas& canvas, int left, int top, int right
     canvas.MoveTo(f.left, p.y);
     canvas.LineTo(f.right, p.y);
     const std::string label = FormatPlainNumber(f.scaleMax * k / 4.0, 1);
-    canvas.TextOut(f.left - 4 - canvas.TextWidth(label), p.y - kLabelFont / 2, label);
+    // The zero stands above the axis, clear of the angle labels under it.
+    canvas.TextOut(f.left - 4 - canvas.TextWidth(label),
+                   k == 0 ? p.y - kLabelFont : p.y - kLabelFont / 2, label);
   }
   canvas.TextOut(left, top, "cd/klm");
   for (const IntensityPlane& p : planes) {

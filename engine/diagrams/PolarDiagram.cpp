@@ -50,7 +50,8 @@ PolarFrame DrawPolarDiagram(Canvas& canvas, int left, int top, int right, int bo
     const int r = frame.radius * ring / 4;
     canvas.Ellipse(c.x - r, c.y - r, c.x + r + 1, c.y + r + 1);
     const std::string label = FormatPlainNumber(frame.scaleMax * ring / 4.0, 1);
-    canvas.TextOut(c.x + 3, c.y - r - kLabelFont, label);
+    // Just inside the ring, so that the outermost one keeps clear of the 180 degree label.
+    canvas.TextOut(c.x + 3, c.y - r + 2, label);
   }
   for (int a = -150; a <= 180; a += 30) {
     const Point end = PolarPoint(frame, a, frame.scaleMax);
