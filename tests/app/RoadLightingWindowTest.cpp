@@ -1,15 +1,20 @@
 // The "Road Lighting" result window: opened on a project's roadway, with its evaluation or the
 // reason there is none.
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QFileInfo>
 #include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
 
 #include "app/editors/CanvasView.h"
+#include "app/results/ResultActions.h"
 #include "app/results/RoadLightingWindow.h"
 #include "engine/core/ProjectModel.h"
 #include "engine/outdoor/RoadwayLayout.h"
@@ -59,6 +64,44 @@ class RoadLightingWindowTest : public QObject {
     ShowRoadLighting(&area, *model);
     QCOMPARE(area.subWindowList().size(), 2);
     QVERIFY(area.subWindowList()[1]->windowTitle() != area.subWindowList()[0]->windowTitle());
+  }
+
+  void savesItsPictureAsPngAndCopiesIt() {
+    QMdiArea area;
+    area.resize(900, 700);
+    area.show();
+    auto model = ModelWithLuminaire();
+    RoadLightingWindow* window = ShowRoadLighting(&area, *model);
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+    const QSize diagram = window->Picture()->size() * window->Picture()->devicePixelRatioF();
+    QVERIFY(diagram.width() > 100 && diagram.height() > 100);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString png = dir.filePath(QStringLiteral("road.png"));
+    QVERIFY(window->WritePicture(png));
+    const QImage read(png);
+    QCOMPARE(read.size(), diagram);
+    // What was written is the window's picture, not a blank page of its size.
+    QCOMPARE(read.convertToFormat(QImage::Format_RGB32),
+             window->Picture()->grab().toImage().convertToFormat(QImage::Format_RGB32));
+    QVERIFY(!window->WritePicture(QStringLiteral("/nonexistent/folder/road.png")));
+
+    // The window's own menu and the Window menu offer the same commands; Copy Picture puts the
+    // picture on the clipboard.
+    QWidget menu;
+    const QList<QAction*> actions = AddPictureActions(&menu, [window] { return window; });
+    QStringList names;
+    for (const QAction* a : actions) names << a->objectName();
+    QCOMPARE(names, QStringList({"SavePicture1", "CopyPicture1"}));
+    QApplication::clipboard()->clear();
+    actions[1]->trigger();
+    const QImage copied = QApplication::clipboard()->image();
+    QVERIFY(!copied.isNull());
+    QCOMPARE(copied.size(), diagram);
+    // The result windows' list gives the road window no grid to save, and does nothing with it.
+    const QList<QAction*> all = AddResultActions(&menu, [window] { return window; });
+    QCOMPARE(all.size(), 3);
+    all[1]->trigger();
   }
 
   void aCrossRoadShowsWhyThereIsNone() {
