@@ -38,8 +38,8 @@ class RoadLightingWindow : public PictureWindow {
 };
 
 // The road lighting of `model`'s roadway as its description asks, opened in `area`. A roadway
-// that cannot be evaluated (a "Cross Road", no luminaire in reach of the field) gets the window
-// with the message instead.
+// that cannot be evaluated (no luminaire in reach of the field) gets the window with the message
+// instead.
 RoadLightingWindow* ShowRoadLighting(QMdiArea* area, const ProjectModel& model);
 
 }  // namespace veltaro::app

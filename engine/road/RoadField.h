@@ -40,7 +40,8 @@ inline constexpr double kLuminanceReach = 12.0;    // tan epsilon up to which lu
 inline constexpr double kGlareReach = 500.0;       // m ahead of the TI observer
 
 inline constexpr std::string_view kRoadNotStraight =
-    "Road lighting is evaluated on a straight road, not on a \"Cross Road\".";
+    "Road lighting is evaluated on a straight road, not on a \"Cross Road\": evaluate each of "
+    "its roads as a straight road of its own.";
 inline constexpr std::string_view kNoFieldPair =
     "The road needs two consecutive luminaires along its lower kerb to make a field.";
 inline constexpr double kMaxFieldLength = 3000.0;  // m: 1000 points along at most

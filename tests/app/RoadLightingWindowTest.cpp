@@ -12,6 +12,8 @@
 #include <QtTest>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/editors/CanvasView.h"
 #include "app/results/ResultActions.h"
@@ -20,6 +22,7 @@
 #include "engine/outdoor/RoadwayLayout.h"
 #include "engine/photometry/IESReader.h"
 #include "engine/road/RoadField.h"
+#include "engine/road/RoadLightingDrawing.h"
 
 using namespace veltaro;
 using namespace veltaro::app;
@@ -104,13 +107,25 @@ class RoadLightingWindowTest : public QObject {
     all[1]->trigger();
   }
 
-  void aCrossRoadShowsWhyThereIsNone() {
+  void aCrossRoadIsEvaluatedAsItsStraightRoadsAndSaysSo() {
     QMdiArea area;
     area.show();
     auto model = ModelWithLuminaire();
     model->RoadWay.Arrangement = RoadwayArrangement::CrossRoad;
     RoadLightingWindow* window = ShowRoadLighting(&area, *model);
-    QVERIFY(!window->Evaluation());
+    QVERIFY(window->Evaluation());
+    QVERIFY(!window->Evaluation()->warnings.empty());
+    const std::string& note = window->Evaluation()->warnings.front();
+    QCOMPARE(QString::fromStdString(note.substr(0, note.find(" long"))),
+             QStringLiteral("\"Cross Road\": each of its two roads is evaluated as a straight "
+                            "road %1 m")
+                 .arg(2 * model->RoadWay.RoadLength + model->RoadWay.LaneWidth));
+    // The window writes it under the table, in lines broken at spaces: its first words are there.
+    const std::vector<std::string> lines = RoadLightingTableLines(*window->Evaluation());
+    bool shown = false;
+    for (const std::string& line : lines)
+      shown = shown || line.rfind("\"Cross Road\": each", 0) == 0;
+    QVERIFY(shown);
   }
 };
 
