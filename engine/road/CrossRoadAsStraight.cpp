@@ -11,6 +11,10 @@ RoadwaySettings CrossRoadAsStraight(const RoadwaySettings& cross) {
   return road;
 }
 
+double CrossArmLengthFor(double straightLength, const RoadwaySettings& straight) {
+  return (straightLength - straight.LaneWidth) / 2.0;
+}
+
 std::string CrossRoadEvaluatedNote(const RoadwaySettings& cross) {
   const RoadwaySettings road = CrossRoadAsStraight(cross);
   return "\"Cross Road\": each of its two roads is evaluated as a straight road " +

@@ -15,6 +15,10 @@ namespace veltaro {
 // it and the light of the crossing road.
 RoadwaySettings CrossRoadAsStraight(const RoadwaySettings& cross);
 
+// The RoadLength of a cross whose straight road (`straight`, from CrossRoadAsStraight) would be
+// `straightLength` long.
+double CrossArmLengthFor(double straightLength, const RoadwaySettings& straight);
+
 // What a road lighting result of a "Cross Road" says it is.
 std::string CrossRoadEvaluatedNote(const RoadwaySettings& cross);
 

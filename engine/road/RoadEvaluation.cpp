@@ -54,7 +54,11 @@ Result<RoadEvaluation> EvaluateRoad(const RoadEvaluationInput& input, ProgressSi
   out.surfaceName = input.surface.Name();
   out.q0 = input.surface.Q0();
   if (cross) out.warnings.push_back(CrossRoadEvaluatedNote(input.road));
-  if (!f.tooShort.empty()) out.warnings.push_back(f.tooShort);
+  // A cross's RoadLength is the length of each arm, which the straight road holds two of.
+  if (!f.tooShort.empty())
+    out.warnings.push_back(cross ? RoadTooShortMessage("each arm of the cross",
+                                                       CrossArmLengthFor(f.lengthNeeded, road))
+                                 : f.tooShort);
 
   // Initial values throughout; the maintenance factor scales the maintained figures at the end.
   RoadLuminaires luminaires;

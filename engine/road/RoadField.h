@@ -30,8 +30,10 @@ struct RoadField {
   // The strips of the edge ratio, each as three rows across: below the lower kerb, inside it,
   // inside the upper kerb, beyond it.
   std::vector<double> stripYs[4];
-  // What the road lacks to be evaluated as on a long road; empty when nothing.
+  // What the road lacks to be evaluated as on a long road; empty when nothing. With it, the
+  // RoadLength that would hold them.
   std::string tooShort;
+  double lengthNeeded = 0.0;
 };
 
 inline constexpr double kObserverDistance = 60.0;  // m before the field
@@ -49,6 +51,9 @@ inline constexpr std::string_view kFieldTooLong =
     "The field between two luminaires is too long to evaluate: at most 3000 m.";
 inline constexpr std::string_view kNoLuminaireInReach =
     "No luminaire is within reach of the road's field.";
+
+// The too-short warning: `what` ("it", "each arm") should be at least `metres` long.
+std::string RoadTooShortMessage(std::string_view what, double metres);
 
 // The number of points along a field of this length: 10 up to 30 m, else the fewest that are
 // at most 3 m apart.

@@ -203,7 +203,17 @@ TEST(RoadEvaluation, ACrossRoadIsEvaluatedAsTheStraightRoadOfItsArms) {
             "luminaires in opposite pairs every 35 m, as along its arms. The intersection is not "
             "evaluated (the wider gap between its luminaires and the light of the crossing road "
             "are left out): check it by illuminance, as a conflict area.");
-  EXPECT_EQ(std::vector<std::string>(a.warnings.begin() + 1, a.warnings.end()), b.warnings);
+  // Too short, as TI's 500 m make it: told as the length of each arm, which the road holds two
+  // of beside the 7 m of the intersection.
+  ASSERT_EQ(a.warnings.size(), 2u);
+  ASSERT_EQ(b.warnings.size(), 1u);
+  ASSERT_GT(b.field.lengthNeeded, 247.0);
+  const double arm = std::ceil((b.field.lengthNeeded - 7.0) / 2.0);
+  EXPECT_EQ(a.warnings[1],
+            "The road is too short to hold every luminaire within 12 x H of the field and 500 m "
+            "ahead of the observers: each arm of the cross should be at least " +
+                std::to_string(static_cast<int>(arm)) + " m long.");
+  EXPECT_NE(b.warnings[0].find("it should be at least"), std::string::npos);
 }
 
 TEST(RoadEvaluation, TheTwoRoadsOfACrossAreOneRoadTurnedAQuarter) {
