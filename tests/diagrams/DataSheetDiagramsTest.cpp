@@ -19,6 +19,7 @@
 #include "engine/photometry/BugThresholds.h"
 #include "tests/support/PhotometryTables.h"
 #include "tests/support/RecordingCanvas.h"
+#include "tests/support/WrittenTexts.h"
 
 namespace veltaro {
 namespace {
@@ -176,22 +177,6 @@ std::string OneDecimal(double x) {
   return buf;
 }
 
-struct TextRect {
-  std::string text;
-  int left, top, right, bottom;
-};
-
-// The rectangles of the texts written, in the recording canvas's fixed metrics.
-std::vector<TextRect> TextRects(const RecordingCanvas& canvas) {
-  std::vector<TextRect> rects;
-  for (const CanvasCall& call : canvas.Texts()) {
-    const int w = RecordingCanvas::CharWidthOf(call.font) * static_cast<int>(call.text.size());
-    const Point at = call.points.front();
-    rects.push_back({call.text, at.x, at.y, at.x + w, at.y + call.font.pixelHeight});
-  }
-  return rects;
-}
-
 TEST(LuminaireDataSheet, UgrTableCellsAreTheTablesValuesToOneDecimal) {
   const SlotPhotometry d = Panel();
   const DataSheetOptions options = DataSheetOptionsOf(d);
@@ -246,34 +231,45 @@ TEST(LuminaireDataSheet, EveryTextInsideTheSheetAndClearOfTheOthers) {
     const char* name;
     SlotPhotometry file;
     int width, height;
+    const char* ugr;  // the UGR text it shows: the table's title, or the line in its place
   };
+  const char* kTable = "UGR table (tabular method), SHR 1, F0 = 3000 lm";
   // The window draws its page at 620 x 877 and magnifies it; the sheet files and the report
   // draw on pages of their own sizes.
   const Case cases[] = {
-      {"window", Panel(), 620, 877},        {"sheet file", Panel(), 1240, 1754},
-      {"report page", Panel(), 2480, 3508}, {"landscape", Panel(), 1754, 1240},
-      {"no UGR table", noArea, 1240, 1754},
+      {"window", Panel(), 620, 877, kTable},
+      {"sheet file", Panel(), 1240, 1754, kTable},
+      {"report page", Panel(), 2480, 3508, kTable},
+      {"landscape", Panel(), 1754, 1240, kTable},
+      {"no UGR table", noArea, 1240, 1754,
+       "UGR: UGR cannot be calculated: the file gives no luminous area"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     RecordingCanvas canvas(c.width, c.height);
     DrawLuminaireDataSheet(canvas, c.file, DataSheetOptionsOf(c.file));
-    const std::vector<TextRect> rects = TextRects(canvas);
+    const std::vector<testing::Written> rects = testing::WrittenTexts(canvas);
     ASSERT_FALSE(rects.empty());
-    for (const TextRect& r : rects) {
+    for (const testing::Written& r : rects) {
       EXPECT_GE(r.left, 0) << r.text;
       EXPECT_GE(r.top, 0) << r.text;
       EXPECT_LE(r.right, c.width) << r.text;
       EXPECT_LE(r.bottom, c.height) << r.text;
     }
-    for (size_t a = 0; a < rects.size(); ++a)
-      for (size_t b = a + 1; b < rects.size(); ++b) {
-        const TextRect& p = rects[a];
-        const TextRect& q = rects[b];
-        EXPECT_FALSE(p.left < q.right && q.left < p.right && p.top < q.bottom && q.top < p.bottom)
-            << "\"" << p.text << "\" and \"" << q.text << "\"";
-      }
+    EXPECT_EQ(testing::FirstOverlap(rects), "");
+    EXPECT_NE(canvas.FindText(c.ugr), nullptr) << c.ugr;
   }
+  // Where the rooms cannot be written in a readable font, the room most catalogues quote is.
+  RecordingCanvas squat(1240, 700);
+  DrawLuminaireDataSheet(squat, Panel(), DataSheetOptionsOf(Panel()));
+  EXPECT_EQ(squat.FindText(kTable), nullptr);
+  bool quoted = false;
+  for (const testing::Written& r : testing::WrittenTexts(squat)) {
+    quoted = quoted || r.text.rfind("UGR: 4H x 8H, 70/50/20, SHR 1: crosswise ", 0) == 0;
+    EXPECT_LE(r.bottom, 700) << r.text;
+  }
+  EXPECT_TRUE(quoted);
+  EXPECT_EQ(testing::FirstOverlap(testing::WrittenTexts(squat)), "");
 }
 
 }  // namespace
