@@ -106,12 +106,13 @@ void DrawLuminaireDataSheet(Canvas& canvas, const SlotPhotometry& slot,
   // The UGR table takes the room the diagrams leave below the figures.
   const int diagramsBottom = top + (h - top) * (options.ugrTable ? 8 : 11) / 20;
   const std::vector<IntensityPlane> planes = ShownPlanes(slot, options);
-  DrawPolarDiagram(canvas, margin, top, mid - margin / 2, diagramsBottom, planes);
+  const int labels = SheetLabelFont(w);
+  DrawPolarDiagram(canvas, margin, top, mid - margin / 2, diagramsBottom, planes, labels);
   const int linearBottom = top + (diagramsBottom - top) / 2;
-  DrawLinearIntensityPlot(canvas, mid + margin / 2, top, w - margin, linearBottom, planes);
+  DrawLinearIntensityPlot(canvas, mid + margin / 2, top, w - margin, linearBottom, planes, labels);
   const bool typeB = slot.IsTypeB;
   DrawConeDiagram(canvas, mid + margin / 2, linearBottom + text, w - margin, diagramsBottom,
-                  ComputeBeamCone(slot), typeB ? "V" : "C0-C180", typeB ? "H" : "C90-C270");
+                  ComputeBeamCone(slot), typeB ? "V" : "C0-C180", typeB ? "H" : "C90-C270", labels);
 
   canvas.SetFont(ArialFont(text));
   canvas.SetTextBackground(TextBackground::Transparent);

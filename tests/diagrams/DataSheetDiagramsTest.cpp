@@ -240,6 +240,8 @@ TEST(LuminaireDataSheet, EveryTextInsideTheSheetAndClearOfTheOthers) {
       {"window", Panel(), 620, 877, kTable},
       {"sheet file", Panel(), 1240, 1754, kTable},
       {"report page", Panel(), 2480, 3508, kTable},
+      // A4 at 1200 dots per inch inside margins of 10 mm.
+      {"printed page", Panel(), 8972, 13088, kTable},
       {"landscape", Panel(), 1754, 1240, kTable},
       {"no UGR table", noArea, 1240, 1754,
        "UGR: UGR cannot be calculated: the file gives no luminous area"},
