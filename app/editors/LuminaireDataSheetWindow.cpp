@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
@@ -118,15 +119,16 @@ void LuminaireDataSheetWindow::Redraw() {
   const int w = static_cast<int>(kSheetWidth * zoom);
   const int h = static_cast<int>(kSheetHeight * zoom);
   picture_ = QImage(static_cast<int>(w * ratio), static_cast<int>(h * ratio), QImage::Format_RGB32);
+  picture_.setDevicePixelRatio(ratio);
   picture_.fill(Qt::white);
   {
-    // The page's layout at every zoom, magnified: a zoomed-out sheet drawn on fewer pixels
+    // The page's layout at every zoom, magnified: a zoomed-out sheet laid out on fewer pixels
     // would crowd its texts into each other.
-    picture_.setDevicePixelRatio(ratio * zoom);
-    render::QtCanvas canvas(picture_);
+    QPainter painter(&picture_);
+    painter.scale(zoom, zoom);
+    render::QtCanvas canvas(painter, kSheetWidth, kSheetHeight);
     DrawLuminaireDataSheet(canvas, slot_, options_);
   }
-  picture_.setDevicePixelRatio(ratio);
   view_->setPixmap(QPixmap::fromImage(picture_));
   view_->resize(w, h);
 }

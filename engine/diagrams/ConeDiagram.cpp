@@ -26,7 +26,8 @@ void DrawConeDiagram(Canvas& canvas, int left, int top, int right, int bottom,
   if (rows.empty()) return;
   const int coneWidth = (right - left) * 2 / 5;
   const int apexX = left + coneWidth / 2;
-  const int apexY = top + labelFont + 4;
+  // Below the title line and its descenders.
+  const int apexY = top + labelFont * 3 / 2 + 4;
   const int rowGap = std::max(labelFont + 2, (bottom - apexY - 4) / static_cast<int>(rows.size()));
   double widest = 0.0;
   for (const ConeRow& r : rows)
