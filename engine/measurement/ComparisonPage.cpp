@@ -90,4 +90,8 @@ Status DrawComparisonPage(Canvas& canvas, const SiteSheet& design, const Measure
   return PrintIsoLux(canvas, field, box, settings);
 }
 
+std::string ComparisonPageTitle(const SiteSheet& design) {
+  return "Measured against Designed - " + design.caption;
+}
+
 }  // namespace veltaro
