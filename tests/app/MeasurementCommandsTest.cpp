@@ -25,6 +25,7 @@
 #include "app/results/ResultWindow.h"
 #include "engine/photometry/IESReader.h"
 #include "engine/road/RoadFromProject.h"
+#include "tests/app/CancelOnShow.h"
 #include "tests/app/ModalScript.h"
 
 using namespace veltaro;
@@ -45,6 +46,18 @@ struct Chooser {
       return answers.isEmpty() ? QString() : answers.takeFirst();
     };
   }
+};
+
+// A main window whose measurement commands ask the test's chooser.
+struct Session {
+  Session() {
+    MainWindow::Options options;
+    options.chooseMeasurementFile = chooser.Function();
+    window = std::make_unique<MainWindow>(options);
+    window->show();
+  }
+  Chooser chooser;
+  std::unique_ptr<MainWindow> window;
 };
 
 QStringList Lines(const QString& path) {
@@ -75,20 +88,6 @@ QStringList Filled(const QStringList& sheet,
 QString WithMeasured(const QStringList& cells, const QString& measured) {
   return QStringList{cells[0], cells[1], cells[2], cells[3], measured}.join(QLatin1Char(','));
 }
-
-// Presses Cancel the moment the progress indicator shows.
-class CancelOnShow : public QObject {
- public:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Show)
-      if (auto* progress = qobject_cast<ProgressWindow*>(watched)) {
-        seen = true;
-        progress->findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
-      }
-    return false;
-  }
-  bool seen = false;
-};
 
 }  // namespace
 
@@ -143,18 +142,15 @@ class MeasurementCommandsTest : public QObject {
   }
 
   void theSheetHoldsTheValuesOfTheWindowsCalculation() {
-    Chooser chooser;
-    MainWindow::Options options;
-    options.chooseMeasurementFile = chooser.Function();
-    MainWindow window(options);
-    window.show();
-    ResultWindow* w = CalculateArea(window);
+    Session session;
+    Chooser& chooser = session.chooser;
+    ResultWindow* w = CalculateArea(*session.window);
     QVERIFY(w);
     const CalculationResult& shown = w->Result();
     QCOMPARE(shown.xCalcs, 13);
     // Edits after the calculation do not reach the window's sheet.
-    window.Model().List(CalcKind::CustomArea)[0].x = 25.0f;
-    window.Model().Slots[27].LumenScale = 3.0f;
+    session.window->Model().List(CalcKind::CustomArea)[0].x = 25.0f;
+    session.window->Model().Slots[27].LumenScale = 3.0f;
 
     chooser.answers << Path("area");  // no suffix: the sheet's files get theirs
     ModalScript nothing;
@@ -185,12 +181,9 @@ class MeasurementCommandsTest : public QObject {
   }
 
   void asksBeforeReplacingAndRemembersTheFolder() {
-    Chooser chooser;
-    MainWindow::Options options;
-    options.chooseMeasurementFile = chooser.Function();
-    MainWindow window(options);
-    window.show();
-    ResultWindow* w = CalculateArea(window);
+    Session session;
+    Chooser& chooser = session.chooser;
+    ResultWindow* w = CalculateArea(*session.window);
     QVERIFY(w);
     QDir(dir_.path()).mkdir(QStringLiteral("site"));
     const QString csv = Path("site/again.csv");
@@ -221,21 +214,18 @@ class MeasurementCommandsTest : public QObject {
     QVERIFY(QFile::exists(Path("site/again.pdf")));
 
     // The next question, of either command, opens where the last was answered.
-    QCOMPARE(window.findChildren<MeasurementComparisonWindow*>().size(), 0);
+    QCOMPARE(session.window->findChildren<MeasurementComparisonWindow*>().size(), 0);
     chooser.answers << QString();  // cancelled: nothing happens
     w->CompareWithMeasurements();
     QCOMPARE(chooser.asked.back().folder, Path("site"));
     QVERIFY(!chooser.asked.back().save);
-    QVERIFY(!LatestComparison(window));
+    QVERIFY(!LatestComparison(*session.window));
   }
 
   void aCancelledSheetWritesNothing() {
-    Chooser chooser;
-    MainWindow::Options options;
-    options.chooseMeasurementFile = chooser.Function();
-    MainWindow window(options);
-    window.show();
-    ResultWindow* w = CalculateArea(window);
+    Session session;
+    Chooser& chooser = session.chooser;
+    ResultWindow* w = CalculateArea(*session.window);
     QVERIFY(w);
     CancelOnShow cancel;
     qApp->installEventFilter(&cancel);
@@ -247,15 +237,13 @@ class MeasurementCommandsTest : public QObject {
     QVERIFY2(!nothing.GaveUp(), qPrintable(nothing.Report()));
     QVERIFY(!QFile::exists(Path("cancelled.csv")));
     QVERIFY(!QFile::exists(Path("cancelled.pdf")));
-    QVERIFY(window.isEnabled());
+    QVERIFY(session.window->isEnabled());
   }
 
   void theDesignMeasuredComparesAtOneWithTheDesignsVerdict() {
-    Chooser chooser;
-    MainWindow::Options options;
-    options.chooseMeasurementFile = chooser.Function();
-    MainWindow window(options);
-    window.show();
+    Session session;
+    Chooser& chooser = session.chooser;
+    MainWindow& window = *session.window;
     QVERIFY(window.OpenProject(kExample));
     ProjectModel& model = window.Model();
     model.OutDoorType = OutdoorType::Roadway;
@@ -285,7 +273,7 @@ class MeasurementCommandsTest : public QObject {
     ModalScript nothing;
     w->CompareWithMeasurements();
     QVERIFY2(!nothing.GaveUp(), qPrintable(nothing.Report()));
-    MeasurementComparisonWindow* shown = LatestComparison(window);
+    MeasurementComparisonWindow* shown = LatestComparison(*session.window);
     QVERIFY(shown);
     QVERIFY(shown->isVisible());
 
@@ -333,12 +321,9 @@ class MeasurementCommandsTest : public QObject {
   }
 
   void aSheetWithFaultyLinesGivesOneMessageEachAndUsesTheRest() {
-    Chooser chooser;
-    MainWindow::Options options;
-    options.chooseMeasurementFile = chooser.Function();
-    MainWindow window(options);
-    window.show();
-    ResultWindow* w = CalculateArea(window);
+    Session session;
+    Chooser& chooser = session.chooser;
+    ResultWindow* w = CalculateArea(*session.window);
     QVERIFY(w);
     chooser.answers << Path("faults.csv");
     w->SaveMeasurementSheet();
@@ -360,7 +345,7 @@ class MeasurementCommandsTest : public QObject {
     ModalScript nothing;
     w->CompareWithMeasurements();
     QVERIFY2(!nothing.GaveUp(), qPrintable(nothing.Report()));
-    MeasurementComparisonWindow* shown = LatestComparison(window);
+    MeasurementComparisonWindow* shown = LatestComparison(*session.window);
     QVERIFY(shown);
 
     // Lines: the header, points 1 to 9 and 11 to 169 (lines 2 to 169), then the three at fault.
@@ -396,12 +381,9 @@ class MeasurementCommandsTest : public QObject {
   }
 
   void aSheetThatCannotBeReadIsRefusedInABox() {
-    Chooser chooser;
-    MainWindow::Options options;
-    options.chooseMeasurementFile = chooser.Function();
-    MainWindow window(options);
-    window.show();
-    ResultWindow* w = CalculateArea(window);
+    Session session;
+    Chooser& chooser = session.chooser;
+    ResultWindow* w = CalculateArea(*session.window);
     QVERIFY(w);
     const QString missing = Path("nowhere.csv");
     Write(Path("columns.csv"), {QStringLiteral("id,x,y,lux"), QStringLiteral("1,0,0,5")});
@@ -420,7 +402,7 @@ class MeasurementCommandsTest : public QObject {
       script.ThenBox(c.box);
       w->CompareWithMeasurements();
       QVERIFY2(script.Done(), qPrintable(script.Report()));
-      QVERIFY(!LatestComparison(window));
+      QVERIFY(!LatestComparison(*session.window));
     }
   }
 };
