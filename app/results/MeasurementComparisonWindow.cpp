@@ -137,15 +137,18 @@ MeasurementComparisonWindow::MeasurementComparisonWindow(Shown shown,
   auto* picture = new QLabel(content);
   picture->setObjectName(QStringLiteral("imgIsoLux"));
   picture->setMinimumSize(kIsoLuxSize);
-  render::RenderOptions drawing;
-  drawing.devicePixelRatio = devicePixelRatioF();
-  Result<QImage> drawn = render::RenderDiagram(MeasuredField(shown_.design, c), DiagramKind::IsoLux,
-                                               kIsoLuxSize, drawing);
-  if (drawn) {
-    isoLux_ = std::move(drawn.value());
-    picture->setPixmap(QPixmap::fromImage(isoLux_));
+  if (const std::optional<CalculationResult> field = InterpolatedMeasuredField(shown_.design, c)) {
+    render::RenderOptions drawing;
+    drawing.devicePixelRatio = devicePixelRatioF();
+    Result<QImage> drawn = render::RenderDiagram(*field, DiagramKind::IsoLux, kIsoLuxSize, drawing);
+    if (drawn) {
+      isoLux_ = std::move(drawn.value());
+      picture->setPixmap(QPixmap::fromImage(isoLux_));
+    } else {
+      picture->setText(QString::fromStdString(drawn.message().FullText()));
+    }
   } else {
-    picture->setText(QString::fromStdString(drawn.message().FullText()));
+    picture->setText(QStringLiteral("Too few points measured for an iso-lux diagram."));
   }
   top->addWidget(picture);
   column->addLayout(top);
