@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QMdiArea>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
@@ -141,6 +142,24 @@ class MeasurementCommandsTest : public QObject {
     QVERIFY(texts.contains(QStringLiteral("Compare With Mea&surements...")));
   }
 
+  void aWindowWithoutItsCalculationSaysSo() {
+    // A window opened on a bare result (as a test or a future front end may): nothing to measure
+    // against, and no file is asked for.
+    QMdiArea area;
+    area.resize(800, 600);
+    area.show();
+    auto result = std::make_shared<CalculationResult>();
+    result->CalcCaption = "Custom Horizontal Area (Outdoor)";
+    ResultWindow* w = OpenResultWindow(&area, result, QStringLiteral(": Iso-Lux"), 0, 0, 400, 300);
+    for (void (ResultWindow::*command)() :
+         {&ResultWindow::SaveMeasurementSheet, &ResultWindow::CompareWithMeasurements}) {
+      ModalScript script;
+      script.ThenBox(QStringLiteral("This window holds no calculation to measure against."));
+      (w->*command)();
+      QVERIFY2(script.Done(), qPrintable(script.Report()));
+    }
+  }
+
   void theSheetHoldsTheValuesOfTheWindowsCalculation() {
     Session session;
     Chooser& chooser = session.chooser;
@@ -262,6 +281,9 @@ class MeasurementCommandsTest : public QObject {
     NoProgress quiet;
     Result<RoadEvaluation> design = EvaluateRoad(input.value(), quiet);
     QVERIFY(design && design->classCheck);
+    // Edits after the calculation reach neither the sheet nor the comparison.
+    model.Road.LightingClass.clear();
+    model.RoadWay.Spacing *= 2.0f;
 
     chooser.answers << Path("road.csv");
     w->SaveMeasurementSheet();
