@@ -5,9 +5,11 @@
 #include "app/progress/ProgressSession.h"
 #include "app/results/MeasurementComparisonWindow.h"
 #include "app/results/MeasurementFiles.h"
+#include "app/widgets/FieldConversion.h"
 #include "app/widgets/MessageBoxes.h"
 #include "engine/measurement/FilledSheet.h"
 #include "engine/measurement/SiteSheetPage.h"
+#include "engine/outdoor/OutdoorGrid.h"
 #include "engine/persistence/OutputFiles.h"
 #include "engine/persistence/ProjectFile.h"
 #include "render/PdfPageOutput.h"
@@ -27,7 +29,7 @@ QString ProjectFolder(const ResultOrigin& origin) {
 // the sheet's points.
 std::optional<Result<SiteSheet>> SheetUnderProgress(QWidget* parent, const ResultOrigin& origin) {
   ProgressSession session(parent->window());
-  session.SetMessage(QStringLiteral("Calculating Luxes"));
+  session.SetMessage(EngineText(kCalculatingLuxes));
   std::optional<Result<SiteSheet>> made =
       session.Run<Result<SiteSheet>>([&](ProgressSink& progress) {
         return MakeSiteSheet(*origin.project, *origin.request, MeasuringChoice{}, progress);
