@@ -207,7 +207,7 @@ void MainWindow::PopulateWindowMenu() {
          QMdiSubWindow* sub = workspace_->activeSubWindow();
          return sub ? qobject_cast<PictureWindow*>(sub->widget()) : nullptr;
        }))
-    a->setEnabled(any && (a->objectName() != QStringLiteral("SaveGrid1") || ActiveResultWindow()));
+    a->setEnabled(any && (!NeedsResultWindow(a->objectName()) || ActiveResultWindow()));
 
   const QList<QMdiSubWindow*> windows = workspace_->subWindowList();
   if (windows.isEmpty()) return;

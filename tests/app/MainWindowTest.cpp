@@ -387,7 +387,7 @@ class MainWindowTest : public QObject {
   }
 
   // The Window menu saves and copies the road lighting's picture as a result window's; it has no
-  // grid to save.
+  // grid to save and no calculation to measure.
   void windowMenuCopiesTheRoadLightingPicture() {
     MainWindow window(WithSettings());
     window.show();
@@ -406,7 +406,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(QApplication::clipboard()->image().size(), road->ShownPicture().size());
     QVERIFY(!QApplication::clipboard()->image().isNull());
     QVERIFY(Named<QAction>(&window, "SavePicture1")->isEnabled());
-    QVERIFY(!Named<QAction>(&window, "SaveGrid1")->isEnabled());
+    for (const char* name : {"SaveGrid1", "MeasurementSheet1", "CompareMeasurements1"})
+      QVERIFY2(!Named<QAction>(&window, name)->isEnabled(), name);
   }
 
   // New after Load starts from what the program started with, not from the loaded project.

@@ -101,10 +101,13 @@ class RoadLightingWindowTest : public QObject {
     const QImage copied = QApplication::clipboard()->image();
     QVERIFY(!copied.isNull());
     QCOMPARE(copied.size(), diagram);
-    // The result windows' list gives the road window no grid to save, and does nothing with it.
+    // The result windows' list has commands of a result alone (the grid, the measurements): given
+    // the road window, they do nothing (no box, no file).
     const QList<QAction*> all = AddResultActions(&menu, [window] { return window; });
-    QCOMPARE(all.size(), 3);
-    all[1]->trigger();
+    QCOMPARE(all.size(), 5);
+    for (QAction* a : all)
+      if (NeedsResultWindow(a->objectName())) a->trigger();
+    QVERIFY(!QApplication::activeModalWidget());
   }
 
   void aCrossRoadIsEvaluatedAsItsStraightRoadsAndSaysSo() {
