@@ -15,7 +15,7 @@
 #include <algorithm>
 
 #include "app/editors/GlareObserversDialog.h"
-#include "app/editors/LiveLightRunner.h"
+#include "app/editors/LiveLightDisplay.h"
 #include "app/editors/LuminaireArrayDialog.h"
 #include "app/editors/LuminaireTypeDialog.h"
 #include "app/editors/PlacementTable.h"
@@ -26,7 +26,6 @@
 #include "app/widgets/ScreenFit.h"
 #include "app/widgets/WindowConventions.h"
 #include "engine/core/TextRoutines.h"
-#include "engine/diagrams/ContourSegments.h"
 #include "engine/editors/LuminaireArray.h"
 #include "engine/editors/PlacementListEdit.h"
 #include "engine/editors/PointByPointCommit.h"
@@ -64,6 +63,7 @@ PointByPointEditor::PointByPointEditor(ProjectModel& model, IesFileChooser choos
     : QDialog(parent),
       model_(model),
       list_(model.List(CalcKind::IndoorPointByPoint)),
+      opened_(list_),
       history_(list_) {
   setObjectName(QStringLiteral("frmPutLums"));
   setWindowTitle(QStringLiteral("Point-by-point Calculations"));
@@ -89,13 +89,9 @@ PointByPointEditor::PointByPointEditor(ProjectModel& model, IesFileChooser choos
   planColumn->addWidget(status_);
   lower->addLayout(planColumn, 1);
   layout->addLayout(lower, 1);
-  live_ = new LiveLightRunner(model_, CalcKind::IndoorPointByPoint, this);
-  connect(live_, &LiveLightRunner::Shown, this, &PointByPointEditor::ShowLiveResult);
-  connect(live_, &LiveLightRunner::Refused, this, [this] {
-    plan_->setContours({});
-    status_->clearMessage();
-  });
-  connect(chShowLight_, &QCheckBox::toggled, this, &PointByPointEditor::ShowLight);
+  status_->addWidget(light_->Figures(), 1);
+  connect(light_, &LiveLightDisplay::Changed, this,
+          [this] { plan_->setContours(light_->Contours()); });
   connect(plan_, &PlanView::pressed, this, &PointByPointEditor::PlaceLuminaireAt);
   connect(plan_, &PlanView::moved, this, &PointByPointEditor::ShowPointerPosition);
   connect(plan_, &PlanView::moved, this, &PointByPointEditor::DragTo);
@@ -151,11 +147,9 @@ QWidget* PointByPointEditor::BuildSidePanel() {
   readouts->addWidget(xPos_, 1);
   readouts->addWidget(yPos_, 1);
   // Beside the read-outs, where it costs the side panel no height.
-  chShowLight_ = new QCheckBox(QStringLiteral("Show Light"), panel);
-  chShowLight_->setObjectName(QStringLiteral("chShowLight"));
-  chShowLight_->setToolTip(QStringLiteral(
-      "Draws the iso-lux lines of the luminaires as placed, updated as they change"));
-  readouts->addWidget(chShowLight_);
+  light_ = new LiveLightDisplay(model_, CalcKind::IndoorPointByPoint,
+                                LiveLightDisplay::PlanAxis::YDown, this);
+  readouts->addWidget(light_->CheckBox());
   column->addLayout(readouts);
   auto* snapRow = new QHBoxLayout;
   auto* snapLabel = new QLabel(QStringLiteral("Snap to:"), panel);
@@ -290,6 +284,11 @@ void PointByPointEditor::AcceptIfValid() {
     return;
   }
   accept();
+}
+
+void PointByPointEditor::reject() {
+  list_ = opened_;
+  QDialog::reject();
 }
 
 void PointByPointEditor::PlaceLuminaireAt(Qt::MouseButton button, QPoint pos) {
@@ -492,24 +491,7 @@ void PointByPointEditor::Redraw() {
   for (const GlareObserverPlacement& o : model_.GlareObservers)
     eyes.push_back({o.x, o.y, o.Direction});
   plan_->setObservers(std::move(eyes));
-  if (chShowLight_->isChecked()) live_->Changed(drag_.has_value());
-}
-
-void PointByPointEditor::ShowLight(bool shown) {
-  if (shown) {
-    live_->Changed(false);
-    return;
-  }
-  live_->Stop();
-  plan_->setContours({});
-  status_->clearMessage();
-}
-
-void PointByPointEditor::ShowLiveResult(const CalculationResult& result) {
-  const std::optional<GridView> grid = DrawableGrid(result);
-  plan_->setContours(grid ? ContourSegments(*grid, ContourLevels(result.Statistics.Max))
-                          : std::vector<ContourSegment>{});
-  status_->showMessage(QString::fromStdString(LiveLightSummary(result.Statistics)));
+  light_->Follow(drag_.has_value());
 }
 
 }  // namespace veltaro::app

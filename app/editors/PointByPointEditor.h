@@ -23,14 +23,14 @@ class QStatusBar;
 
 namespace veltaro::app {
 
-class LiveLightRunner;
+class LiveLightDisplay;
 class PlacementTable;
 class PlanView;
 
 // The point-by-point editor: up to four luminaire types with their files, the table of
 // placements and the plan to place them on. Works on the model's PointLums list and slots 1 to 4
-// in place; OK (accepted) hands the list to the calculation, Abort (rejected) keeps the edits
-// without calculating.
+// in place; OK (accepted) hands the list to the calculation, Abort (rejected) puts back the
+// placements the editor opened with, without calculating.
 class PointByPointEditor : public QDialog {
   Q_OBJECT
 
@@ -43,6 +43,8 @@ class PointByPointEditor : public QDialog {
   QColor typeColour(int type) const { return types_->Colour(type); }
   // The placements picked on the plan (0-based), which a drag and the arrow keys move.
   const std::vector<int>& pickedPlacements() const { return picked_; }
+
+  void reject() override;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -76,19 +78,17 @@ class PointByPointEditor : public QDialog {
   void AddRow();
   void RefreshRow(int n);
   void Redraw();
-  void ShowLight(bool shown);
-  void ShowLiveResult(const CalculationResult& result);
 
   ProjectModel& model_;
   PlacementList& list_;
+  const PlacementList opened_;  // the list as it was, for Abort
   PlacementHistory history_;
   LuminaireTypesPanel* types_ = nullptr;
   PlacementTable* table_ = nullptr;
   PlanView* plan_ = nullptr;
   QCheckBox* chDirect_ = nullptr;
-  QCheckBox* chShowLight_ = nullptr;
   QStatusBar* status_ = nullptr;
-  LiveLightRunner* live_ = nullptr;
+  LiveLightDisplay* light_ = nullptr;
   QLabel* xPos_ = nullptr;
   QLabel* yPos_ = nullptr;
   QDoubleSpinBox* snap_ = nullptr;

@@ -1,6 +1,7 @@
 #include "app/outdoor/AimedPlacementEditor.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -16,6 +17,7 @@
 #include <cmath>
 
 #include "app/editors/CanvasView.h"
+#include "app/editors/LiveLightDisplay.h"
 #include "app/editors/LuminaireTypeDialog.h"
 #include "app/editors/LuminaireTypesPanel.h"
 #include "app/editors/PlacementTable.h"
@@ -73,6 +75,7 @@ AimedPlacementEditor::AimedPlacementEditor(ProjectModel& model, IesFileChooser c
     : QDialog(parent),
       model_(model),
       list_(model.List(setup.kind)),
+      opened_(list_),
       placing_(list_, setup.rules, setup.startHeight),
       zoom_(setup.zoomFactors, setup.startZoom),
       rules_(setup.rules),
@@ -116,6 +119,9 @@ AimedPlacementEditor::AimedPlacementEditor(ProjectModel& model, IesFileChooser c
   snap_->setSingleStep(0.5);
   snap_->setSuffix(QStringLiteral(" m"));
   snapLabel->setBuddy(snap_);
+  light_ = new LiveLightDisplay(model_, setup.kind, LiveLightDisplay::PlanAxis::YUp, this);
+  bar->addWidget(light_->Figures(), 1);
+  connect(light_, &LiveLightDisplay::Changed, this, &AimedPlacementEditor::Redraw);
   bar->addPermanentWidget(snapLabel);
   bar->addPermanentWidget(snap_);
   layout->addWidget(bar);
@@ -236,6 +242,8 @@ void CollectWidgets(QLayout* layout, QList<QWidget*>& widgets) {
 void AimedPlacementEditor::Open() {
   // The editor's own check boxes were made after the panel's buttons; Tab takes them where they
   // stand, between the table and the zoom buttons.
+  // After the editor's own check boxes.
+  options_->addWidget(light_->CheckBox());
   QList<QWidget*> options;
   CollectWidgets(options_, options);
   QWidget* previous = table_->EntryEdit(1);
@@ -295,7 +303,13 @@ Rgb AimedPlacementEditor::Background() const {
   return ToRgb(palette().window().color());
 }
 
+const std::vector<ContourSegment>& AimedPlacementEditor::LiveContours() const {
+  return light_->Contours();
+}
+
 void AimedPlacementEditor::Paint(Canvas& canvas) {
+  // Every change of the placements ends in a drawing of them, so the live light follows here.
+  light_->Follow(Dragging());
   DrawPlan(canvas);
   if (placing_.Aiming() && pointer_) {
     const QPoint origin = OriginPixel();
@@ -402,6 +416,7 @@ void AimedPlacementEditor::DeletePlacement(int n) {
   ErasePlacement(list_, n - 1);
   picked_.clear();
   drag_.reset();
+  aimDrag_.reset();
   if (!deletingRows_) Remember();
   table_->RemoveRow(n);
   for (int i = n; i <= list_.Count; ++i) RefreshRow(i, true);
@@ -523,6 +538,16 @@ bool AimedPlacementEditor::PickAt(QPoint pos) {
   const std::optional<int> hit = PlacementNear(list_, at->first, at->second, reach);
   const bool adding = QGuiApplication::keyboardModifiers() & Qt::ControlModifier;
   if (!hit) {
+    // The plan draws the aiming points of floodlights on the ground, at their arrows' tips.
+    if (!adding && rules_ == AimingRules::Ground) {
+      if (const std::optional<int> aimed =
+              AimingPointNear(list_, at->first, at->second, reach, rules_, placing_.wallHeight)) {
+        picked_ = {*aimed};
+        aimDrag_ = AimingPointDrag::Begin(list_, *aimed, rules_, placing_.wallHeight);
+        dragFrom_ = *at;
+        return true;
+      }
+    }
     if (!adding) picked_.clear();
     return false;
   }
@@ -550,19 +575,25 @@ DragOptions AimedPlacementEditor::DragRules(bool axisLock) const {
 }
 
 void AimedPlacementEditor::DragTo(QPoint pos) {
-  if (!drag_) return;
+  if (!Dragging()) return;
   const std::optional<std::pair<float, float>> at = PointerMetres(pos);
   if (!at) return;
   const bool shift = QGuiApplication::keyboardModifiers() & Qt::ShiftModifier;
-  list_ = drag_->MovedBy({at->first - dragFrom_.first, at->second - dragFrom_.second},
-                         DragRules(shift));
-  for (int i : drag_->Moved()) RefreshRow(i + 1, false);
+  const PlanOffset offset{at->first - dragFrom_.first, at->second - dragFrom_.second};
+  if (aimDrag_) {
+    list_ = aimDrag_->MovedBy(offset, DragRules(shift));
+    RefreshRow(aimDrag_->Index() + 1, false);
+  } else {
+    list_ = drag_->MovedBy(offset, DragRules(shift));
+    for (int i : drag_->Moved()) RefreshRow(i + 1, false);
+  }
   Redraw();
 }
 
 void AimedPlacementEditor::EndDrag() {
-  if (!drag_) return;
+  if (!Dragging()) return;
   drag_.reset();
+  aimDrag_.reset();
   Remember();
 }
 
@@ -579,6 +610,7 @@ void AimedPlacementEditor::Nudge(float dx, float dy) {
 void AimedPlacementEditor::ReloadRows() {
   picked_.clear();
   drag_.reset();
+  aimDrag_.reset();
   table_->ClearSelection();
   while (table_->RowCount() > list_.Count) table_->RemoveRow(table_->RowCount());
   while (table_->RowCount() < list_.Count) table_->AddRow();
@@ -609,7 +641,7 @@ void AimedPlacementEditor::AcceptIfValid() {
 
 void AimedPlacementEditor::reject() {
   closing_ = true;
-  Abandon();
+  list_ = opened_;
   QDialog::reject();
 }
 

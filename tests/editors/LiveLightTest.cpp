@@ -83,5 +83,25 @@ TEST(LiveLight, NoPictureWithoutLuminaires) {
   EXPECT_EQ(request.message().reason, Refusal::NoLuminaires);
 }
 
+TEST(LiveLight, TheStatusLineSaysWhenItsFiguresAreTheCoarseGrids) {
+  GridStatistics lit;
+  lit.Average = 150.0f;
+  lit.Min = 60.0f;
+  lit.Max = 300.0f;
+  GridStatistics dark;
+  struct Case {
+    GridStatistics statistics;
+    LiveDetail detail;
+    const char* line;
+  };
+  const Case cases[] = {
+      // Uo = 60 / 150.
+      {lit, LiveDetail::Full, "Average 150.0 lx   Minimum 60.0 lx   Uo 0.40"},
+      {lit, LiveDetail::Coarse, "Average 150.0 lx   Minimum 60.0 lx   Uo 0.40   (coarse)"},
+      {dark, LiveDetail::Coarse, "Average 0.0 lx   Minimum 0.0 lx   Uo -   (coarse)"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(LiveLightSummary(c.statistics, c.detail), c.line);
+}
+
 }  // namespace
 }  // namespace veltaro
