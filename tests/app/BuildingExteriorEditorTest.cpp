@@ -30,6 +30,17 @@ void ClickBox(QCheckBox* box) {
   QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(8, box->height() / 2));
 }
 
+// A floodlight of the first type, aimed straight at the wall.
+LuminairePlacement Floodlight(float x, float y, float height, float tilt = 0.0f) {
+  LuminairePlacement p;
+  p.x = x;
+  p.y = y;
+  p.MountingHeight = height;
+  p.Tilt = tilt;
+  p.Slot = 31;
+  return p;
+}
+
 // The pixels of the iso-lux bands' colours in a rectangle of a picture.
 int BandPixels(const QImage& picture, QRect within) {
   int n = 0;
@@ -195,12 +206,7 @@ class BuildingExteriorEditorTest : public QObject {
   }
 
   void abortLeavesThePlacementsAsTheyWere() {
-    LuminairePlacement p;
-    p.x = 4;
-    p.y = 3;
-    p.MountingHeight = 1;
-    p.Slot = 31;
-    model->List(CalcKind::BuildingExterior)[0] = p;
+    model->List(CalcKind::BuildingExterior)[0] = Floodlight(4, 3, 1);
     model->List(CalcKind::BuildingExterior).Count = 1;
     auto editor = Open();
     const BuildingViewGeometry& g = editor->Geometry();
@@ -217,13 +223,8 @@ class BuildingExteriorEditorTest : public QObject {
   }
 
   void undoTakesBackEachChangeAndAbortStillRestores() {
-    LuminairePlacement p;
-    p.x = 4;
-    p.y = 3;
-    p.MountingHeight = 1;
-    p.Slot = 31;
     PlacementList& list = model->List(CalcKind::BuildingExterior);
-    list[0] = p;
+    list[0] = Floodlight(4, 3, 1);
     list.Count = 1;
     auto editor = Open();
     const BuildingViewGeometry& g = editor->Geometry();
@@ -263,15 +264,8 @@ class BuildingExteriorEditorTest : public QObject {
   }
 
   void showLightGivesTheWallsStatisticsAndLaysItsLinesDown() {
-    LuminairePlacement p;
-    p.x = 10;
-    p.y = 5;
-    p.MountingHeight = 1;
-    p.Orientation = 0;
-    p.Tilt = 60;
-    p.Slot = 31;
     PlacementList& list = model->List(CalcKind::BuildingExterior);
-    list[0] = p;
+    list[0] = Floodlight(10, 5, 1, 60);
     list.Count = 1;
     auto editor = Open();
     const BuildingViewGeometry& g = editor->Geometry();

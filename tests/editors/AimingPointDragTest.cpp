@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/editors/AimingPointDrag.h"
+#include "tests/support/OutdoorFixtures.h"
 
 namespace veltaro {
 namespace {
@@ -8,19 +9,12 @@ namespace {
 constexpr float kNear = 1e-3f;
 
 LuminairePlacement Aimed(float x, float y, float h, float o, float t) {
-  LuminairePlacement p;
-  p.x = x;
-  p.y = y;
-  p.MountingHeight = h;
-  p.Orientation = o;
-  p.Tilt = t;
-  p.Slot = 27;
-  return p;
+  return testing::Lum(x, y, h, o, t, 27);
 }
 
 PlacementList ListOf(std::initializer_list<LuminairePlacement> ps) {
   PlacementList l;
-  for (const LuminairePlacement& p : ps) l[l.Count++] = p;
+  for (const LuminairePlacement& p : ps) testing::Append(l, p);
   return l;
 }
 
