@@ -14,6 +14,7 @@
 
 #include <algorithm>
 
+#include "app/editors/ArrowKeyNudge.h"
 #include "app/editors/GlareObserversDialog.h"
 #include "app/editors/LiveLightDisplay.h"
 #include "app/editors/LuminaireArrayDialog.h"
@@ -267,7 +268,7 @@ void PointByPointEditor::CreateArray(int n) {
 void PointByPointEditor::DeletePlacement(int n) {
   if (!HasRow(n)) return;
   ErasePlacement(list_, n - 1);
-  picked_.clear();
+  picking_.Clear();
   Remember();
   table_->RemoveRow(n);
   for (int i = n; i <= list_.Count; ++i) RefreshRow(i);
@@ -342,29 +343,13 @@ bool PointByPointEditor::PickAt(QPoint pos) {
   if (types_->SelectedType() != 0) return false;
   const PlanFrame& f = plan_->frame();
   if (!f.valid) return false;
-  // Within a symbol's reach of its position.
-  const std::optional<int> hit =
-      PlacementNear(list_, f.ToMetresX(pos.x()), f.ToMetresY(pos.y()), 6.0f * f.scale);
   const bool adding = QGuiApplication::keyboardModifiers() & Qt::ControlModifier;
-  if (!hit) {
-    if (!adding) picked_.clear();
-    Redraw();
-    return false;
-  }
-  const auto at = std::find(picked_.begin(), picked_.end(), *hit);
-  if (adding && at != picked_.end()) {
-    picked_.erase(at);
-    Redraw();
-    return true;
-  }
-  if (at == picked_.end()) {
-    if (!adding) picked_.clear();
-    picked_.push_back(*hit);
-  }
-  drag_.emplace(list_, picked_, *hit);
+  // Within a symbol's reach of its position.
+  const bool taken =
+      picking_.Press(list_, f.ToMetresX(pos.x()), f.ToMetresY(pos.y()), 6.0f * f.scale, adding);
   dragFrom_ = pos;
   Redraw();
-  return true;
+  return taken;
 }
 
 DragOptions PointByPointEditor::DragRules(bool axisLock) const {
@@ -377,48 +362,30 @@ DragOptions PointByPointEditor::DragRules(bool axisLock) const {
 }
 
 void PointByPointEditor::DragTo(QPoint pos) {
-  if (!drag_) return;
+  if (!picking_.Dragging()) return;
   const bool shift = QGuiApplication::keyboardModifiers() & Qt::ShiftModifier;
-  list_ =
-      drag_->MovedBy(PixelsToMetres(plan_->frame(), dragFrom_.x(), dragFrom_.y(), pos.x(), pos.y()),
-                     DragRules(shift));
-  for (int i : drag_->Moved()) RefreshRow(i + 1);
+  list_ = picking_.DraggedBy(
+      PixelsToMetres(plan_->frame(), dragFrom_.x(), dragFrom_.y(), pos.x(), pos.y()),
+      DragRules(shift));
+  for (int i : picking_.Dragged()) RefreshRow(i + 1);
   Redraw();
 }
 
 void PointByPointEditor::EndDrag() {
-  if (!drag_) return;
-  drag_.reset();
-  Remember();
-}
-
-void PointByPointEditor::Nudge(float dx, float dy) {
-  const PlacementDrag drag(list_, picked_, picked_.front());
-  // A nudge moves by whole steps from where the placements are, on the grid or not.
-  DragOptions rules = DragRules(false);
-  rules.snapStep = 0.0f;
-  list_ = drag.MovedBy({dx, dy}, rules);
-  for (int i : drag.Moved()) RefreshRow(i + 1);
-  Remember();
-  Redraw();
+  if (picking_.EndDrag()) Remember();
 }
 
 void PointByPointEditor::keyPressEvent(QKeyEvent* event) {
-  const float step = NudgeStep(static_cast<float>(snap_->value()));
   const bool inCell = qobject_cast<QLineEdit*>(focusWidget()) != nullptr;
-  if (!picked_.empty() && !inCell) {
-    switch (event->key()) {
-      case Qt::Key_Left:
-        return Nudge(-step, 0.0f);
-      case Qt::Key_Right:
-        return Nudge(step, 0.0f);
-      case Qt::Key_Up:
-        return Nudge(0.0f, -step);
-      case Qt::Key_Down:
-        return Nudge(0.0f, step);
-      default:
-        break;
-    }
+  const float step = NudgeStep(static_cast<float>(snap_->value()));
+  // The room's metres grow down the plan.
+  if (const std::optional<PlanOffset> nudge = ArrowKeyNudge(event->key(), step, -step);
+      nudge && !picking_.Picked().empty() && !inCell) {
+    list_ = picking_.Nudged(list_, *nudge, DragRules(false));
+    for (int i : picking_.Picked()) RefreshRow(i + 1);
+    Remember();
+    Redraw();
+    return;
   }
   QDialog::keyPressEvent(event);
 }
@@ -440,8 +407,7 @@ void PointByPointEditor::Redo() {
 }
 
 void PointByPointEditor::ReloadRows() {
-  picked_.clear();
-  drag_.reset();
+  picking_.Clear();
   while (table_->RowCount() > list_.Count) table_->RemoveRow(table_->RowCount());
   while (table_->RowCount() < list_.Count) table_->AddRow();
   for (int n = 1; n <= list_.Count; ++n) RefreshRow(n);
@@ -473,7 +439,8 @@ void PointByPointEditor::Redraw() {
     l.x = p.x;
     l.y = p.y;
     l.orientation = p.Orientation;
-    l.selected = std::find(picked_.begin(), picked_.end(), i) != picked_.end();
+    const std::vector<int>& picked = picking_.Picked();
+    l.selected = std::find(picked.begin(), picked.end(), i) != picked.end();
     if (p.Slot >= 1 && p.Slot <= 4) {
       l.colour = types_->Colour(p.Slot);
       const SlotPhotometry& slot = model_.Slots[p.Slot];
@@ -491,7 +458,7 @@ void PointByPointEditor::Redraw() {
   for (const GlareObserverPlacement& o : model_.GlareObservers)
     eyes.push_back({o.x, o.y, o.Direction});
   plan_->setObservers(std::move(eyes));
-  light_->Follow(drag_.has_value());
+  light_->Follow(picking_.Dragging());
 }
 
 }  // namespace veltaro::app

@@ -14,6 +14,7 @@
 #include "engine/editors/PlacementCellEdit.h"
 #include "engine/editors/PlacementDrag.h"
 #include "engine/editors/PlacementHistory.h"
+#include "engine/editors/PlacementPicking.h"
 
 class QCheckBox;
 class QDoubleSpinBox;
@@ -42,7 +43,7 @@ class PointByPointEditor : public QDialog {
   int selectedType() const { return types_->SelectedType(); }
   QColor typeColour(int type) const { return types_->Colour(type); }
   // The placements picked on the plan (0-based), which a drag and the arrow keys move.
-  const std::vector<int>& pickedPlacements() const { return picked_; }
+  const std::vector<int>& pickedPlacements() const { return picking_.Picked(); }
 
   void reject() override;
 
@@ -71,7 +72,6 @@ class PointByPointEditor : public QDialog {
   bool PickAt(QPoint pos);
   void DragTo(QPoint pos);
   void EndDrag();
-  void Nudge(float dx, float dy);
   DragOptions DragRules(bool axisLock) const;
 
   bool HasRow(int n) const;
@@ -92,8 +92,7 @@ class PointByPointEditor : public QDialog {
   QLabel* xPos_ = nullptr;
   QLabel* yPos_ = nullptr;
   QDoubleSpinBox* snap_ = nullptr;
-  std::vector<int> picked_;
-  std::optional<PlacementDrag> drag_;
+  PlacementPicking picking_;
   QPoint dragFrom_;
 };
 

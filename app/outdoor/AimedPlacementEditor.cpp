@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/editors/ArrowKeyNudge.h"
 #include "app/editors/CanvasView.h"
 #include "app/editors/LiveLightDisplay.h"
 #include "app/editors/LuminaireTypeDialog.h"
@@ -414,9 +415,7 @@ void AimedPlacementEditor::DeletePlacement(int n) {
   // An aiming in progress could be of this placement or of one that moves up now.
   CancelAiming();
   ErasePlacement(list_, n - 1);
-  picked_.clear();
-  drag_.reset();
-  aimDrag_.reset();
+  picking_.Clear();
   if (!deletingRows_) Remember();
   table_->RemoveRow(n);
   for (int i = n; i <= list_.Count; ++i) RefreshRow(i, true);
@@ -535,34 +534,12 @@ bool AimedPlacementEditor::PickAt(QPoint pos) {
   if (!at || !beside) return false;
   // Within a symbol's reach of its position, whatever the zoom.
   const float reach = std::fabs(beside->first - at->first);
-  const std::optional<int> hit = PlacementNear(list_, at->first, at->second, reach);
   const bool adding = QGuiApplication::keyboardModifiers() & Qt::ControlModifier;
-  if (!hit) {
-    // The plan draws the aiming points of floodlights on the ground, at their arrows' tips.
-    if (!adding && rules_ == AimingRules::Ground) {
-      if (const std::optional<int> aimed =
-              AimingPointNear(list_, at->first, at->second, reach, rules_, placing_.wallHeight)) {
-        picked_ = {*aimed};
-        aimDrag_ = AimingPointDrag::Begin(list_, *aimed, rules_, placing_.wallHeight);
-        dragFrom_ = *at;
-        return true;
-      }
-    }
-    if (!adding) picked_.clear();
-    return false;
-  }
-  const auto found = std::find(picked_.begin(), picked_.end(), *hit);
-  if (adding && found != picked_.end()) {
-    picked_.erase(found);
-    return true;
-  }
-  if (found == picked_.end()) {
-    if (!adding) picked_.clear();
-    picked_.push_back(*hit);
-  }
-  drag_.emplace(list_, picked_, *hit);
+  // The ground plan draws the aiming points of floodlights, at their arrows' tips.
+  std::optional<PlacementPicking::AimingPoints> aimingPoints;
+  if (rules_ == AimingRules::Ground) aimingPoints = {{rules_, placing_.wallHeight}};
   dragFrom_ = *at;
-  return true;
+  return picking_.Press(list_, at->first, at->second, reach, adding, aimingPoints);
 }
 
 DragOptions AimedPlacementEditor::DragRules(bool axisLock) const {
@@ -575,42 +552,22 @@ DragOptions AimedPlacementEditor::DragRules(bool axisLock) const {
 }
 
 void AimedPlacementEditor::DragTo(QPoint pos) {
-  if (!Dragging()) return;
+  if (!picking_.Dragging()) return;
   const std::optional<std::pair<float, float>> at = PointerMetres(pos);
   if (!at) return;
   const bool shift = QGuiApplication::keyboardModifiers() & Qt::ShiftModifier;
-  const PlanOffset offset{at->first - dragFrom_.first, at->second - dragFrom_.second};
-  if (aimDrag_) {
-    list_ = aimDrag_->MovedBy(offset, DragRules(shift));
-    RefreshRow(aimDrag_->Index() + 1, false);
-  } else {
-    list_ = drag_->MovedBy(offset, DragRules(shift));
-    for (int i : drag_->Moved()) RefreshRow(i + 1, false);
-  }
+  list_ = picking_.DraggedBy({at->first - dragFrom_.first, at->second - dragFrom_.second},
+                             DragRules(shift));
+  for (int i : picking_.Dragged()) RefreshRow(i + 1, false);
   Redraw();
 }
 
 void AimedPlacementEditor::EndDrag() {
-  if (!Dragging()) return;
-  drag_.reset();
-  aimDrag_.reset();
-  Remember();
-}
-
-void AimedPlacementEditor::Nudge(float dx, float dy) {
-  const PlacementDrag drag(list_, picked_, picked_.front());
-  DragOptions rules = DragRules(false);
-  rules.snapStep = 0.0f;
-  list_ = drag.MovedBy({dx, dy}, rules);
-  for (int i : drag.Moved()) RefreshRow(i + 1, false);
-  Remember();
-  Redraw();
+  if (picking_.EndDrag()) Remember();
 }
 
 void AimedPlacementEditor::ReloadRows() {
-  picked_.clear();
-  drag_.reset();
-  aimDrag_.reset();
+  picking_.Clear();
   table_->ClearSelection();
   while (table_->RowCount() > list_.Count) table_->RemoveRow(table_->RowCount());
   while (table_->RowCount() < list_.Count) table_->AddRow();
@@ -659,22 +616,16 @@ void AimedPlacementEditor::keyPressEvent(QKeyEvent* event) {
     DeleteSelectedRows();
     return;
   }
-  if (!picked_.empty() && !qobject_cast<QLineEdit*>(focusWidget())) {
-    const float step = NudgeStep(static_cast<float>(snap_->value()));
-    // Up is towards +y on the ground plan and towards the wall (-y) in front of a building.
-    const float up = rules_ == AimingRules::Ground ? step : -step;
-    switch (event->key()) {
-      case Qt::Key_Left:
-        return Nudge(-step, 0.0f);
-      case Qt::Key_Right:
-        return Nudge(step, 0.0f);
-      case Qt::Key_Up:
-        return Nudge(0.0f, up);
-      case Qt::Key_Down:
-        return Nudge(0.0f, -up);
-      default:
-        break;
-    }
+  const float step = NudgeStep(static_cast<float>(snap_->value()));
+  // Up is towards +y on the ground plan and towards the wall (-y) in front of a building.
+  const float up = rules_ == AimingRules::Ground ? step : -step;
+  if (const std::optional<PlanOffset> nudge = ArrowKeyNudge(event->key(), step, up);
+      nudge && !picking_.Picked().empty() && !qobject_cast<QLineEdit*>(focusWidget())) {
+    list_ = picking_.Nudged(list_, *nudge, DragRules(false));
+    for (int i : picking_.Picked()) RefreshRow(i + 1, false);
+    Remember();
+    Redraw();
+    return;
   }
   QDialog::keyPressEvent(event);
 }

@@ -18,10 +18,10 @@
 #include "engine/diagrams/ContourSegments.h"
 #include "engine/editors/AimedCellEdit.h"
 #include "engine/editors/AimedPlacing.h"
-#include "engine/editors/AimingPointDrag.h"
 #include "engine/editors/OutdoorPlanDrawing.h"
 #include "engine/editors/PlacementDrag.h"
 #include "engine/editors/PlacementHistory.h"
+#include "engine/editors/PlacementPicking.h"
 #include "engine/editors/ZoomLevels.h"
 
 class QDoubleSpinBox;
@@ -67,7 +67,7 @@ class AimedPlacementEditor : public QDialog {
   int ZoomLevel() const { return zoom_.Level(); }
   QString StatusText(int panel) const;
   // The placements picked on the drawing (0-based), which a drag and the arrow keys move.
-  const std::vector<int>& PickedPlacements() const { return picked_; }
+  const std::vector<int>& PickedPlacements() const { return picking_.Picked(); }
 
   void reject() override;
 
@@ -117,7 +117,7 @@ class AimedPlacementEditor : public QDialog {
   void Redraw();
   void ShowPrompt();
   QStatusBar* StatusBar() const { return bar_; }
-  bool Dragging() const { return drag_ || aimDrag_; }
+  bool Dragging() const { return picking_.Dragging(); }
   // The iso-lux lines of Show Light in the plan's metres (y up); none while it is off.
   const std::vector<ContourSegment>& LiveContours() const;
   // The placements in their types' colours, and the window colour around the drawing.
@@ -154,7 +154,6 @@ class AimedPlacementEditor : public QDialog {
   bool PickAt(QPoint pos);
   void DragTo(QPoint pos);
   void EndDrag();
-  void Nudge(float dx, float dy);
   DragOptions DragRules(bool axisLock) const;
 
   AimingRules rules_;
@@ -177,10 +176,8 @@ class AimedPlacementEditor : public QDialog {
   std::optional<PlacementHistory> history_;  // from the list as Open found it
   bool deletingRows_ = false;                // a Delete of several rows is one step
   QDoubleSpinBox* snap_ = nullptr;
-  std::vector<int> picked_;
-  std::optional<PlacementDrag> drag_;
-  std::optional<AimingPointDrag> aimDrag_;  // instead of drag_, where an aiming point was pressed
-  std::pair<float, float> dragFrom_;        // the press in plan metres
+  PlacementPicking picking_;
+  std::pair<float, float> dragFrom_;  // the press in plan metres
 };
 
 }  // namespace veltaro::app
