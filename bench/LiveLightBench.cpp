@@ -1,6 +1,7 @@
 // The editors' live light: from a moved luminaire to a drawn iso-lux picture, for 100 aimed
 // floodlights over a 60 x 40 m area on 2 threads, at 100 x 100 and 500 x 500 points, and the
-// coarse picture that follows the pointer during a drag. The floodlight table is built here.
+// coarse picture that follows the pointer during a drag; and to the iso-lux lines alone, which is
+// what the editors draw over their plans. The floodlight table is built here.
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +12,8 @@
 #include <memory>
 
 #include "engine/core/ProjectModel.h"
+#include "engine/diagrams/ContourSegments.h"
+#include "engine/diagrams/GridView.h"
 #include "engine/editors/LiveLight.h"
 #include "render/RenderDiagram.h"
 
@@ -87,6 +90,34 @@ void MovedToPicture(benchmark::State& state, LiveDetail detail) {
   }
 }
 
+// What the editors themselves draw: the iso-lux lines over the plan, without the diagram's
+// picture.
+void MovedToLines(benchmark::State& state, LiveDetail detail) {
+  auto model = Field(static_cast<int>(state.range(0)));
+  LuminairePlacement& moved = model->List(CalcKind::CustomArea)[37];
+  LiveGeneration changes;
+  float step = 0.1f;
+  for (auto _ : state) {
+    moved.x += step;
+    step = -step;
+    const Result<CalculationRequest> request =
+        LiveLightRequest(*model, CalcKind::CustomArea, detail);
+    const Result<CalculationResult> result =
+        RunLiveLight(request.value(), changes, changes.Next(), 2);
+    const std::optional<GridView> grid = DrawableGrid(result.value());
+    const std::vector<ContourSegment> lines =
+        ContourSegments(*grid, ContourLevels(result.value().Statistics.Max));
+    benchmark::DoNotOptimize(lines.data());
+  }
+}
+
+void BM_LiveLightLines(benchmark::State& state) {
+  MovedToLines(state, LiveDetail::Full);
+}
+void BM_LiveLightCoarseLines(benchmark::State& state) {
+  MovedToLines(state, LiveDetail::Coarse);
+}
+
 void BM_LiveLightFull(benchmark::State& state) {
   MovedToPicture(state, LiveDetail::Full);
 }
@@ -96,6 +127,8 @@ void BM_LiveLightCoarse(benchmark::State& state) {
 
 BENCHMARK(BM_LiveLightFull)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LiveLightCoarse)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LiveLightLines)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LiveLightCoarseLines)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace veltaro
