@@ -244,7 +244,7 @@ void AimedPlacementEditor::Open() {
   // The editor's own check boxes were made after the panel's buttons; Tab takes them where they
   // stand, between the table and the zoom buttons.
   // After the editor's own check boxes.
-  options_->addWidget(light_->CheckBox());
+  if (!showLightPlaced_) options_->addWidget(light_->CheckBox());
   QList<QWidget*> options;
   CollectWidgets(options_, options);
   QWidget* previous = table_->EntryEdit(1);
@@ -261,6 +261,11 @@ void AimedPlacementEditor::Open() {
   ShowPrompt();
   ResizeArea();
   Redraw();
+}
+
+void AimedPlacementEditor::PlaceShowLight(QBoxLayout* row) {
+  row->addWidget(light_->CheckBox());
+  showLightPlaced_ = true;
 }
 
 QString AimedPlacementEditor::StatusText(int panel) const {

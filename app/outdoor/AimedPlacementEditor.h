@@ -25,6 +25,7 @@
 #include "engine/editors/ZoomLevels.h"
 
 class QDoubleSpinBox;
+class QBoxLayout;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
@@ -113,6 +114,9 @@ class AimedPlacementEditor : public QDialog {
   ZoomLevels zoom_;
   // Above the zoom buttons: the editor's check boxes.
   QVBoxLayout* options_ = nullptr;
+  // Show Light's box goes on a line of its own below them, unless the editor puts it in one of
+  // its rows.
+  void PlaceShowLight(QBoxLayout* row);
 
   void Redraw();
   void ShowPrompt();
@@ -168,6 +172,7 @@ class AimedPlacementEditor : public QDialog {
   QPushButton* zoomOut_ = nullptr;
   QStatusBar* bar_ = nullptr;
   LiveLightDisplay* light_ = nullptr;
+  bool showLightPlaced_ = false;
   std::array<QLabel*, 5> status_{};
   QString lastValid_;  // the text a refused cell edit puts back
   bool showingMessage_ = false;

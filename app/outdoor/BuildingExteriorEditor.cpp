@@ -49,6 +49,8 @@ BuildingExteriorEditor::BuildingExteriorEditor(ProjectModel& model, IesFileChoos
     views->addWidget(box);
     connect(box, &QCheckBox::clicked, this, [this, box] { ToggleView(box); });
   }
+  // One line for the three boxes, which the side panel has the height for at large scales.
+  PlaceShowLight(views);
   options_->addLayout(views);
   Open();
 }
