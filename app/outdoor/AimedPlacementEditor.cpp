@@ -241,10 +241,10 @@ void CollectWidgets(QLayout* layout, QList<QWidget*>& widgets) {
 }  // namespace
 
 void AimedPlacementEditor::Open() {
+  // Show Light's box follows the editor's own check boxes, unless one of their rows holds it.
+  if (!showLightPlaced_) options_->addWidget(light_->CheckBox());
   // The editor's own check boxes were made after the panel's buttons; Tab takes them where they
   // stand, between the table and the zoom buttons.
-  // After the editor's own check boxes.
-  if (!showLightPlaced_) options_->addWidget(light_->CheckBox());
   QList<QWidget*> options;
   CollectWidgets(options_, options);
   QWidget* previous = table_->EntryEdit(1);
