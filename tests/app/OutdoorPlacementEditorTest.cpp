@@ -580,17 +580,26 @@ void OutdoorPlacementEditorTest::figuresAreMarkedCoarseWhileDraggingUntilTheFull
   QTRY_COMPARE_WITH_TIMEOUT(figures->text(), expected(LiveDetail::Full), 30000);
   QVERIFY(!figures->text().contains(QStringLiteral("(coarse)")));
 
-  // The pointer holds the first luminaire 6 m further right.
+  // The pointer drags the first luminaire to and fro by a pixel 6 m further right, so that the
+  // changes never rest however slowly the runs come back, until the coarse picture of where it
+  // then stood is shown.
   QTest::mousePress(editor->View(), Qt::LeftButton, Qt::NoModifier, Pixel(*editor, 8, 10));
-  QTest::mouseMove(editor->View(), Pixel(*editor, 14, 10));
-  QVERIFY(std::fabs(List()[0].x - 14.0f) < 0.06f);
-  const QString coarse = expected(LiveDetail::Coarse);
-  QVERIFY(coarse.endsWith(QStringLiteral("   (coarse)")));
-  QTRY_COMPARE_WITH_TIMEOUT(figures->text(), coarse, 30000);
+  const QPoint there = Pixel(*editor, 14, 10);
+  bool coarseShown = false;
+  for (int step = 0; step < 200 && !coarseShown; ++step) {
+    QTest::mouseMove(editor->View(), there + QPoint(step % 2, 0));
+    QVERIFY(std::fabs(List()[0].x - 14.0f) < 0.12f);
+    const QString coarse = expected(LiveDetail::Coarse);
+    QVERIFY(coarse.endsWith(QStringLiteral("   (coarse)")));
+    QTest::qWait(LiveLightRunner::kRestMilliseconds / 5);
+    coarseShown = figures->text() == coarse;
+  }
+  QVERIFY(coarseShown);
+  QTest::mouseMove(editor->View(), there);
   // At rest, still held, the full grid of the same placements takes the mark away.
   const QString full = expected(LiveDetail::Full);
   QTRY_COMPARE_WITH_TIMEOUT(figures->text(), full, 30000);
-  QTest::mouseRelease(editor->View(), Qt::LeftButton, Qt::NoModifier, Pixel(*editor, 14, 10));
+  QTest::mouseRelease(editor->View(), Qt::LeftButton, Qt::NoModifier, there);
   // Letting go starts nothing new.
   QTest::qWait(2 * LiveLightRunner::kRestMilliseconds);
   QCOMPARE(figures->text(), full);
