@@ -42,6 +42,34 @@ TEST(LiveLight, TheFullGridAtRestIsTheCalculationsOwn) {
   EXPECT_EQ(live->Placements[1].x, 22.5f);
 }
 
+TEST(LiveLight, TheWallsFullGridIsTheBuildingCalculationsOwn) {
+  auto model = testing::NewModel(31, 21);
+  model->OutDoorType = OutdoorType::BuildingExterior;
+  model->Building.Width = 30.0f;
+  model->Building.Height = 15.0f;
+  model->Slots[31] = testing::FloodTable();
+  PlacementList& list = model->List(CalcKind::BuildingExterior);
+  // In front of the wall, aimed at it and tilted up towards its middle.
+  testing::Append(list, Lum(8, 6, 1, 0, 40, 31));
+  testing::Append(list, Lum(22, 4, 0.5f, -20, 35, 31));
+  const Result<CalculationRequest> request =
+      LiveLightRequest(*model, CalcKind::BuildingExterior, LiveDetail::Full);
+  ASSERT_TRUE(request.ok()) << request.message().text;
+  LiveGeneration changes;
+  const Result<CalculationResult> live = RunLiveLight(request.value(), changes, changes.Next(), 2);
+  ASSERT_TRUE(live.ok()) << live.message().text;
+  NoProgress none;
+  const Result<CalculationResult> calc =
+      testing::Calculate(*model, CalcKind::BuildingExterior, none, 1);
+  ASSERT_TRUE(calc.ok()) << calc.message().text;
+  ASSERT_EQ(live->xCalcs, 31);
+  ASSERT_EQ(live->yCalcs, 21);
+  for (int j = 0; j < 21; ++j)
+    for (int i = 0; i < 31; ++i) ASSERT_EQ(live->Grid->At(j, i), calc->Grid->At(j, i));
+  EXPECT_GT(calc->Statistics.Max, 0.0f);
+  EXPECT_EQ(LiveLightSummary(live->Statistics), LiveLightSummary(calc->Statistics));
+}
+
 TEST(LiveLight, TheCoarseGridCoversTheSameAreaWithFewerPoints) {
   struct Case {
     int x, y, coarseX, coarseY;
