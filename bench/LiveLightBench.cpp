@@ -71,8 +71,9 @@ std::unique_ptr<ProjectModel> Field(int points) {
   return model;
 }
 
-void MovedToPicture(benchmark::State& state, LiveDetail detail) {
-  EnsureApplication();
+// One luminaire moved to and fro, and the live light of each move handed to `draw`.
+template <class Draw>
+void MovedTo(benchmark::State& state, LiveDetail detail, Draw draw) {
   auto model = Field(static_cast<int>(state.range(0)));
   LuminairePlacement& moved = model->List(CalcKind::CustomArea)[37];
   LiveGeneration changes;
@@ -82,33 +83,28 @@ void MovedToPicture(benchmark::State& state, LiveDetail detail) {
     step = -step;
     const Result<CalculationRequest> request =
         LiveLightRequest(*model, CalcKind::CustomArea, detail);
-    const Result<CalculationResult> result =
-        RunLiveLight(request.value(), changes, changes.Next(), 2);
-    const Result<QImage> picture =
-        render::RenderDiagram(result.value(), DiagramKind::IsoLux, QSize(800, 560), {});
-    benchmark::DoNotOptimize(picture.value().constBits());
+    draw(RunLiveLight(request.value(), changes, changes.Next(), 2).value());
   }
+}
+
+void MovedToPicture(benchmark::State& state, LiveDetail detail) {
+  EnsureApplication();
+  MovedTo(state, detail, [](const CalculationResult& result) {
+    const Result<QImage> picture =
+        render::RenderDiagram(result, DiagramKind::IsoLux, QSize(800, 560), {});
+    benchmark::DoNotOptimize(picture.value().constBits());
+  });
 }
 
 // What the editors themselves draw: the iso-lux lines over the plan, without the diagram's
 // picture.
 void MovedToLines(benchmark::State& state, LiveDetail detail) {
-  auto model = Field(static_cast<int>(state.range(0)));
-  LuminairePlacement& moved = model->List(CalcKind::CustomArea)[37];
-  LiveGeneration changes;
-  float step = 0.1f;
-  for (auto _ : state) {
-    moved.x += step;
-    step = -step;
-    const Result<CalculationRequest> request =
-        LiveLightRequest(*model, CalcKind::CustomArea, detail);
-    const Result<CalculationResult> result =
-        RunLiveLight(request.value(), changes, changes.Next(), 2);
-    const std::optional<GridView> grid = DrawableGrid(result.value());
+  MovedTo(state, detail, [](const CalculationResult& result) {
+    const std::optional<GridView> grid = DrawableGrid(result);
     const std::vector<ContourSegment> lines =
-        ContourSegments(*grid, ContourLevels(result.value().Statistics.Max));
+        ContourSegments(*grid, ContourLevels(result.Statistics.Max));
     benchmark::DoNotOptimize(lines.data());
-  }
+  });
 }
 
 void BM_LiveLightLines(benchmark::State& state) {
