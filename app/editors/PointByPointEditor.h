@@ -15,6 +15,7 @@
 #include "engine/editors/PlacementCellEdit.h"
 #include "engine/editors/PlacementDrag.h"
 #include "engine/editors/PlacementHistory.h"
+#include "engine/editors/PlacementPicking.h"
 
 class QCheckBox;
 class QDoubleSpinBox;
@@ -25,14 +26,14 @@ class QStatusBar;
 namespace veltaro::app {
 
 class CameraFacingPanel;
-class LiveLightRunner;
+class LiveLightDisplay;
 class PlacementTable;
 class PlanView;
 
 // The point-by-point editor: up to four luminaire types with their files, the table of
 // placements and the plan to place them on. Works on the model's PointLums list and slots 1 to 4
-// in place; OK (accepted) hands the list to the calculation, Abort (rejected) keeps the edits
-// without calculating.
+// in place; OK (accepted) hands the list to the calculation, Abort (rejected) puts back the
+// placements the editor opened with, without calculating.
 class PointByPointEditor : public QDialog {
   Q_OBJECT
 
@@ -44,7 +45,9 @@ class PointByPointEditor : public QDialog {
   int selectedType() const { return types_->SelectedType(); }
   QColor typeColour(int type) const { return types_->Colour(type); }
   // The placements picked on the plan (0-based), which a drag and the arrow keys move.
-  const std::vector<int>& pickedPlacements() const { return picked_; }
+  const std::vector<int>& pickedPlacements() const { return picking_.Picked(); }
+
+  void reject() override;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -71,7 +74,6 @@ class PointByPointEditor : public QDialog {
   bool PickAt(QPoint pos);
   void DragTo(QPoint pos);
   void EndDrag();
-  void Nudge(float dx, float dy);
   DragOptions DragRules(bool axisLock) const;
   // The camera or the facing of the kind's quantity, placed on the plan or typed.
   void ChangeFacing(const CalculationQuantity& q, bool finished);
@@ -81,25 +83,23 @@ class PointByPointEditor : public QDialog {
   void AddRow();
   void RefreshRow(int n);
   void Redraw();
-  void ShowLight(bool shown);
-  void ShowLiveResult(const CalculationResult& result);
 
   ProjectModel& model_;
   PlacementList& list_;
+  const PlacementList opened_;                // the list as it was, for Abort
+  const CalculationQuantity openedQuantity_;  // and the quantity, whose camera the plan places
   PlacementHistory history_;
   LuminaireTypesPanel* types_ = nullptr;
   PlacementTable* table_ = nullptr;
   PlanView* plan_ = nullptr;
   QCheckBox* chDirect_ = nullptr;
-  QCheckBox* chShowLight_ = nullptr;
   QStatusBar* status_ = nullptr;
-  LiveLightRunner* live_ = nullptr;
+  LiveLightDisplay* light_ = nullptr;
   QLabel* xPos_ = nullptr;
   QLabel* yPos_ = nullptr;
   QDoubleSpinBox* snap_ = nullptr;
   CameraFacingPanel* facing_ = nullptr;
-  std::vector<int> picked_;
-  std::optional<PlacementDrag> drag_;
+  PlacementPicking picking_;
   QPoint dragFrom_;
 };
 
