@@ -9,6 +9,17 @@
   "is dragged a coarse grid keeps up, and its figures say (coarse) until the full grid has "  \
   "run.</li>"
 
+// The point-by-point and the outdoor editor's camera and facing, one item of their lists.
+#define VELTARO_CAMERA_FACING_ITEM                                                            \
+  "<li>Where the calculation's quantity (chosen in <b>Configure</b>) faces a camera or a "    \
+  "direction, the row under the plan shows it. With <b>Place Camera</b> down a click on the " \
+  "plan places the camera and a drag moves it, onto the <b>Snap to</b> grid; type its "       \
+  "<b>x</b>, <b>y</b> (m) and height <b>z</b> (m) there too. With <b>Set Facing</b> down a "  \
+  "drag turns the facing arrow toward the pointer (degrees, 0 facing +x, 90 facing +y, "      \
+  "counter-clockwise seen from above; whole degrees, steps of 15 with Shift); type it in "    \
+  "<b>Facing</b>. Undo takes them back with the luminaires; <b>Abort</b> puts them back as "  \
+  "they were.</li>"
+
 namespace veltaro::app {
 
 namespace {
@@ -105,7 +116,7 @@ constexpr std::array<Topic, kHelpTopicCount> kTopics{{
      "room; add others by their eye's <b>X</b> and <b>Y</b> (m), give each its viewing "
      "direction <b>D</b> (degrees, 0 toward the top of the plan, clockwise positive) and click "
      "its eye height <b>E</b> to change between seated (1.2 m) and standing (1.7 "
-     "m).</li>" VELTARO_SHOW_LIGHT_ITEM "</ul>"
+     "m).</li>" VELTARO_CAMERA_FACING_ITEM VELTARO_SHOW_LIGHT_ITEM "</ul>"
      "<p><b>OK</b> starts the calculation; <b>Abort</b> ends without it and puts back the "
      "luminaires as they were when the editor opened. The results give each "
      "observer's Unified Glare Rating, UGR = 8 log10(0.25 / Lb &times; &sum; L&sup2; &omega; / "
@@ -150,7 +161,8 @@ constexpr std::array<Topic, kHelpTopicCount> kTopics{{
      "court's boundary area.</li>"
      "<li>With no type selected, drag a floodlight to move it (it stays aimed at its point) or "
      "the tip of its arrow to aim it elsewhere from where it stands; <b>Snap to</b> sets the "
-     "grid they land on and Shift keeps to one axis.</li>" VELTARO_SHOW_LIGHT_ITEM
+     "grid they land on and Shift keeps to one axis.</li>" VELTARO_CAMERA_FACING_ITEM
+         VELTARO_SHOW_LIGHT_ITEM
      "</ul><p><b>OK</b> starts the calculation; <b>Abort</b> ends without it and puts back "
      "the floodlights as they were when the editor opened.</p>"},
     {"Roadway",
