@@ -140,8 +140,20 @@ PrintDetailsDialog::PrintDetailsDialog(ProjectModel& model, QPrinter& printer, Q
   prLuxWeb_ = CheckBox("prLuxWeb", QStringLiteral("3D Lux Web"), diagrams);
   prIsoLux_ = CheckBox("prIsoLux", QStringLiteral("Iso-Lux Diagram"), diagrams);
   prLuxGrid_ = CheckBox("prLuxGrid", QStringLiteral("Illuminance Tabulation"), diagrams);
+  prSummary_ = CheckBox("prSummary", QStringLiteral("Summary"), diagrams);
+  prPlan_ = CheckBox("prPlan", QStringLiteral("Plan"), diagrams);
   auto* diagramsLayout = new QVBoxLayout(diagrams);
-  for (QCheckBox* box : {prLuxWeb_, prIsoLux_, prLuxGrid_}) diagramsLayout->addWidget(box);
+  // In the order they print.
+  for (QCheckBox* box : {prSummary_, prPlan_, prLuxWeb_, prIsoLux_, prLuxGrid_})
+    diagramsLayout->addWidget(box);
+
+  auto* front = new QGroupBox(QStringLiteral("Front Pages"), this);
+  front->setObjectName(QStringLiteral("FrontPages"));
+  prCover_ = CheckBox("prCover", QStringLiteral("Cover"), front);
+  prContents_ = CheckBox("prContents", QStringLiteral("Contents"), front);
+  prSchedule_ = CheckBox("prSchedule", QStringLiteral("Luminaire Schedule"), front);
+  auto* frontLayout = new QVBoxLayout(front);
+  for (QCheckBox* box : {prCover_, prContents_, prSchedule_}) frontLayout->addWidget(box);
 
   auto* options = new QGroupBox(QStringLiteral("Print Options"), this);
   options->setObjectName(QStringLiteral("PrintOptions"));
@@ -241,6 +253,7 @@ PrintDetailsDialog::PrintDetailsDialog(ProjectModel& model, QPrinter& printer, Q
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
   auto* left = new QVBoxLayout;
+  left->addWidget(front);
   left->addWidget(diagrams);
   left->addWidget(options);
   left->addWidget(isoLuxOptions_);
@@ -270,6 +283,11 @@ void PrintDetailsDialog::LoadFromModel() {
   prLuxWeb_->setChecked(model_.LuxWebPrint3D);
   prIsoLux_->setChecked(model_.IsoLuxPrint);
   prLuxGrid_->setChecked(model_.LuxGridPrint);
+  prSummary_->setChecked(model_.SummaryPrint);
+  prPlan_->setChecked(model_.PlanPrint);
+  prCover_->setChecked(model_.CoverPrint);
+  prContents_->setChecked(model_.ContentsPrint);
+  prSchedule_->setChecked(model_.SchedulePrint);
   const int lumType = Code(model_.IsoLLumType);
   if (QAbstractButton* item = lumTypes_->button(lumType >= 0 && lumType < 4 ? lumType : 0))
     item->setChecked(true);
@@ -335,6 +353,11 @@ void PrintDetailsDialog::StoreOptions() {
   model_.LuxWebPrint3D = prLuxWeb_->isChecked();
   model_.IsoLuxPrint = prIsoLux_->isChecked();
   model_.LuxGridPrint = prLuxGrid_->isChecked();
+  model_.SummaryPrint = prSummary_->isChecked();
+  model_.PlanPrint = prPlan_->isChecked();
+  model_.CoverPrint = prCover_->isChecked();
+  model_.ContentsPrint = prContents_->isChecked();
+  model_.SchedulePrint = prSchedule_->isChecked();
   model_.IsoLLumType = FromCode<LuminaireMarker>(std::max(0, lumTypes_->checkedId()));
   model_.IsoLShowLum = iShowLum_->isChecked();
   model_.IsoLDrawSports = chDrawSports_->isChecked();
@@ -348,6 +371,11 @@ ReportSelection PrintDetailsDialog::Selection() const {
   selection.LuxWeb = prLuxWeb_->isChecked();
   selection.IsoLux = prIsoLux_->isChecked();
   selection.Tabulation = prLuxGrid_->isChecked();
+  selection.Summary = prSummary_->isChecked();
+  selection.Plan = prPlan_->isChecked();
+  selection.Cover = prCover_->isChecked();
+  selection.Contents = prContents_->isChecked();
+  selection.Schedule = prSchedule_->isChecked();
   selection.DrawBorder = !chDraft_->isChecked();
   selection.LuminaireData = chLuminaireData_->isChecked();
   for (int i = 0; i < kReportPageCount; ++i)

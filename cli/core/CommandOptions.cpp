@@ -19,7 +19,7 @@ struct OptionRow {
   bool report;
 };
 
-constexpr std::array<OptionRow, 18> kOptions{{
+constexpr std::array<OptionRow, 19> kOptions{{
     {"--cba", false, true, true},
     {"--no-cba", false, true, true},
     {"--direct-only", false, true, false},
@@ -36,6 +36,7 @@ constexpr std::array<OptionRow, 18> kOptions{{
     {"--pdf", true, false, true},
     {"--pages", true, false, true},
     {"--diagrams", true, false, true},
+    {"--front", true, false, true},
     {"--luminaires", false, false, true},
     {"--interreflections", true, true, false},
 }};
@@ -129,17 +130,32 @@ Result<CommandOptions> ParseCommandOptions(const std::vector<std::string>& args,
     } else if (option == "--diagrams") {
       ReportDiagrams diagrams;
       for (const std::string& name : SplitList(value)) {
-        if (name == "luxweb") {
-          diagrams.luxWeb = true;
-        } else if (name == "isolux") {
-          diagrams.isoLux = true;
-        } else if (name == "tabulation") {
-          diagrams.tabulation = true;
-        } else {
-          return Bad("unknown diagram '" + name + "'; use luxweb, isolux and tabulation");
-        }
+        bool* chosen = name == "luxweb"       ? &diagrams.luxWeb
+                       : name == "isolux"     ? &diagrams.isoLux
+                       : name == "tabulation" ? &diagrams.tabulation
+                       : name == "summary"    ? &diagrams.summary
+                       : name == "plan"       ? &diagrams.plan
+                                              : nullptr;
+        if (!chosen)
+          return Bad("unknown diagram '" + name +
+                     "'; use summary, plan, luxweb, isolux and tabulation");
+        *chosen = true;
       }
       options.diagrams = diagrams;
+    } else if (option == "--front") {
+      ReportFront front;
+      for (const std::string& name : SplitList(value)) {
+        if (name == "none" && value == "none") break;
+        bool* chosen = name == "cover"      ? &front.cover
+                       : name == "contents" ? &front.contents
+                       : name == "schedule" ? &front.schedule
+                                            : nullptr;
+        if (!chosen)
+          return Bad("unknown front page '" + name +
+                     "'; use cover, contents and schedule, or none");
+        *chosen = true;
+      }
+      options.front = front;
     } else {
       Result<std::string> file = FileName(a);
       if (!file) return file.message();

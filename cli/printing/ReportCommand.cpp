@@ -89,10 +89,23 @@ ReportSelection SelectionOf(const ReportOptions& options, const ProjectModel& mo
     selection.LuxWeb = options.diagrams->luxWeb;
     selection.IsoLux = options.diagrams->isoLux;
     selection.Tabulation = options.diagrams->tabulation;
+    selection.Summary = options.diagrams->summary;
+    selection.Plan = options.diagrams->plan;
   } else {
     selection.LuxWeb = model.LuxWebPrint3D;
     selection.IsoLux = model.IsoLuxPrint;
     selection.Tabulation = model.LuxGridPrint;
+    selection.Summary = model.SummaryPrint;
+    selection.Plan = model.PlanPrint;
+  }
+  if (options.front) {
+    selection.Cover = options.front->cover;
+    selection.Contents = options.front->contents;
+    selection.Schedule = options.front->schedule;
+  } else {
+    selection.Cover = model.CoverPrint;
+    selection.Contents = model.ContentsPrint;
+    selection.Schedule = model.SchedulePrint;
   }
   if (options.pages) {
     selection.Pages = *options.pages;

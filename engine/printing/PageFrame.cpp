@@ -92,7 +92,12 @@ int DrawPageTop(Canvas& canvas, const ReportHeader& header, bool drawBorder,
 PageContentBox FrameOf(const Canvas& canvas) {
   const int pw = canvas.Width();
   const int ph = canvas.Height();
-  return {kFrameLeft, RoundHalfEven(0.056 * ph), pw - kFrameRightInset, RoundHalfEven(0.9 * ph)};
+  PageContentBox frame;
+  frame.left = kFrameLeft;
+  frame.right = pw - kFrameRightInset;
+  frame.top = RoundHalfEven(0.056 * ph);
+  frame.bottom = RoundHalfEven(0.9 * ph);
+  return frame;
 }
 
 PageContentBox ContentBoxOf(const Canvas& canvas, int top) {
@@ -100,8 +105,12 @@ PageContentBox ContentBoxOf(const Canvas& canvas, int top) {
   // The header's label column on the left, as far from the frame on the right; the footer's
   // half height and a line above the bottom edge.
   const int inset = canvas.Width() / 10 - frame.left;
-  return {frame.left + inset, frame.right - inset, top,
-          frame.bottom - RoundHalfEven(0.0125 * canvas.Height()) * 2};
+  PageContentBox box;
+  box.left = frame.left + inset;
+  box.right = frame.right - inset;
+  box.top = top;
+  box.bottom = frame.bottom - RoundHalfEven(0.0125 * canvas.Height()) * 2;
+  return box;
 }
 
 std::string PageNumberText(int number) {

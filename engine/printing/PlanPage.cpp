@@ -116,7 +116,7 @@ void DrawPlanPage(Canvas& canvas, const ReportHeader& header, bool drawBorder,
   // The luminaires, their lines of aim, and their numbers where they fit.
   const int radius = std::max(2, canvas.Width() / 250);
   const int tick = radius * 3;
-  const int labelFont = std::max(1, ph / 110);
+  const int labelFont = std::max(1, ph / 90);
   const PlacementList& lums = result.Placements;
   std::vector<Box> taken;
   for (int i = 0; i < lums.Count; ++i) {
