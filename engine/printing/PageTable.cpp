@@ -16,7 +16,7 @@ std::vector<int> ColumnWidths(const Canvas& canvas, int available,
                               const std::vector<TableRow>& rows, int gap) {
   std::vector<int> widths(columns.size(), 0);
   for (size_t c = 0; c < columns.size(); ++c)
-    widths[c] = canvas.TextWidth(columns[c].Heading) * 11 / 10 + gap;
+    widths[c] = canvas.TextWidth(columns[c].Heading) + gap;
   for (const TableRow& row : rows) {
     if (row.SpansTable) continue;
     for (size_t c = 0; c < columns.size() && c < row.Cells.size(); ++c)
@@ -65,7 +65,7 @@ int DrawPageTable(Canvas& canvas, const TableBox& box, const std::vector<TableCo
   const Font plain = canvas.GetFont();
   Font bold = plain;
   bold.bold = true;
-  const int gap = std::max(1, plain.pixelHeight);
+  const int gap = std::max(1, plain.pixelHeight * 2 / 3);
   canvas.SetTextBackground(TextBackground::Transparent);
   canvas.SetFont(bold);
   const std::vector<int> widths = ColumnWidths(canvas, box.right - box.left, columns, rows, gap);
