@@ -140,20 +140,23 @@ PrintDetailsDialog::PrintDetailsDialog(ProjectModel& model, QPrinter& printer, Q
   prLuxWeb_ = CheckBox("prLuxWeb", QStringLiteral("3D Lux Web"), diagrams);
   prIsoLux_ = CheckBox("prIsoLux", QStringLiteral("Iso-Lux Diagram"), diagrams);
   prLuxGrid_ = CheckBox("prLuxGrid", QStringLiteral("Illuminance Tabulation"), diagrams);
-  prSummary_ = CheckBox("prSummary", QStringLiteral("Summary"), diagrams);
-  prPlan_ = CheckBox("prPlan", QStringLiteral("Plan"), diagrams);
   auto* diagramsLayout = new QVBoxLayout(diagrams);
-  // In the order they print.
-  for (QCheckBox* box : {prSummary_, prPlan_, prLuxWeb_, prIsoLux_, prLuxGrid_})
-    diagramsLayout->addWidget(box);
+  for (QCheckBox* box : {prLuxWeb_, prIsoLux_, prLuxGrid_}) diagramsLayout->addWidget(box);
 
-  auto* front = new QGroupBox(QStringLiteral("Front Pages"), this);
-  front->setObjectName(QStringLiteral("FrontPages"));
-  prCover_ = CheckBox("prCover", QStringLiteral("Cover"), front);
-  prContents_ = CheckBox("prContents", QStringLiteral("Contents"), front);
-  prSchedule_ = CheckBox("prSchedule", QStringLiteral("Luminaire Schedule"), front);
-  auto* frontLayout = new QVBoxLayout(front);
-  for (QCheckBox* box : {prCover_, prContents_, prSchedule_}) frontLayout->addWidget(box);
+  // The design data: the cover, contents and schedule first, each calculation's summary and plan
+  // before its diagrams. Too many boxes for the letters left: the group takes the key, Tab goes
+  // through them.
+  auto* design = new QGroupBox(QStringLiteral("&Design Pages"), this);
+  design->setObjectName(QStringLiteral("DesignPages"));
+  LeaveWithoutAccessKeys(design);
+  prCover_ = CheckBox("prCover", QStringLiteral("Cover"), design);
+  prContents_ = CheckBox("prContents", QStringLiteral("Contents"), design);
+  prSchedule_ = CheckBox("prSchedule", QStringLiteral("Luminaire Schedule"), design);
+  prSummary_ = CheckBox("prSummary", QStringLiteral("Summary of each calculation"), design);
+  prPlan_ = CheckBox("prPlan", QStringLiteral("Plan of each calculation"), design);
+  auto* designLayout = new QVBoxLayout(design);
+  for (QCheckBox* box : {prCover_, prContents_, prSchedule_, prSummary_, prPlan_})
+    designLayout->addWidget(box);
 
   auto* options = new QGroupBox(QStringLiteral("Print Options"), this);
   options->setObjectName(QStringLiteral("PrintOptions"));
@@ -253,8 +256,8 @@ PrintDetailsDialog::PrintDetailsDialog(ProjectModel& model, QPrinter& printer, Q
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
   auto* left = new QVBoxLayout;
-  left->addWidget(front);
   left->addWidget(diagrams);
+  left->addWidget(design);
   left->addWidget(options);
   left->addWidget(isoLuxOptions_);
   // The options scroll where a small screen or a large scale factor leaves too little height.
