@@ -21,6 +21,7 @@
 #include "engine/printing/PrintableArea.h"
 #include "engine/printing/SummaryPage.h"
 #include "tests/printing/PrintFixtures.h"
+#include "tests/support/PhotometryTables.h"
 #include "tests/support/ResultFixture.h"
 
 namespace veltaro {
@@ -335,23 +336,14 @@ TEST(LuminaireSchedule, CountsLumensAndHeightsOfEachTypeAsPlaced) {
   EXPECT_DOUBLE_EQ(power.Area, 24.0);
 }
 
-// A table of one intensity all round holds 4 pi I lumens: 100 cd over 2000 lm of lamps is a
-// light output ratio of 0.2 pi. A EULUMDAT file's own figure stands where it gives one.
+// A table of one intensity all round holds 4 pi I lumens: 100 cd over 1000 lm of lamps is a
+// light output ratio of 0.4 pi. A EULUMDAT file's own figure stands where it gives one.
 TEST(LuminaireIdentity, LightOutputRatioFromTheTableOrTheFile) {
-  SlotPhotometry slot;
-  slot.FileName = "round.ies";
-  slot.NumLamps = 1;
-  slot.LumensPerLamp = 2000.0f;
-  slot.UserLumens = 2000.0f;
-  slot.NumHorzAngles = 1;
-  slot.HorzAngles = {0.0f};
-  for (int v = 0; v <= 180; v += 5) slot.VertAngles.push_back(static_cast<float>(v));
-  slot.NumVertAngles = static_cast<int>(slot.VertAngles.size());
-  slot.Candela.assign(slot.VertAngles.size(), 100.0f);
-  slot.Symmetry = 1;
+  SlotPhotometry slot = testing::MakeTable(testing::AngleRange(0.0, 180.0, 5.0), {0.0f},
+                                           [](double, double) { return 100.0; });
   LuminaireIdentity id = LuminaireIdentityOf(slot);
   ASSERT_TRUE(id.LightOutputRatio.has_value());
-  EXPECT_NEAR(*id.LightOutputRatio, 0.2 * std::numbers::pi, 1e-6);
+  EXPECT_NEAR(*id.LightOutputRatio, 0.4 * std::numbers::pi, 1e-6);
   EXPECT_FALSE(id.Watts.has_value());
 
   slot.Format = "EULUMDAT";
