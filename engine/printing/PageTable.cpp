@@ -69,15 +69,24 @@ int DrawPageTable(Canvas& canvas, const TableBox& box, const std::vector<TableCo
   canvas.SetTextBackground(TextBackground::Transparent);
   canvas.SetFont(bold);
   const std::vector<int> widths = ColumnWidths(canvas, box.right - box.left, columns, rows, gap);
+  // Draws a row from y and returns how many lines it took.
   const auto drawRow = [&](const std::vector<std::string>& cells, int y) {
     int x = box.left;
+    size_t lines = 1;
     for (size_t c = 0; c < columns.size() && c < cells.size(); ++c) {
       const int room = widths[c] - gap;
-      const std::string text = FittedText(canvas, cells[c], room);
-      const int at = columns[c].AlignRight ? x + room - canvas.TextWidth(text) : x;
-      if (!text.empty()) canvas.TextOut(at, y, text);
+      const std::vector<std::string> texts = columns[c].Wraps
+                                                 ? WrappedLines(canvas, cells[c], room)
+                                                 : std::vector{FittedText(canvas, cells[c], room)};
+      for (size_t k = 0; k < texts.size(); ++k) {
+        const std::string& text = texts[k];
+        const int at = columns[c].AlignRight ? x + room - canvas.TextWidth(text) : x;
+        if (!text.empty()) canvas.TextOut(at, y + static_cast<int>(k) * box.pitch, text);
+      }
+      lines = std::max(lines, texts.size());
       x += widths[c];
     }
+    return static_cast<int>(lines);
   };
   int y = box.top;
   std::vector<std::string> headings;
@@ -96,7 +105,7 @@ int DrawPageTable(Canvas& canvas, const TableBox& box, const std::vector<TableCo
       if (!text.empty()) canvas.TextOut(box.left, y, text);
     } else {
       canvas.SetFont(plain);
-      drawRow(row.Cells, y);
+      y += (drawRow(row.Cells, y) - 1) * box.pitch;
     }
     y += box.pitch;
   }

@@ -8,10 +8,12 @@
 
 namespace veltaro {
 
-// A column of a printed table: its heading, and whether its figures line up on the right.
+// A column of a printed table: its heading, whether its figures line up on the right, and
+// whether a text too long for it goes on over more lines rather than being cut.
 struct TableColumn {
   std::string Heading;
   bool AlignRight = false;
+  bool Wraps = false;
 };
 
 // A line of a printed table: one text per column, or a heading across the whole width.
@@ -37,7 +39,8 @@ std::string FittedText(const Canvas& canvas, std::string_view text, int width);
 
 // Draws the headings in bold and the rows under them in the current font, each column as wide as
 // its widest text plus a gap where the box allows; where it does not, the widest columns give
-// way and their texts are cut. Returns the y under the last row.
+// way and their texts are cut, or wrapped where the column wraps. Returns the y under the last
+// row.
 int DrawPageTable(Canvas& canvas, const TableBox& box, const std::vector<TableColumn>& columns,
                   const std::vector<TableRow>& rows);
 

@@ -94,7 +94,8 @@ void DrawSummaryPage(Canvas& canvas, const SummaryContent& content) {
   // Three headings, the requirements' table or its line, the area, the statistics' table, the
   // glare line and the power, with a blank line between the parts.
   const int glareLines = result.GlareSummary.empty() ? 0 : 3;
-  const int lines = 3 + 1 + std::max<int>(1, static_cast<int>(requirements.size()) + 1) + 1 +
+  // A requirement's row takes two lines where what it was checked on wraps.
+  const int lines = 3 + 1 + std::max<int>(1, 2 * static_cast<int>(requirements.size()) + 1) + 1 +
                     static_cast<int>(statistics.size()) + 1 + glareLines +
                     static_cast<int>(powerLines.size()) + 3;
   const int fh = FittingFontHeight(canvas.Height() / 80, lines, box.bottom - box.top);
@@ -115,10 +116,13 @@ void DrawSummaryPage(Canvas& canvas, const SummaryContent& content) {
     canvas.TextOut(box.left, y, kNoRequirementsSet);
     y += pitch;
   } else {
-    y = DrawPageTable(
-        canvas, {box.left, box.right, y, pitch},
-        {{"Criterion"}, {"Checked on"}, {"Reached", true}, {"Required", true}, {"Result"}},
-        requirements);
+    y = DrawPageTable(canvas, {box.left, box.right, y, pitch},
+                      {{"Criterion"},
+                       {"Checked on", false, true},
+                       {"Reached", true},
+                       {"Required", true},
+                       {"Result"}},
+                      requirements);
   }
   y += pitch;
 

@@ -261,6 +261,33 @@ TEST(SummaryPage, PrintsTheResultsStatisticsAndRequirements) {
   ExpectTextsInsideTheFrameApart(page, "summary");
 }
 
+// What a check was made on goes on over as many lines as it needs, every word of it kept.
+TEST(SummaryPage, ALongCheckedOnWrapsInsteadOfRunningIntoTheFigures) {
+  CalculationResult result = HandResult();
+  const std::string on =
+      "Cylindrical illuminance at 1.2 m over the whole floor of the hall, less a band of 0.5 m "
+      "along each of the four walls, as the standard for this kind of room asks";
+  result.Requirements = {{"Ez", on, "lx", 180.0, 150.0, RequirementSense::AtLeast},
+                         {"Uo", "Horizontal illuminance", "", 0.4, 0.6, RequirementSense::AtLeast}};
+  RecordingCanvas page(testing::kPageWidth, testing::kPageHeight);
+  DrawSummaryPage(page, {"Sports Hall", {}, true, &result, {}});
+  ExpectTextsInsideTheFrameApart(page, "summary");
+  std::string shown;
+  const CanvasCall* ez = page.FindText("Ez");
+  ASSERT_NE(ez, nullptr);
+  int lines = 0;
+  for (const CanvasCall& call : page.Texts())
+    if (call.points[0].x > ez->points[0].x && call.points[0].y >= ez->points[0].y &&
+        call.text.find(' ') != std::string::npos && call.points[0].y < ez->points[0].y + 200 &&
+        call.text != "180 lx" && call.text != "≥ 150 lx") {
+      shown += (shown.empty() ? "" : " ") + call.text;
+      ++lines;
+    }
+  EXPECT_GT(lines, 1);
+  EXPECT_EQ(shown.substr(0, on.size()), on);
+  EXPECT_EQ(RowOf(page, "Uo").back(), "FAIL");
+}
+
 TEST(SummaryPage, SaysWhatIsMissingInsteadOfZero) {
   const CalculationResult result = HandResult();
   InstalledPower power;
