@@ -78,7 +78,7 @@ void DrawPlanPage(Canvas& canvas, const ReportHeader& header, bool drawBorder,
   const PageContentBox content = ContentBoxOf(canvas, top);
   const int ph = canvas.Height();
   const int captionFont = ph / 80;
-  const int captionHeight = 3 * RowPitch(captionFont);
+  const int captionHeight = 4 * RowPitch(captionFont);
   const Box plot{content.left, content.top, content.right, content.bottom - captionHeight};
   if (plot.right <= plot.left || plot.bottom <= plot.top) return;
 
@@ -148,6 +148,7 @@ void DrawPlanPage(Canvas& canvas, const ReportHeader& header, bool drawBorder,
   }
   canvas.SetFont(ArialFont(labelFont, false, colours::kBlack));
   canvas.SetTextBackground(TextBackground::Transparent);
+  int leftOut = 0;
   for (int i = 0; i < lums.Count; ++i) {
     const std::string text = std::to_string(i + 1);
     const int w = canvas.TextWidth(text);
@@ -164,15 +165,17 @@ void DrawPlanPage(Canvas& canvas, const ReportHeader& header, bool drawBorder,
                                    {x - g - w, y - g - h},
                                    {x + g, y + g},
                                    {x - g - w, y + g}}};
-    for (const Point& p : at) {
+    const auto free = std::find_if(at.begin(), at.end(), [&](const Point& p) {
       const Box label{p.x, p.y, p.x + w, p.y + h};
-      if (!label.Inside(plot)) continue;
-      if (std::any_of(taken.begin(), taken.end(), [&](const Box& b) { return b.Overlaps(label); }))
-        continue;
-      canvas.TextOut(p.x, p.y, text);
-      taken.push_back(label);
-      break;
+      return label.Inside(plot) && std::none_of(taken.begin(), taken.end(),
+                                                [&](const Box& b) { return b.Overlaps(label); });
+    });
+    if (free == at.end()) {
+      ++leftOut;
+      continue;
     }
+    canvas.TextOut(free->x, free->y, text);
+    taken.push_back({free->x, free->y, free->x + w, free->y + h});
   }
 
   canvas.SetFont(ArialFont(captionFont, false, colours::kBlack));
@@ -193,6 +196,16 @@ void DrawPlanPage(Canvas& canvas, const ReportHeader& header, bool drawBorder,
                             std::to_string(lums.Count) +
                                 " luminaires, numbered as placed; each line shows where it aims.",
                             width));
+  // A number that would touch another is left out rather than printed over it; the reader is
+  // told how many.
+  if (leftOut > 0) {
+    y += RowPitch(captionFont);
+    canvas.TextOut(content.left, y,
+                   FittedText(canvas,
+                              std::to_string(leftOut) + (leftOut == 1 ? " number" : " numbers") +
+                                  " left out where luminaires stand too close.",
+                              width));
+  }
 }
 
 }  // namespace veltaro

@@ -442,6 +442,11 @@ TEST(PlanPage, NumbersThatDoNotFitAreLeftOut) {
                                                  [](char c) { return c >= '0' && c <= '9'; });
   EXPECT_GT(numbers, 0);
   EXPECT_LT(numbers, 100);
+  // The caption says how many were left out.
+  bool told = false;
+  for (const CanvasCall& call : page.Texts())
+    told |= call.text.rfind(std::to_string(100 - numbers) + " numbers left out", 0) == 0;
+  EXPECT_TRUE(told);
   // One luminaire alone gets its number.
   CalculationResult one = HandResult();
   Place(one.Placements, 1, 2.0f, 3.0f, 2.8f);
