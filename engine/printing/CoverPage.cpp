@@ -17,7 +17,16 @@ void DrawCoverPage(Canvas& canvas, const CoverContent& content, bool drawBorder)
 
   canvas.SetFont(ArialFont(ph / 25, true, colours::kBlue));
   int y = box.top;
-  for (const std::string& line : WrappedLines(canvas, content.Name, width)) {
+  // A name of more than three lines ends the third with "...": the lines below need the room.
+  constexpr size_t kNameLines = 3;
+  std::vector<std::string> name = WrappedLines(canvas, content.Name, width);
+  if (name.size() > kNameLines) {
+    std::string rest = name[kNameLines - 1];
+    for (size_t i = kNameLines; i < name.size(); ++i) rest += " " + name[i];
+    name.resize(kNameLines);
+    name.back() = FittedText(canvas, rest, width);
+  }
+  for (const std::string& line : name) {
     canvas.TextOut(box.left + (width - canvas.TextWidth(line)) / 2, y, line);
     y += RowPitch(ph / 25);
   }

@@ -188,6 +188,16 @@ TEST(ReportDesignPages, TheCoverSaysWhoDesignedWhatAndWhen) {
   DrawCoverPage(none, {"Car park", "", {}, "", "2027-01-03"}, true);
   EXPECT_EQ(none.FindText("Designer:"), nullptr);
   EXPECT_EQ(none.FindText("Model:"), nullptr);
+
+  // A name of many lines and forty lines of description still keep to the frame and apart.
+  CoverContent longer{std::string(30, 'N'), "M", {}, "D", "2027-01-03"};
+  for (int i = 0; i < 12; ++i) longer.Name += " Harbour" + std::to_string(i);
+  for (int i = 0; i < 40; ++i) longer.Misc.push_back("Line " + std::to_string(i));
+  RecordingCanvas crowded(testing::kPageWidth, testing::kPageHeight);
+  DrawCoverPage(crowded, longer, true);
+  ExpectTextsInsideTheFrameApart(crowded, "crowded cover");
+  EXPECT_NE(crowded.FindText("Line 39"), nullptr);
+  EXPECT_NE(crowded.FindText("2027-01-03"), nullptr);
 }
 
 // A result of 100 to 500 lx over 4 x 6 m, averaging 250 lx.
