@@ -132,6 +132,9 @@ void DrawPlanPage(Canvas& canvas, const ReportHeader& header, bool drawBorder,
     const int y = py(lums[i].y);
     int tx = x + static_cast<int>(std::lround(d.x * tick));
     int ty = y - static_cast<int>(std::lround((frame.yUp ? d.y : -d.y) * tick));
+    // The numbers keep clear of the line's first stretch, where it leaves its luminaire.
+    taken.push_back({std::min(x, tx) - pen, std::min(y, ty) - pen, std::max(x, tx) + pen + 1,
+                     std::max(y, ty) + pen + 1});
     if (reach / scale > tick) {
       tx = px(lums[i].x + d.x * reach);
       ty = py(lums[i].y + d.y * reach);
