@@ -9,6 +9,7 @@
 #include "engine/calculation/BuildCalculationRequest.h"
 #include "engine/calculation/RunCalculationRequest.h"
 #include "engine/core/Assert.h"
+#include "engine/outdoor/RoadwayLayout.h"
 #include "engine/printing/ContentsPage.h"
 #include "engine/printing/CoverPage.h"
 #include "engine/printing/DiagramPage.h"
@@ -79,6 +80,14 @@ std::string Today() {
   char text[16];
   std::strftime(text, sizeof text, "%Y-%m-%d", &local);
   return text;
+}
+
+// The parts of a kind's area that are calculated, where they are not all of it: the cross
+// road's two roads.
+std::vector<OutdoorArea> PlannedSurfaces(const ProjectModel& model, CalcKind kind) {
+  if (kind != CalcKind::Roadway || model.RoadWay.Arrangement != RoadwayArrangement::CrossRoad)
+    return {};
+  return RoadSurfaces(model.RoadWay);
 }
 
 bool AnyDiagram(const ReportSelection& s) {
@@ -257,7 +266,8 @@ ReportRun PrintReport(const ProjectModel& model, const ReportSelection& selectio
       if (Status sent = printPage(content.PageTitle + std::string(kPlanTitleSuffix),
                                   [&](Canvas& canvas) {
                                     DrawPlanPage(canvas, content.Header, content.DrawBorder,
-                                                 content.PageTitle, result.value());
+                                                 content.PageTitle, result.value(),
+                                                 PlannedSurfaces(model, kind));
                                   });
           !sent)
         return stop(sent.message);

@@ -72,13 +72,14 @@ double AimReach(CalcKind kind, const LuminairePlacement& p) {
 }
 
 void DrawPlanPage(Canvas& canvas, const ReportHeader& header, bool drawBorder,
-                  const std::string& pageTitle, const CalculationResult& result) {
+                  const std::string& pageTitle, const CalculationResult& result,
+                  const std::vector<OutdoorArea>& surfaces) {
   const int top =
       DrawPageTop(canvas, header, drawBorder, pageTitle + std::string(kPlanTitleSuffix));
   const PageContentBox content = ContentBoxOf(canvas, top);
   const int ph = canvas.Height();
   const int captionFont = ph / 80;
-  const int captionHeight = 4 * RowPitch(captionFont);
+  const int captionHeight = 5 * RowPitch(captionFont);
   const Box plot{content.left, content.top, content.right, content.bottom - captionHeight};
   if (plot.right <= plot.left || plot.bottom <= plot.top) return;
 
@@ -104,13 +105,26 @@ void DrawPlanPage(Canvas& canvas, const ReportHeader& header, bool drawBorder,
     canvas.MoveTo(px(0.0), py(0.0));
     canvas.LineTo(px(result.GridWidth), py(0.0));
   } else {
+    const auto box = [&](double x0, double y0, double x1, double y1) {
+      const int l = px(x0), r = px(x1), t = py(y0), b = py(y1);
+      return Box{std::min(l, r), std::min(t, b), std::max(l, r) + 1, std::max(t, b) + 1};
+    };
+    const Box area =
+        box(result.GridOriginX, result.GridOriginY, result.GridOriginX + result.GridWidth,
+            result.GridOriginY + result.GridHeight);
+    if (!surfaces.empty()) {
+      canvas.SetBrush({Rgb::Grey(128), BrushStyle::DiagonalHatch});
+      canvas.FillRect(area.left, area.top, area.right, area.bottom);
+      // The roads white again over the hatch; their edges need no line of their own.
+      canvas.SetBrush({colours::kWhite, BrushStyle::Solid});
+      for (const OutdoorArea& s : surfaces) {
+        const Box road = box(s.OriginX, s.OriginY, s.OriginX + s.Width, s.OriginY + s.Height);
+        canvas.FillRect(road.left, road.top, road.right, road.bottom);
+      }
+      canvas.SetBrush({colours::kWhite, BrushStyle::Clear});
+    }
     canvas.SetPen({colours::kBlack, pen * 2, PenMode::Copy});
-    const int x0 = px(result.GridOriginX);
-    const int x1 = px(result.GridOriginX + result.GridWidth);
-    const int y0 = py(result.GridOriginY);
-    const int y1 = py(result.GridOriginY + result.GridHeight);
-    canvas.Rectangle(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1) + 1,
-                     std::max(y0, y1) + 1);
+    canvas.Rectangle(area.left, area.top, area.right, area.bottom);
   }
 
   // The luminaires, their lines of aim, and their numbers where they fit.
@@ -199,6 +213,10 @@ void DrawPlanPage(Canvas& canvas, const ReportHeader& header, bool drawBorder,
                             std::to_string(lums.Count) +
                                 " luminaires, numbered as placed; each line shows where it aims.",
                             width));
+  if (!surfaces.empty()) {
+    y += RowPitch(captionFont);
+    canvas.TextOut(content.left, y, FittedText(canvas, "Hatched: not part of the area.", width));
+  }
   // A number that would touch another is left out rather than printed over it; the reader is
   // told how many.
   if (leftOut > 0) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/CalculationResult.h"
 #include "engine/diagrams/Canvas.h"
+#include "engine/outdoor/OutdoorGrid.h"
 #include "engine/printing/PageFrame.h"
 
 namespace veltaro {
@@ -29,8 +30,10 @@ double AimReach(CalcKind kind, const LuminairePlacement& placement);
 
 // The plan of a calculation: its area, every luminaire at its position with its line of aim
 // and its number in the placement list beside it, where a number fits without touching another
-// text (one that does not fit is left out), and a caption with the area and the count.
+// text (one that does not fit is left out), and a caption with the area and the count. Where
+// only `surfaces` of the area are calculated (a cross road's two roads), the rest is hatched.
 void DrawPlanPage(Canvas& canvas, const ReportHeader& header, bool drawBorder,
-                  const std::string& pageTitle, const CalculationResult& result);
+                  const std::string& pageTitle, const CalculationResult& result,
+                  const std::vector<OutdoorArea>& surfaces = {});
 
 }  // namespace veltaro

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/calculation/PrintReport.h"
+#include "engine/outdoor/RoadwayLayout.h"
 #include "engine/photometry/LuminaireIdentity.h"
 #include "engine/printing/ContentsPage.h"
 #include "engine/printing/CoverPage.h"
@@ -464,6 +465,47 @@ TEST(PlanPage, NumbersThatDoNotFitAreLeftOut) {
   DrawPlanPage(single, {}, true, "Point-by-Point Layout", one);
   EXPECT_NE(single.FindText("1"), nullptr);
   EXPECT_EQ(single.CallsOf(CanvasCall::Kind::Ellipse).size(), 1u);
+}
+
+// A cross road of 10 m arms and a 5 m road: its two roads are the area, the four corners are
+// hatched as not part of it. Hatch lines are 8 dots apart; one of them crosses every corner.
+TEST(PlanPage, TheCrossRoadsCornersAreHatched) {
+  RoadwaySettings road;
+  road.Arrangement = RoadwayArrangement::CrossRoad;
+  road.RoadLength = 10.0f;
+  road.LaneWidth = 5.0f;
+  const std::vector<OutdoorArea> surfaces = RoadSurfaces(road);
+  ASSERT_EQ(surfaces.size(), 2u);
+  EXPECT_EQ(surfaces[0], (OutdoorArea{0.0f, 10.0f, 25.0f, 5.0f}));
+  EXPECT_EQ(surfaces[1], (OutdoorArea{10.0f, 0.0f, 5.0f, 25.0f}));
+  CalculationResult result = HandResult();
+  result.Kind = CalcKind::Roadway;
+  result.GridWidth = result.GridHeight = 25.0f;
+  RecordingCanvas page(testing::kPageWidth, testing::kPageHeight);
+  DrawPlanPage(page, {}, true, "Roadway", result, surfaces);
+  EXPECT_NE(page.FindText("Hatched: not part of the area."), nullptr);
+  ExpectTextsInsideTheFrameApart(page, "cross road plan");
+  // The area's outline is the one rectangle of the thicker pen: its corners, and the roads'
+  // edges at 10 / 25 and 15 / 25 of its side.
+  const std::vector<CanvasCall> boxes = page.CallsOf(CanvasCall::Kind::Rectangle);
+  ASSERT_FALSE(boxes.empty());
+  const CanvasCall& area = boxes.back();
+  const int left = area.points[0].x, top = area.points[0].y;
+  const int side = area.points[1].x - left;
+  const auto hatched = [&](double fx0, double fy0, double fx1, double fy1) {
+    int n = 0;
+    for (int y = top + static_cast<int>(fy0 * side) + 3; y < top + static_cast<int>(fy1 * side) - 3;
+         ++y)
+      for (int x = left + static_cast<int>(fx0 * side) + 3;
+           x < left + static_cast<int>(fx1 * side) - 3; ++x)
+        n += page.GetPixel(x, y) == Rgb::Grey(128) ? 1 : 0;
+    return n;
+  };
+  for (const auto& [fx, fy] :
+       std::vector<std::pair<double, double>>{{0.0, 0.0}, {0.6, 0.0}, {0.0, 0.6}, {0.6, 0.6}})
+    EXPECT_GT(hatched(fx, fy, fx + 0.4, fy + 0.4), 0) << fx << "," << fy;
+  EXPECT_EQ(hatched(0.0, 0.4, 1.0, 0.6), 0);  // the road across
+  EXPECT_EQ(hatched(0.4, 0.0, 0.6, 1.0), 0);  // the road up
 }
 
 }  // namespace
