@@ -1,10 +1,12 @@
 #include "engine/printing/SummaryPage.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include "engine/core/SurfaceFigures.h"
 #include "engine/core/TextRoutines.h"
 #include "engine/printing/PageTable.h"
 
@@ -54,6 +56,10 @@ std::vector<TableRow> StatisticsRows(const CalculationResult& result) {
     if (result.WallsIlluminance) average("Walls illuminance", *result.WallsIlluminance);
     if (result.CeilingIlluminance) average("Ceiling illuminance", *result.CeilingIlluminance);
   }
+  // Each wall after the averages, by either method.
+  if (const std::optional<std::array<double, 4>> wall = SurfaceFiguresOf(result).Wall)
+    for (size_t w = 0; w < kWallNames.size(); ++w)
+      average(std::string(kWallNames[w]) + " illuminance", (*wall)[w]);
   return rows;
 }
 

@@ -272,6 +272,25 @@ TEST(SummaryPage, PrintsTheResultsStatisticsAndRequirements) {
   ExpectTextsInsideTheFrameApart(page, "summary");
 }
 
+// A room's walls, each in a row of its own after the walls' average.
+TEST(SummaryPage, GivesEachWall) {
+  CalculationResult result = HandResult();
+  result.WallsIlluminance = 92.6;
+  result.CeilingIlluminance = 35.0;
+  result.WallIlluminances = std::array<double, 4>{68.6, 60.2, 71.8, 1234.5};
+  RecordingCanvas page(testing::kPageWidth, testing::kPageHeight);
+  DrawSummaryPage(page, {"Point-by-Point Layout", {"Office", "", {}}, true, &result, {}});
+  EXPECT_EQ(RowOf(page, "Walls illuminance"),
+            (std::vector<std::string>{"Walls illuminance", "lx", "92.6"}));
+  EXPECT_EQ(RowOf(page, "Top wall illuminance"),
+            (std::vector<std::string>{"Top wall illuminance", "lx", "68.6"}));
+  EXPECT_EQ(RowOf(page, "Right wall illuminance"),
+            (std::vector<std::string>{"Right wall illuminance", "lx", "1230"}));
+  EXPECT_GT(page.FindText("Bottom wall illuminance")->points[0].y,
+            page.FindText("Top wall illuminance")->points[0].y);
+  ExpectTextsInsideTheFrameApart(page, "summary with walls");
+}
+
 // What a check was made on goes on over as many lines as it needs, every word of it kept.
 TEST(SummaryPage, ALongCheckedOnWrapsInsteadOfRunningIntoTheFigures) {
   CalculationResult result = HandResult();
