@@ -21,6 +21,7 @@ CameraFacingPanel::CameraFacingPanel(QWidget* parent) : QWidget(parent) {
   tool_->setCheckable(true);
   // Return ends a field; it must not press the tool.
   tool_->setAutoDefault(false);
+  connect(tool_, &QPushButton::toggled, this, &CameraFacingPanel::Toggled);
   column->addWidget(tool_);
 
   azimuthRow_ = new QWidget(this);
@@ -82,6 +83,10 @@ void CameraFacingPanel::Load(const CalculationQuantity& q) {
 
 bool CameraFacingPanel::Placing() const {
   return tool_->isChecked() && FacingToolOf(shown_.Kind) != FacingTool::None;
+}
+
+std::string_view CameraFacingPanel::Prompt() const {
+  return Placing() ? FacingPrompt(FacingToolOf(shown_.Kind)) : std::string_view();
 }
 
 bool CameraFacingPanel::Press(PlanPoint at, const FacingRules& rules) {

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include <optional>
+#include <string_view>
 
 #include "engine/core/CalculationQuantity.h"
 #include "engine/editors/CameraFacing.h"
@@ -27,8 +28,10 @@ class CameraFacingPanel : public QWidget {
 
   // Shows a quantity, as it is after a change from anywhere (a drag, an undo).
   void Load(const CalculationQuantity& q);
-  // Whether presses on the plan go to the camera or the facing.
+  // Whether presses on the plan go to the camera or the facing, and what the status bar says
+  // then.
   bool Placing() const;
+  std::string_view Prompt() const;
 
   // A press at plan point `at`: true when the tool took it.
   bool Press(PlanPoint at, const FacingRules& rules);
@@ -41,6 +44,8 @@ class CameraFacingPanel : public QWidget {
   // The quantity changed: by a drag still under way (not finished), or a finished one or a
   // typed field.
   void Changed(const CalculationQuantity& q, bool finished);
+  // The tool button went down or up.
+  void Toggled();
 
  private:
   void TakeTyped();

@@ -102,6 +102,7 @@ AimedPlacementEditor::AimedPlacementEditor(ProjectModel& model, IesFileChooser c
   facing_ = new CameraFacingPanel(this);
   planColumn->addWidget(facing_);
   connect(facing_, &CameraFacingPanel::Changed, this, &AimedPlacementEditor::ChangeFacing);
+  connect(facing_, &CameraFacingPanel::Toggled, this, &AimedPlacementEditor::ShowPrompt);
   lower->addLayout(planColumn, 1);
   layout->addLayout(lower, 1);
 
@@ -287,6 +288,7 @@ void AimedPlacementEditor::SetStatus(int panel, const QString& text) {
 }
 
 void AimedPlacementEditor::ShowPrompt() {
+  if (!placing_.Aiming() && facing_->Placing()) return SetStatus(4, Text(facing_->Prompt()));
   SetStatus(4, Text(placing_.Aiming() || types_->AnyFile() ? placing_.Prompt(idlePrompt_)
                                                            : kSelectAnIesFile));
 }

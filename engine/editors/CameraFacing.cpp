@@ -40,6 +40,18 @@ FacingTool FacingToolOf(CalculatedQuantity kind) {
   return FacingTool::None;
 }
 
+std::string_view FacingPrompt(FacingTool tool) {
+  switch (tool) {
+    case FacingTool::None:
+      return {};
+    case FacingTool::Camera:
+      return kClickToPlaceCamera;
+    case FacingTool::Azimuth:
+      return kDragToSetFacing;
+  }
+  return {};
+}
+
 PlanPoint PlanPointAt(const MetreFrame& frame, int px, int py) {
   const double rows = frame.yUp ? frame.Bottom() - py : py - frame.top;
   return {(px - frame.left) * frame.scaleX, rows * frame.scaleY};

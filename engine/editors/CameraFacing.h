@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <string_view>
 
 #include "engine/core/CalculationQuantity.h"
 #include "engine/diagrams/Canvas.h"
@@ -14,6 +15,11 @@ namespace veltaro {
 // the first plane of the four-way mean) faces; nothing for the quantities without a facing.
 enum class FacingTool { None, Camera, Azimuth };
 FacingTool FacingToolOf(CalculatedQuantity kind);
+
+// What the status bar says while the tool takes the presses on the plan.
+inline constexpr std::string_view kClickToPlaceCamera = "Click on diagram to place the camera.";
+inline constexpr std::string_view kDragToSetFacing = "Drag on diagram the way the grid faces.";
+std::string_view FacingPrompt(FacingTool tool);
 
 // The plan point, in metres, at the centre of pixel (px, py) of a frame: the inverse of the
 // frame's ToPixelX and ToPixelY.

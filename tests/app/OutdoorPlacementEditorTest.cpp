@@ -117,6 +117,7 @@ void OutdoorPlacementEditorTest::theCameraAndTheFacingArePlacedOnThePlan() {
   auto* tool = Find<QPushButton>(editor.get(), "btnFacing");
   QCOMPARE(tool->text().remove(QLatin1Char('&')), QStringLiteral("Place Camera"));
   tool->click();
+  QCOMPARE(editor->StatusText(4), QStringLiteral("Click on diagram to place the camera."));
   Find<QDoubleSpinBox>(editor.get(), "eSnap")->setValue(1.0);
   // y runs up the outdoor plan; a camera never placed stands at 1.5 m, the outdoor grids' height.
   Click(*editor, Pixel(*editor, 12.3, 4.8));
@@ -135,6 +136,7 @@ void OutdoorPlacementEditorTest::theCameraAndTheFacingArePlacedOnThePlan() {
   q.Kind = CalculatedQuantity::SemiCylindricalIlluminance;
   auto facing = Open();
   Find<QPushButton>(facing.get(), "btnFacing")->click();
+  QCOMPARE(facing->StatusText(4), QStringLiteral("Drag on diagram the way the grid faces."));
   // Up the screen is +y outdoors: 90 degrees.
   const QPoint from = Pixel(*facing, 15, 10);
   QTest::mousePress(facing->View(), Qt::LeftButton, Qt::NoModifier, from);
@@ -142,6 +144,9 @@ void OutdoorPlacementEditorTest::theCameraAndTheFacingArePlacedOnThePlan() {
   QTest::mouseRelease(facing->View(), Qt::LeftButton, Qt::NoModifier, from + QPoint(0, -60));
   QCOMPARE(q.AzimuthDeg, 90.0);
   QCOMPARE(Find<QLineEdit>(facing.get(), "eAzimuth")->text(), QStringLiteral("90"));
+  // With the tool up again the plan places luminaires, as it says.
+  Find<QPushButton>(facing.get(), "btnFacing")->click();
+  QCOMPARE(facing->StatusText(4), QStringLiteral("Click on diagram to add luminaire."));
 }
 
 void OutdoorPlacementEditorTest::aPlacementCanBeTypedIntoTheTable() {
