@@ -265,7 +265,7 @@ void AimedPlacementEditor::Open() {
   }
   placing_.defaultHeight = AdoptDefaultHeights(list_, rules_, placing_.defaultHeight);
   history_.emplace(list_, model_.QuantityOf(kind_));
-  facing_->Load(model_.QuantityOf(kind_));
+  facing_->Load(FacedQuantity());
   for (int n = 1; n <= list_.Count; ++n) AddRow();
   table_->ScrollToTop();
   types_->LoadFromSlots();
@@ -531,6 +531,12 @@ void AimedPlacementEditor::Remember(int mergeKey) {
   if (history_) history_->Record(list_, model_.QuantityOf(kind_), mergeKey);
 }
 
+CalculationQuantity AimedPlacementEditor::FacedQuantity() const {
+  // A quantity the kind refuses (the building's wall, from a hand-edited file) has no tool.
+  const CalculationQuantity& q = model_.QuantityOf(kind_);
+  return OffersQuantity(kind_, q.Kind) ? q : CalculationQuantity{};
+}
+
 void AimedPlacementEditor::ChangeFacing(const CalculationQuantity& q, bool finished) {
   model_.QuantityOf(kind_) = q;
   if (finished) Remember();
@@ -550,7 +556,7 @@ void AimedPlacementEditor::Undo() {
   // An aiming in progress may be of a placement the undo takes away.
   CancelAiming();
   if (!history_->Undo(list_, model_.QuantityOf(kind_))) return;
-  facing_->Load(model_.QuantityOf(kind_));
+  facing_->Load(FacedQuantity());
   ReloadRows();
 }
 
@@ -558,7 +564,7 @@ void AimedPlacementEditor::Redo() {
   if (!history_) return;
   CancelAiming();
   if (!history_->Redo(list_, model_.QuantityOf(kind_))) return;
-  facing_->Load(model_.QuantityOf(kind_));
+  facing_->Load(FacedQuantity());
   ReloadRows();
 }
 

@@ -164,6 +164,7 @@ class AimedPlacementEditor : public QDialog {
   DragOptions DragRules(bool axisLock) const;
   // The camera or the facing of the kind's quantity, placed on the plan or typed.
   void ChangeFacing(const CalculationQuantity& q, bool finished);
+  CalculationQuantity FacedQuantity() const;
 
   AimingRules rules_;
   int aimColumn_ = -1;

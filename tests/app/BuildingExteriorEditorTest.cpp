@@ -340,6 +340,14 @@ class BuildingExteriorEditorTest : public QObject {
     QCOMPARE(list[0].x, 10.0f);
   }
 
+  // The wall keeps its own illuminance: a camera a hand-edited file gives it brings no tool.
+  void theWallHasNoCameraToPlace() {
+    model->QuantityOf(CalcKind::BuildingExterior).Kind = CalculatedQuantity::CameraIlluminance;
+    auto editor = Open();
+    QVERIFY(!Find<QPushButton>(editor.get(), "btnFacing")->isVisible());
+    QVERIFY(!Find<QLineEdit>(editor.get(), "eCameraX")->isVisible());
+  }
+
  private:
   // Both views in a drawing of 1000 x 600 pixels at zoom level 8: the divider at 500, the wall
   // 392 pixels wide in the top view.
