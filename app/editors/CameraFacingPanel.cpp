@@ -92,14 +92,14 @@ std::string_view CameraFacingPanel::Prompt() const {
 bool CameraFacingPanel::Press(PlanPoint at, const FacingRules& rules) {
   if (!Placing()) return false;
   drag_ = Drag{shown_, at, rules};
-  Move(at, rules.coarse);
+  Move(at, rules.shift);
   return true;
 }
 
-void CameraFacingPanel::Move(PlanPoint at, bool coarse) {
+void CameraFacingPanel::Move(PlanPoint at, bool shift) {
   if (!drag_) return;
   FacingRules rules = drag_->rules;
-  rules.coarse = coarse;
+  rules.shift = shift;
   const CalculationQuantity q = FacingDraggedTo(drag_->start, drag_->from, at, rules);
   if (q == shown_) return;
   Load(q);

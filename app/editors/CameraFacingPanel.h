@@ -35,8 +35,8 @@ class CameraFacingPanel : public QWidget {
 
   // A press at plan point `at`: true when the tool took it.
   bool Press(PlanPoint at, const FacingRules& rules);
-  // The pointer moved to `at` during a press taken (Shift: `coarse`).
-  void Move(PlanPoint at, bool coarse);
+  // The pointer moved to `at` during a press taken, with Shift down or not.
+  void Move(PlanPoint at, bool shift);
   // The press ended: a change of the quantity is one step for the editor's undo.
   void Release();
 

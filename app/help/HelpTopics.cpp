@@ -13,7 +13,8 @@
 #define VELTARO_CAMERA_FACING_ITEM                                                            \
   "<li>Where the calculation's quantity (chosen in <b>Configure</b>) faces a camera or a "    \
   "direction, the row under the plan shows it. With <b>Place Camera</b> down a click on the " \
-  "plan places the camera and a drag moves it, onto the <b>Snap to</b> grid; type its "       \
+  "plan places the camera and a drag moves it, onto the <b>Snap to</b> grid (Shift: "         \
+  "along one axis); type its "                                                                \
   "<b>x</b>, <b>y</b> (m) and height <b>z</b> (m) there too. With <b>Set Facing</b> down a "  \
   "drag turns the facing arrow toward the pointer (degrees, 0 facing +x, 90 facing +y, "      \
   "counter-clockwise seen from above; whole degrees, steps of 15 with Shift); type it in "    \

@@ -87,10 +87,18 @@ CalculationQuantity FacingDraggedTo(const CalculationQuantity& start, PlanPoint 
   switch (FacingToolOf(start.Kind)) {
     case FacingTool::None:
       return start;
-    case FacingTool::Camera:
-      return CameraPlacedAt(start, to, rules.snapStep, rules.defaultHeight);
+    case FacingTool::Camera: {
+      PlanPoint at = to;
+      if (rules.shift) {
+        if (std::fabs(to.x - from.x) >= std::fabs(to.y - from.y))
+          at.y = from.y;
+        else
+          at.x = from.x;
+      }
+      return CameraPlacedAt(start, at, rules.snapStep, rules.defaultHeight);
+    }
     case FacingTool::Azimuth: {
-      const std::optional<double> az = AzimuthOfDrag(from, to, rules.coarse);
+      const std::optional<double> az = AzimuthOfDrag(from, to, rules.shift);
       return az ? FacingSetTo(start, *az) : start;
     }
   }

@@ -46,8 +46,10 @@ CalculationQuantity FacingSetTo(const CalculationQuantity& q, double azimuthDeg)
 
 // How a press and drag on the plan places the camera or sets the facing.
 struct FacingRules {
-  float snapStep = 0.0f;       // the grid the camera lands on, as dragged luminaires do
-  bool coarse = false;         // facings on steps of 15 degrees (Shift)
+  float snapStep = 0.0f;  // the grid the camera lands on, as dragged luminaires do
+  // Shift: facings on steps of 15 degrees, and the camera along one axis from the press (the
+  // one the pointer has moved further along), as a dragged luminaire keeps to one.
+  bool shift = false;
   double defaultHeight = 0.0;  // where a camera placed for the first time stands
 };
 

@@ -104,6 +104,14 @@ TEST(CameraFacing, APressPlacesTheCameraAndADragTurnsTheFacing) {
   EXPECT_DOUBLE_EQ(dragged.CameraX, 11.0);
   EXPECT_DOUBLE_EQ(dragged.CameraY, -3.0);
   EXPECT_DOUBLE_EQ(dragged.CameraZ, 1.5);
+  // Shift keeps the camera to the axis the pointer has moved further along from the press.
+  const FacingRules shifted{1.0f, true, 1.5};
+  const CalculationQuantity across = FacingDraggedTo(camera, {4.2, 7.7}, {10.6, 8.4}, shifted);
+  EXPECT_DOUBLE_EQ(across.CameraX, 11.0);
+  EXPECT_DOUBLE_EQ(across.CameraY, 8.0);  // 7.7, the press's, on the grid
+  const CalculationQuantity up = FacingDraggedTo(camera, {4.2, 7.7}, {5.1, 1.0}, shifted);
+  EXPECT_DOUBLE_EQ(up.CameraX, 4.0);
+  EXPECT_DOUBLE_EQ(up.CameraY, 1.0);
 
   CalculationQuantity vertical;
   vertical.Kind = CalculatedQuantity::VerticalIlluminance;
