@@ -12,7 +12,6 @@
 #include "engine/diagrams/PixelRounding.h"
 #include "engine/diagrams/RatioText.h"
 #include "engine/diagrams/SurfaceAveragesText.h"
-#include "engine/diagrams/TextBoxes.h"
 
 namespace veltaro {
 

@@ -1,5 +1,7 @@
 #include "engine/printing/PageFrame.h"
 
+#include <algorithm>
+
 #include "engine/diagrams/PixelRounding.h"
 
 namespace veltaro {
@@ -15,13 +17,34 @@ std::string FooterText() {
   return " " + std::string(kApplicationTitle) + " VLT 2026 ";
 }
 
+namespace {
+int FrameBottom(int ph) {
+  return RoundHalfEven(0.9 * ph);
+}
+int FrameTop(int ph) {
+  return RoundHalfEven(0.056 * ph);
+}
+}  // namespace
+
+TextBox PageFrameInside(int pw, int ph) {
+  const int half = kFramePen / 2;
+  return {kFrameLeft + half, FrameTop(ph) + half, pw - kFrameRightInset - half,
+          FrameBottom(ph) - half};
+}
+
+TextBox DiagramTextBounds(const Canvas& canvas, const PrintBox& box) {
+  TextBox bounds = PageFrameInside(canvas.Width(), canvas.Height());
+  bounds.top = std::max(bounds.top, box.Top);
+  return bounds;
+}
+
 void DrawPageFrame(Canvas& canvas, bool drawBorder) {
   const int pw = canvas.Width();
   const int ph = canvas.Height();
   canvas.SetPen({colours::kBlack, kFramePen, PenMode::Copy});
   const int a = RoundHalfEven(0.05 * pw);
-  const int b = RoundHalfEven(0.9 * ph);
-  const int c = RoundHalfEven(0.056 * ph);
+  const int b = FrameBottom(ph);
+  const int c = FrameTop(ph);
   if (!drawBorder) {
     canvas.SetPixel(a, b, colours::kBlack);
   } else {
