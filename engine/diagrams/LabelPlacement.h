@@ -46,6 +46,8 @@ class LabelPlacement {
   explicit LabelPlacement(const TextBox& bounds) : bounds_(bounds) {}
 
   const TextBox& Bounds() const { return bounds_; }
+  // The clear space a text of this height keeps on either side.
+  static int MarginOf(int textHeight) { return (textHeight + 7) / 8; }
 
   // The first spot where `text` fits within `bounds` (itself within the placement's bounds), or
   // nothing. Nothing is taken.
@@ -77,7 +79,7 @@ class LabelPlacement {
   }
 
  private:
-  static int Margin(const TextBox& box) { return (box.bottom - box.top + 7) / 8; }
+  static int Margin(const TextBox& box) { return MarginOf(box.bottom - box.top); }
   bool Clear(const TextBox& box) const;
 
   TextBox bounds_;

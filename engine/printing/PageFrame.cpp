@@ -99,7 +99,14 @@ int DrawPageTitle(Canvas& canvas, std::string_view title, int y) {
   const int ph = canvas.Height();
   const int fh = ph / 40;
   canvas.SetFont(ArialFont(fh, true, colours::kBlue));
-  canvas.TextOut((pw - canvas.TextWidth(title)) / 2, y, title);
+  // A long title is written smaller rather than run into the frame; its line keeps its height.
+  const TextBox inside = PageFrameInside(pw, ph);
+  for (int smaller = fh; smaller > fh / 2 && canvas.TextWidth(title) > inside.right - inside.left;)
+    canvas.SetFont(ArialFont(--smaller, true, colours::kBlue));
+  const int width = canvas.TextWidth(title);
+  canvas.TextOut(
+      std::clamp((pw - width) / 2, inside.left, std::max(inside.left, inside.right - width)), y,
+      title);
   y += (fh * 3) / 2;
   canvas.SetFont(ArialFont(ph / 80, true, colours::kBlack));
   return y;
