@@ -180,7 +180,9 @@ LabelPositions ScanContourLabels(const GridView& grid, const ContourLevels& leve
   const int o = std::min(grid.nx, grid.ny) - 3;
   const double sMax = kSubDivisions * (grid.nx - 1);
   const double tMax = kSubDivisions * (grid.ny - 1);
-  const auto onArea = [&](int s, int t) { return OnArea(area, grid.nx, grid.ny, s / sMax, t / tMax); };
+  const auto onArea = [&](int s, int t) {
+    return OnArea(area, grid.nx, grid.ny, s / sMax, t / tMax);
+  };
   struct SubPoint {
     int s;
     int t;
@@ -304,16 +306,16 @@ void DrawStatistics(Canvas& canvas, const GridStatistics& stats, const Margins& 
   const std::string maxText = "Maximum " + word + " = " + FormatThreeFigures(stats.Max) + " lx";
   p.Write(canvas, m.left, m.bottom + 2 * fl, maxText);
   p.Write(canvas, m.left, m.bottom + 3 * fl,
-                 "Minimum " + word + " = " + FormatThreeFigures(stats.Min) + " lx");
+          "Minimum " + word + " = " + FormatThreeFigures(stats.Min) + " lx");
   p.Write(canvas, m.left, m.bottom + 4 * fl,
-                 "Average " + word + " = " + FormatThreeFigures(stats.Average) + " lx");
+          "Average " + word + " = " + FormatThreeFigures(stats.Average) + " lx");
   const int x2 = m.left + canvas.TextWidth(maxText + "__________");
   if (stats.Min != 0.0f) {
     const double min = stats.Min;
     p.Write(canvas, x2, m.bottom + 2 * fl,
-                   "Max / Min = " + FormatRatio(stats.Max / min, kRatioFigures));
+            "Max / Min = " + FormatRatio(stats.Max / min, kRatioFigures));
     p.Write(canvas, x2, m.bottom + 3 * fl,
-                   "Ave / Min = " + FormatRatio(stats.Average / min, kRatioFigures));
+            "Ave / Min = " + FormatRatio(stats.Average / min, kRatioFigures));
   } else {
     p.Write(canvas, x2, m.bottom + 2 * fl, "Max / Min = Undefinable");
     p.Write(canvas, x2, m.bottom + 3 * fl, "Ave / Min = Undefinable");
@@ -323,7 +325,7 @@ void DrawStatistics(Canvas& canvas, const GridStatistics& stats, const Margins& 
     const std::array<std::string, 3> lines = SurfaceAverageLines(*surfaces);
     for (size_t k = 0; k < lines.size(); ++k)
       p.Write(canvas, fl, m.legendTop + (2 * kContourLevelCount + 1 + static_cast<int>(k)) * fl,
-                     lines[k]);
+              lines[k]);
   }
 }
 
@@ -341,9 +343,9 @@ bool DrawIsoLux(Canvas& canvas, const CalculationResult& result, const IsoLuxOpt
   const PlotRect plot = ComputePlotRect(wi, hi, grid->lx, grid->ly, grid->nx, grid->ny);
 
   DrawBands(canvas, *grid, levels, plot, options, progress);
-  DrawFrame(canvas, plot, options.IsoLShade || options.IsoLGrey);
   LabelPlacement placement({0, 0, wi, hi});
   DrawOffAreaParts(canvas, plot, OffAreaParts(result.AreaPoints, grid->nx, grid->ny), placement);
+  DrawFrame(canvas, plot, options.IsoLShade || options.IsoLGrey);
 
   const int fh = hi / 40;
   canvas.SetFont(ArialFont(fh, true));

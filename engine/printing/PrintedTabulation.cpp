@@ -84,9 +84,9 @@ void PrintTabulation(Canvas& canvas, const CalculationResult& result, PrintBox b
 
   // Right-aligned to `right`, but never out of the frame on the left: a text wider than the
   // table's first column starts at the frame instead.
-  const auto rightAligned = [&](int right, int y, const std::string& text) {
+  const auto rightAligned = [&](int right, int y, const std::string& text, int moves = 0) {
     const int x = std::max(right - canvas.TextWidth(text), placement.Bounds().left);
-    return placement.Write(canvas, x, y, text);
+    return placement.WriteMoving(canvas, x, y, {0, std::max(1, sh / 8)}, moves, text);
   };
   rightAligned(box.Left + box.Width, box.Top + RoundHalfEven(rp), "Distance (m)    ");
   // The room's glare under the ratios on the indoor pages, or where a long line of observers
@@ -97,7 +97,8 @@ void PrintTabulation(Canvas& canvas, const CalculationResult& result, PrintBox b
     placement.Write(canvas, spots, result.GlareSummary);
   }
   rightAligned(rule, box.Top + RoundHalfEven(23.5 * rp), "Distance");
-  rightAligned(rule, box.Top + RoundHalfEven(24 * rp), "(m)");
+  // Half a table row under "Distance", which a font's full line can be more than: then lower.
+  rightAligned(rule, box.Top + RoundHalfEven(24 * rp), "(m)", 8);
   // Beside the lower distance label, in the statistics' font.
   if (result.Surfaces)
     placement.Write(canvas, ratioX, box.Top + RoundHalfEven(23.5 * rp),
