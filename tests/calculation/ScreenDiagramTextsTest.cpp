@@ -3,15 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "engine/core/CalcKind.h"
 #include "engine/diagrams/IsoLuxDiagram.h"
 #include "engine/diagrams/LuxWeb.h"
 #include "engine/diagrams/Tabulation.h"
-#include "engine/persistence/OpenProjectUnattended.h"
 #include "tests/support/CalculationRun.h"
+#include "tests/support/ExampleProject.h"
 #include "tests/support/RecordingCanvas.h"
 #include "tests/support/TextRectangles.h"
 
@@ -21,18 +20,6 @@ namespace {
 using testing::RecordingCanvas;
 using testing::TextRectangle;
 using testing::TextRectangles;
-
-std::unique_ptr<ProjectModel> Example() {
-  auto model = std::make_unique<ProjectModel>();
-  const std::string path =
-      (std::filesystem::path(VELTARO_TEST_DATA_DIR).parent_path().parent_path() / "examples" /
-       "Example.KRV")
-          .string();
-  PhotometryTrouble trouble;
-  const Status opened = OpenProjectUnattended(*model, path, trouble);
-  EXPECT_TRUE(opened.ok) << opened.message.text;
-  return model;
-}
 
 void ExpectPlaced(const RecordingCanvas& canvas, const std::string& what) {
   const std::vector<TextRectangle> texts = TextRectangles(canvas);
@@ -44,7 +31,7 @@ void ExpectPlaced(const RecordingCanvas& canvas, const std::string& what) {
 }
 
 TEST(ScreenDiagramTexts, EveryDiagramOfEveryKindAtSeveralWindowSizes) {
-  const auto model = Example();
+  const auto model = testing::LoadExample();
   ASSERT_TRUE(model);
   const std::pair<int, int> sizes[] = {
       {600, 450}, {400, 300}, {1000, 750}, {1200, 400}, {500, 900}};

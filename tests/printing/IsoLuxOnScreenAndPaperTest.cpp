@@ -163,7 +163,9 @@ TEST(IsoLuxOnScreenAndPaper, TheCrossRoadsCornersAreHatchedOnScreenAndHoldNoLabe
             << text.Describe();
     }
     // The roads themselves are drawn: their middle is in the top band when shaded.
-    if (shade) EXPECT_EQ(canvas.GetPixel(plot.left + 180, plot.top + 180), colours::kRed);
+    if (shade) {
+      EXPECT_EQ(canvas.GetPixel(plot.left + 180, plot.top + 180), colours::kRed);
+    }
   }
 }
 
