@@ -2,7 +2,6 @@
 
 #include <array>
 
-
 namespace veltaro {
 
 // The contour levels as fractions of the maximum, level 0 the highest.

@@ -158,8 +158,8 @@ void DrawTitles(Canvas& canvas, const LuxWebFrame& f, double max, LabelPlacement
   };
   const std::string unit = "(lx)";
   placement.Write(canvas, centredX(f.L.x, unit) - wm, yt - canvas.TextHeight(unit) - 10, unit);
-  placement.Write(canvas, centredX(f.L.x, quantity) - wm,
-                  yt - 2 * canvas.TextHeight(quantity) - 10, quantity);
+  placement.Write(canvas, centredX(f.L.x, quantity) - wm, yt - 2 * canvas.TextHeight(quantity) - 10,
+                  quantity);
   under(f.L);
   under(f.R);
 }

@@ -45,15 +45,14 @@ std::vector<FractionRect> OffAreaParts(const PointMask& mask, int nx, int ny) {
       if (mask.Contains(i, j)) continue;
       int last = i;
       while (last + 1 < nx && !mask.Contains(last + 1, j)) ++last;
-      const auto same = std::find_if(above.begin(), above.end(), [&](const Run& r) {
-        return r.first == i && r.last == last;
-      });
+      const auto same = std::find_if(above.begin(), above.end(),
+                                     [&](const Run& r) { return r.first == i && r.last == last; });
       if (same != above.end()) {
         parts[same->part].bottom = EdgeAfter(j, ny);
         row.push_back({i, last, same->part});
       } else {
-        parts.push_back({EdgeBefore(i, nx), EdgeBefore(j, ny), EdgeAfter(last, nx),
-                         EdgeAfter(j, ny)});
+        parts.push_back(
+            {EdgeBefore(i, nx), EdgeBefore(j, ny), EdgeAfter(last, nx), EdgeAfter(j, ny)});
         row.push_back({i, last, parts.size() - 1});
       }
       i = last;

@@ -237,8 +237,8 @@ void DrawLegendAndStatistics(Canvas& canvas, const ContourLevels& levels,
     p.Reserve({x, y, x + (fl * 3) / 2, y + (fl * 3) / 2});
     canvas.SetBrush({colours::kWhite, BrushStyle::Solid});
     p.Write(canvas, x + 2 * fl, y + fl / 2,
-                   prefix + LevelText(levels, k) + " lx" +
-                       (fractions ? "  (" + std::to_string(90 - 10 * k) + "% Max)" : ""));
+            prefix + LevelText(levels, k) + " lx" +
+                (fractions ? "  (" + std::to_string(90 - 10 * k) + "% Max)" : ""));
     if (entry++ == 2) {
       x = pw / 10;
       y += 2 * fl;
@@ -359,12 +359,12 @@ Status PrintIsoLux(Canvas& canvas, const CalculationResult& result, PrintBox box
   if (!grey) {
     const int lh = RoundHalfEven(0.0125 * canvas.Height());
     canvas.SetFont(ArialFont(lh, true, colours::kBlack));
-    WriteContourLabels(canvas, placement, levels, positions,
-                       {{box.Left, box.Top},
-                        {box.Left + kPagePen, box.Top + kPagePen, box.Left + box.Width,
-                         box.Top + box.Height},
-                        lh,
-                        settings.IsoLShade});
+    WriteContourLabels(
+        canvas, placement, levels, positions,
+        {{box.Left, box.Top},
+         {box.Left + kPagePen, box.Top + kPagePen, box.Left + box.Width, box.Top + box.Height},
+         lh,
+         settings.IsoLShade});
   }
   if (!settings.IsoLShade || grey) DrawFrame(canvas, box);
   ReportDrawing(progress, 99);

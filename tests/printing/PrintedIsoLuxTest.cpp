@@ -9,9 +9,9 @@
 #include <set>
 #include <tuple>
 
+#include "engine/diagrams/BandColours.h"
 #include "engine/outdoor/RoadwayLayout.h"
 #include "engine/printing/DiagramPages.h"
-#include "engine/diagrams/BandColours.h"
 #include "tests/printing/PrintFixtures.h"
 #include "tests/support/ResultFixture.h"
 
