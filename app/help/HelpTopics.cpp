@@ -257,8 +257,16 @@ constexpr std::array<Topic, kHelpTopicCount> kTopics{{
      "<li>Resize or maximise a window and the diagram is drawn again at the new size.</li>"
      "<li><b>Save Picture as PNG...</b> writes the diagram as an image, <b>Save Grid as "
      "CSV...</b> the calculated illuminances (metres and lux), <b>Copy Picture</b> (Ctrl+C) "
-     "puts the diagram on the clipboard. The three are in the <i>Window</i> menu and in the "
-     "window's own menu (right-click).</li>"
+     "puts the diagram on the clipboard. They are in the <i>Window</i> menu and in the "
+     "window's own menu (right-click), with the two commands for measuring on site.</li>"
+     "<li><b>Measurement Sheet...</b> writes the sheet to take to the site: a plan (PDF) with "
+     "numbered measuring points and the illuminance the design gives at each, and a table "
+     "(CSV: id, x, y, designed and an empty measured column to fill in). Both files take the "
+     "name asked for.</li>"
+     "<li><b>Compare With Measurements...</b> opens a filled sheet and shows measured against "
+     "designed at every point, the statistics of both, the lighting class checked on the "
+     "measured values where the roadway has one, one line for each line of the sheet at fault "
+     "(the rest is used) and the iso-lux diagram of the measured field.</li>"
      "<li><b>Close Window</b> (Ctrl+W) closes the active window; the <i>Window</i> menu lists "
      "them all.</li></ul>"},
     {"Keys",

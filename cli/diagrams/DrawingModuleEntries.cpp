@@ -7,10 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <memory>
-#include <string>
-#include <vector>
 
 #include "cli/diagrams/DrawingModule.h"
 #include "cli/printing/ReportCommand.h"
@@ -30,59 +27,22 @@ void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& t
   std::fprintf(stderr, "veltaro-cli calc: %s\n", text.toLocal8Bit().constData());
 }
 
-// Every entry draws with Qt's fonts, so it needs a QGuiApplication; one made here lives while the
-// entry draws. A batch tool must run without a display: a platform set by the user still wins.
-std::unique_ptr<QGuiApplication> StartQt() {
+// The application Qt's drawing needs, where none runs yet. A batch tool must run without a
+// display; a platform set by the user still wins.
+std::unique_ptr<QGuiApplication> GuiForDrawing() {
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
   qInstallMessageHandler(QuietQtMessages);
-  if (QGuiApplication::instance() != nullptr) return nullptr;
   // QGuiApplication keeps a reference to the count and the arguments for its whole life.
   static int argc = 1;
-  static char name[] = "veltaro-cli";
-  static char* argv[] = {name, nullptr};
+  static char name[12] = "veltaro-cli";
+  static char* argv[2] = {name, nullptr};
+  if (QGuiApplication::instance() != nullptr) return nullptr;
   return std::make_unique<QGuiApplication>(argc, argv);
 }
 
-// The picture's PNG bytes into `bytes`, or false with why not in `failure`.
-bool EncodeInto(const QImage& picture, std::string& bytes, Message& failure) {
-  Result<std::string> png = render::EncodePng(picture);
-  if (!png) {
-    failure = png.message();
-    return false;
-  }
-  bytes = std::move(png.value());
-  return true;
-}
-
-// Pages drawn one after the other into one PDF document titled `title`; false with why not in
-// `failure` where a page or the document fails.
-bool WritePdf(const std::string& title, const std::vector<std::string>& pageTitles,
-              const std::function<void(Canvas&, size_t)>& draw, std::string& bytes,
-              Message& failure) {
-  render::PdfPageOutput pdf(title);
-  for (size_t i = 0; i < pageTitles.size(); ++i) {
-    Result<Canvas*> page = pdf.BeginPage(pageTitles[i]);
-    if (!page) {
-      failure = page.message();
-      return false;
-    }
-    draw(*page.value(), i);
-    if (Status ended = pdf.EndPage(); !ended) {
-      failure = ended.message;
-      return false;
-    }
-  }
-  Result<std::string> document = pdf.Finish();
-  if (!document) {
-    failure = document.message();
-    return false;
-  }
-  bytes = std::move(document.value());
-  return true;
-}
-
 bool RenderPng(const PngRequest& request, PngAnswer& answer) {
-  const auto app = StartQt();
+  const std::unique_ptr<QGuiApplication> app = GuiForDrawing();
+
   if (ProgressSink* progress = request.progress) {
     switch (request.diagram) {
       case DiagramKind::IsoLux:
@@ -105,31 +65,57 @@ bool RenderPng(const PngRequest& request, PngAnswer& answer) {
     answer.failure = picture.message();
     return false;
   }
-  return EncodeInto(picture.value(), answer.png, answer.failure);
+  Result<std::string> png = render::EncodePng(picture.value());
+  if (!png) {
+    answer.failure = png.message();
+    return false;
+  }
+  answer.png = std::move(png.value());
+  return true;
 }
 
 // The data sheet on an image or on one PDF page, drawn as the window draws it.
 bool RenderSheet(const SheetRequest& request, SheetAnswer& answer) {
-  const auto app = StartQt();
+  const std::unique_ptr<QGuiApplication> app = GuiForDrawing();
   const SlotPhotometry& slot = *request.slot;
-  if (request.pdf)
-    return WritePdf(
+  if (request.pdf) {
+    Result<std::string> document = render::PdfDocument(
         "Luminaire data: " + slot.FileName, {"Luminaire data"},
-        [&](Canvas& page, size_t) { DrawLuminaireDataSheet(page, slot, request.options); },
-        answer.bytes, answer.failure);
+        [&](Canvas& page, size_t) { DrawLuminaireDataSheet(page, slot, request.options); });
+    if (!document) {
+      answer.failure = document.message();
+      return false;
+    }
+    answer.bytes = std::move(document.value());
+    return true;
+  }
   QImage image(request.width, request.height, QImage::Format_RGB32);
   image.fill(Qt::white);
   {
     render::QtCanvas canvas(image);
     DrawLuminaireDataSheet(canvas, slot, request.options);
   }
-  return EncodeInto(image, answer.bytes, answer.failure);
+  Result<std::string> png = render::EncodePng(image);
+  if (!png) {
+    answer.failure = png.message();
+    return false;
+  }
+  answer.bytes = std::move(png.value());
+  return true;
 }
 
 // Pages the engine draws, each a page of one PDF document.
 bool RenderPdf(const PdfRequest& request, PdfAnswer& answer) {
-  const auto app = StartQt();
-  return WritePdf(request.title, request.pageTitles, request.draw, answer.pdf, answer.failure);
+  const std::unique_ptr<QGuiApplication> app = GuiForDrawing();
+
+  Result<std::string> document =
+      render::PdfDocument(request.title, request.pageTitles, request.draw);
+  if (!document) {
+    answer.failure = document.message();
+    return false;
+  }
+  answer.pdf = std::move(document.value());
+  return true;
 }
 
 }  // namespace
