@@ -12,6 +12,7 @@
 #include "engine/diagrams/Tabulation.h"
 #include "tests/support/RecordingCanvas.h"
 #include "tests/support/ResultFixture.h"
+#include "tests/support/TextRectangles.h"
 
 namespace veltaro {
 namespace {
@@ -20,35 +21,14 @@ using testing::CanvasCall;
 using testing::MakeResult;
 using testing::RecordingCanvas;
 
-struct Written {
-  std::string text;
-  int left, top, right, bottom;
-};
+using Written = testing::TextRectangle;
 
-// The rectangles of the texts the canvas was asked to write, in its own fixed metrics.
 std::vector<Written> WrittenTexts(const RecordingCanvas& canvas) {
-  std::vector<Written> boxes;
-  for (const CanvasCall& call : canvas.Texts()) {
-    const int w = RecordingCanvas::CharWidthOf(call.font) * static_cast<int>(call.text.size());
-    const Point at = call.points.front();
-    boxes.push_back({call.text, at.x, at.y, at.x + w, at.y + call.font.pixelHeight});
-  }
-  return boxes;
-}
-
-bool Overlap(const Written& p, const Written& q) {
-  return p.left < q.right && q.left < p.right && p.top < q.bottom && q.top < p.bottom;
+  return testing::TextRectangles(canvas);
 }
 
 std::string Pair(const Written& p, const Written& q) {
-  return "\"" + p.text + "\" and \"" + q.text + "\"";
-}
-
-std::string FirstOverlap(const std::vector<Written>& boxes) {
-  for (size_t a = 0; a < boxes.size(); ++a)
-    for (size_t b = a + 1; b < boxes.size(); ++b)
-      if (Overlap(boxes[a], boxes[b])) return Pair(boxes[a], boxes[b]);
-  return "";
+  return p.Describe() + " and " + q.Describe();
 }
 
 TEST(TextFit, TabulationColumnsOfLargeValuesDoNotRunIntoEachOther) {
@@ -57,7 +37,7 @@ TEST(TextFit, TabulationColumnsOfLargeValuesDoNotRunIntoEachOther) {
       MakeResult(40, 40, 30.0f, 20.0f, [](int r, int c) { return 120000.0f + 900.0f * (r + c); });
   RecordingCanvas canvas(600, 350);
   ASSERT_TRUE(DrawTabulation(canvas, result));
-  EXPECT_EQ(FirstOverlap(WrittenTexts(canvas)), "");
+  EXPECT_EQ(testing::FirstOverlap(WrittenTexts(canvas)), "");
   // Only the crowded columns are written smaller; small values keep the table's font.
   const CalculationResult small =
       MakeResult(40, 40, 30.0f, 20.0f, [](int r, int c) { return 120.0f + r + c; });
@@ -82,7 +62,7 @@ TEST(TextFit, LuxWebAxisTitlesKeepClearOfTheScaleLabels) {
       ++titles;
       for (const Written& other : boxes)
         if (&other != &title && other.text != "Distance" && other.text != "(m)") {
-          EXPECT_FALSE(Overlap(title, other)) << Pair(title, other) << ", " << lx << " x " << ly;
+          EXPECT_FALSE(title.Overlaps(other)) << Pair(title, other) << ", " << lx << " x " << ly;
         }
     }
     EXPECT_EQ(titles, 4);
@@ -100,13 +80,13 @@ TEST(TextFit, IsoLuxContourLabelsNeverCoverEachOther) {
     ASSERT_TRUE(DrawIsoLux(canvas, result, IsoLuxOptions{}));
     std::vector<std::string> levelTexts;
     for (int k = 0; k < 6; ++k)
-      levelTexts.push_back(FormatTwoFigures((0.9 - 0.1 * k) * result.Statistics.Max));
+      levelTexts.push_back(FormatThreeFigures((0.9 - 0.1 * k) * result.Statistics.Max));
     std::vector<Written> labels;
     for (const Written& b : WrittenTexts(canvas))
       if (std::find(levelTexts.begin(), levelTexts.end(), b.text) != levelTexts.end())
         labels.push_back(b);
     EXPECT_GE(labels.size(), 2u);
-    EXPECT_EQ(FirstOverlap(labels), "");
+    EXPECT_EQ(testing::FirstOverlap(labels), "");
   }
 }
 
