@@ -26,7 +26,7 @@ void ExpectPlaced(const RecordingCanvas& canvas, const std::string& what) {
   EXPECT_FALSE(texts.empty()) << what;
   EXPECT_EQ(testing::FirstOverlap(texts), "") << what;
   for (const TextRectangle& text : texts)
-    EXPECT_TRUE(text.Inside(0, 0, canvas.Width(), canvas.Height()))
+    EXPECT_TRUE(text.Inside({0, 0, canvas.Width(), canvas.Height()}))
         << text.Describe() << " on " << what;
 }
 

@@ -66,8 +66,7 @@ TEST(ReportTextPlacement, EveryTextOfEveryPageIsInsideTheFrameAndClearOfTheOther
         for (const TextRectangle& text : texts) {
           // The footer stands in a gap of the frame's bottom edge, by design.
           if (text.text == footer) continue;
-          EXPECT_TRUE(text.Inside(frame.left, frame.top, frame.right, frame.bottom))
-              << text.Describe() << " on " << page;
+          EXPECT_TRUE(text.Inside(frame)) << text.Describe() << " on " << page;
         }
       }
     }

@@ -19,8 +19,8 @@ std::vector<TextRectangle> TextRectangles(const RecordingCanvas& canvas) {
       const Point at = call.points.front();
       const int width =
           RecordingCanvas::CharWidthOf(call.font) * static_cast<int>(call.text.size());
-      texts.push_back(
-          {call.text, at.x, at.y, at.x + width, at.y + std::max(call.font.pixelHeight, 1)});
+      texts.push_back(TextRectangle{
+          {at.x, at.y, at.x + width, at.y + std::max(call.font.pixelHeight, 1)}, call.text});
     } else if (call.kind == CanvasCall::Kind::CreateBitmap) {
       const Point size = call.points.front();
       int left = INT_MAX;
@@ -30,7 +30,8 @@ std::vector<TextRectangle> TextRectangles(const RecordingCanvas& canvas) {
         left = std::min(left, calls[j].points.front().x);
         top = std::min(top, calls[j].points.front().y);
       }
-      if (left != INT_MAX) texts.push_back({"", left, top - 1, left + size.x, top - 1 + size.y});
+      if (left != INT_MAX)
+        texts.push_back(TextRectangle{{left, top - 1, left + size.x, top - 1 + size.y}, ""});
       i = j - 1;
     }
   }

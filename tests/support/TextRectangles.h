@@ -3,24 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/diagrams/LabelPlacement.h"
 #include "tests/support/RecordingCanvas.h"
 
 namespace veltaro::testing {
 
-// One text as it stands on a recording canvas: what it says and the rectangle it takes in the
-// canvas's own fixed metrics (right and bottom one past the last pixel).
-struct TextRectangle {
-  std::string text;  // empty for a text written glyph by glyph, which the calls do not name
-  int left = 0;
-  int top = 0;
-  int right = 0;
-  int bottom = 0;
-  bool Overlaps(const TextRectangle& other) const {
-    return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
-  }
-  bool Inside(int l, int t, int r, int b) const {
-    return left >= l && top >= t && right <= r && bottom <= b;
-  }
+// One text as it stands on a recording canvas: the rectangle it takes in the canvas's own fixed
+// metrics, and what it says (empty for a text written glyph by glyph, which the calls do not
+// name).
+struct TextRectangle : TextBox {
+  std::string text;
   std::string Describe() const;
 };
 
