@@ -1,7 +1,6 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -12,7 +11,8 @@
 namespace veltaro::testing {
 
 // The example project shipped with the sources, every kind with luminaires, read as the command
-// line reads it; what it had to note of its photometric files into `trouble` where given.
+// line reads it; what it had to note of its photometric files into `trouble` where given. Null,
+// with the reason on standard error, where it cannot be read (for GoogleTest and Qt Test alike).
 inline std::unique_ptr<ProjectModel> LoadExample(PhotometryTrouble* trouble = nullptr) {
   auto model = std::make_unique<ProjectModel>();
   const std::string path =
@@ -21,7 +21,10 @@ inline std::unique_ptr<ProjectModel> LoadExample(PhotometryTrouble* trouble = nu
           .string();
   PhotometryTrouble ignored;
   const Status opened = OpenProjectUnattended(*model, path, trouble ? *trouble : ignored);
-  EXPECT_TRUE(opened.ok) << opened.message.text;
+  if (!opened.ok) {
+    std::fprintf(stderr, "%s: %s\n", path.c_str(), opened.message.text.c_str());
+    return nullptr;
+  }
   return model;
 }
 
