@@ -10,7 +10,9 @@
 #include "engine/diagrams/DataSheetText.h"
 #include "engine/diagrams/LinearIntensityPlot.h"
 #include "engine/diagrams/PolarDiagram.h"
+#include "engine/diagrams/UgrTableDrawing.h"
 #include "engine/photometry/BeamCone.h"
+#include "engine/photometry/BugThresholds.h"
 #include "engine/photometry/LuminaireFigures.h"
 
 namespace veltaro {
@@ -57,6 +59,20 @@ std::string Luminaire(const SlotPhotometry& slot) {
 
 }  // namespace
 
+DataSheetOptions DataSheetOptionsOf(const SlotPhotometry& slot) {
+  DataSheetOptions options;
+  if (Result<BugThresholds> thresholds = LoadBugThresholds(); thresholds)
+    options.bug =
+        RateBug(ComputeBugZones(slot), thresholds.value(), IsQuadrilateralSymmetric(slot));
+  else
+    options.bugProblem = thresholds.message().FullText();
+  if (Result<UgrTable> table = UgrTableOf(slot); table)
+    options.ugrTable = std::move(table.value());
+  else
+    options.ugrProblem = table.message().FullText();
+  return options;
+}
+
 std::vector<IntensityPlane> ShownPlanes(const SlotPhotometry& slot,
                                         const DataSheetOptions& options) {
   std::vector<IntensityPlane> planes = DataSheetPlanes(slot);
@@ -87,14 +103,16 @@ void DrawLuminaireDataSheet(Canvas& canvas, const SlotPhotometry& slot,
 
   const int top = margin + title + text + 12;
   const int mid = w / 2;
-  const int diagramsBottom = top + (h - top) * 11 / 20;
+  // The UGR table takes the room the diagrams leave below the figures.
+  const int diagramsBottom = top + (h - top) * (options.ugrTable ? 8 : 11) / 20;
   const std::vector<IntensityPlane> planes = ShownPlanes(slot, options);
-  DrawPolarDiagram(canvas, margin, top, mid - margin / 2, diagramsBottom, planes);
+  const int labels = SheetLabelFont(w);
+  DrawPolarDiagram(canvas, margin, top, mid - margin / 2, diagramsBottom, planes, labels);
   const int linearBottom = top + (diagramsBottom - top) / 2;
-  DrawLinearIntensityPlot(canvas, mid + margin / 2, top, w - margin, linearBottom, planes);
+  DrawLinearIntensityPlot(canvas, mid + margin / 2, top, w - margin, linearBottom, planes, labels);
   const bool typeB = slot.IsTypeB;
   DrawConeDiagram(canvas, mid + margin / 2, linearBottom + text, w - margin, diagramsBottom,
-                  ComputeBeamCone(slot), typeB ? "V" : "C0-C180", typeB ? "H" : "C90-C270");
+                  ComputeBeamCone(slot), typeB ? "V" : "C0-C180", typeB ? "H" : "C90-C270", labels);
 
   canvas.SetFont(ArialFont(text));
   canvas.SetTextBackground(TextBackground::Transparent);
@@ -120,14 +138,28 @@ void DrawLuminaireDataSheet(Canvas& canvas, const SlotPhotometry& slot,
     canvas.TextOut(margin, y + lineHeight / 2, "BUG rating: " + options.bugProblem);
     y += lineHeight;
   }
-  if (!options.ugr.empty()) canvas.TextOut(margin, y + lineHeight / 2, "UGR: " + options.ugr);
+  if (!options.ugrProblem.empty()) {
+    canvas.TextOut(margin, y + lineHeight / 2, "UGR: " + options.ugrProblem);
+    y += lineHeight;
+  }
   int zy = diagramsBottom + text;
   canvas.SetFont(ArialFont(text, true));
   canvas.TextOut(mid + margin / 2, zy, "Zonal lumens");
   canvas.SetFont(ArialFont(text));
   zy += lineHeight;
-  Lines(canvas, mid + margin / 2, zy, canvas.TextWidth("100-110\xC2\xB0  "), lineHeight,
-        DataSheetZoneLines(figures));
+  zy = Lines(canvas, mid + margin / 2, zy, canvas.TextWidth("100-110\xC2\xB0  "), lineHeight,
+             DataSheetZoneLines(figures));
+  if (!options.ugrTable) return;
+  const int tableTop = std::max(y, zy) + lineHeight / 2;
+  const std::optional<int> font =
+      UgrTableFont(canvas, *options.ugrTable, w - 2 * margin, h - margin - tableTop, text);
+  if (font) {
+    DrawUgrTable(canvas, *options.ugrTable, margin, tableTop, *font);
+  } else if (tableTop + lineHeight <= h) {
+    // Too little room for the rooms and reflectances: the room most catalogues quote.
+    canvas.SetFont(ArialFont(text));
+    canvas.TextOut(margin, tableTop, "UGR: " + UgrTableHeadline(*options.ugrTable));
+  }
 }
 
 }  // namespace veltaro

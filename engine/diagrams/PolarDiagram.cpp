@@ -13,7 +13,6 @@ namespace veltaro {
 namespace {
 
 constexpr Rgb kGrid = Rgb::Grey(190);
-constexpr int kLabelFont = 11;
 // Between two tabulated angles further apart than this the curve gets points of its own, so that
 // a straight segment in the table stays a curve on the polar grid.
 constexpr double kCurveStep = 2.0;  // degrees
@@ -31,13 +30,13 @@ Point PolarPoint(const PolarFrame& frame, double angle, double value) {
 }
 
 PolarFrame DrawPolarDiagram(Canvas& canvas, int left, int top, int right, int bottom,
-                            const std::vector<IntensityPlane>& planes) {
+                            const std::vector<IntensityPlane>& planes, int labelFont) {
   double peak = 0.0;
   for (const IntensityPlane& p : planes)
     for (double v : p.curve.candela) peak = std::max(peak, v);
-  canvas.SetFont(ArialFont(kLabelFont));
-  const int keyHeight = static_cast<int>(planes.size()) * (kLabelFont + 2) + 4;
-  const int margin = 2 * kLabelFont + 6;
+  canvas.SetFont(ArialFont(labelFont));
+  const int keyHeight = static_cast<int>(planes.size()) * (labelFont + 2) + 4;
+  const int margin = 2 * labelFont + 6;
   PolarFrame frame;
   frame.radius = std::max(10, std::min(right - left, bottom - top - keyHeight) / 2 - margin);
   frame.centre = {(left + right) / 2, top + margin + frame.radius};
@@ -62,18 +61,18 @@ PolarFrame DrawPolarDiagram(Canvas& canvas, int left, int top, int right, int bo
     const auto towards = [](int from, int to, int reach) {
       return std::abs(to - from) * 4 < reach ? 0 : (to > from ? 1 : -1);
     };
-    placement.WriteMoving(canvas, at.x - canvas.TextWidth(label) / 2, at.y - kLabelFont / 2,
+    placement.WriteMoving(canvas, at.x - canvas.TextWidth(label) / 2, at.y - labelFont / 2,
                           {towards(at.x, c.x, frame.radius), towards(at.y, c.y, frame.radius)},
-                          2 * kLabelFont, label);
+                          2 * labelFont, label);
   }
-  // The outer ring's value stands where the 180 degree label does: the ring labels give way to
-  // the right along their ring's top.
+  // Just inside each ring, so that the outermost one keeps clear of the 180 degree label; one
+  // that still meets another text gives way to the right along its ring's top.
   for (int ring = 1; ring <= 4; ++ring) {
     const int r = frame.radius * ring / 4;
-    placement.WriteMoving(canvas, c.x + 3, c.y - r - kLabelFont, {2, 0}, 2 * kLabelFont,
+    placement.WriteMoving(canvas, c.x + 3, c.y - r + 2, {2, 0}, 2 * labelFont,
                           FormatPlainNumber(frame.scaleMax * ring / 4.0, 1));
   }
-  placement.Write(canvas, c.x - frame.radius, c.y - frame.radius - 2 * kLabelFont, "cd/klm");
+  placement.Write(canvas, c.x - frame.radius, c.y - frame.radius - 2 * labelFont, "cd/klm");
 
   int keyTop = c.y + frame.radius + margin;
   for (const IntensityPlane& p : planes) {
@@ -91,12 +90,13 @@ PolarFrame DrawPolarDiagram(Canvas& canvas, int left, int top, int right, int bo
     }
     canvas.SetPen({p.colour, 2});
     if (!points.empty()) canvas.Polyline(points);
-    canvas.MoveTo(left + 4, keyTop + kLabelFont / 2);
-    canvas.LineTo(left + 24, keyTop + kLabelFont / 2);
-    canvas.SetFont(ArialFont(kLabelFont, false, p.colour));
-    canvas.TextOut(left + 28, keyTop, p.name);
-    canvas.SetFont(ArialFont(kLabelFont));
-    keyTop += kLabelFont + 2;
+    const int keyLine = 20 * labelFont / kSheetLabelFont;
+    canvas.MoveTo(left + 4, keyTop + labelFont / 2);
+    canvas.LineTo(left + 4 + keyLine, keyTop + labelFont / 2);
+    canvas.SetFont(ArialFont(labelFont, false, p.colour));
+    canvas.TextOut(left + 8 + keyLine, keyTop, p.name);
+    canvas.SetFont(ArialFont(labelFont));
+    keyTop += labelFont + 2;
   }
   return frame;
 }

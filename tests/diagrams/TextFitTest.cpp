@@ -12,24 +12,19 @@
 #include "engine/diagrams/Tabulation.h"
 #include "tests/support/RecordingCanvas.h"
 #include "tests/support/ResultFixture.h"
-#include "tests/support/TextRectangles.h"
+#include "tests/support/WrittenTexts.h"
 
 namespace veltaro {
 namespace {
 
 using testing::CanvasCall;
+using testing::FirstOverlap;
 using testing::MakeResult;
+using testing::Overlap;
+using testing::Pair;
 using testing::RecordingCanvas;
-
-using Written = testing::TextRectangle;
-
-std::vector<Written> WrittenTexts(const RecordingCanvas& canvas) {
-  return testing::TextRectangles(canvas);
-}
-
-std::string Pair(const Written& p, const Written& q) {
-  return p.Describe() + " and " + q.Describe();
-}
+using testing::Written;
+using testing::WrittenTexts;
 
 TEST(TextFit, TabulationColumnsOfLargeValuesDoNotRunIntoEachOther) {
   // Six figures and more: in the table's own font each value is wider than a column.
@@ -37,7 +32,7 @@ TEST(TextFit, TabulationColumnsOfLargeValuesDoNotRunIntoEachOther) {
       MakeResult(40, 40, 30.0f, 20.0f, [](int r, int c) { return 120000.0f + 900.0f * (r + c); });
   RecordingCanvas canvas(600, 350);
   ASSERT_TRUE(DrawTabulation(canvas, result));
-  EXPECT_EQ(testing::FirstOverlap(WrittenTexts(canvas)), "");
+  EXPECT_EQ(FirstOverlap(WrittenTexts(canvas)), "");
   // Only the crowded columns are written smaller; small values keep the table's font.
   const CalculationResult small =
       MakeResult(40, 40, 30.0f, 20.0f, [](int r, int c) { return 120.0f + r + c; });
@@ -62,7 +57,7 @@ TEST(TextFit, LuxWebAxisTitlesKeepClearOfTheScaleLabels) {
       ++titles;
       for (const Written& other : boxes)
         if (&other != &title && other.text != "Distance" && other.text != "(m)") {
-          EXPECT_FALSE(title.Overlaps(other)) << Pair(title, other) << ", " << lx << " x " << ly;
+          EXPECT_FALSE(Overlap(title, other)) << Pair(title, other) << ", " << lx << " x " << ly;
         }
     }
     EXPECT_EQ(titles, 4);
@@ -86,7 +81,7 @@ TEST(TextFit, IsoLuxContourLabelsNeverCoverEachOther) {
       if (std::find(levelTexts.begin(), levelTexts.end(), b.text) != levelTexts.end())
         labels.push_back(b);
     EXPECT_GE(labels.size(), 2u);
-    EXPECT_EQ(testing::FirstOverlap(labels), "");
+    EXPECT_EQ(FirstOverlap(labels), "");
   }
 }
 
