@@ -160,6 +160,7 @@ class RealFontTextPlacementTest : public QObject {
       model->IsoLShade = shade;
       ReportSelection selection;
       selection.LuxWeb = selection.IsoLux = selection.Tabulation = true;
+      selection.LuminaireData = true;
       for (const CalcKindInfo& kind : kCalcKinds) selection.Pages.push_back(kind.kind);
       Pages output(1122, 1636);
       NoReportProgress progress;
@@ -170,8 +171,11 @@ class RealFontTextPlacementTest : public QObject {
       QVERIFY(output.pages.size() >= 30);
       for (size_t p = 0; p < output.pages.size(); ++p) {
         QVERIFY(output.pages[p].size() > 5);
-        const QString fault =
-            FirstFault(output.pages[p], PageFrameInside(1122, 1636), FooterText());
+        // A luminaire's data sheet is printed as its window shows it, on the whole sheet.
+        const bool sheet = output.titles[p].starts_with("Luminaire Data - ");
+        const QString fault = FirstFault(
+            output.pages[p], sheet ? TextBox{0, 0, 1122, 1636} : PageFrameInside(1122, 1636),
+            FooterText());
         QVERIFY2(fault.isEmpty(), qPrintable(QString::fromStdString(output.titles[p]) +
                                              QStringLiteral(": ") + fault));
       }
