@@ -14,6 +14,7 @@
 #include "engine/photometry/BeamCone.h"
 #include "engine/photometry/BugThresholds.h"
 #include "engine/photometry/LuminaireFigures.h"
+#include "engine/photometry/LuminaireIdentity.h"
 
 namespace veltaro {
 
@@ -38,23 +39,9 @@ int Lines(Canvas& canvas, int x, int y, int labelWidth, int lineHeight,
 // The maker and the luminaire: an IES file's [MANUFAC] and [LUMINAIRE] keywords, a EULUMDAT
 // file's company and luminaire name.
 std::string Luminaire(const SlotPhotometry& slot) {
-  if (slot.Format == "EULUMDAT") {
-    std::string out = slot.Eulumdat.Company;
-    if (!slot.Eulumdat.LuminaireName.empty())
-      out += (out.empty() ? "" : ", ") + slot.Eulumdat.LuminaireName;
-    return out;
-  }
-  std::string maker, luminaire;
-  for (std::string_view line : slot.HeaderLines) {
-    const auto value = [&](std::string_view keyword) {
-      std::string_view rest = line.substr(keyword.size());
-      while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
-      return std::string(rest);
-    };
-    if (line.rfind("[MANUFAC]", 0) == 0 && maker.empty()) maker = value("[MANUFAC]");
-    if (line.rfind("[LUMINAIRE]", 0) == 0 && luminaire.empty()) luminaire = value("[LUMINAIRE]");
-  }
-  return maker.empty() ? luminaire : luminaire.empty() ? maker : maker + ", " + luminaire;
+  const LuminaireIdentity id = LuminaireIdentityOf(slot);
+  const std::string_view separator = id.Manufacturer.empty() || id.Name.empty() ? "" : ", ";
+  return id.Manufacturer + std::string(separator) + id.Name;
 }
 
 }  // namespace
