@@ -18,18 +18,21 @@ std::string FooterText() {
 }
 
 namespace {
-int FrameBottom(int ph) {
-  return RoundHalfEven(0.9 * ph);
-}
-int FrameTop(int ph) {
-  return RoundHalfEven(0.056 * ph);
+// The frame as DrawPageFrame draws it, the pen's middle, on a page of pw x ph dots.
+PageContentBox FrameAt(int pw, int ph) {
+  PageContentBox frame;
+  frame.left = kFrameLeft;
+  frame.right = pw - kFrameRightInset;
+  frame.top = RoundHalfEven(0.056 * ph);
+  frame.bottom = RoundHalfEven(0.9 * ph);
+  return frame;
 }
 }  // namespace
 
 TextBox PageFrameInside(int pw, int ph) {
   const int half = kFramePen / 2;
-  return {kFrameLeft + half, FrameTop(ph) + half, pw - kFrameRightInset - half,
-          FrameBottom(ph) - half};
+  const PageContentBox frame = FrameAt(pw, ph);
+  return {frame.left + half, frame.top + half, frame.right - half, frame.bottom - half};
 }
 
 TextBox DiagramTextBounds(const Canvas& canvas, const PrintBox& box) {
@@ -43,8 +46,8 @@ void DrawPageFrame(Canvas& canvas, bool drawBorder) {
   const int ph = canvas.Height();
   canvas.SetPen({colours::kBlack, kFramePen, PenMode::Copy});
   const int a = RoundHalfEven(0.05 * pw);
-  const int b = FrameBottom(ph);
-  const int c = FrameTop(ph);
+  const int b = FrameAt(pw, ph).bottom;
+  const int c = FrameAt(pw, ph).top;
   if (!drawBorder) {
     canvas.SetPixel(a, b, colours::kBlack);
   } else {
@@ -120,14 +123,7 @@ int DrawPageTop(Canvas& canvas, const ReportHeader& header, bool drawBorder,
 }
 
 PageContentBox FrameOf(const Canvas& canvas) {
-  const int pw = canvas.Width();
-  const int ph = canvas.Height();
-  PageContentBox frame;
-  frame.left = kFrameLeft;
-  frame.right = pw - kFrameRightInset;
-  frame.top = RoundHalfEven(0.056 * ph);
-  frame.bottom = RoundHalfEven(0.9 * ph);
-  return frame;
+  return FrameAt(canvas.Width(), canvas.Height());
 }
 
 PageContentBox ContentBoxOf(const Canvas& canvas, int top) {

@@ -27,9 +27,9 @@ struct Style {
   bool grey;
 };
 
-// Every page of the example's report: each kind with all three diagrams, the road lighting page
-// and the luminaire data, in lines, shading and grey scale, on an A4-shaped page and on a larger
-// one, where the fonts and the fixed offsets in dots weigh differently.
+// Every page of the example's report: the design pages, each kind with all three diagrams, the
+// road lighting page and the luminaire data, in lines, shading and grey scale, on an A4-shaped page
+// and on a larger one, where the fonts and the fixed offsets in dots weigh differently.
 TEST(ReportTextPlacement, EveryTextOfEveryPageIsInsideTheFrameAndClearOfTheOthers) {
   const Style styles[] = {{"lines", false, false}, {"shading", true, false}, {"grey", false, true}};
   const std::pair<int, int> sizes[] = {{testing::kPageWidth, testing::kPageHeight}, {1654, 2339}};
@@ -42,6 +42,9 @@ TEST(ReportTextPlacement, EveryTextOfEveryPageIsInsideTheFrameAndClearOfTheOther
       ReportSelection selection;
       selection.LuxWeb = selection.IsoLux = selection.Tabulation = true;
       selection.LuminaireData = true;
+      selection.Cover = selection.Contents = selection.Schedule = true;
+      selection.Summary = selection.Plan = true;
+      selection.Date = "2027-01-03";
       for (const CalcKindInfo& kind : kCalcKinds) selection.Pages.push_back(kind.kind);
       RecordingPageOutput output(width, height);
       RecordingReportProgress progress;
@@ -64,8 +67,8 @@ TEST(ReportTextPlacement, EveryTextOfEveryPageIsInsideTheFrameAndClearOfTheOther
         EXPECT_FALSE(texts.empty()) << page;
         EXPECT_EQ(FirstOverlap(texts), "") << page;
         for (const TextRectangle& text : texts) {
-          // The footer stands in a gap of the frame's bottom edge, by design.
-          if (text.text == footer) continue;
+          // The footer and the page's number stand in gaps of the frame's bottom edge, by design.
+          if (text.text == footer || text.text.starts_with(" Page ")) continue;
           EXPECT_TRUE(text.Inside(frame)) << text.Describe() << " on " << page;
         }
       }

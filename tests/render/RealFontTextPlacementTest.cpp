@@ -106,10 +106,16 @@ QString Describe(const Written& w) {
       .arg(w.box.bottom);
 }
 
-// The first text outside `bounds` or over another, or an empty string.
-QString FirstFault(std::vector<Written> texts, const TextBox& bounds, const std::string& exempt) {
+// The footer and the page's number stand in gaps of the frame's bottom edge, by design.
+bool OnTheFramesEdge(const std::string& text) {
+  return text == FooterText() || text.starts_with(" Page ");
+}
+
+// The first text outside `bounds` (but those on the frame's edge) or over another, or an empty
+// string.
+QString FirstFault(std::vector<Written> texts, const TextBox& bounds) {
   for (size_t a = 0; a < texts.size(); ++a) {
-    if (texts[a].text != exempt && !texts[a].box.Inside(bounds))
+    if (!OnTheFramesEdge(texts[a].text) && !texts[a].box.Inside(bounds))
       return Describe(texts[a]) + QStringLiteral(" outside");
     for (size_t b = a + 1; b < texts.size(); ++b)
       if (texts[a].box.Overlaps(texts[b].box))
@@ -161,6 +167,9 @@ class RealFontTextPlacementTest : public QObject {
       ReportSelection selection;
       selection.LuxWeb = selection.IsoLux = selection.Tabulation = true;
       selection.LuminaireData = true;
+      selection.Cover = selection.Contents = selection.Schedule = true;
+      selection.Summary = selection.Plan = true;
+      selection.Date = "2027-01-03";
       for (const CalcKindInfo& kind : kCalcKinds) selection.Pages.push_back(kind.kind);
       Pages output(1122, 1636);
       NoReportProgress progress;
@@ -174,8 +183,7 @@ class RealFontTextPlacementTest : public QObject {
         // A luminaire's data sheet is printed as its window shows it, on the whole sheet.
         const bool sheet = output.titles[p].starts_with("Luminaire Data - ");
         const QString fault = FirstFault(
-            output.pages[p], sheet ? TextBox{0, 0, 1122, 1636} : PageFrameInside(1122, 1636),
-            FooterText());
+            output.pages[p], sheet ? TextBox{0, 0, 1122, 1636} : PageFrameInside(1122, 1636));
         QVERIFY2(fault.isEmpty(), qPrintable(QString::fromStdString(output.titles[p]) +
                                              QStringLiteral(": ") + fault));
       }
@@ -206,8 +214,7 @@ class RealFontTextPlacementTest : public QObject {
             QVERIFY(DrawTabulation(canvas, result.value()));
           canvas.Done();
           QVERIFY(canvas.texts.size() > 5);
-          const QString fault =
-              FirstFault(canvas.texts, {0, 0, size.width(), size.height()}, std::string(1, '\0'));
+          const QString fault = FirstFault(canvas.texts, {0, 0, size.width(), size.height()});
           QVERIFY2(fault.isEmpty(),
                    qPrintable(QStringLiteral("%1, diagram %2 at %3 x %4: %5")
                                   .arg(QString::fromUtf8(kind.label.data(), kind.label.size()))
