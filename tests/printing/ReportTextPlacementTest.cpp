@@ -39,13 +39,7 @@ TEST(ReportTextPlacement, EveryTextOfEveryPageIsInsideTheFrameAndClearOfTheOther
       ASSERT_TRUE(model);
       model->IsoLShade = style.shade;
       model->IsoLGrey = style.grey;
-      ReportSelection selection;
-      selection.LuxWeb = selection.IsoLux = selection.Tabulation = true;
-      selection.LuminaireData = true;
-      selection.Cover = selection.Contents = selection.Schedule = true;
-      selection.Summary = selection.Plan = true;
-      selection.Date = "2027-01-03";
-      for (const CalcKindInfo& kind : kCalcKinds) selection.Pages.push_back(kind.kind);
+      const ReportSelection selection = testing::WholeReport();
       RecordingPageOutput output(width, height);
       RecordingReportProgress progress;
       const ReportRun run = PrintReport(

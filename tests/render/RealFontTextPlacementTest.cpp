@@ -164,13 +164,7 @@ class RealFontTextPlacementTest : public QObject {
       auto model = veltaro::testing::LoadExample();
       QVERIFY(model);
       model->IsoLShade = shade;
-      ReportSelection selection;
-      selection.LuxWeb = selection.IsoLux = selection.Tabulation = true;
-      selection.LuminaireData = true;
-      selection.Cover = selection.Contents = selection.Schedule = true;
-      selection.Summary = selection.Plan = true;
-      selection.Date = "2027-01-03";
-      for (const CalcKindInfo& kind : kCalcKinds) selection.Pages.push_back(kind.kind);
+      const ReportSelection selection = veltaro::testing::WholeReport();
       Pages output(1122, 1636);
       NoReportProgress progress;
       const ReportRun run = PrintReport(

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/calculation/PrintReport.h"
+#include "engine/core/CalcKind.h"
 #include "engine/core/ProjectModel.h"
 #include "engine/persistence/OpenProjectUnattended.h"
 
@@ -26,6 +28,19 @@ inline std::unique_ptr<ProjectModel> LoadExample(PhotometryTrouble* trouble = nu
     return nullptr;
   }
   return model;
+}
+
+// Every page the report can print: the design pages, each kind with its three diagrams and the
+// luminaires' data sheets; a fixed date, so that the cover is the same on every run.
+inline ReportSelection WholeReport() {
+  ReportSelection selection;
+  selection.LuxWeb = selection.IsoLux = selection.Tabulation = true;
+  selection.LuminaireData = true;
+  selection.Cover = selection.Contents = selection.Schedule = true;
+  selection.Summary = selection.Plan = true;
+  selection.Date = "2027-01-03";
+  for (const CalcKindInfo& kind : kCalcKinds) selection.Pages.push_back(kind.kind);
+  return selection;
 }
 
 }  // namespace veltaro::testing
