@@ -253,7 +253,9 @@ TEST_F(ReportCommand, TheDesignPagesOfTheExampleInOrder) {
     EXPECT_EQ(out[p + 1], "Page " + std::to_string(p + 1) + ": " + titles[p]);
     const std::string text = PdfPageText(pdf, static_cast<int>(p) + 1);
     EXPECT_TRUE(Has(text, "Page " + std::to_string(p + 1))) << p + 1 << ":\n" << text;
-    if (p > 0) EXPECT_TRUE(Has(text, titles[p])) << p + 1 << ":\n" << text;
+    if (p > 0) {
+      EXPECT_TRUE(Has(text, titles[p])) << p + 1 << ":\n" << text;
+    }
   }
   const std::string cover = PdfPageText(pdf, 1);
   for (const char* part : {"Veltaro Example", "Every calculation kind", "Description:", "Date:"})
