@@ -22,7 +22,11 @@ std::vector<std::string> Averages(const SurfaceFigures& s) {
 }  // namespace
 
 std::vector<std::string> SurfaceAverageLines(const SurfaceFigures& s) {
-  std::vector<std::string> lines = Averages(s);
+  return Averages(s);
+}
+
+std::vector<std::string> WallFigureLines(const SurfaceFigures& s) {
+  std::vector<std::string> lines;
   if (s.Wall)
     for (size_t w = 0; w < kWallNames.size(); ++w)
       lines.push_back(std::string(kWallNames[w]) + " = " + Lux((*s.Wall)[w]));

@@ -115,11 +115,6 @@ TEST(PrintTabulation, SurfaceAveragesOfARadiosityRoomBesideTheLowerLabel) {
   // In the ratios' column, level with "Distance" (row pitch 30.48 / 1.2 dots from the box top).
   EXPECT_EQ(line->points[0].x, 40 + 19 * 8);
   EXPECT_EQ(line->points[0].y, canvas.FindText("Distance")->points[0].y);
-  // The walls a statistics line (13 / 11 of the table's 1132 / 80 = 14 dots: 16) under them.
-  const CanvasCall* walls = canvas.FindText(
-      "Top wall 70.1 lx, Bottom wall 60.2 lx, Left wall 64.0 lx, Right wall 66.7 lx");
-  ASSERT_NE(walls, nullptr);
-  EXPECT_EQ(walls->points[0], (Point{line->points[0].x, line->points[0].y + 16}));
 }
 
 }  // namespace
