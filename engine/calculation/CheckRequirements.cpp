@@ -19,6 +19,14 @@ std::string Phrase(std::string name) {
   return name;
 }
 
+// The quantity inside a sentence: "the cylindrical illuminance".
+std::string InSentence(const CalculationQuantity& q) {
+  std::string name = Phrase(QuantityName(q));
+  if (!name.empty() && name[0] >= 'A' && name[0] <= 'Z')
+    name[0] = static_cast<char>(name[0] - 'A' + 'a');
+  return name;
+}
+
 bool IsSurfaceIlluminance(CalculatedQuantity q) {
   switch (q) {
     case CalculatedQuantity::HorizontalIlluminance:
@@ -132,7 +140,7 @@ RequirementChecks CheckRequirements(const CalculationRequirements& required,
       case RequiredValue::Uo:
         if (!IsSurfaceIlluminance(q))
           Refuse(row, grid,
-                 "The grid gives the " + Phrase(QuantityName(result.Quantity)) +
+                 "The grid gives the " + InSentence(result.Quantity) +
                      ", not the illuminance on a surface.");
         else
           Reach(row, grid, info.value == RequiredValue::Em ? s.Average : s.MinOverAverage());
@@ -154,7 +162,7 @@ RequirementChecks CheckRequirements(const CalculationRequirements& required,
           Reach(row, grid, s.Average);
         else
           Refuse(row, grid,
-                 "The grid gives the " + Phrase(QuantityName(result.Quantity)) +
+                 "The grid gives the " + InSentence(result.Quantity) +
                      "; Ez needs a grid of the cylindrical illuminance.");
         break;
       case RequiredValue::Ewall:
