@@ -19,25 +19,17 @@ struct OptionRow {
   bool report;
 };
 
-constexpr std::array<OptionRow, 18> kOptions{{
-    {"--cba", false, true, true},
-    {"--no-cba", false, true, true},
-    {"--direct-only", false, true, false},
-    {"--kind", true, true, false},
-    {"--court", true, true, true},
-    {"--threads", true, true, false},
-    {"--csv", true, true, false},
-    {"--json", true, true, false},
-    {"--png", true, true, false},
-    {"--diagram", true, true, false},
-    {"--size", true, true, false},
-    {"--quantity", true, true, false},
-    {"--height", true, true, false},
-    {"--pdf", true, false, true},
-    {"--pages", true, false, true},
-    {"--diagrams", true, false, true},
-    {"--luminaires", false, false, true},
-    {"--interreflections", true, true, false},
+constexpr std::array<OptionRow, 19> kOptions{{
+    {"--cba", false, true, true},          {"--no-cba", false, true, true},
+    {"--direct-only", false, true, false}, {"--kind", true, true, false},
+    {"--court", true, true, true},         {"--threads", true, true, false},
+    {"--csv", true, true, false},          {"--json", true, true, false},
+    {"--png", true, true, false},          {"--diagram", true, true, false},
+    {"--size", true, true, false},         {"--quantity", true, true, false},
+    {"--height", true, true, false},       {"--pdf", true, false, true},
+    {"--pages", true, false, true},        {"--diagrams", true, false, true},
+    {"--luminaires", false, false, true},  {"--interreflections", true, true, false},
+    {"--requirement", true, true, false},
 }};
 
 Message Bad(std::string text) {
@@ -112,6 +104,8 @@ Result<CommandOptions> ParseCommandOptions(const std::vector<std::string>& args,
       Result<CalculationQuantity> quantity = ParseQuantity(value);
       if (!quantity) return quantity.message();
       options.quantity = quantity.value();
+    } else if (option == "--requirement") {
+      options.requirement = value;
     } else if (option == "--height") {
       const std::optional<double> h = ParseDecimalText(value);
       if (!h || !(*h >= 0.0) || *h > kMaxQuantityHeight)

@@ -200,4 +200,17 @@ Result<CalculationRequirements> RequirementsFromTable(RequirementTable table, co
   return kept;
 }
 
+Result<CalculationRequirements> RequirementsFromSpelling(CalcKind kind, std::string_view spelling) {
+  const std::optional<RequirementTable> table = RequirementTableOf(kind);
+  const size_t colon = spelling.find(':');
+  const std::string_view word = spelling.substr(0, colon);
+  const bool task = table == RequirementTable::IndoorTasks && word == "task";
+  const bool classes = table && *table != RequirementTable::IndoorTasks && word == "class";
+  if (colon == std::string_view::npos || !(task || classes))
+    return Message::Error(std::string(kRequirementSpelling));
+  Result<CsvTable> rows = ReadRequirementTable(*table);
+  if (!rows) return rows.message();
+  return RequirementsFromTable(*table, rows.value(), spelling.substr(colon + 1));
+}
+
 }  // namespace veltaro

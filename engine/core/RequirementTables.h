@@ -40,4 +40,13 @@ std::vector<std::string> RequirementChoices(RequirementTable table, const CsvTab
 Result<CalculationRequirements> RequirementsFromTable(RequirementTable table, const CsvTable& rows,
                                                       std::string_view choice);
 
+// The requirements a spelling names for a calculation of `kind`, from the table of the kind read
+// now: "task:NAME" for a room, "class:NAME" for a sports field ("class:Tennis II") or the
+// roadway ("class:M3"). Refused with the table's message, or kRequirementSpelling where the
+// spelling is no such word or the kind takes none of that table.
+Result<CalculationRequirements> RequirementsFromSpelling(CalcKind kind, std::string_view spelling);
+
+inline constexpr std::string_view kRequirementSpelling =
+    "A requirement is task:NAME for a room, class:NAME for a sports field or the roadway.";
+
 }  // namespace veltaro
