@@ -13,6 +13,7 @@
 
 class QMdiArea;
 class QMdiSubWindow;
+class QTableWidget;
 
 namespace veltaro::app {
 
@@ -40,6 +41,10 @@ class ResultImage : public QWidget {
  private:
   QImage picture_;
 };
+
+// The table of a result's requirements under its diagram: criterion, reached, required, pass /
+// fail and what it was checked on, named "tblRequirements".
+QTableWidget* RequirementsTable(const RequirementChecks& rows, QWidget* parent);
 
 // A result window: one diagram of one calculation, a child of the main window's workspace.
 // It keeps the calculation it shows, so that its grid can be exported whatever runs later.
@@ -78,6 +83,7 @@ class ResultWindow : public QWidget {
 
   std::shared_ptr<const CalculationResult> result_;
   ResultImage* image_;
+  QTableWidget* requirements_ = nullptr;
   std::optional<DiagramKind> kind_;
   render::RenderOptions options_;
   QTimer redraw_;
