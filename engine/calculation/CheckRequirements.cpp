@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "engine/core/DecimalText.h"
+
 namespace veltaro {
 
 namespace {
@@ -120,8 +122,14 @@ std::string GridCheckedOn(const CalculationResult& result) {
   if (result.Kind == CalcKind::Roadway) return name + " on the road";
   if (IsIndoor(result.Kind) && IsPlainHorizontal(result.Quantity))
     return name + " on the work plane at " + Metres(result.PlaneHeight);
-  if (result.PlaneHeight == 0.0) return name + " on the ground";
-  return name + " at " + Metres(result.PlaneHeight);
+  // Indoors the area is the room; outdoors the one calculated: a whole field, one court, the
+  // custom area.
+  const std::string area = IsIndoor(result.Kind)
+                               ? std::string()
+                               : " over " + FormatPlainNumber(result.GridWidth, 2) + " x " +
+                                     FormatPlainNumber(result.GridHeight, 2) + " m";
+  if (result.PlaneHeight == 0.0) return name + " on the ground" + area;
+  return name + " at " + Metres(result.PlaneHeight) + area;
 }
 
 RequirementChecks CheckRequirements(const CalculationRequirements& required,

@@ -26,7 +26,7 @@ RequirementChecks CheckRequirements(const CalculationRequirements& required,
                                     const RequirementEvidence& evidence);
 
 // What the grid's statistics are over: "Horizontal illuminance on the work plane at 0.80 m",
-// "Cylindrical illuminance at 1.20 m", "Horizontal illuminance on the ground".
+// "Cylindrical illuminance at 1.20 m", "Horizontal illuminance on the ground over 23.4 x 10.8 m".
 std::string GridCheckedOn(const CalculationResult& result);
 
 }  // namespace veltaro

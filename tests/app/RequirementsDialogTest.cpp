@@ -19,6 +19,7 @@
 #include "app/settings/RequirementsDialog.h"
 #include "engine/core/ProjectModel.h"
 #include "tests/app/ModalScript.h"
+#include "tests/support/ResultFixture.h"
 
 using namespace veltaro;
 using namespace veltaro::app;
@@ -155,17 +156,9 @@ class RequirementsDialogTest : public QObject {
 
   // Each result window shows the result's rows under its diagram, a row not checked with why.
   void theResultWindowShowsTheRequirementRows() {
-    auto result = std::make_shared<CalculationResult>();
+    auto result = std::make_shared<CalculationResult>(testing::MakeResult(
+        10, 10, 4.0f, 3.0f, [](int, int i) { return 400.0f + 20.0f * static_cast<float>(i); }));
     result->CalcCaption = "Point-by-Point Layout (Indoor)";
-    result->xCalcs = 10;
-    result->yCalcs = 10;
-    result->GridWidth = 4.0f;
-    result->GridHeight = 3.0f;
-    auto grid = std::make_shared<LuxGrid>();
-    for (int j = 0; j < 10; ++j)
-      for (int i = 0; i < 10; ++i) grid->At(j, i) = 400.0f + 20.0f * static_cast<float>(i);
-    result->Grid = grid;
-    result->Statistics = {580.0f, 400.0f, 490.0f};
     RequirementCheck em{"Em",  "Horizontal illuminance on the work plane at 0.80 m",
                         "lx",  490.0,
                         500.0, RequirementSense::AtLeast,

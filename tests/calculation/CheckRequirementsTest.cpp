@@ -122,6 +122,8 @@ TEST(CheckRequirements, AValueTheResultLacksIsListedAsNotCheckedWithTheReason) {
   CalculationResult field = RoomResult();
   field.Kind = CalcKind::Football;
   field.PlaneHeight = 0.0;
+  field.GridWidth = 23.4f;
+  field.GridHeight = 10.8f;
   field.WallsIlluminance.reset();
   field.CeilingIlluminance.reset();
   CalculationResult cylindrical = RoomResult();
@@ -152,7 +154,7 @@ TEST(CheckRequirements, AValueTheResultLacksIsListedAsNotCheckedWithTheReason) {
   const RequirementChecks rows =
       CheckRequirements(Requiring(RequiredValue::Ugr, 19.0), RoomResult(), {&refused, nullptr});
   EXPECT_EQ(rows[0].NotChecked, refused.refused);
-  EXPECT_EQ(GridCheckedOn(field), "Horizontal illuminance on the ground");
+  EXPECT_EQ(GridCheckedOn(field), "Horizontal illuminance on the ground over 23.4 x 10.8 m");
 }
 
 CalculationRequirements RoadClass(std::vector<std::string> columns, std::vector<double> values) {

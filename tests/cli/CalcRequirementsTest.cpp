@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "tests/cli/CliRun.h"
@@ -45,7 +46,11 @@ TEST_F(CalcRequirements, AClassOfTheSportsTableIsCheckedOnTheCourtsStatistics) {
   ASSERT_EQ(rows.items.size(), 2u);
   const JsonValue& em = rows[0];
   EXPECT_EQ(em["criterion"].text, "Em");
-  EXPECT_EQ(em["checkedOn"].text, "Horizontal illuminance on the ground");
+  const JsonValue& area = json["Area"];
+  char over[64];
+  std::snprintf(over, sizeof over, " over %g x %g m", area["GridWidth"].number,
+                area["GridHeight"].number);
+  EXPECT_EQ(em["checkedOn"].text, std::string("Horizontal illuminance on the ground") + over);
   EXPECT_EQ(em["unit"].text, "lx");
   EXPECT_EQ(em["required"].number, 300.0);
   EXPECT_EQ(em["sense"].text, "atLeast");
