@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/core/DecimalText.h"
+#include "engine/core/RequirementTables.h"
 
 namespace veltaro {
 
@@ -27,6 +28,23 @@ bool KeepsRoadClass(const CalculationRequirements& kept, std::string_view classN
            return std::toupper(static_cast<unsigned char>(a)) ==
                   std::toupper(static_cast<unsigned char>(b));
          });
+}
+
+Status KeepRoadClassOf(ProjectModel& model) {
+  const std::string& name = model.Road.LightingClass;
+  CalculationRequirements& kept = model.RequirementsOf(CalcKind::Roadway);
+  if (KeepsRoadClass(kept, name)) return Status::Ok();
+  if (name.empty()) {
+    if (kept.IsRoadClass()) kept = {};
+    return Status::Ok();
+  }
+  Result<CsvTable> rows = ReadRequirementTable(RequirementTable::RoadClasses);
+  if (!rows) return Status::Fail(rows.message());
+  Result<CalculationRequirements> chosen =
+      RequirementsFromTable(RequirementTable::RoadClasses, rows.value(), name);
+  if (!chosen) return Status::Fail(chosen.message());
+  kept = std::move(chosen.value());
+  return Status::Ok();
 }
 
 }  // namespace veltaro
