@@ -1,6 +1,7 @@
 // The editors' live light: from a moved luminaire to a drawn iso-lux picture, for 100 aimed
 // floodlights over a 60 x 40 m area on 2 threads, at 100 x 100 and 500 x 500 points, and the
-// coarse picture that follows the pointer during a drag. The floodlight table is built here.
+// coarse picture that follows the pointer during a drag; and to the iso-lux lines alone, which is
+// what the editors draw over their plans. The floodlight table is built here.
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +12,8 @@
 #include <memory>
 
 #include "engine/core/ProjectModel.h"
+#include "engine/diagrams/ContourSegments.h"
+#include "engine/diagrams/GridView.h"
 #include "engine/editors/LiveLight.h"
 #include "render/RenderDiagram.h"
 
@@ -68,8 +71,9 @@ std::unique_ptr<ProjectModel> Field(int points) {
   return model;
 }
 
-void MovedToPicture(benchmark::State& state, LiveDetail detail) {
-  EnsureApplication();
+// One luminaire moved to and fro, and the live light of each move handed to `draw`.
+template <class Draw>
+void MovedTo(benchmark::State& state, LiveDetail detail, Draw draw) {
   auto model = Field(static_cast<int>(state.range(0)));
   LuminairePlacement& moved = model->List(CalcKind::CustomArea)[37];
   LiveGeneration changes;
@@ -79,12 +83,35 @@ void MovedToPicture(benchmark::State& state, LiveDetail detail) {
     step = -step;
     const Result<CalculationRequest> request =
         LiveLightRequest(*model, CalcKind::CustomArea, detail);
-    const Result<CalculationResult> result =
-        RunLiveLight(request.value(), changes, changes.Next(), 2);
-    const Result<QImage> picture =
-        render::RenderDiagram(result.value(), DiagramKind::IsoLux, QSize(800, 560), {});
-    benchmark::DoNotOptimize(picture.value().constBits());
+    draw(RunLiveLight(request.value(), changes, changes.Next(), 2).value());
   }
+}
+
+void MovedToPicture(benchmark::State& state, LiveDetail detail) {
+  EnsureApplication();
+  MovedTo(state, detail, [](const CalculationResult& result) {
+    const Result<QImage> picture =
+        render::RenderDiagram(result, DiagramKind::IsoLux, QSize(800, 560), {});
+    benchmark::DoNotOptimize(picture.value().constBits());
+  });
+}
+
+// What the editors themselves draw: the iso-lux lines over the plan, without the diagram's
+// picture.
+void MovedToLines(benchmark::State& state, LiveDetail detail) {
+  MovedTo(state, detail, [](const CalculationResult& result) {
+    const std::optional<GridView> grid = DrawableGrid(result);
+    const std::vector<ContourSegment> lines =
+        ContourSegments(*grid, ContourLevels(result.Statistics.Max));
+    benchmark::DoNotOptimize(lines.data());
+  });
+}
+
+void BM_LiveLightLines(benchmark::State& state) {
+  MovedToLines(state, LiveDetail::Full);
+}
+void BM_LiveLightCoarseLines(benchmark::State& state) {
+  MovedToLines(state, LiveDetail::Coarse);
 }
 
 void BM_LiveLightFull(benchmark::State& state) {
@@ -96,6 +123,8 @@ void BM_LiveLightCoarse(benchmark::State& state) {
 
 BENCHMARK(BM_LiveLightFull)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LiveLightCoarse)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LiveLightLines)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LiveLightCoarseLines)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace veltaro

@@ -74,4 +74,17 @@ Result<std::string> PdfPageOutput::Finish() {
   return std::string(bytes_.constData(), static_cast<size_t>(bytes_.size()));
 }
 
+Result<std::string> PdfDocument(const std::string& documentTitle,
+                                const std::vector<std::string>& pageTitles,
+                                const std::function<void(Canvas& page, size_t index)>& draw) {
+  PdfPageOutput pdf(documentTitle);
+  for (size_t i = 0; i < pageTitles.size(); ++i) {
+    Result<Canvas*> page = pdf.BeginPage(pageTitles[i]);
+    if (!page) return page.message();
+    draw(*page.value(), i);
+    if (Status ended = pdf.EndPage(); !ended) return ended.message;
+  }
+  return pdf.Finish();
+}
+
 }  // namespace veltaro::render

@@ -6,8 +6,10 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Message.h"
 #include "engine/printing/PageOutput.h"
@@ -52,5 +54,11 @@ class PdfPageOutput final : public PageOutput {
   int pages_ = 0;
   bool aborted_ = false;
 };
+
+// A PDF document of one page for each of `pageTitles` (A4 upright inside the report's margins),
+// each drawn by `draw` with its index; the document's bytes, or why there are none.
+Result<std::string> PdfDocument(const std::string& documentTitle,
+                                const std::vector<std::string>& pageTitles,
+                                const std::function<void(Canvas& page, size_t index)>& draw);
 
 }  // namespace veltaro::render

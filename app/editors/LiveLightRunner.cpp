@@ -44,12 +44,13 @@ void LiveLightRunner::Start(LiveDetail detail) {
     return;
   }
   auto* watcher = new QFutureWatcher<LiveOutcome>(this);
-  connect(watcher, &QFutureWatcher<LiveOutcome>::finished, this, [this, watcher, generation] {
-    const LiveOutcome outcome = watcher->result();
-    watcher->deleteLater();
-    if (changes_->Superseded(generation) || !outcome->ok()) return;
-    Q_EMIT Shown(outcome->value());
-  });
+  connect(watcher, &QFutureWatcher<LiveOutcome>::finished, this,
+          [this, watcher, generation, detail] {
+            const LiveOutcome outcome = watcher->result();
+            watcher->deleteLater();
+            if (changes_->Superseded(generation) || !outcome->ok()) return;
+            Q_EMIT Shown(outcome->value(), detail);
+          });
   // The run gets its own copy of the request and the counter, so that neither the editor nor
   // this object has to wait for it when they close.
   watcher->setFuture(QtConcurrent::run(

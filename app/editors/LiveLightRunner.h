@@ -30,8 +30,8 @@ class LiveLightRunner : public QObject {
   void Stop();
 
  Q_SIGNALS:
-  // The picture of the latest change is done.
-  void Shown(const veltaro::CalculationResult& result);
+  // The picture of the latest change is done, coarse or the full grid.
+  void Shown(const veltaro::CalculationResult& result, veltaro::LiveDetail detail);
   // The latest change cannot be calculated (no luminaires, a type without a file).
   void Refused();
 

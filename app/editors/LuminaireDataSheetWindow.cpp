@@ -186,18 +186,9 @@ void LuminaireDataSheetWindow::SavePdf() {
   const QString path = AskSave(QStringLiteral("Save Data Sheet as PDF"),
                                QStringLiteral("PDF documents (*.pdf)"), QStringLiteral("pdf"));
   if (path.isEmpty()) return;
-  render::PdfPageOutput pdf("Luminaire data: " + slot_.FileName);
-  Result<Canvas*> page = pdf.BeginPage("Luminaire data");
-  if (!page) {
-    ShowMessage(this, page.message());
-    return;
-  }
-  DrawLuminaireDataSheet(*page.value(), slot_, options_);
-  if (Status ended = pdf.EndPage(); !ended) {
-    ShowMessage(this, ended.message);
-    return;
-  }
-  Result<std::string> document = pdf.Finish();
+  Result<std::string> document = render::PdfDocument(
+      "Luminaire data: " + slot_.FileName, {"Luminaire data"},
+      [this](Canvas& page, size_t) { DrawLuminaireDataSheet(page, slot_, options_); });
   if (!document) {
     ShowMessage(this, document.message());
     return;

@@ -14,8 +14,9 @@
 
 #include <algorithm>
 
+#include "app/editors/ArrowKeyNudge.h"
 #include "app/editors/GlareObserversDialog.h"
-#include "app/editors/LiveLightRunner.h"
+#include "app/editors/LiveLightDisplay.h"
 #include "app/editors/LuminaireArrayDialog.h"
 #include "app/editors/LuminaireTypeDialog.h"
 #include "app/editors/PlacementTable.h"
@@ -26,7 +27,6 @@
 #include "app/widgets/ScreenFit.h"
 #include "app/widgets/WindowConventions.h"
 #include "engine/core/TextRoutines.h"
-#include "engine/diagrams/ContourSegments.h"
 #include "engine/editors/LuminaireArray.h"
 #include "engine/editors/PlacementListEdit.h"
 #include "engine/editors/PointByPointCommit.h"
@@ -64,6 +64,7 @@ PointByPointEditor::PointByPointEditor(ProjectModel& model, IesFileChooser choos
     : QDialog(parent),
       model_(model),
       list_(model.List(CalcKind::IndoorPointByPoint)),
+      opened_(list_),
       history_(list_) {
   setObjectName(QStringLiteral("frmPutLums"));
   setWindowTitle(QStringLiteral("Point-by-point Calculations"));
@@ -89,13 +90,9 @@ PointByPointEditor::PointByPointEditor(ProjectModel& model, IesFileChooser choos
   planColumn->addWidget(status_);
   lower->addLayout(planColumn, 1);
   layout->addLayout(lower, 1);
-  live_ = new LiveLightRunner(model_, CalcKind::IndoorPointByPoint, this);
-  connect(live_, &LiveLightRunner::Shown, this, &PointByPointEditor::ShowLiveResult);
-  connect(live_, &LiveLightRunner::Refused, this, [this] {
-    plan_->setContours({});
-    status_->clearMessage();
-  });
-  connect(chShowLight_, &QCheckBox::toggled, this, &PointByPointEditor::ShowLight);
+  status_->addWidget(light_->Figures(), 1);
+  connect(light_, &LiveLightDisplay::Changed, this,
+          [this] { plan_->setContours(light_->Contours()); });
   connect(plan_, &PlanView::pressed, this, &PointByPointEditor::PlaceLuminaireAt);
   connect(plan_, &PlanView::moved, this, &PointByPointEditor::ShowPointerPosition);
   connect(plan_, &PlanView::moved, this, &PointByPointEditor::DragTo);
@@ -151,11 +148,9 @@ QWidget* PointByPointEditor::BuildSidePanel() {
   readouts->addWidget(xPos_, 1);
   readouts->addWidget(yPos_, 1);
   // Beside the read-outs, where it costs the side panel no height.
-  chShowLight_ = new QCheckBox(QStringLiteral("Show Light"), panel);
-  chShowLight_->setObjectName(QStringLiteral("chShowLight"));
-  chShowLight_->setToolTip(QStringLiteral(
-      "Draws the iso-lux lines of the luminaires as placed, updated as they change"));
-  readouts->addWidget(chShowLight_);
+  light_ = new LiveLightDisplay(model_, CalcKind::IndoorPointByPoint,
+                                LiveLightDisplay::PlanAxis::YDown, this);
+  readouts->addWidget(light_->CheckBox());
   column->addLayout(readouts);
   auto* snapRow = new QHBoxLayout;
   auto* snapLabel = new QLabel(QStringLiteral("Snap to:"), panel);
@@ -273,7 +268,7 @@ void PointByPointEditor::CreateArray(int n) {
 void PointByPointEditor::DeletePlacement(int n) {
   if (!HasRow(n)) return;
   ErasePlacement(list_, n - 1);
-  picked_.clear();
+  picking_.Clear();
   Remember();
   table_->RemoveRow(n);
   for (int i = n; i <= list_.Count; ++i) RefreshRow(i);
@@ -290,6 +285,11 @@ void PointByPointEditor::AcceptIfValid() {
     return;
   }
   accept();
+}
+
+void PointByPointEditor::reject() {
+  list_ = opened_;
+  QDialog::reject();
 }
 
 void PointByPointEditor::PlaceLuminaireAt(Qt::MouseButton button, QPoint pos) {
@@ -343,29 +343,13 @@ bool PointByPointEditor::PickAt(QPoint pos) {
   if (types_->SelectedType() != 0) return false;
   const PlanFrame& f = plan_->frame();
   if (!f.valid) return false;
-  // Within a symbol's reach of its position.
-  const std::optional<int> hit =
-      PlacementNear(list_, f.ToMetresX(pos.x()), f.ToMetresY(pos.y()), 6.0f * f.scale);
   const bool adding = QGuiApplication::keyboardModifiers() & Qt::ControlModifier;
-  if (!hit) {
-    if (!adding) picked_.clear();
-    Redraw();
-    return false;
-  }
-  const auto at = std::find(picked_.begin(), picked_.end(), *hit);
-  if (adding && at != picked_.end()) {
-    picked_.erase(at);
-    Redraw();
-    return true;
-  }
-  if (at == picked_.end()) {
-    if (!adding) picked_.clear();
-    picked_.push_back(*hit);
-  }
-  drag_.emplace(list_, picked_, *hit);
+  // Within a symbol's reach of its position.
+  const bool taken =
+      picking_.Press(list_, f.ToMetresX(pos.x()), f.ToMetresY(pos.y()), 6.0f * f.scale, adding);
   dragFrom_ = pos;
   Redraw();
-  return true;
+  return taken;
 }
 
 DragOptions PointByPointEditor::DragRules(bool axisLock) const {
@@ -378,48 +362,30 @@ DragOptions PointByPointEditor::DragRules(bool axisLock) const {
 }
 
 void PointByPointEditor::DragTo(QPoint pos) {
-  if (!drag_) return;
+  if (!picking_.Dragging()) return;
   const bool shift = QGuiApplication::keyboardModifiers() & Qt::ShiftModifier;
-  list_ =
-      drag_->MovedBy(PixelsToMetres(plan_->frame(), dragFrom_.x(), dragFrom_.y(), pos.x(), pos.y()),
-                     DragRules(shift));
-  for (int i : drag_->Moved()) RefreshRow(i + 1);
+  list_ = picking_.DraggedBy(
+      PixelsToMetres(plan_->frame(), dragFrom_.x(), dragFrom_.y(), pos.x(), pos.y()),
+      DragRules(shift));
+  for (int i : picking_.Dragged()) RefreshRow(i + 1);
   Redraw();
 }
 
 void PointByPointEditor::EndDrag() {
-  if (!drag_) return;
-  drag_.reset();
-  Remember();
-}
-
-void PointByPointEditor::Nudge(float dx, float dy) {
-  const PlacementDrag drag(list_, picked_, picked_.front());
-  // A nudge moves by whole steps from where the placements are, on the grid or not.
-  DragOptions rules = DragRules(false);
-  rules.snapStep = 0.0f;
-  list_ = drag.MovedBy({dx, dy}, rules);
-  for (int i : drag.Moved()) RefreshRow(i + 1);
-  Remember();
-  Redraw();
+  if (picking_.EndDrag()) Remember();
 }
 
 void PointByPointEditor::keyPressEvent(QKeyEvent* event) {
-  const float step = NudgeStep(static_cast<float>(snap_->value()));
   const bool inCell = qobject_cast<QLineEdit*>(focusWidget()) != nullptr;
-  if (!picked_.empty() && !inCell) {
-    switch (event->key()) {
-      case Qt::Key_Left:
-        return Nudge(-step, 0.0f);
-      case Qt::Key_Right:
-        return Nudge(step, 0.0f);
-      case Qt::Key_Up:
-        return Nudge(0.0f, -step);
-      case Qt::Key_Down:
-        return Nudge(0.0f, step);
-      default:
-        break;
-    }
+  const float step = NudgeStep(static_cast<float>(snap_->value()));
+  // The room's metres grow down the plan.
+  if (const std::optional<PlanOffset> nudge = ArrowKeyNudge(event->key(), step, -step);
+      nudge && !picking_.Picked().empty() && !inCell) {
+    list_ = picking_.Nudged(list_, *nudge, DragRules(false));
+    for (int i : picking_.Picked()) RefreshRow(i + 1);
+    Remember();
+    Redraw();
+    return;
   }
   QDialog::keyPressEvent(event);
 }
@@ -441,8 +407,7 @@ void PointByPointEditor::Redo() {
 }
 
 void PointByPointEditor::ReloadRows() {
-  picked_.clear();
-  drag_.reset();
+  picking_.Clear();
   while (table_->RowCount() > list_.Count) table_->RemoveRow(table_->RowCount());
   while (table_->RowCount() < list_.Count) table_->AddRow();
   for (int n = 1; n <= list_.Count; ++n) RefreshRow(n);
@@ -474,7 +439,8 @@ void PointByPointEditor::Redraw() {
     l.x = p.x;
     l.y = p.y;
     l.orientation = p.Orientation;
-    l.selected = std::find(picked_.begin(), picked_.end(), i) != picked_.end();
+    const std::vector<int>& picked = picking_.Picked();
+    l.selected = std::find(picked.begin(), picked.end(), i) != picked.end();
     if (p.Slot >= 1 && p.Slot <= 4) {
       l.colour = types_->Colour(p.Slot);
       const SlotPhotometry& slot = model_.Slots[p.Slot];
@@ -492,24 +458,7 @@ void PointByPointEditor::Redraw() {
   for (const GlareObserverPlacement& o : model_.GlareObservers)
     eyes.push_back({o.x, o.y, o.Direction});
   plan_->setObservers(std::move(eyes));
-  if (chShowLight_->isChecked()) live_->Changed(drag_.has_value());
-}
-
-void PointByPointEditor::ShowLight(bool shown) {
-  if (shown) {
-    live_->Changed(false);
-    return;
-  }
-  live_->Stop();
-  plan_->setContours({});
-  status_->clearMessage();
-}
-
-void PointByPointEditor::ShowLiveResult(const CalculationResult& result) {
-  const std::optional<GridView> grid = DrawableGrid(result);
-  plan_->setContours(grid ? ContourSegments(*grid, ContourLevels(result.Statistics.Max))
-                          : std::vector<ContourSegment>{});
-  status_->showMessage(QString::fromStdString(LiveLightSummary(result.Statistics)));
+  light_->Follow(picking_.Dragging());
 }
 
 }  // namespace veltaro::app

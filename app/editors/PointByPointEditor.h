@@ -14,6 +14,7 @@
 #include "engine/editors/PlacementCellEdit.h"
 #include "engine/editors/PlacementDrag.h"
 #include "engine/editors/PlacementHistory.h"
+#include "engine/editors/PlacementPicking.h"
 
 class QCheckBox;
 class QDoubleSpinBox;
@@ -23,14 +24,14 @@ class QStatusBar;
 
 namespace veltaro::app {
 
-class LiveLightRunner;
+class LiveLightDisplay;
 class PlacementTable;
 class PlanView;
 
 // The point-by-point editor: up to four luminaire types with their files, the table of
 // placements and the plan to place them on. Works on the model's PointLums list and slots 1 to 4
-// in place; OK (accepted) hands the list to the calculation, Abort (rejected) keeps the edits
-// without calculating.
+// in place; OK (accepted) hands the list to the calculation, Abort (rejected) puts back the
+// placements the editor opened with, without calculating.
 class PointByPointEditor : public QDialog {
   Q_OBJECT
 
@@ -42,7 +43,9 @@ class PointByPointEditor : public QDialog {
   int selectedType() const { return types_->SelectedType(); }
   QColor typeColour(int type) const { return types_->Colour(type); }
   // The placements picked on the plan (0-based), which a drag and the arrow keys move.
-  const std::vector<int>& pickedPlacements() const { return picked_; }
+  const std::vector<int>& pickedPlacements() const { return picking_.Picked(); }
+
+  void reject() override;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -69,31 +72,27 @@ class PointByPointEditor : public QDialog {
   bool PickAt(QPoint pos);
   void DragTo(QPoint pos);
   void EndDrag();
-  void Nudge(float dx, float dy);
   DragOptions DragRules(bool axisLock) const;
 
   bool HasRow(int n) const;
   void AddRow();
   void RefreshRow(int n);
   void Redraw();
-  void ShowLight(bool shown);
-  void ShowLiveResult(const CalculationResult& result);
 
   ProjectModel& model_;
   PlacementList& list_;
+  const PlacementList opened_;  // the list as it was, for Abort
   PlacementHistory history_;
   LuminaireTypesPanel* types_ = nullptr;
   PlacementTable* table_ = nullptr;
   PlanView* plan_ = nullptr;
   QCheckBox* chDirect_ = nullptr;
-  QCheckBox* chShowLight_ = nullptr;
   QStatusBar* status_ = nullptr;
-  LiveLightRunner* live_ = nullptr;
+  LiveLightDisplay* light_ = nullptr;
   QLabel* xPos_ = nullptr;
   QLabel* yPos_ = nullptr;
   QDoubleSpinBox* snap_ = nullptr;
-  std::vector<int> picked_;
-  std::optional<PlacementDrag> drag_;
+  PlacementPicking picking_;
   QPoint dragFrom_;
 };
 

@@ -2,6 +2,13 @@
 
 #include <array>
 
+// The three placement editors' Show Light, one item of their lists.
+#define VELTARO_SHOW_LIGHT_ITEM                                                               \
+  "<li><b>Show Light</b> draws the iso-lux lines of the luminaires as placed and puts the "   \
+  "average, the minimum and Uo in the status bar, following every change; while a luminaire " \
+  "is dragged a coarse grid keeps up, and its figures say (coarse) until the full grid has "  \
+  "run.</li>"
+
 namespace veltaro::app {
 
 namespace {
@@ -97,8 +104,10 @@ constexpr std::array<Topic, kHelpTopicCount> kTopics{{
      "seated observer (eye 1.2 m above the floor) at the middle of each wall looking across the "
      "room; add others by their eye's <b>X</b> and <b>Y</b> (m), give each its viewing "
      "direction <b>D</b> (degrees, 0 toward the top of the plan, clockwise positive) and click "
-     "its eye height <b>E</b> to change between seated (1.2 m) and standing (1.7 m).</li></ul>"
-     "<p><b>OK</b> starts the calculation; <b>Abort</b> ends without it. The results give each "
+     "its eye height <b>E</b> to change between seated (1.2 m) and standing (1.7 "
+     "m).</li>" VELTARO_SHOW_LIGHT_ITEM "</ul>"
+     "<p><b>OK</b> starts the calculation; <b>Abort</b> ends without it and puts back the "
+     "luminaires as they were when the editor opened. The results give each "
      "observer's Unified Glare Rating, UGR = 8 log10(0.25 / Lb &times; &sum; L&sup2; &omega; / "
      "p&sup2;), and the largest: L is the luminance of a luminaire's opening seen from the eye "
      "(cd/m&sup2;), &omega; its solid angle (sr), p its Guth position index, Lb the background "
@@ -138,7 +147,12 @@ constexpr std::array<Topic, kHelpTopicCount> kTopics{{
      "height last entered; aim it with <b>Aim</b> in its new row.</li>"
      "<li><b>Zoom In</b>, <b>Zoom Out</b> and <b>Refresh</b> change and redraw the view.</li>"
      "<li><b>Calculate to Court Boundary Area Only</b> (sports fields) limits the grid to one "
-     "court's boundary area.</li></ul>"},
+     "court's boundary area.</li>"
+     "<li>With no type selected, drag a floodlight to move it (it stays aimed at its point) or "
+     "the tip of its arrow to aim it elsewhere from where it stands; <b>Snap to</b> sets the "
+     "grid they land on and Shift keeps to one axis.</li>" VELTARO_SHOW_LIGHT_ITEM
+     "</ul><p><b>OK</b> starts the calculation; <b>Abort</b> ends without it and puts back "
+     "the floodlights as they were when the editor opened.</p>"},
     {"Roadway",
      "<p>Lay out the poles of a roadway; the plan shows the result as you type.</p><ul>"
      "<li><b>Luminaire</b>: <b>Select</b> the IES file; <b>Lumens / lamp</b> (lm). <b>Luminaire "
@@ -184,8 +198,11 @@ constexpr std::array<Topic, kHelpTopicCount> kTopics{{
      "orientation (degrees, 0 towards the wall), <b>T</b> the tilt from vertically upwards "
      "(0 to 90 degrees) and <b>L</b> the type. <b>Erase</b> removes a floodlight. Click the "
      "numbers of rows "
-     "(with Ctrl or Shift for several) and press Delete to remove them all.</li></ul>"
-     "<p><b>OK</b> starts the calculation; <b>Abort</b> ends without it and leaves the "
+     "(with Ctrl or Shift for several) and press Delete to remove them "
+     "all.</li>" VELTARO_SHOW_LIGHT_ITEM
+     "<li>With <b>Show Light</b> the wall's face is laid down in the <b>Top View</b>: a height "
+     "on the wall lies as far in front of the wall line.</li>"
+     "</ul><p><b>OK</b> starts the calculation; <b>Abort</b> ends without it and leaves the "
      "floodlights as they were.</p>"},
     {"Project Description",
      "<p>Describe the project; the texts head every printed page and the name appears in the "
@@ -257,8 +274,16 @@ constexpr std::array<Topic, kHelpTopicCount> kTopics{{
      "<li>Resize or maximise a window and the diagram is drawn again at the new size.</li>"
      "<li><b>Save Picture as PNG...</b> writes the diagram as an image, <b>Save Grid as "
      "CSV...</b> the calculated illuminances (metres and lux), <b>Copy Picture</b> (Ctrl+C) "
-     "puts the diagram on the clipboard. The three are in the <i>Window</i> menu and in the "
-     "window's own menu (right-click).</li>"
+     "puts the diagram on the clipboard. They are in the <i>Window</i> menu and in the "
+     "window's own menu (right-click), with the two commands for measuring on site.</li>"
+     "<li><b>Measurement Sheet...</b> writes the sheet to take to the site: a plan (PDF) with "
+     "numbered measuring points and the illuminance the design gives at each, and a table "
+     "(CSV: id, x, y, designed and an empty measured column to fill in). Both files take the "
+     "name asked for.</li>"
+     "<li><b>Compare With Measurements...</b> opens a filled sheet and shows measured against "
+     "designed at every point, the statistics of both, the lighting class checked on the "
+     "measured values where the roadway has one, one line for each line of the sheet at fault "
+     "(the rest is used) and the iso-lux diagram of the measured field.</li>"
      "<li><b>Close Window</b> (Ctrl+W) closes the active window; the <i>Window</i> menu lists "
      "them all.</li></ul>"},
     {"Keys",

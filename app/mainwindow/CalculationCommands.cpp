@@ -79,6 +79,9 @@ void MainWindow::Calculate(CalcKind kind, const CalculationAnswers& answers) {
     return;
   }
   const auto request = std::make_shared<const CalculationRequest>(std::move(built.value()));
+  // The project as calculated, for the windows' measurement sheets: later edits do not reach it.
+  const auto origin = std::make_shared<const ResultOrigin>(
+      ResultOrigin{std::make_shared<const ProjectModel>(*model_), request});
   std::optional<Message> refusal;
   std::vector<Message> warnings;
   QList<QPointer<ResultWindow>> opened;
@@ -98,7 +101,12 @@ void MainWindow::Calculate(CalcKind kind, const CalculationAnswers& answers) {
       auto result = std::make_shared<const CalculationResult>(std::move(outcome->value()));
       latest_ = result;
       warnings = result->Warnings;
-      for (ResultWindow* w : ShowResults(session, result)) opened << w;
+      if (!measurementFiles_)
+        measurementFiles_ = std::make_shared<MeasurementFiles>(options_.chooseMeasurementFile);
+      for (ResultWindow* w : ShowResults(session, result)) {
+        w->SetOrigin(origin, measurementFiles_);
+        opened << w;
+      }
     }
   }
   // Windows opened while the main window was disabled could not be activated: activate them in

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/mainwindow/CalculationDialogs.h"
+#include "app/results/MeasurementFiles.h"
 #include "engine/core/CalculationResult.h"
 #include "engine/core/Message.h"
 #include "engine/core/Progress.h"
@@ -44,6 +45,9 @@ class MainWindow : public QMainWindow {
     PrintCommand print;
     // How the dialogs ask for photometric files; the system's file dialog when empty.
     IesFileChooser chooseIesFile;
+    // How the result windows' measurement commands ask for their files; Qt's file dialog when
+    // empty.
+    FileChooser chooseMeasurementFile;
     // A project named on the command line: opened in place of the start-up questions, which
     // come as usual should it fail to open.
     QString projectAtStart;
@@ -161,6 +165,8 @@ class MainWindow : public QMainWindow {
   Options options_;
   std::unique_ptr<ProjectModel> model_;
   std::shared_ptr<const CalculationResult> latest_;
+  // Shared by every result window, so that each question opens in the folder last answered.
+  std::shared_ptr<MeasurementFiles> measurementFiles_;
   QMdiArea* workspace_ = nullptr;
   QTimer* startTimer_ = nullptr;
   QMenu* projectMenu_ = nullptr;

@@ -1,6 +1,7 @@
 #include "app/outdoor/AimedPlacementEditor.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -15,7 +16,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/editors/ArrowKeyNudge.h"
 #include "app/editors/CanvasView.h"
+#include "app/editors/LiveLightDisplay.h"
 #include "app/editors/LuminaireTypeDialog.h"
 #include "app/editors/LuminaireTypesPanel.h"
 #include "app/editors/PlacementTable.h"
@@ -73,6 +76,7 @@ AimedPlacementEditor::AimedPlacementEditor(ProjectModel& model, IesFileChooser c
     : QDialog(parent),
       model_(model),
       list_(model.List(setup.kind)),
+      opened_(list_),
       placing_(list_, setup.rules, setup.startHeight),
       zoom_(setup.zoomFactors, setup.startZoom),
       rules_(setup.rules),
@@ -116,6 +120,9 @@ AimedPlacementEditor::AimedPlacementEditor(ProjectModel& model, IesFileChooser c
   snap_->setSingleStep(0.5);
   snap_->setSuffix(QStringLiteral(" m"));
   snapLabel->setBuddy(snap_);
+  light_ = new LiveLightDisplay(model_, setup.kind, LiveLightDisplay::PlanAxis::YUp, this);
+  bar->addWidget(light_->Figures(), 1);
+  connect(light_, &LiveLightDisplay::Changed, this, &AimedPlacementEditor::Redraw);
   bar->addPermanentWidget(snapLabel);
   bar->addPermanentWidget(snap_);
   layout->addWidget(bar);
@@ -234,6 +241,8 @@ void CollectWidgets(QLayout* layout, QList<QWidget*>& widgets) {
 }  // namespace
 
 void AimedPlacementEditor::Open() {
+  // Show Light's box follows the editor's own check boxes, unless one of their rows holds it.
+  if (!showLightPlaced_) options_->addWidget(light_->CheckBox());
   // The editor's own check boxes were made after the panel's buttons; Tab takes them where they
   // stand, between the table and the zoom buttons.
   QList<QWidget*> options;
@@ -252,6 +261,11 @@ void AimedPlacementEditor::Open() {
   ShowPrompt();
   ResizeArea();
   Redraw();
+}
+
+void AimedPlacementEditor::PlaceShowLight(QBoxLayout* row) {
+  row->addWidget(light_->CheckBox());
+  showLightPlaced_ = true;
 }
 
 QString AimedPlacementEditor::StatusText(int panel) const {
@@ -295,7 +309,13 @@ Rgb AimedPlacementEditor::Background() const {
   return ToRgb(palette().window().color());
 }
 
+const std::vector<ContourSegment>& AimedPlacementEditor::LiveContours() const {
+  return light_->Contours();
+}
+
 void AimedPlacementEditor::Paint(Canvas& canvas) {
+  // Every change of the placements ends in a drawing of them, so the live light follows here.
+  light_->Follow(Dragging());
   DrawPlan(canvas);
   if (placing_.Aiming() && pointer_) {
     const QPoint origin = OriginPixel();
@@ -400,8 +420,7 @@ void AimedPlacementEditor::DeletePlacement(int n) {
   // An aiming in progress could be of this placement or of one that moves up now.
   CancelAiming();
   ErasePlacement(list_, n - 1);
-  picked_.clear();
-  drag_.reset();
+  picking_.Clear();
   if (!deletingRows_) Remember();
   table_->RemoveRow(n);
   for (int i = n; i <= list_.Count; ++i) RefreshRow(i, true);
@@ -520,24 +539,12 @@ bool AimedPlacementEditor::PickAt(QPoint pos) {
   if (!at || !beside) return false;
   // Within a symbol's reach of its position, whatever the zoom.
   const float reach = std::fabs(beside->first - at->first);
-  const std::optional<int> hit = PlacementNear(list_, at->first, at->second, reach);
   const bool adding = QGuiApplication::keyboardModifiers() & Qt::ControlModifier;
-  if (!hit) {
-    if (!adding) picked_.clear();
-    return false;
-  }
-  const auto found = std::find(picked_.begin(), picked_.end(), *hit);
-  if (adding && found != picked_.end()) {
-    picked_.erase(found);
-    return true;
-  }
-  if (found == picked_.end()) {
-    if (!adding) picked_.clear();
-    picked_.push_back(*hit);
-  }
-  drag_.emplace(list_, picked_, *hit);
+  // The ground plan draws the aiming points of floodlights, at their arrows' tips.
+  std::optional<PlacementPicking::AimingPoints> aimingPoints;
+  if (rules_ == AimingRules::Ground) aimingPoints = {{rules_, placing_.wallHeight}};
   dragFrom_ = *at;
-  return true;
+  return picking_.Press(list_, at->first, at->second, reach, adding, aimingPoints);
 }
 
 DragOptions AimedPlacementEditor::DragRules(bool axisLock) const {
@@ -550,35 +557,22 @@ DragOptions AimedPlacementEditor::DragRules(bool axisLock) const {
 }
 
 void AimedPlacementEditor::DragTo(QPoint pos) {
-  if (!drag_) return;
+  if (!picking_.Dragging()) return;
   const std::optional<std::pair<float, float>> at = PointerMetres(pos);
   if (!at) return;
   const bool shift = QGuiApplication::keyboardModifiers() & Qt::ShiftModifier;
-  list_ = drag_->MovedBy({at->first - dragFrom_.first, at->second - dragFrom_.second},
-                         DragRules(shift));
-  for (int i : drag_->Moved()) RefreshRow(i + 1, false);
+  list_ = picking_.DraggedBy({at->first - dragFrom_.first, at->second - dragFrom_.second},
+                             DragRules(shift));
+  for (int i : picking_.Dragged()) RefreshRow(i + 1, false);
   Redraw();
 }
 
 void AimedPlacementEditor::EndDrag() {
-  if (!drag_) return;
-  drag_.reset();
-  Remember();
-}
-
-void AimedPlacementEditor::Nudge(float dx, float dy) {
-  const PlacementDrag drag(list_, picked_, picked_.front());
-  DragOptions rules = DragRules(false);
-  rules.snapStep = 0.0f;
-  list_ = drag.MovedBy({dx, dy}, rules);
-  for (int i : drag.Moved()) RefreshRow(i + 1, false);
-  Remember();
-  Redraw();
+  if (picking_.EndDrag()) Remember();
 }
 
 void AimedPlacementEditor::ReloadRows() {
-  picked_.clear();
-  drag_.reset();
+  picking_.Clear();
   table_->ClearSelection();
   while (table_->RowCount() > list_.Count) table_->RemoveRow(table_->RowCount());
   while (table_->RowCount() < list_.Count) table_->AddRow();
@@ -609,7 +603,7 @@ void AimedPlacementEditor::AcceptIfValid() {
 
 void AimedPlacementEditor::reject() {
   closing_ = true;
-  Abandon();
+  list_ = opened_;
   QDialog::reject();
 }
 
@@ -627,22 +621,16 @@ void AimedPlacementEditor::keyPressEvent(QKeyEvent* event) {
     DeleteSelectedRows();
     return;
   }
-  if (!picked_.empty() && !qobject_cast<QLineEdit*>(focusWidget())) {
-    const float step = NudgeStep(static_cast<float>(snap_->value()));
-    // Up is towards +y on the ground plan and towards the wall (-y) in front of a building.
-    const float up = rules_ == AimingRules::Ground ? step : -step;
-    switch (event->key()) {
-      case Qt::Key_Left:
-        return Nudge(-step, 0.0f);
-      case Qt::Key_Right:
-        return Nudge(step, 0.0f);
-      case Qt::Key_Up:
-        return Nudge(0.0f, up);
-      case Qt::Key_Down:
-        return Nudge(0.0f, -up);
-      default:
-        break;
-    }
+  const float step = NudgeStep(static_cast<float>(snap_->value()));
+  // Up is towards +y on the ground plan and towards the wall (-y) in front of a building.
+  const float up = rules_ == AimingRules::Ground ? step : -step;
+  if (const std::optional<PlanOffset> nudge = ArrowKeyNudge(event->key(), step, up);
+      nudge && !picking_.Picked().empty() && !qobject_cast<QLineEdit*>(focusWidget())) {
+    list_ = picking_.Nudged(list_, *nudge, DragRules(false));
+    for (int i : picking_.Picked()) RefreshRow(i + 1, false);
+    Remember();
+    Redraw();
+    return;
   }
   QDialog::keyPressEvent(event);
 }

@@ -15,14 +15,17 @@
 #include "app/widgets/IesFileChooser.h"
 #include "engine/core/Message.h"
 #include "engine/core/ProjectModel.h"
+#include "engine/diagrams/ContourSegments.h"
 #include "engine/editors/AimedCellEdit.h"
 #include "engine/editors/AimedPlacing.h"
 #include "engine/editors/OutdoorPlanDrawing.h"
 #include "engine/editors/PlacementDrag.h"
 #include "engine/editors/PlacementHistory.h"
+#include "engine/editors/PlacementPicking.h"
 #include "engine/editors/ZoomLevels.h"
 
 class QDoubleSpinBox;
+class QBoxLayout;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
@@ -37,14 +40,16 @@ class QStatusBar;
 namespace veltaro::app {
 
 class CanvasView;
+class LiveLightDisplay;
 class LuminaireTypesPanel;
 class PlacementTable;
 
 // What the outdoor placement editor and the building exterior editor share: the four luminaire
 // types over the kind's slots, the table of placements with its cells and their checks, placing
 // and aiming with two clicks on the drawing, the zoom levels, the status bar, the 100-placement
-// limit and the checks of OK. Each editor adds its drawing, how its pixels map to metres and
-// what its OK and Abort leave in the model.
+// limit, Show Light and the checks of OK; Abort puts back the placements the editor opened
+// with. Each editor adds its drawing, how its pixels map to metres and what its OK leaves in the
+// model.
 //
 // Esc cancels an aiming in progress, and otherwise aborts like the Abort button; Delete removes
 // the rows picked by clicking their numbers.
@@ -63,7 +68,7 @@ class AimedPlacementEditor : public QDialog {
   int ZoomLevel() const { return zoom_.Level(); }
   QString StatusText(int panel) const;
   // The placements picked on the drawing (0-based), which a drag and the arrow keys move.
-  const std::vector<int>& PickedPlacements() const { return picked_; }
+  const std::vector<int>& PickedPlacements() const { return picking_.Picked(); }
 
   void reject() override;
 
@@ -100,20 +105,25 @@ class AimedPlacementEditor : public QDialog {
   // Where the aiming line starts: the origin as the drawing shows it now.
   virtual QPoint OriginPixel() const = 0;
   virtual Status Commit(std::array<std::string, 4>& lumensTexts) = 0;
-  virtual void Abandon() {}
   virtual void StartReaim(int) {}
 
   ProjectModel& model_;
   PlacementList& list_;
+  const PlacementList opened_;  // the list as it was, for Abort
   AimedPlacing placing_;
   ZoomLevels zoom_;
   // Above the zoom buttons: the editor's check boxes.
   QVBoxLayout* options_ = nullptr;
+  // Show Light's box goes on a line of its own below them, unless the editor puts it in one of
+  // its rows.
+  void PlaceShowLight(QBoxLayout* row);
 
   void Redraw();
   void ShowPrompt();
   QStatusBar* StatusBar() const { return bar_; }
-  bool Dragging() const { return drag_.has_value(); }
+  bool Dragging() const { return picking_.Dragging(); }
+  // The iso-lux lines of Show Light in the plan's metres (y up); none while it is off.
+  const std::vector<ContourSegment>& LiveContours() const;
   // The placements in their types' colours, and the window colour around the drawing.
   std::vector<PlanLuminaire> PlanLuminaires() const;
   Rgb Background() const;
@@ -143,11 +153,11 @@ class AimedPlacementEditor : public QDialog {
   void CancelAiming();
   void ReloadRows();
   // With no type selected and no aiming under way, a press on a placement picks it (Ctrl: adds
-  // or takes it away) and begins dragging the picked ones; true when the press was taken so.
+  // or takes it away) and begins dragging the picked ones; a press on a floodlight's aiming point
+  // on the ground begins dragging that point. True when the press was taken so.
   bool PickAt(QPoint pos);
   void DragTo(QPoint pos);
   void EndDrag();
-  void Nudge(float dx, float dy);
   DragOptions DragRules(bool axisLock) const;
 
   AimingRules rules_;
@@ -161,6 +171,8 @@ class AimedPlacementEditor : public QDialog {
   QPushButton* zoomIn_ = nullptr;
   QPushButton* zoomOut_ = nullptr;
   QStatusBar* bar_ = nullptr;
+  LiveLightDisplay* light_ = nullptr;
+  bool showLightPlaced_ = false;
   std::array<QLabel*, 5> status_{};
   QString lastValid_;  // the text a refused cell edit puts back
   bool showingMessage_ = false;
@@ -169,8 +181,7 @@ class AimedPlacementEditor : public QDialog {
   std::optional<PlacementHistory> history_;  // from the list as Open found it
   bool deletingRows_ = false;                // a Delete of several rows is one step
   QDoubleSpinBox* snap_ = nullptr;
-  std::vector<int> picked_;
-  std::optional<PlacementDrag> drag_;
+  PlacementPicking picking_;
   std::pair<float, float> dragFrom_;  // the press in plan metres
 };
 

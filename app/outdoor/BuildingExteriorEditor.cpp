@@ -33,8 +33,7 @@ AimedPlacementEditor::Setup BuildingSetup() {
 
 BuildingExteriorEditor::BuildingExteriorEditor(ProjectModel& model, IesFileChooser chooseIesFile,
                                                QWidget* parent)
-    : AimedPlacementEditor(model, std::move(chooseIesFile), BuildingSetup(), parent),
-      opened_(model.List(CalcKind::BuildingExterior)) {
+    : AimedPlacementEditor(model, std::move(chooseIesFile), BuildingSetup(), parent) {
   setObjectName(QStringLiteral("frmBuilding"));
   setWindowTitle(QStringLiteral("Luminaire Placement"));
   placing_.wallHeight = model.Building.Height;
@@ -50,6 +49,8 @@ BuildingExteriorEditor::BuildingExteriorEditor(ProjectModel& model, IesFileChoos
     views->addWidget(box);
     connect(box, &QCheckBox::clicked, this, [this, box] { ToggleView(box); });
   }
+  // One line for the three boxes, which the side panel has the height for at large scales.
+  PlaceShowLight(views);
   options_->addLayout(views);
   Open();
 }
@@ -77,6 +78,7 @@ void BuildingExteriorEditor::DrawPlan(Canvas& canvas) {
   scene.geometry = geometry_;
   scene.background = Background();
   scene.luminaires = PlanLuminaires();
+  scene.contours = LiveContours();
   DrawBuildingViews(canvas, scene);
 }
 
@@ -102,10 +104,6 @@ QPoint BuildingExteriorEditor::OriginPixel() const {
 Status BuildingExteriorEditor::Commit(std::array<std::string, 4>& lumensTexts) {
   return CommitBuildingPlacements(model_, lumensTexts, topView_->isChecked(),
                                   sideView_->isChecked());
-}
-
-void BuildingExteriorEditor::Abandon() {
-  list_ = opened_;
 }
 
 }  // namespace veltaro::app

@@ -11,7 +11,8 @@ namespace veltaro::app {
 // it with two clicks, and from the side, where their heights and aiming rays show; either view
 // or both. Works on BuildingLums and slots 31 to 34. OK (accepted) takes the lumens, the view
 // choice and the wall as the calculation area; Abort (rejected) leaves the placements as they
-// were when the editor opened.
+// were when the editor opened. Show Light draws the wall's iso-lux lines in the top view, the
+// wall's face laid down in front of its foot: a height h on the wall h metres from the wall line.
 class BuildingExteriorEditor : public AimedPlacementEditor {
   Q_OBJECT
 
@@ -28,13 +29,11 @@ class BuildingExteriorEditor : public AimedPlacementEditor {
   std::optional<std::pair<float, float>> PointerMetres(QPoint pos) const override;
   QPoint OriginPixel() const override;
   Status Commit(std::array<std::string, 4>& lumensTexts) override;
-  void Abandon() override;
 
  private:
   void ToggleView(QCheckBox* clicked);
 
   BuildingViewGeometry geometry_;
-  PlacementList opened_;  // the list as it was, for Abort
   QCheckBox* topView_ = nullptr;
   QCheckBox* sideView_ = nullptr;
   bool toggling_ = false;

@@ -1,16 +1,12 @@
 #include "app/outdoor/OutdoorPlacementEditor.h"
 
 #include <QCheckBox>
-#include <QLabel>
-#include <QStatusBar>
 #include <QVBoxLayout>
 
 #include "app/editors/CanvasView.h"
-#include "app/editors/LiveLightRunner.h"
 #include "app/outdoor/WhichCourtBox.h"
 #include "engine/diagrams/Canvas.h"
 #include "engine/editors/AimedPlacementCommit.h"
-#include "engine/editors/PlacementHistory.h"
 #include "engine/outdoor/OutdoorCalculationArea.h"
 #include "engine/outdoor/SportsFields.h"
 
@@ -48,53 +44,7 @@ OutdoorPlacementEditor::OutdoorPlacementEditor(ProjectModel& model, IesFileChoos
   courtBoundary_->setVisible(sports);
   courtBoundary_->setChecked(sports && model.SportsCalcCBA);
   options_->addWidget(courtBoundary_);
-  chShowLight_ = new QCheckBox(QStringLiteral("Show Light"), this);
-  chShowLight_->setObjectName(QStringLiteral("chShowLight"));
-  chShowLight_->setToolTip(QStringLiteral(
-      "Draws the iso-lux lines of the luminaires as placed, updated as they change"));
-  options_->addWidget(chShowLight_);
-  // The figures take what the status bar has to spare, never widening the window at large
-  // scales.
-  liveLight_ = new QLabel(StatusBar());
-  liveLight_->setObjectName(QStringLiteral("LiveLight"));
-  liveLight_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-  StatusBar()->addWidget(liveLight_, 1);
-  live_ = new LiveLightRunner(model_, OutdoorKindOf(model_), this);
-  connect(live_, &LiveLightRunner::Shown, this, &OutdoorPlacementEditor::ShowLiveResult);
-  connect(live_, &LiveLightRunner::Refused, this, [this] {
-    contours_.clear();
-    liveLight_->clear();
-    Redraw();
-  });
-  connect(chShowLight_, &QCheckBox::toggled, this, &OutdoorPlacementEditor::ShowLight);
   Open();
-}
-
-void OutdoorPlacementEditor::ShowLight(bool shown) {
-  lit_.reset();
-  if (!shown) {
-    live_->Stop();
-    contours_.clear();
-    liveLight_->clear();
-  }
-  Redraw();
-}
-
-void OutdoorPlacementEditor::ShowLiveResult(const CalculationResult& result) {
-  contours_.clear();
-  if (const std::optional<GridView> grid = DrawableGrid(result)) {
-    // The grid's rows run down from the top of the area, the plan's metres up from its bottom.
-    const double top = result.GridOriginY + result.GridHeight;
-    for (ContourSegment s : ContourSegments(*grid, ContourLevels(result.Statistics.Max))) {
-      s.x0 += result.GridOriginX;
-      s.x1 += result.GridOriginX;
-      s.y0 = top - s.y0;
-      s.y1 = top - s.y1;
-      contours_.push_back(s);
-    }
-  }
-  liveLight_->setText(QString::fromStdString(LiveLightSummary(result.Statistics)));
-  Redraw();
 }
 
 void OutdoorPlacementEditor::ResizeArea() {
@@ -115,12 +65,7 @@ void OutdoorPlacementEditor::DrawPlan(Canvas& canvas) {
   scene.dimensions = model_.DrawSportsDims;
   scene.zoomFactor = zoom_.Factor();
   scene.luminaires = PlanLuminaires();
-  // Every change of the placements ends in a drawing of them, so the live light follows here.
-  if (chShowLight_->isChecked() && !(lit_ && IdenticalPlacements(*lit_, list_))) {
-    lit_ = list_;
-    live_->Changed(Dragging());
-  }
-  scene.contours = contours_;
+  scene.contours = LiveContours();
   DrawOutdoorPlan(canvas, scene);
 }
 

@@ -4,23 +4,18 @@
 #include <vector>
 
 #include "app/outdoor/AimedPlacementEditor.h"
-#include "engine/core/CalculationResult.h"
-#include "engine/diagrams/ContourSegments.h"
 #include "engine/editors/OutdoorAreaFrame.h"
 
 class QCheckBox;
-class QLabel;
 
 namespace veltaro::app {
-
-class LiveLightRunner;
 
 // The outdoor placement editor of a sports field or the custom area: the area (with the courts
 // of a sports field) scaled into the window, where luminaires are placed, aimed and re-aimed on
 // the list of the model's outdoor kind and the kind's four slots. OK (accepted) takes the lumens
 // and, for a sports field, "Calculate to Court Boundary Area Only", then asks "Which Court?" where
-// the court boundary area has a choice (ChosenCourt); Abort (rejected) keeps the placements as
-// they are for the next opening, without a calculation.
+// the court boundary area has a choice (ChosenCourt); Abort (rejected) puts back the placements
+// the editor opened with, without a calculation.
 class OutdoorPlacementEditor : public AimedPlacementEditor {
   Q_OBJECT
 
@@ -42,19 +37,10 @@ class OutdoorPlacementEditor : public AimedPlacementEditor {
   void StartReaim(int n) override;
 
  private:
-  void ShowLight(bool shown);
-  void ShowLiveResult(const CalculationResult& result);
-
   OutdoorAreaFrame frame_;
   bool resizing_ = false;
   QCheckBox* courtBoundary_ = nullptr;
   std::optional<int> court_;
-  QCheckBox* chShowLight_ = nullptr;
-  QLabel* liveLight_ = nullptr;
-  LiveLightRunner* live_ = nullptr;
-  // The placements the live light was last asked for, so that a repaint alone starts no run.
-  std::optional<PlacementList> lit_;
-  std::vector<ContourSegment> contours_;  // area metres, y up
 };
 
 }  // namespace veltaro::app

@@ -19,6 +19,11 @@ QList<QAction*> AddResultActions(QWidget* menu, std::function<ResultWindow*()> t
       {"CopyPicture1", "Cop&y Picture",
        CommandKeys(QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence::Copy),
        &ResultWindow::CopyPicture},
+      {"MeasurementSheet1", "&Measurement Sheet...", {}, &ResultWindow::SaveMeasurementSheet},
+      {"CompareMeasurements1",
+       "Compare With Mea&surements...",
+       {},
+       &ResultWindow::CompareWithMeasurements},
   };
   QList<QAction*> actions;
   for (const auto& c : commands) {

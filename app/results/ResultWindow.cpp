@@ -23,6 +23,8 @@
 #include "app/help/HelpKey.h"
 #include "app/help/HelpTopics.h"
 #include "app/progress/ProgressSession.h"
+#include "app/results/MeasurementCommands.h"
+#include "app/results/MeasurementFiles.h"
 #include "app/results/ResultActions.h"
 #include "app/widgets/MessageBoxes.h"
 #include "engine/core/GridCsv.h"
@@ -235,6 +237,29 @@ void ResultWindow::SaveGrid() {
       QStringLiteral("csv"), ProposedFileName(QStringLiteral(".csv")));
   if (path.isEmpty()) return;
   if (const Status written = WriteCsv(*result_, path); !written) ShowMessage(this, written.message);
+}
+
+void ResultWindow::SetOrigin(std::shared_ptr<const ResultOrigin> origin,
+                             std::shared_ptr<MeasurementFiles> files) {
+  origin_ = std::move(origin);
+  files_ = std::move(files);
+}
+
+bool ResultWindow::HasOrigin() {
+  if (origin_ && origin_->project && origin_->request) {
+    if (!files_) files_ = std::make_shared<MeasurementFiles>();
+    return true;
+  }
+  ShowInformation(this, QStringLiteral("This window holds no calculation to measure against."));
+  return false;
+}
+
+void ResultWindow::SaveMeasurementSheet() {
+  if (HasOrigin()) app::SaveMeasurementSheet(this, *origin_, *files_);
+}
+
+void ResultWindow::CompareWithMeasurements() {
+  if (HasOrigin()) app::CompareWithMeasurements(this, *origin_, files_);
 }
 
 void ResultWindow::CopyPicture() {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/results/ResultOrigin.h"
 #include "engine/core/CalculationResult.h"
 #include "engine/diagrams/DiagramKind.h"
 #include "render/RenderDiagram.h"
@@ -17,6 +18,7 @@ class QTableWidget;
 
 namespace veltaro::app {
 
+class MeasurementFiles;
 class ProgressSession;
 
 // The picture of a result window, drawn at the screen's pixel density. While the window is being
@@ -70,6 +72,17 @@ class ResultWindow : public QWidget {
   void SaveGrid();
   void CopyPicture();
 
+  // What the result was calculated from, and where the measurement commands ask for files (one
+  // for all the windows of a main window, so that each question opens where the last was
+  // answered).
+  void SetOrigin(std::shared_ptr<const ResultOrigin> origin,
+                 std::shared_ptr<MeasurementFiles> files);
+  const ResultOrigin* Origin() const { return origin_.get(); }
+  // "Measurement Sheet..." and "Compare With Measurements...": the sheet of this calculation to
+  // take to the site, and a filled one read against it. A window without an origin says so.
+  void SaveMeasurementSheet();
+  void CompareWithMeasurements();
+
   // Writes without asking; false when the file cannot be written.
   bool WritePicture(const QString& path) const;
   bool WriteGrid(const QString& path) const;
@@ -81,7 +94,12 @@ class ResultWindow : public QWidget {
   QString ProposedFileName(const QString& extension) const;
   void RedrawWhenSettled();
 
+  // Whether the window knows what it was calculated from, else the box that says so.
+  bool HasOrigin();
+
   std::shared_ptr<const CalculationResult> result_;
+  std::shared_ptr<const ResultOrigin> origin_;
+  std::shared_ptr<MeasurementFiles> files_;
   ResultImage* image_;
   QTableWidget* requirements_ = nullptr;
   std::optional<DiagramKind> kind_;

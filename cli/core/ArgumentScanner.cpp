@@ -47,6 +47,27 @@ Result<std::string> ArgumentScanner::Project() const {
   return *project_;
 }
 
+Status ScanArguments(ArgumentScanner& scanner, const std::function<Status(const Argument&)>& take) {
+  while (true) {
+    Result<std::optional<Argument>> next = scanner.Next();
+    if (!next) return Status::Fail(next.message());
+    if (!next.value()) return Status::Ok();
+    if (Status taken = take(*next.value()); !taken) return taken;
+  }
+}
+
+Result<std::string> FileNameValue(const Argument& option) {
+  if (option.value.empty()) return Message::Error("option " + option.name + " needs a file name");
+  return option.value;
+}
+
+Result<int> ThreadCount(std::string_view text) {
+  const std::optional<int> n = WholeNumber(text, 1, kMaxThreads);
+  if (!n)
+    return Message::Error("--threads needs a number from 1 to " + std::to_string(kMaxThreads));
+  return *n;
+}
+
 std::optional<int> WholeNumber(std::string_view text, int low, int high) {
   int value = 0;
   const char* end = text.data() + text.size();

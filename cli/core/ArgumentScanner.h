@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -9,6 +10,9 @@
 #include "engine/core/Message.h"
 
 namespace veltaro::cli {
+
+// The most threads --threads may ask for.
+inline constexpr int kMaxThreads = 256;
 
 // One option or flag of a command, as the scanner reads it.
 struct Argument {
@@ -39,6 +43,16 @@ class ArgumentScanner {
   bool optionsEnded_ = false;
   std::optional<std::string> project_;
 };
+
+// Every option and flag of `scanner` in order, each handed to `take`; the first message of the
+// scanner or of `take` ends the scan with it.
+Status ScanArguments(ArgumentScanner& scanner, const std::function<Status(const Argument&)>& take);
+
+// The value of an option that names a file; refused when it is empty.
+Result<std::string> FileNameValue(const Argument& option);
+
+// The value of --threads: a number from 1 to kMaxThreads.
+Result<int> ThreadCount(std::string_view text);
 
 // A whole number from `low` to `high` written in full, or nothing.
 std::optional<int> WholeNumber(std::string_view text, int low, int high);

@@ -12,6 +12,9 @@
 #include "cli/core/ArgumentScanner.h"
 #include "cli/core/CalcKindNames.h"
 #include "cli/core/CalcOptions.h"
+#include "cli/core/CommandMessage.h"
+#include "cli/core/CommandOutputs.h"
+#include "cli/core/CommandProject.h"
 #include "cli/core/Commands.h"
 #include "cli/core/ExitStatus.h"
 #include "cli/core/ResultJson.h"
@@ -25,7 +28,6 @@
 #include "engine/glare/RoomGlareOfResult.h"
 #include "engine/glare/RoomGlareText.h"
 #include "engine/persistence/OpenProjectUnattended.h"
-#include "engine/persistence/OutputFiles.h"
 #include "engine/persistence/ProjectFile.h"
 
 namespace veltaro::cli {
@@ -97,11 +99,7 @@ struct Export {
 
 int RunCalcCommand(const std::vector<std::string>& args) {
   Result<CalcOptions> parsed = ParseCalcOptions(args);
-  if (!parsed) {
-    Fail(parsed.message().FullText());
-    std::fprintf(stderr, "Try 'veltaro-cli help' for the options.\n");
-    return kExitUsage;
-  }
+  if (!parsed) return RefuseCommandLine("calc", parsed.message().FullText(), "help");
   const CalcOptions& options = parsed.value();
   const CalcKind kind = options.kind;
   const std::string label(Info(kind).label);
@@ -109,11 +107,7 @@ int RunCalcCommand(const std::vector<std::string>& args) {
   // About 10 MB with the photometry of 34 slots: not for the stack.
   auto model = std::make_unique<ProjectModel>();
   PhotometryTrouble trouble;
-  if (const Status opened = OpenProjectUnattended(*model, options.project, trouble); !opened) {
-    Fail(opened.message.FullText());
-    return kExitProject;
-  }
-  for (const Message& warning : trouble.warnings) Fail(warning.FullText());
+  if (!OpenCommandProject("calc", options.project, *model, trouble)) return kExitProject;
   // What the dialogs would set before the calculation; the project file does not store
   // DirectCalcsOnly.
   CalculationAnswers answers;
@@ -188,25 +182,14 @@ int RunCalcCommand(const std::vector<std::string>& args) {
 
   // Every file is complete before the first is replaced; none may be the project or its
   // photometry.
-  OutputFiles outputs;
-  outputs.Protect(options.project, "the project file");
-  ProtectPhotometryFiles(*model, outputs);
-  for (Export& file : exports) {
-    const Status added = file.path == kStandardOutputName
-                             ? outputs.AddStandardOutput(std::move(file.contents))
-                             : outputs.Add(file.path, std::move(file.contents));
-    if (!added) {
-      Fail(added.message.FullText());
-      return kExitWrite;
-    }
-  }
-  if (const Status written = outputs.Commit(); !written) {
-    Fail(written.message.FullText());
-    return kExitWrite;
-  }
+  CommandOutputs outputs("calc");
+  outputs.ProtectProject(options.project, *model);
+  for (Export& file : exports)
+    if (!outputs.Add(file.path, std::move(file.contents))) return kExitWrite;
+  if (!outputs.Commit()) return kExitWrite;
   // After the commit, so that a script never reads figures whose files were not written;
   // standard output carries an export: the statistics must not mix with it.
-  PrintStatistics(outputs.WritesStandardOutput() ? stderr : stdout, *model, result);
+  PrintStatistics(outputs.ReportStream(), *model, result);
   return kExitOk;
 }
 

@@ -49,12 +49,6 @@ std::optional<InterReflectionModel> InterReflectionsFromName(std::string_view na
   return std::nullopt;
 }
 
-// The value of an option that names a file, or its refusal.
-Result<std::string> FileName(const Argument& a) {
-  if (a.value.empty()) return Bad("option " + a.name + " needs a file name");
-  return a.value;
-}
-
 }  // namespace
 
 Result<CommandOptions> ParseCommandOptions(const std::vector<std::string>& args,
@@ -66,11 +60,8 @@ Result<CommandOptions> ParseCommandOptions(const std::vector<std::string>& args,
 
   CommandOptions options;
   ArgumentScanner scanner(args, flags, valued);
-  while (true) {
-    Result<std::optional<Argument>> next = scanner.Next();
-    if (!next) return next.message();
-    if (!next.value()) break;
-    const Argument& a = *next.value();
+  const Status scanned = ScanArguments(scanner, [&](const Argument& a) -> Status {
+    const auto bad = [](std::string text) { return Status::Fail(Bad(std::move(text))); };
     const std::string& option = a.name;
     const std::string& value = a.value;
     if (option == "--direct-only") {
@@ -82,41 +73,41 @@ Result<CommandOptions> ParseCommandOptions(const std::vector<std::string>& args,
     } else if (option == "--kind") {
       options.kind = KindFromName(value);
       if (!options.kind)
-        return Bad("unknown kind '" + value + "'; KIND is one of " + KindNameList());
+        return bad("unknown kind '" + value + "'; KIND is one of " + KindNameList());
     } else if (option == "--court") {
       options.court = WholeNumber(value, 0, 1000);
-      if (!options.court) return Bad("--court needs the number of an item, 0 for the first");
+      if (!options.court) return bad("--court needs the number of an item, 0 for the first");
     } else if (option == "--threads") {
-      const std::optional<int> n = WholeNumber(value, 1, kMaxThreads);
-      if (!n) return Bad("--threads needs a number from 1 to " + std::to_string(kMaxThreads));
-      options.threads = *n;
+      Result<int> n = ThreadCount(value);
+      if (!n) return Status::Fail(n.message());
+      options.threads = n.value();
     } else if (option == "--interreflections") {
       options.interReflections = InterReflectionsFromName(value);
       if (!options.interReflections)
-        return Bad("unknown inter-reflections '" + value + "'; use zonal or radiosity");
+        return bad("unknown inter-reflections '" + value + "'; use zonal or radiosity");
     } else if (option == "--diagram") {
       options.diagram = DiagramFromName(value);
       if (!options.diagram)
-        return Bad("unknown diagram '" + value + "'; use isolux, luxweb or tabulation");
+        return bad("unknown diagram '" + value + "'; use isolux, luxweb or tabulation");
     } else if (option == "--size") {
       options.size = value;
     } else if (option == "--quantity") {
       Result<CalculationQuantity> quantity = ParseQuantity(value);
-      if (!quantity) return quantity.message();
+      if (!quantity) return Status::Fail(quantity.message());
       options.quantity = quantity.value();
     } else if (option == "--requirement") {
       options.requirement = value;
     } else if (option == "--height") {
       const std::optional<double> h = ParseDecimalText(value);
       if (!h || !(*h >= 0.0) || *h > kMaxQuantityHeight)
-        return Bad("--height needs the height of the grid in metres, from 0 to " +
+        return bad("--height needs the height of the grid in metres, from 0 to " +
                    std::to_string(static_cast<int>(kMaxQuantityHeight)));
       options.planeHeight = *h;
     } else if (option == "--pages") {
       std::vector<CalcKind> pages;
       for (const std::string& name : SplitList(value)) {
         const std::optional<CalcKind> kind = KindFromName(name);
-        if (!kind) return Bad("unknown page '" + name + "'; KIND is one of " + KindNameList());
+        if (!kind) return bad("unknown page '" + name + "'; KIND is one of " + KindNameList());
         pages.push_back(*kind);
       }
       options.pages = std::move(pages);
@@ -130,20 +121,22 @@ Result<CommandOptions> ParseCommandOptions(const std::vector<std::string>& args,
         } else if (name == "tabulation") {
           diagrams.tabulation = true;
         } else {
-          return Bad("unknown diagram '" + name + "'; use luxweb, isolux and tabulation");
+          return bad("unknown diagram '" + name + "'; use luxweb, isolux and tabulation");
         }
       }
       options.diagrams = diagrams;
     } else {
-      Result<std::string> file = FileName(a);
-      if (!file) return file.message();
+      Result<std::string> file = FileNameValue(a);
+      if (!file) return Status::Fail(file.message());
       std::optional<std::string>& target = option == "--csv"    ? options.csv
                                            : option == "--json" ? options.json
                                            : option == "--png"  ? options.png
                                                                 : options.pdf;
       target = std::move(file.value());
     }
-  }
+    return Status::Ok();
+  });
+  if (!scanned) return scanned.message;
   Result<std::string> project = scanner.Project();
   if (!project) return project.message();
   options.project = std::move(project.value());

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/core/ArgumentScanner.h"
 #include "engine/core/CalcKind.h"
 #include "engine/core/CalculationQuantity.h"
 #include "engine/core/CodedValues.h"
@@ -12,8 +13,6 @@
 #include "engine/diagrams/DiagramKind.h"
 
 namespace veltaro::cli {
-
-inline constexpr int kMaxThreads = 256;
 
 // The commands that calculate a project: each takes its own options from the one table.
 enum class CalculatingCommand {

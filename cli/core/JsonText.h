@@ -37,4 +37,19 @@ class JsonObject {
   std::string out_ = "{";
 };
 
+// One compact JSON array, its items in the order they are added.
+class JsonArray {
+ public:
+  // `json` is written as it stands: an object, an array or a literal made elsewhere.
+  JsonArray& Add(std::string_view json) {
+    if (out_.size() > 1) out_ += ',';
+    out_ += json;
+    return *this;
+  }
+  std::string Close() const { return out_ + "]"; }
+
+ private:
+  std::string out_ = "[";
+};
+
 }  // namespace veltaro::cli

@@ -1,5 +1,7 @@
 #include "cli/diagrams/DrawingModule.h"
 
+#include "cli/core/CommandMessage.h"
+
 #include <dlfcn.h>
 
 #include <filesystem>
@@ -72,6 +74,21 @@ const DrawingEntries* DrawingModule(std::string& failure) {
   static const Loaded loaded = Load();
   if (!loaded.ok) failure = loaded.failure;
   return loaded.ok ? &loaded.entries : nullptr;
+}
+
+std::optional<std::string> PdfThroughModule(std::string_view command, const PdfRequest& request) {
+  std::string failure;
+  const DrawingEntries* module = DrawingModule(failure);
+  if (module == nullptr) {
+    PrintCommandMessage(command, failure);
+    return std::nullopt;
+  }
+  PdfAnswer answer;
+  if (!module->pdf(request, answer)) {
+    PrintCommandMessage(command, answer.failure.FullText());
+    return std::nullopt;
+  }
+  return std::move(answer.pdf);
 }
 
 }  // namespace veltaro::cli

@@ -6,6 +6,7 @@
 // and refuse each other when their versions differ.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -88,5 +89,9 @@ inline constexpr const char* kDrawingSheetSymbol = "veltaro_drawing_sheet";
 // beside veltaro-cli in the build folder and under lib/veltaro of an installation, found
 // relative to the program so that any prefix works.
 const DrawingEntries* DrawingModule(std::string& failure);
+
+// The request's pages as one PDF document through the module; nothing once the failure (no
+// module, or the pages not printed) is told as `command`'s message.
+std::optional<std::string> PdfThroughModule(std::string_view command, const PdfRequest& request);
 
 }  // namespace veltaro::cli

@@ -27,16 +27,21 @@ void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& t
   std::fprintf(stderr, "veltaro-cli calc: %s\n", text.toLocal8Bit().constData());
 }
 
-bool RenderPng(const PngRequest& request, PngAnswer& answer) {
-  // A batch tool must run without a display; a platform set by the user still wins.
+// The application Qt's drawing needs, where none runs yet. A batch tool must run without a
+// display; a platform set by the user still wins.
+std::unique_ptr<QGuiApplication> GuiForDrawing() {
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
   qInstallMessageHandler(QuietQtMessages);
   // QGuiApplication keeps a reference to the count and the arguments for its whole life.
-  int argc = 1;
-  char name[12] = "veltaro-cli";
-  char* argv[2] = {name, nullptr};
-  std::unique_ptr<QGuiApplication> app;
-  if (QGuiApplication::instance() == nullptr) app = std::make_unique<QGuiApplication>(argc, argv);
+  static int argc = 1;
+  static char name[12] = "veltaro-cli";
+  static char* argv[2] = {name, nullptr};
+  if (QGuiApplication::instance() != nullptr) return nullptr;
+  return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+bool RenderPng(const PngRequest& request, PngAnswer& answer) {
+  const std::unique_ptr<QGuiApplication> app = GuiForDrawing();
 
   if (ProgressSink* progress = request.progress) {
     switch (request.diagram) {
@@ -71,27 +76,12 @@ bool RenderPng(const PngRequest& request, PngAnswer& answer) {
 
 // The data sheet on an image or on one PDF page, drawn as the window draws it.
 bool RenderSheet(const SheetRequest& request, SheetAnswer& answer) {
-  if (std::getenv("QT_QPA_PLATFORM") == nullptr) ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  qInstallMessageHandler(QuietQtMessages);
-  int argc = 1;
-  char name[12] = "veltaro-cli";
-  char* argv[2] = {name, nullptr};
-  std::unique_ptr<QGuiApplication> app;
-  if (QGuiApplication::instance() == nullptr) app = std::make_unique<QGuiApplication>(argc, argv);
+  const std::unique_ptr<QGuiApplication> app = GuiForDrawing();
   const SlotPhotometry& slot = *request.slot;
   if (request.pdf) {
-    render::PdfPageOutput pdf("Luminaire data: " + slot.FileName);
-    Result<Canvas*> page = pdf.BeginPage("Luminaire data");
-    if (!page) {
-      answer.failure = page.message();
-      return false;
-    }
-    DrawLuminaireDataSheet(*page.value(), slot, request.options);
-    if (Status ended = pdf.EndPage(); !ended) {
-      answer.failure = ended.message;
-      return false;
-    }
-    Result<std::string> document = pdf.Finish();
+    Result<std::string> document = render::PdfDocument(
+        "Luminaire data: " + slot.FileName, {"Luminaire data"},
+        [&](Canvas& page, size_t) { DrawLuminaireDataSheet(page, slot, request.options); });
     if (!document) {
       answer.failure = document.message();
       return false;
@@ -116,28 +106,10 @@ bool RenderSheet(const SheetRequest& request, SheetAnswer& answer) {
 
 // Pages the engine draws, each a page of one PDF document.
 bool RenderPdf(const PdfRequest& request, PdfAnswer& answer) {
-  if (std::getenv("QT_QPA_PLATFORM") == nullptr) ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  qInstallMessageHandler(QuietQtMessages);
-  int argc = 1;
-  char name[12] = "veltaro-cli";
-  char* argv[2] = {name, nullptr};
-  std::unique_ptr<QGuiApplication> app;
-  if (QGuiApplication::instance() == nullptr) app = std::make_unique<QGuiApplication>(argc, argv);
+  const std::unique_ptr<QGuiApplication> app = GuiForDrawing();
 
-  render::PdfPageOutput pdf(request.title);
-  for (size_t i = 0; i < request.pageTitles.size(); ++i) {
-    Result<Canvas*> page = pdf.BeginPage(request.pageTitles[i]);
-    if (!page) {
-      answer.failure = page.message();
-      return false;
-    }
-    request.draw(*page.value(), i);
-    if (Status ended = pdf.EndPage(); !ended) {
-      answer.failure = ended.message;
-      return false;
-    }
-  }
-  Result<std::string> document = pdf.Finish();
+  Result<std::string> document =
+      render::PdfDocument(request.title, request.pageTitles, request.draw);
   if (!document) {
     answer.failure = document.message();
     return false;

@@ -4,32 +4,27 @@
 #include "cli/measurement/CompareCommand.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "cli/core/ArgumentScanner.h"
-#include "cli/core/CalcKindNames.h"
 #include "cli/core/CommandMessage.h"
-#include "cli/core/Commands.h"
+#include "cli/core/CommandOutputs.h"
 #include "cli/core/ExitStatus.h"
+#include "cli/core/FixedText.h"
 #include "cli/core/JsonText.h"
 #include "cli/diagrams/DrawingModule.h"
 #include "cli/measurement/DesignSheet.h"
-#include "engine/core/DecimalText.h"
-#include "engine/core/FileText.h"
+#include "cli/road/ClassCheckTable.h"
+#include "cli/road/RoadJson.h"
 #include "engine/measurement/ComparisonPage.h"
+#include "engine/measurement/FilledSheet.h"
 #include "engine/measurement/MeasurementComparison.h"
-#include "engine/persistence/OutputFiles.h"
-#include "engine/persistence/ProjectFile.h"
 
 namespace veltaro::cli {
 
 namespace {
-
-constexpr int kMaxThreads = 256;
-constexpr size_t kMaxSheetBytes = size_t{64} << 20;
 
 constexpr std::string_view kHelp =
     "Usage: veltaro-cli compare FILE --kind KIND --measured FILLED.csv [--pdf OUT]\n"
@@ -59,13 +54,14 @@ constexpr std::string_view kHelp =
     "Exit status: as calc, 3 also for a measured sheet that cannot be read, and 8 when\n"
     "the class is checked and not met.\n";
 
+constexpr std::string_view kCommand = "compare";
+
 void Fail(const std::string& text) {
-  PrintCommandMessage("compare", text);
+  PrintCommandMessage(kCommand, text);
 }
 
 struct CompareOptions {
   DesignOptions design;
-  std::optional<CalcKind> kind;
   std::string measured;
   std::optional<std::string> pdf, json;
 };
@@ -75,45 +71,23 @@ Result<CompareOptions> Parse(const std::vector<std::string>& args) {
   ArgumentScanner scanner(
       args, {},
       {"--kind", "--measured", "--points", "--spacing", "--pdf", "--json", "--court", "--threads"});
-  const auto bad = [](std::string text) { return Message::Error(std::move(text)); };
-  while (true) {
-    Result<std::optional<Argument>> next = scanner.Next();
-    if (!next) return next.message();
-    if (!next.value()) break;
-    const std::string& option = next.value()->name;
-    const std::string& value = next.value()->value;
-    if (option == "--kind") {
-      o.kind = KindFromName(value);
-      if (!o.kind) return bad("unknown calculation kind '" + value + "'");
-    } else if (option == "--points") {
-      o.design.choice.points = WholeNumber(value, 1, 500);
-      if (!o.design.choice.points) return bad("--points needs a whole number from 1 to 500");
-    } else if (option == "--spacing") {
-      o.design.choice.spacing = ParseDecimalText(value);
-      if (!o.design.choice.spacing || !(*o.design.choice.spacing > 0.0))
-        return bad("--spacing needs a number of metres above 0");
-    } else if (option == "--court") {
-      o.design.court = WholeNumber(value, 0, 100);
-      if (!o.design.court) return bad("--court needs a whole number");
-    } else if (option == "--threads") {
-      const std::optional<int> n = WholeNumber(value, 1, kMaxThreads);
-      if (!n) return bad("--threads needs a number from 1 to " + std::to_string(kMaxThreads));
-      o.design.threads = *n;
-    } else if (value.empty()) {
-      return bad("option " + option + " needs a file name");
-    } else if (option == "--measured") {
-      o.measured = value;
-    } else if (option == "--pdf") {
-      o.pdf = value;
+  const Status scanned = ScanArguments(scanner, [&](const Argument& a) {
+    if (std::optional<Status> taken = TakeDesignOption(a, o.design)) return *taken;
+    Result<std::string> file = FileNameValue(a);
+    if (!file) return Status::Fail(file.message());
+    if (a.name == "--measured") {
+      o.measured = std::move(file.value());
     } else {
-      o.json = value;
+      (a.name == "--pdf" ? o.pdf : o.json) = std::move(file.value());
     }
-  }
-  if (!o.kind) return bad("compare needs --kind KIND");
+    return Status::Ok();
+  });
+  if (!scanned) return scanned.message;
+  const auto bad = [](std::string text) { return Message::Error(std::move(text)); };
+  if (!o.design.kind) return bad("compare needs --kind KIND");
   if (o.measured.empty()) return bad("compare needs --measured FILE");
   if (o.design.choice.points && o.design.choice.spacing)
     return bad("give --points or --spacing, not both");
-  o.design.kind = *o.kind;
   Result<std::string> named = scanner.Project();
   if (!named) return named.message();
   o.design.project = named.value();
@@ -132,60 +106,33 @@ std::string StatisticsJson(const FieldStatistics& s) {
 
 std::string ComparisonJson(const ProjectModel& model, const SiteSheet& design,
                            const MeasurementComparison& c, const MeasuredSheet& sheet) {
-  std::string points = "[";
-  for (const PointComparison& p : c.points) {
-    if (points.size() > 1) points += ",";
-    points += JsonObject()
-                  .Whole("Id", p.point.id)
-                  .Number("X", p.point.x)
-                  .Number("Y", p.point.y)
-                  .Number("Designed", p.point.designed)
-                  .Raw("Measured", p.measured ? JsonNumber(*p.measured) : "null")
-                  .Raw("Ratio", p.ratio ? JsonNumber(*p.ratio) : "null")
-                  .Close();
-  }
-  points += "]";
+  JsonArray points;
+  for (const PointComparison& p : c.points)
+    points.Add(JsonObject()
+                   .Whole("Id", p.point.id)
+                   .Number("X", p.point.x)
+                   .Number("Y", p.point.y)
+                   .Number("Designed", p.point.designed)
+                   .Raw("Measured", p.measured ? JsonNumber(*p.measured) : "null")
+                   .Raw("Ratio", p.ratio ? JsonNumber(*p.ratio) : "null")
+                   .Close());
   JsonObject root;
   root.Text("Project", model.Name)
       .Text("Calculation", design.caption)
-      .Raw("Points", points)
+      .Raw("Points", points.Close())
       .Raw("Designed", StatisticsJson(c.designed))
       .Raw("Measured", StatisticsJson(c.measured));
-  if (c.verdict) {
-    std::string rows = "[";
-    for (size_t i = 0; i < c.verdict->checks.size(); ++i) {
-      const ClassCheck& check = c.verdict->checks[i];
-      if (rows.size() > 1) rows += ",";
-      rows += JsonObject()
-                  .Text("Criterion", check.criterion)
-                  .Number("Reached", check.reached)
-                  .Number("Required", check.required)
-                  .Bool("AtMost", check.atMost)
-                  .Bool("Pass", check.pass)
-                  .Bool("Measured", i < c.measuredCriteria.size() && c.measuredCriteria[i])
-                  .Close();
-    }
-    rows += "]";
+  if (c.verdict)
     root.Raw("Class", JsonObject()
                           .Text("Name", c.verdict->className)
                           .Bool("Pass", c.verdict->Passed())
-                          .Raw("Rows", rows)
+                          .Raw("Rows", ClassRowsJson(*c.verdict, &c.measuredCriteria))
                           .Close());
-  }
   root.Text("Note", c.note);
-  std::string messages = "[";
-  for (const std::string& m : sheet.messages) {
-    if (messages.size() > 1) messages += ",";
-    messages += JsonString(m);
-  }
-  root.Raw("Messages", messages + "]");
+  JsonArray messages;
+  for (const std::string& m : sheet.messages) messages.Add(JsonString(m));
+  root.Raw("Messages", messages.Close());
   return root.Close() + "\n";
-}
-
-std::string Fixed(double v, int decimals) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
-  return buf;
 }
 
 }  // namespace
@@ -196,91 +143,47 @@ std::string_view CompareHelp() {
 
 int RunCompareCommand(const std::vector<std::string>& args) {
   Result<CompareOptions> parsed = Parse(args);
-  if (!parsed) {
-    Fail(parsed.message().FullText());
-    std::fprintf(stderr, "Try 'veltaro-cli compare --help' for the options.\n");
-    return kExitUsage;
-  }
+  if (!parsed) return RefuseCommandLine(kCommand, parsed.message().FullText(), "compare --help");
   const CompareOptions& o = parsed.value();
   auto model = std::make_unique<ProjectModel>();
   SiteSheet design;
-  if (std::optional<int> failed = MakeDesignSheet("compare", o.design, *model, design))
+  if (std::optional<int> failed = MakeDesignSheet(std::string(kCommand), o.design, *model, design))
     return *failed;
 
-  const FileText read = ReadFileText(o.measured, kMaxSheetBytes);
-  if (read.trouble != FileTrouble::None) {
-    Fail("The measurement sheet cannot be read: " + o.measured + ": " +
-         FileTroubleCause(read, kMaxSheetBytes));
-    return kExitProject;
-  }
-  Result<MeasuredSheet> sheet =
-      ReadMeasuredSheet(read.text, std::filesystem::path(o.measured).filename().string(), design);
+  Result<MeasuredSheet> sheet = ReadMeasuredSheetFile(o.measured, design);
   if (!sheet) {
     Fail(sheet.message().FullText());
     return kExitProject;
   }
   for (const std::string& m : sheet->messages) Fail(m);
-  std::optional<RoadClassTable> classes;
-  if (design.road && !design.lightingClass.empty()) {
-    Result<RoadClassTable> table = ReadRoadClasses();
-    if (!table) {
-      Fail(table.message().FullText());
-      return kExitRefused;
-    }
-    classes = std::move(table.value());
-  }
-  Result<MeasurementComparison> compared =
-      CompareMeasurements(design, sheet.value(), classes ? &*classes : nullptr);
+  Result<MeasurementComparison> compared = CompareWithDesign(design, sheet.value());
   if (!compared) {
     Fail(compared.message().FullText());
     return kExitRefused;
   }
   const MeasurementComparison& c = compared.value();
 
-  OutputFiles outputs;
-  outputs.Protect(o.design.project, "the project file");
+  CommandOutputs outputs(kCommand);
+  outputs.ProtectProject(o.design.project, *model);
   outputs.Protect(o.measured, "the measurement sheet");
-  ProtectPhotometryFiles(*model, outputs);
-  const auto add = [&](const std::string& path, std::string contents) {
-    return path == kStandardOutputName ? outputs.AddStandardOutput(std::move(contents))
-                                       : outputs.Add(path, std::move(contents));
-  };
   if (o.pdf) {
-    std::string failure;
-    const DrawingEntries* module = DrawingModule(failure);
-    if (module == nullptr) {
-      Fail(failure);
-      return kExitRefused;
-    }
     PdfRequest request;
     request.title = "Project: " + model->Name;
-    request.pageTitles = {"Measured against Designed - " + design.caption};
+    request.pageTitles = {ComparisonPageTitle(design)};
     Status drawn = Status::Ok();
     request.draw = [&](Canvas& page, size_t) { drawn = DrawComparisonPage(page, design, c); };
-    PdfAnswer answer;
-    if (!module->pdf(request, answer)) {
-      Fail(answer.failure.FullText());
-      return kExitRefused;
-    }
+    std::optional<std::string> pdf = PdfThroughModule(kCommand, request);
+    if (!pdf) return kExitRefused;
     if (!drawn) {
       Fail(drawn.message.FullText());
       return kExitRefused;
     }
-    if (const Status s = add(*o.pdf, std::move(answer.pdf)); !s) {
-      Fail(s.message.FullText());
-      return kExitWrite;
-    }
+    if (!outputs.Add(*o.pdf, std::move(*pdf))) return kExitWrite;
   }
-  if (o.json)
-    if (const Status s = add(*o.json, ComparisonJson(*model, design, c, sheet.value())); !s) {
-      Fail(s.message.FullText());
-      return kExitWrite;
-    }
-  if (const Status written = outputs.Commit(); !written) {
-    Fail(written.message.FullText());
+  if (o.json && !outputs.Add(*o.json, ComparisonJson(*model, design, c, sheet.value())))
     return kExitWrite;
-  }
-  std::FILE* out = outputs.WritesStandardOutput() ? stderr : stdout;
+  if (!outputs.Commit()) return kExitWrite;
+  std::FILE* out = outputs.ReportStream();
   std::fprintf(out, "Project: %s\nCalculation: %s\n", model->Name.c_str(), design.caption.c_str());
   std::fprintf(out, "%-10s %12s %12s\n", "", "Designed", "Measured");
   std::fprintf(out, "%-10s %12d %12d\n", "Points", c.designed.points, c.measured.points);
@@ -293,19 +196,7 @@ int RunCompareCommand(const std::vector<std::string>& args) {
   row("Maximum", c.designed.maximum, c.measured.maximum, 1, " lx");
   row("Min / Ave", c.designed.uniformity, c.measured.uniformity, 2, "");
   std::fprintf(out, "%s\n", c.note.c_str());
-  if (c.verdict) {
-    for (size_t i = 0; i < c.verdict->checks.size(); ++i) {
-      const ClassCheck& check = c.verdict->checks[i];
-      std::fprintf(
-          out, "  %-58s %9s %s %-9s %s %s\n", check.criterion.c_str(),
-          Fixed(check.reached, 3).c_str(),
-          check.atMost ? "<=" : ">=", Fixed(check.required, 3).c_str(),
-          check.pass ? "pass" : "FAIL",
-          i < c.measuredCriteria.size() && c.measuredCriteria[i] ? "measured" : "designed");
-    }
-    std::fprintf(out, "Class %s: %s\n", c.verdict->className.c_str(),
-                 c.verdict->Passed() ? "met" : "NOT met");
-  }
+  if (c.verdict) PrintClassCheck(out, *c.verdict, &c.measuredCriteria);
   std::fflush(out);
   return c.verdict && !c.verdict->Passed() ? kExitClassNotMet : kExitOk;
 }

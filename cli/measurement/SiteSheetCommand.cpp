@@ -9,23 +9,17 @@
 #include <string>
 
 #include "cli/core/ArgumentScanner.h"
-#include "cli/core/CalcKindNames.h"
 #include "cli/core/CommandMessage.h"
-#include "cli/core/Commands.h"
+#include "cli/core/CommandOutputs.h"
 #include "cli/core/ExitStatus.h"
 #include "cli/diagrams/DrawingModule.h"
 #include "cli/measurement/DesignSheet.h"
-#include "engine/core/DecimalText.h"
 #include "engine/measurement/SiteSheet.h"
 #include "engine/measurement/SiteSheetPage.h"
-#include "engine/persistence/OutputFiles.h"
-#include "engine/persistence/ProjectFile.h"
 
 namespace veltaro::cli {
 
 namespace {
-
-constexpr int kMaxThreads = 256;
 
 constexpr std::string_view kHelp =
     "Usage: veltaro-cli sitesheet FILE --kind KIND [--points N | --spacing S]\n"
@@ -52,61 +46,33 @@ constexpr std::string_view kHelp =
     "\n"
     "Exit status: as calc.\n";
 
-void Fail(const std::string& text) {
-  PrintCommandMessage("sitesheet", text);
-}
+constexpr std::string_view kCommand = "sitesheet";
 
 struct SheetOptions {
-  std::string project;
-  std::optional<CalcKind> kind;
-  MeasuringChoice choice;
+  DesignOptions design;
   std::optional<std::string> pdf, csv;
-  std::optional<int> court;
-  int threads = 0;
 };
 
 Result<SheetOptions> Parse(const std::vector<std::string>& args) {
   SheetOptions o;
   ArgumentScanner scanner(
       args, {}, {"--kind", "--points", "--spacing", "--pdf", "--csv", "--court", "--threads"});
+  const Status scanned = ScanArguments(scanner, [&](const Argument& a) {
+    if (std::optional<Status> taken = TakeDesignOption(a, o.design)) return *taken;
+    Result<std::string> file = FileNameValue(a);
+    if (!file) return Status::Fail(file.message());
+    (a.name == "--pdf" ? o.pdf : o.csv) = std::move(file.value());
+    return Status::Ok();
+  });
+  if (!scanned) return scanned.message;
   const auto bad = [](std::string text) { return Message::Error(std::move(text)); };
-  while (true) {
-    Result<std::optional<Argument>> next = scanner.Next();
-    if (!next) return next.message();
-    if (!next.value()) break;
-    const std::string& option = next.value()->name;
-    const std::string& value = next.value()->value;
-    if (option == "--kind") {
-      o.kind = KindFromName(value);
-      if (!o.kind) return bad("unknown calculation kind '" + value + "'");
-    } else if (option == "--points") {
-      o.choice.points = WholeNumber(value, 1, 500);
-      if (!o.choice.points) return bad("--points needs a whole number from 1 to 500");
-    } else if (option == "--spacing") {
-      o.choice.spacing = ParseDecimalText(value);
-      if (!o.choice.spacing || !(*o.choice.spacing > 0.0))
-        return bad("--spacing needs a number of metres above 0");
-    } else if (option == "--court") {
-      o.court = WholeNumber(value, 0, 100);
-      if (!o.court) return bad("--court needs a whole number");
-    } else if (option == "--threads") {
-      const std::optional<int> n = WholeNumber(value, 1, kMaxThreads);
-      if (!n) return bad("--threads needs a number from 1 to " + std::to_string(kMaxThreads));
-      o.threads = *n;
-    } else if (value.empty()) {
-      return bad("option " + option + " needs a file name");
-    } else if (option == "--pdf") {
-      o.pdf = value;
-    } else {
-      o.csv = value;
-    }
-  }
-  if (!o.kind) return bad("sitesheet needs --kind KIND");
-  if (o.choice.points && o.choice.spacing) return bad("give --points or --spacing, not both");
+  if (!o.design.kind) return bad("sitesheet needs --kind KIND");
+  if (o.design.choice.points && o.design.choice.spacing)
+    return bad("give --points or --spacing, not both");
   if (!o.pdf && !o.csv) return bad("sitesheet needs --pdf FILE or --csv FILE");
   Result<std::string> named = scanner.Project();
   if (!named) return named.message();
-  o.project = named.value();
+  o.design.project = named.value();
   return o;
 }
 
@@ -118,59 +84,29 @@ std::string_view SiteSheetHelp() {
 
 int RunSiteSheetCommand(const std::vector<std::string>& args) {
   Result<SheetOptions> parsed = Parse(args);
-  if (!parsed) {
-    Fail(parsed.message().FullText());
-    std::fprintf(stderr, "Try 'veltaro-cli sitesheet --help' for the options.\n");
-    return kExitUsage;
-  }
+  if (!parsed) return RefuseCommandLine(kCommand, parsed.message().FullText(), "sitesheet --help");
   const SheetOptions& o = parsed.value();
   auto model = std::make_unique<ProjectModel>();
-  Result<SiteSheet> sheet = SiteSheet{};
-  DesignOptions design{o.project, *o.kind, o.choice, o.court, o.threads};
-  if (std::optional<int> failed = MakeDesignSheet("sitesheet", design, *model, sheet.value()))
+  SiteSheet sheet;
+  if (std::optional<int> failed = MakeDesignSheet(std::string(kCommand), o.design, *model, sheet))
     return *failed;
 
-  OutputFiles outputs;
-  outputs.Protect(o.project, "the project file");
-  ProtectPhotometryFiles(*model, outputs);
-  const auto add = [&](const std::string& path, std::string contents) {
-    return path == kStandardOutputName ? outputs.AddStandardOutput(std::move(contents))
-                                       : outputs.Add(path, std::move(contents));
-  };
+  CommandOutputs outputs(kCommand);
+  outputs.ProtectProject(o.design.project, *model);
   if (o.pdf) {
-    std::string failure;
-    const DrawingEntries* module = DrawingModule(failure);
-    if (module == nullptr) {
-      Fail(failure);
-      return kExitRefused;
-    }
     PdfRequest request;
     request.title = "Project: " + model->Name;
-    request.pageTitles = {"Measurement Sheet - " + sheet->caption};
-    const SiteSheet& drawn = sheet.value();
-    request.draw = [&drawn](Canvas& page, size_t) { DrawSiteSheetPage(page, drawn); };
-    PdfAnswer answer;
-    if (!module->pdf(request, answer)) {
-      Fail(answer.failure.FullText());
-      return kExitRefused;
-    }
-    if (const Status s = add(*o.pdf, std::move(answer.pdf)); !s) {
-      Fail(s.message.FullText());
-      return kExitWrite;
-    }
+    request.pageTitles = {SiteSheetPageTitle(sheet)};
+    request.draw = [&sheet](Canvas& page, size_t) { DrawSiteSheetPage(page, sheet); };
+    std::optional<std::string> pdf = PdfThroughModule(kCommand, request);
+    if (!pdf) return kExitRefused;
+    if (!outputs.Add(*o.pdf, std::move(*pdf))) return kExitWrite;
   }
-  if (o.csv)
-    if (const Status s = add(*o.csv, SiteSheetCsv(sheet.value())); !s) {
-      Fail(s.message.FullText());
-      return kExitWrite;
-    }
-  if (const Status written = outputs.Commit(); !written) {
-    Fail(written.message.FullText());
-    return kExitWrite;
-  }
-  std::FILE* out = outputs.WritesStandardOutput() ? stderr : stdout;
+  if (o.csv && !outputs.Add(*o.csv, SiteSheetCsv(sheet))) return kExitWrite;
+  if (!outputs.Commit()) return kExitWrite;
+  std::FILE* out = outputs.ReportStream();
   std::fprintf(out, "Project: %s\nCalculation: %s\n%s\n", model->Name.c_str(),
-               sheet->caption.c_str(), sheet->rule.c_str());
+               sheet.caption.c_str(), sheet.rule.c_str());
   std::fflush(out);
   return kExitOk;
 }

@@ -243,20 +243,17 @@ std::string JsonEulumdat(const EulumdatHeader& h) {
       .Number("ConversionFactor", h.ConversionFactor)
       .Number("TiltDuringMeasurement", h.TiltDuringMeasurement)
       .Bool("AbsolutePhotometry", h.AbsolutePhotometry());
-  std::string sets = "[";
-  for (size_t k = 0; k < h.LampSets.size(); ++k) {
-    const EulumdatLampSet& set = h.LampSets[k];
-    if (k) sets += ',';
-    sets += JsonObject()
-                .Whole("NumLamps", set.NumLamps)
-                .Text("LampType", set.LampType)
-                .Number("TotalFlux", set.TotalFlux)
-                .Text("ColourTemperature", set.ColourTemperature)
-                .Text("ColourRendering", set.ColourRendering)
-                .Number("Watts", set.Watts)
-                .Close();
-  }
-  o.Raw("LampSets", sets + "]")
+  JsonArray sets;
+  for (const EulumdatLampSet& set : h.LampSets)
+    sets.Add(JsonObject()
+                 .Whole("NumLamps", set.NumLamps)
+                 .Text("LampType", set.LampType)
+                 .Number("TotalFlux", set.TotalFlux)
+                 .Text("ColourTemperature", set.ColourTemperature)
+                 .Text("ColourRendering", set.ColourRendering)
+                 .Number("Watts", set.Watts)
+                 .Close());
+  o.Raw("LampSets", sets.Close())
       .Raw("DirectRatios", JsonReals(h.DirectRatios.data(), h.DirectRatios.size()))
       .Raw("CAngles", JsonReals(h.CAngles.data(), h.CAngles.size()));
   return o.Close();

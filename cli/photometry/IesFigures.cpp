@@ -19,28 +19,15 @@ std::string Optional(const std::optional<T>& value) {
 }
 
 std::string FiguresJson(const LuminaireFigures& f) {
-  std::string spreads = "[";
-  for (size_t k = 0; k < f.Spreads.size(); ++k) {
-    if (k) spreads += ',';
-    spreads += JsonObject()
-                   .Text("Plane", f.Spreads[k].plane)
-                   .Number("Beam", f.Spreads[k].beam)
-                   .Number("Field", f.Spreads[k].field)
-                   .Close();
-  }
-  spreads += ']';
-  std::string zones = "[";
-  for (size_t k = 0; k < f.ZonalLumens.size(); ++k) {
-    if (k) zones += ',';
-    zones += JsonNumber(f.ZonalLumens[k]);
-  }
-  zones += ']';
-  std::string code = "[";
-  for (size_t k = 0; k < f.CieFluxCode.size(); ++k) {
-    if (k) code += ',';
-    code += std::to_string(f.CieFluxCode[k]);
-  }
-  code += ']';
+  JsonArray spreads, zones, code;
+  for (const auto& spread : f.Spreads)
+    spreads.Add(JsonObject()
+                    .Text("Plane", spread.plane)
+                    .Number("Beam", spread.beam)
+                    .Number("Field", spread.field)
+                    .Close());
+  for (const auto& lumens : f.ZonalLumens) zones.Add(JsonNumber(lumens));
+  for (const auto& share : f.CieFluxCode) code.Add(std::to_string(share));
   return JsonObject()
       .Number("LampFlux", f.LampFlux)
       .Number("LuminaireFlux", f.LuminaireFlux)
@@ -52,9 +39,9 @@ std::string FiguresJson(const LuminaireFigures& f) {
       .Number("PeakIntensity", f.PeakIntensity)
       .Number("PeakHorizontalAngle", f.PeakC)
       .Number("PeakVerticalAngle", f.PeakGamma)
-      .Raw("BeamAndField", spreads)
-      .Raw("CIEFluxCode", code)
-      .Raw("ZonalLumens", zones)
+      .Raw("BeamAndField", spreads.Close())
+      .Raw("CIEFluxCode", code.Close())
+      .Raw("ZonalLumens", zones.Close())
       .Number("Length", f.Length)
       .Number("Width", f.Width)
       .Number("Height", f.Height)

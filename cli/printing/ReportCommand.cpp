@@ -14,6 +14,9 @@
 #include <string>
 
 #include "cli/core/CalcKindNames.h"
+#include "cli/core/CommandMessage.h"
+#include "cli/core/CommandOutputs.h"
+#include "cli/core/CommandProject.h"
 #include "cli/core/Commands.h"
 #include "cli/core/ExitStatus.h"
 #include "cli/core/TerminalProgress.h"
@@ -21,7 +24,6 @@
 #include "engine/calculation/BuildCalculationRequest.h"
 #include "engine/calculation/PrintReport.h"
 #include "engine/persistence/OpenProjectUnattended.h"
-#include "engine/persistence/OutputFiles.h"
 #include "engine/persistence/ProjectFile.h"
 #include "engine/printing/ReportPages.h"
 #include "render/PdfPageOutput.h"
@@ -119,21 +121,13 @@ Result<int> CourtAnswer(const std::optional<int>& court, const ProjectModel& mod
 
 int RunReportCommand(const std::vector<std::string>& args) {
   Result<ReportOptions> parsed = ParseReportOptions(args);
-  if (!parsed) {
-    Fail(parsed.message().text);
-    std::fprintf(stderr, "Try 'veltaro-cli help' for the options.\n");
-    return kExitUsage;
-  }
+  if (!parsed) return RefuseCommandLine("report", parsed.message().text, "help");
   const ReportOptions& options = parsed.value();
 
   // About 10 MB with the photometry of 34 slots: not for the stack.
   auto model = std::make_unique<ProjectModel>();
   PhotometryTrouble trouble;
-  if (const Status opened = OpenProjectUnattended(*model, options.project, trouble); !opened) {
-    Fail(opened.message.FullText());
-    return kExitProject;
-  }
-  for (const Message& warning : trouble.warnings) Fail(warning.FullText());
+  if (!OpenCommandProject("report", options.project, *model, trouble)) return kExitProject;
   if (options.cba) model->SportsCalcCBA = *options.cba;
 
   const ReportSelection selection = SelectionOf(options, *model);
@@ -178,17 +172,11 @@ int RunReportCommand(const std::vector<std::string>& args) {
 
   // As calc's exports: never over the project or its photometry; "-" is standard output, and
   // the list of pages then goes to standard error.
-  OutputFiles outputs;
-  outputs.Protect(options.project, "the project file");
-  ProtectPhotometryFiles(*model, outputs);
-  const Status added = options.pdf == kStandardOutputName
-                           ? outputs.AddStandardOutput(std::move(document.value()))
-                           : outputs.Add(options.pdf, std::move(document.value()));
-  if (Status written = added ? outputs.Commit() : added; !written) {
-    Fail(written.message.FullText());
+  CommandOutputs outputs("report");
+  outputs.ProtectProject(options.project, *model);
+  if (!outputs.Add(options.pdf, std::move(document.value())) || !outputs.Commit())
     return kExitWrite;
-  }
-  std::FILE* out = outputs.WritesStandardOutput() ? stderr : stdout;
+  std::FILE* out = outputs.ReportStream();
   std::fprintf(out, "Project: %s\n", model->Name.c_str());
   for (size_t i = 0; i < run.PrintedJobs.size(); ++i)
     std::fprintf(out, "Page %zu: %s\n", i + 1, run.PrintedJobs[i].c_str());

@@ -11,11 +11,10 @@
 
 #include "cli/core/ArgumentScanner.h"
 #include "cli/core/CommandMessage.h"
-#include "cli/core/Commands.h"
+#include "cli/core/CommandOutputs.h"
 #include "cli/core/ExitStatus.h"
 #include "cli/core/TerminalProgress.h"
 #include "engine/core/CsvTable.h"
-#include "engine/persistence/OutputFiles.h"
 #include "engine/road/RoadBatch.h"
 #include "engine/road/RoadInventory.h"
 
@@ -23,7 +22,6 @@ namespace veltaro::cli {
 
 namespace {
 
-constexpr int kMaxThreads = 256;
 constexpr int kMaxShards = 1000000;
 
 constexpr std::string_view kHelp =
@@ -81,8 +79,10 @@ constexpr std::string_view kHelp =
     "Exit status: 0 the results are written (whatever the rows' errors), 2 bad command\n"
     "line, 3 the inventory cannot be read or lacks a column, 7 the output file.\n";
 
+constexpr std::string_view kCommand = "batch";
+
 void Fail(const std::string& text) {
-  PrintCommandMessage("batch", text);
+  PrintCommandMessage(kCommand, text);
 }
 
 struct BatchOptions {
@@ -104,32 +104,27 @@ std::optional<std::pair<int, int>> ParseShard(const std::string& text) {
 Result<BatchOptions> Parse(const std::vector<std::string>& args) {
   BatchOptions o;
   ArgumentScanner scanner(args, {}, {"--out", "--luminaire", "--shard", "--threads"});
-  const auto bad = [](std::string text) { return Message::Error(std::move(text)); };
   bool haveOut = false;
-  while (true) {
-    Result<std::optional<Argument>> next = scanner.Next();
-    if (!next) return next.message();
-    if (!next.value()) break;
-    const std::string& option = next.value()->name;
-    const std::string& value = next.value()->value;
-    if (option == "--shard") {
-      const auto shard = ParseShard(value);
-      if (!shard) return bad("--shard needs K/N, with K from 1 to N");
+  const Status scanned = ScanArguments(scanner, [&](const Argument& a) {
+    if (a.name == "--shard") {
+      const auto shard = ParseShard(a.value);
+      if (!shard) return Status::Fail(Message::Error("--shard needs K/N, with K from 1 to N"));
       o.shard = shard->first;
       o.shards = shard->second;
-    } else if (option == "--threads") {
-      const std::optional<int> n = WholeNumber(value, 1, kMaxThreads);
-      if (!n) return bad("--threads needs a number from 1 to " + std::to_string(kMaxThreads));
-      o.threads = *n;
-    } else if (value.empty()) {
-      return bad("option " + option + " needs a file name");
-    } else if (option == "--out") {
-      o.out = value;
-      haveOut = true;
+    } else if (a.name == "--threads") {
+      Result<int> n = ThreadCount(a.value);
+      if (!n) return Status::Fail(n.message());
+      o.threads = n.value();
     } else {
-      o.luminaire = value;
+      Result<std::string> file = FileNameValue(a);
+      if (!file) return Status::Fail(file.message());
+      haveOut = haveOut || a.name == "--out";
+      (a.name == "--out" ? o.out : o.luminaire) = std::move(file.value());
     }
-  }
+    return Status::Ok();
+  });
+  if (!scanned) return scanned.message;
+  const auto bad = [](std::string text) { return Message::Error(std::move(text)); };
   if (!haveOut) return bad("batch needs --out FILE");
   Result<std::string> named = scanner.Project();
   if (!named) return named.message();
@@ -145,11 +140,7 @@ std::string_view BatchHelp() {
 
 int RunBatchCommand(const std::vector<std::string>& args) {
   Result<BatchOptions> parsed = Parse(args);
-  if (!parsed) {
-    Fail(parsed.message().FullText());
-    std::fprintf(stderr, "Try 'veltaro-cli batch --help' for the options.\n");
-    return kExitUsage;
-  }
+  if (!parsed) return RefuseCommandLine(kCommand, parsed.message().FullText(), "batch --help");
   const BatchOptions& o = parsed.value();
 
   Result<CsvTable> table = ReadCsvTable(o.inventory);
@@ -174,7 +165,7 @@ int RunBatchCommand(const std::vector<std::string>& args) {
     return kExitRefused;
   }
 
-  OutputFiles outputs;
+  CommandOutputs outputs(kCommand);
   outputs.Protect(o.inventory, "the inventory");
   if (!o.luminaire.empty()) outputs.Protect(o.luminaire, "the luminaire's file");
   std::set<std::string> photometry;
@@ -183,17 +174,9 @@ int RunBatchCommand(const std::vector<std::string>& args) {
       photometry.insert(s->photometry);
   for (const std::string& path : photometry)
     outputs.Protect(path, "a photometric file of the inventory");
-  std::string csv = RoadBatchCsv(inventory.value(), range, *outcomes, o.shard == 1);
-  const Status added = o.out == kStandardOutputName ? outputs.AddStandardOutput(std::move(csv))
-                                                    : outputs.Add(o.out, std::move(csv));
-  if (!added) {
-    Fail(added.message.FullText());
+  if (!outputs.Add(o.out, RoadBatchCsv(inventory.value(), range, *outcomes, o.shard == 1)) ||
+      !outputs.Commit())
     return kExitWrite;
-  }
-  if (const Status written = outputs.Commit(); !written) {
-    Fail(written.message.FullText());
-    return kExitWrite;
-  }
   size_t errors = 0, failed = 0;
   for (const SegmentOutcome& out : *outcomes) {
     errors += !out.error.empty();

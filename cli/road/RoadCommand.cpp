@@ -11,23 +11,21 @@
 
 #include "cli/core/ArgumentScanner.h"
 #include "cli/core/CommandMessage.h"
-#include "cli/core/Commands.h"
+#include "cli/core/CommandOutputs.h"
+#include "cli/core/CommandProject.h"
 #include "cli/core/ExitStatus.h"
+#include "cli/core/FixedText.h"
 #include "cli/core/TerminalProgress.h"
+#include "cli/road/ClassCheckTable.h"
 #include "cli/road/RoadJson.h"
 #include "engine/calculation/BuildCalculationRequest.h"
 #include "engine/core/DecimalText.h"
-#include "engine/persistence/OpenProjectUnattended.h"
-#include "engine/persistence/OutputFiles.h"
-#include "engine/persistence/ProjectFile.h"
 #include "engine/road/RoadFromProject.h"
 #include "engine/road/RoadLuminanceCsv.h"
 
 namespace veltaro::cli {
 
 namespace {
-
-constexpr int kMaxThreads = 256;
 
 constexpr std::string_view kHelp =
     "Usage: veltaro-cli road FILE [OPTIONS]\n"
@@ -59,8 +57,10 @@ constexpr std::string_view kHelp =
     "5 no luminaires, 6 no light, 7 an output file), and 8 when the class is checked and\n"
     "not met.\n";
 
+constexpr std::string_view kCommand = "road";
+
 void Fail(const std::string& text) {
-  PrintCommandMessage("road", text);
+  PrintCommandMessage(kCommand, text);
 }
 
 struct RoadOptions {
@@ -75,13 +75,10 @@ Result<RoadOptions> Parse(const std::vector<std::string>& args, std::string& pro
   ArgumentScanner scanner(args, {},
                           {"--class", "--surface", "--q0", "--lanes", "--age", "--rotation",
                            "--threads", "--json", "--csv"});
-  const auto bad = [](std::string text) { return Message::Error(std::move(text)); };
-  while (true) {
-    Result<std::optional<Argument>> next = scanner.Next();
-    if (!next) return next.message();
-    if (!next.value()) break;
-    const std::string& option = next.value()->name;
-    const std::string& value = next.value()->value;
+  const auto bad = [](std::string text) { return Status::Fail(Message::Error(std::move(text))); };
+  const Status scanned = ScanArguments(scanner, [&](const Argument& a) {
+    const std::string& option = a.name;
+    const std::string& value = a.value;
     const auto number = [&](std::optional<double>& out) {
       out = ParseDecimalText(value);
       return out.has_value();
@@ -101,27 +98,21 @@ Result<RoadOptions> Parse(const std::vector<std::string>& args, std::string& pro
       o.lanes = WholeNumber(value, 0, 1000);
       if (!o.lanes) return bad("--lanes needs a whole number");
     } else if (option == "--threads") {
-      const std::optional<int> n = WholeNumber(value, 1, kMaxThreads);
-      if (!n) return bad("--threads needs a number from 1 to " + std::to_string(kMaxThreads));
-      o.threads = *n;
-    } else if (value.empty()) {
-      return bad("option " + option + " needs a file name");
-    } else if (option == "--json") {
-      o.json = value;
+      Result<int> n = ThreadCount(value);
+      if (!n) return Status::Fail(n.message());
+      o.threads = n.value();
     } else {
-      o.csv = value;
+      Result<std::string> file = FileNameValue(a);
+      if (!file) return Status::Fail(file.message());
+      (option == "--json" ? o.json : o.csv) = std::move(file.value());
     }
-  }
+    return Status::Ok();
+  });
+  if (!scanned) return scanned.message;
   Result<std::string> named = scanner.Project();
   if (!named) return named.message();
   project = named.value();
   return o;
-}
-
-std::string Fixed(double v, int decimals) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
-  return buf;
 }
 
 void PrintTable(std::FILE* out, const ProjectModel& model, const RoadEvaluation& e) {
@@ -152,13 +143,7 @@ void PrintTable(std::FILE* out, const ProjectModel& model, const RoadEvaluation&
   if (e.classCheck) {
     std::fprintf(out, "Class %s (%s):\n", e.classCheck->className.c_str(),
                  e.classCheck->source.c_str());
-    for (const ClassCheck& check : e.classCheck->checks)
-      std::fprintf(out, "  %-58s %9s %s %-9s %s\n", check.criterion.c_str(),
-                   Fixed(check.reached, 3).c_str(),
-                   check.atMost ? "<=" : ">=", Fixed(check.required, 3).c_str(),
-                   check.pass ? "pass" : "FAIL");
-    std::fprintf(out, "Class %s: %s\n", e.classCheck->className.c_str(),
-                 e.classCheck->Passed() ? "met" : "NOT met");
+    PrintClassCheck(out, *e.classCheck);
   }
   std::fflush(out);
 }
@@ -172,20 +157,12 @@ std::string_view RoadHelp() {
 int RunRoadCommand(const std::vector<std::string>& args) {
   std::string project;
   Result<RoadOptions> parsed = Parse(args, project);
-  if (!parsed) {
-    Fail(parsed.message().FullText());
-    std::fprintf(stderr, "Try 'veltaro-cli road --help' for the options.\n");
-    return kExitUsage;
-  }
+  if (!parsed) return RefuseCommandLine(kCommand, parsed.message().FullText(), "road --help");
   const RoadOptions& o = parsed.value();
 
   auto model = std::make_unique<ProjectModel>();
   PhotometryTrouble trouble;
-  if (const Status opened = OpenProjectUnattended(*model, project, trouble); !opened) {
-    Fail(opened.message.FullText());
-    return kExitProject;
-  }
-  for (const Message& warning : trouble.warnings) Fail(warning.FullText());
+  if (!OpenCommandProject(kCommand, project, *model, trouble)) return kExitProject;
   RoadDescription& road = model->Road;
   if (o.lightingClass) road.LightingClass = *o.lightingClass;
   if (o.surface) {
@@ -220,29 +197,13 @@ int RunRoadCommand(const std::vector<std::string>& args) {
   const RoadEvaluation& e = outcome.value();
   for (const std::string& w : e.warnings) Fail(w);
 
-  OutputFiles outputs;
-  outputs.Protect(project, "the project file");
-  ProtectPhotometryFiles(*model, outputs);
-  const auto add = [&](const std::string& path, std::string contents) {
-    return path == kStandardOutputName ? outputs.AddStandardOutput(std::move(contents))
-                                       : outputs.Add(path, std::move(contents));
-  };
-  if (o.json)
-    if (const Status s = add(*o.json, RoadJson(e, model->Name)); !s) {
-      Fail(s.message.FullText());
-      return kExitWrite;
-    }
-  if (o.csv)
-    if (const Status s = add(*o.csv, RoadLuminanceCsv(e)); !s) {
-      Fail(s.message.FullText());
-      return kExitWrite;
-    }
-  if (const Status written = outputs.Commit(); !written) {
-    Fail(written.message.FullText());
-    return kExitWrite;
-  }
+  CommandOutputs outputs(kCommand);
+  outputs.ProtectProject(project, *model);
+  if (o.json && !outputs.Add(*o.json, RoadJson(e, model->Name))) return kExitWrite;
+  if (o.csv && !outputs.Add(*o.csv, RoadLuminanceCsv(e))) return kExitWrite;
+  if (!outputs.Commit()) return kExitWrite;
   // After the commit, as calc prints its figures; an export on standard output keeps it clean.
-  PrintTable(outputs.WritesStandardOutput() ? stderr : stdout, *model, e);
+  PrintTable(outputs.ReportStream(), *model, e);
   return e.classCheck && !e.classCheck->Passed() ? kExitClassNotMet : kExitOk;
 }
 

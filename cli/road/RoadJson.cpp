@@ -6,18 +6,15 @@ namespace veltaro::cli {
 
 std::string RoadJson(const RoadEvaluation& e, const std::string& projectName) {
   const RoadField& f = e.field;
-  std::string lanes = "[";
-  for (const LaneResult& l : e.lanes) {
-    if (lanes.size() > 1) lanes += ",";
-    lanes += JsonObject()
-                 .Whole("Lane", l.lane)
-                 .Number("AverageLuminance", l.luminance.average)
-                 .Number("Uo", l.luminance.uo)
-                 .Number("Ul", l.luminance.ul)
-                 .Number("TI", l.thresholdIncrement)
-                 .Close();
-  }
-  lanes += "]";
+  JsonArray lanes;
+  for (const LaneResult& l : e.lanes)
+    lanes.Add(JsonObject()
+                  .Whole("Lane", l.lane)
+                  .Number("AverageLuminance", l.luminance.average)
+                  .Number("Uo", l.luminance.uo)
+                  .Number("Ul", l.luminance.ul)
+                  .Number("TI", l.thresholdIncrement)
+                  .Close());
   const RoadFigures& c = e.figures;
   const std::string carriageway =
       JsonObject()
@@ -46,35 +43,35 @@ std::string RoadJson(const RoadEvaluation& e, const std::string& projectName) {
       .Text("Surface", e.surfaceName)
       .Number("Q0", e.q0)
       .Raw("Field", field)
-      .Raw("Lanes", lanes)
+      .Raw("Lanes", lanes.Close())
       .Raw("Carriageway", carriageway);
-  if (e.classCheck) {
-    std::string rows = "[";
-    for (const ClassCheck& check : e.classCheck->checks) {
-      if (rows.size() > 1) rows += ",";
-      rows += JsonObject()
-                  .Text("Criterion", check.criterion)
-                  .Number("Reached", check.reached)
-                  .Number("Required", check.required)
-                  .Bool("AtMost", check.atMost)
-                  .Bool("Pass", check.pass)
-                  .Close();
-    }
-    rows += "]";
+  if (e.classCheck)
     root.Raw("Class", JsonObject()
                           .Text("Name", e.classCheck->className)
                           .Text("Source", e.classCheck->source)
                           .Bool("Pass", e.classCheck->Passed())
-                          .Raw("Rows", rows)
+                          .Raw("Rows", ClassRowsJson(*e.classCheck))
                           .Close());
-  }
-  std::string warnings = "[";
-  for (const std::string& w : e.warnings) {
-    if (warnings.size() > 1) warnings += ",";
-    warnings += JsonString(w);
-  }
-  root.Raw("Warnings", warnings + "]");
+  JsonArray warnings;
+  for (const std::string& w : e.warnings) warnings.Add(JsonString(w));
+  root.Raw("Warnings", warnings.Close());
   return root.Close() + "\n";
+}
+
+std::string ClassRowsJson(const ClassResult& check, const std::vector<bool>* measured) {
+  JsonArray rows;
+  for (size_t i = 0; i < check.checks.size(); ++i) {
+    const ClassCheck& row = check.checks[i];
+    JsonObject o;
+    o.Text("Criterion", row.criterion)
+        .Number("Reached", row.reached)
+        .Number("Required", row.required)
+        .Bool("AtMost", row.atMost)
+        .Bool("Pass", row.pass);
+    if (measured) o.Bool("Measured", i < measured->size() && (*measured)[i]);
+    rows.Add(o.Close());
+  }
+  return rows.Close();
 }
 
 }  // namespace veltaro::cli

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/road/RoadEvaluation.h"
 
@@ -12,5 +13,9 @@ namespace veltaro::cli {
 // "Class" with its rows (Criterion, Reached, Required, AtMost, Pass) when one was checked, and
 // the warnings.
 std::string RoadJson(const RoadEvaluation& evaluation, const std::string& projectName);
+
+// The rows of a class check: per criterion Criterion, Reached, Required, AtMost and Pass, and
+// with `measured` (one flag a row) whether the value reached was measured on site.
+std::string ClassRowsJson(const ClassResult& check, const std::vector<bool>* measured = nullptr);
 
 }  // namespace veltaro::cli

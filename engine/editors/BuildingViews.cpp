@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <numbers>
 #include <string>
 
@@ -45,6 +46,16 @@ void DrawTopView(Canvas& canvas, const BuildingScene& scene) {
                                       {right, g.wallLine},
                                       {right, g.wallLine - 5}}};
   canvas.Polyline(outline);
+
+  for (const ContourSegment& s : scene.contours) {
+    const int x0 = g.TopX(s.x0);
+    const int x1 = g.TopX(s.x1);
+    // The side view keeps its own pixels.
+    if (x0 > g.divider || x1 > g.divider) continue;
+    canvas.SetPen({ScreenBandColours[static_cast<std::size_t>(s.level)], 1, PenMode::Copy});
+    canvas.MoveTo(x0, g.TopY(s.y0));
+    canvas.LineTo(x1, g.TopY(s.y1));
+  }
 
   for (size_t i = 0; i < scene.luminaires.size(); ++i) {
     const PlanLuminaire& l = scene.luminaires[i];

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/diagrams/Canvas.h"
+#include "engine/diagrams/ContourSegments.h"
 #include "engine/diagrams/PixelRounding.h"
 #include "engine/editors/OutdoorPlanDrawing.h"
 
@@ -77,12 +78,16 @@ struct BuildingScene {
   BuildingViewGeometry geometry;
   Rgb background = Rgb::Grey(240);
   std::vector<PlanLuminaire> luminaires;
+  // The iso-lux lines on the wall (x along it, y the height up it, metres). Neither view shows
+  // the wall's face, so the top view lays it down in front of its foot: a height h lies h metres
+  // from the wall line, where the floodlights that light it stand.
+  std::vector<ContourSegment> contours;
 };
 
 inline constexpr Rgb kWallColour{255, 255, 200};
 
-// The views the geometry asks for: the hatched wall, "Top View" and "Side View", every luminaire
-// numbered from 1 with its aiming line and ray.
+// The views the geometry asks for: the hatched wall, "Top View" and "Side View", the wall's
+// iso-lux lines in the top view, every luminaire numbered from 1 with its aiming line and ray.
 void DrawBuildingViews(Canvas& canvas, const BuildingScene& scene);
 
 }  // namespace veltaro

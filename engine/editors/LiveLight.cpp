@@ -49,7 +49,7 @@ Result<CalculationResult> RunLiveLight(const CalculationRequest& request,
   return RunCalculationRequest(request, progress, threads);
 }
 
-std::string LiveLightSummary(const GridStatistics& statistics) {
+std::string LiveLightSummary(const GridStatistics& statistics, LiveDetail detail) {
   char text[160];
   if (statistics.Average > 0.0f) {
     std::snprintf(text, sizeof text, "Average %.1f lx   Minimum %.1f lx   Uo %.2f",
@@ -59,7 +59,9 @@ std::string LiveLightSummary(const GridStatistics& statistics) {
     std::snprintf(text, sizeof text, "Average %.1f lx   Minimum %.1f lx   Uo -",
                   static_cast<double>(statistics.Average), static_cast<double>(statistics.Min));
   }
-  return text;
+  std::string line = text;
+  if (detail == LiveDetail::Coarse) line += kCoarseMark;
+  return line;
 }
 
 }  // namespace veltaro

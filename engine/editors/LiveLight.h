@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/calculation/CalculationRequest.h"
 #include "engine/core/CalculationResult.h"
@@ -44,7 +45,12 @@ Result<CalculationResult> RunLiveLight(const CalculationRequest& request,
                                        int threads = 0);
 
 // The line of the editor's status bar under the live picture: average, minimum and the
-// uniformity Uo = minimum / average, which an unlit grid leaves undefined.
-std::string LiveLightSummary(const GridStatistics& statistics);
+// uniformity Uo = minimum / average, which an unlit grid leaves undefined; figures of the coarse
+// grid say so, since the full grid's may differ.
+std::string LiveLightSummary(const GridStatistics& statistics,
+                             LiveDetail detail = LiveDetail::Full);
+
+// What follows the figures of a coarse grid.
+inline constexpr std::string_view kCoarseMark = "   (coarse)";
 
 }  // namespace veltaro

@@ -34,6 +34,15 @@ std::optional<AimPoint> AimingPointOf(const LuminairePlacement& p, AimingRules r
                   static_cast<float>(p.y + forward * d * std::cos(o))};
 }
 
+PlanOffset LandedOffset(float x, float y, PlanOffset offset, const DragOptions& options) {
+  float dx = offset.dx;
+  float dy = offset.dy;
+  if (options.axisLock) (std::fabs(dx) >= std::fabs(dy) ? dy : dx) = 0.0f;
+  if (dx != 0.0f || !options.axisLock) dx = Snapped(x + dx, options.snapStep) - x;
+  if (dy != 0.0f || !options.axisLock) dy = Snapped(y + dy, options.snapStep) - y;
+  return {dx, dy};
+}
+
 PlacementDrag::PlacementDrag(const PlacementList& start, std::vector<int> moved, int lead)
     : start_(start), moved_(std::move(moved)), lead_(lead) {
   std::sort(moved_.begin(), moved_.end());
@@ -46,13 +55,9 @@ PlacementDrag::PlacementDrag(const PlacementList& start, std::vector<int> moved,
 PlacementList PlacementDrag::MovedBy(PlanOffset offset, const DragOptions& options) const {
   PlacementList out = start_;
   if (lead_ < 0) return out;
-  float dx = offset.dx;
-  float dy = offset.dy;
-  if (options.axisLock) (std::fabs(dx) >= std::fabs(dy) ? dy : dx) = 0.0f;
-  // The lead lands on the grid; a locked axis stays where it was, on the grid or not.
+  // The lead lands on the grid.
   const LuminairePlacement& lead = start_[lead_];
-  if (dx != 0.0f || !options.axisLock) dx = Snapped(lead.x + dx, options.snapStep) - lead.x;
-  if (dy != 0.0f || !options.axisLock) dy = Snapped(lead.y + dy, options.snapStep) - lead.y;
+  auto [dx, dy] = LandedOffset(lead.x, lead.y, offset, options);
   // The group stops together at a wall, keeping its shape.
   for (int i : moved_) {
     const LuminairePlacement& p = start_[i];

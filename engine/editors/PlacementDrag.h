@@ -41,6 +41,10 @@ struct AimPoint {
 std::optional<AimPoint> AimingPointOf(const LuminairePlacement& p, AimingRules rules,
                                       float wallHeight);
 
+// The pointer's movement as it lands a point at (x, y) on the grid step, along one axis under
+// the axis lock: a locked axis stays where it was, on the grid or not.
+PlanOffset LandedOffset(float x, float y, PlanOffset offset, const DragOptions& options);
+
 // A drag of placements taken from the list as it was when the drag began: the list is always
 // worked out from there, so that the placements never drift from the pointer however many moves
 // come in. `lead` is the placement under the pointer: it lands on the grid, the others keep their

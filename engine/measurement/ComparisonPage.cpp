@@ -74,8 +74,8 @@ Status DrawComparisonPage(Canvas& canvas, const SiteSheet& design, const Measure
     y += line;
   }
   y += line;
-  if (c.measured.points == 0 || design.columns < 2 || design.rows < 2) return Status::Ok();
-  const CalculationResult field = MeasuredField(design, c);
+  const std::optional<CalculationResult> field = InterpolatedMeasuredField(design, c);
+  if (!field) return Status::Ok();
   PrintBox box;
   box.Left = margin;
   box.Right = w - margin;
@@ -87,7 +87,11 @@ Status DrawComparisonPage(Canvas& canvas, const SiteSheet& design, const Measure
   IsoLuxPageSettings settings;
   settings.IsoLShowLum = false;
   settings.IsoLDrawSports = false;
-  return PrintIsoLux(canvas, field, box, settings);
+  return PrintIsoLux(canvas, *field, box, settings);
+}
+
+std::string ComparisonPageTitle(const SiteSheet& design) {
+  return "Measured against Designed - " + design.caption;
 }
 
 }  // namespace veltaro

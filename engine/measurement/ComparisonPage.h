@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/diagrams/Canvas.h"
 #include "engine/measurement/MeasurementComparison.h"
 
@@ -10,5 +12,8 @@ namespace veltaro {
 // criterion marked measured or designed), then the iso-lux diagram of the measured field.
 Status DrawComparisonPage(Canvas& canvas, const SiteSheet& design,
                           const MeasurementComparison& comparison);
+
+// The title of the comparison's page, and of the window that shows it.
+std::string ComparisonPageTitle(const SiteSheet& design);
 
 }  // namespace veltaro

@@ -7,6 +7,7 @@
 
 #include "engine/core/CsvTable.h"
 #include "engine/core/GridStatistics.h"
+#include "engine/diagrams/GridInterpolation.h"
 
 namespace veltaro {
 
@@ -202,6 +203,37 @@ CalculationResult MeasuredField(const SiteSheet& design, const MeasurementCompar
     grid->At(row, i) = static_cast<float>(p.measured ? *p.measured : p.point.designed * scale);
   }
   r.Statistics = ComputeGridStatistics(*grid, r.xCalcs, r.yCalcs);
+  r.Grid = std::move(grid);
+  return r;
+}
+
+std::optional<CalculationResult> InterpolatedMeasuredField(const SiteSheet& design,
+                                                           const MeasurementComparison& c) {
+  if (c.measured.points == 0 || design.columns < 2 || design.rows < 2) return std::nullopt;
+  const CalculationResult points = MeasuredField(design, c);
+  const GridView coarse{points.Grid.get(), design.columns, design.rows, design.width,
+                        design.height};
+  const int n = kMeasuredDiagramPoints;
+  auto grid = std::make_shared<LuxGrid>();
+  // Fine row 0 lies at the top of the drawn plan, as the points' row 0 does.
+  for (int r = 0; r < n; ++r) {
+    const double v = (r + 0.5) / n * (design.rows - 1);
+    const int row = std::min(static_cast<int>(v), design.rows - 2);
+    for (int k = 0; k < n; ++k) {
+      const double u = (k + 0.5) / n * (design.columns - 1);
+      const int column = std::min(static_cast<int>(u), design.columns - 2);
+      grid->At(r, k) = static_cast<float>(
+          InterpolateCell(coarse, row, column, u - column, v - row, GridCorner::LastPoint));
+    }
+  }
+  CalculationResult r = points;
+  const double dx = design.width / design.columns, dy = design.height / design.rows;
+  r.GridOriginX = static_cast<float>(design.originX + 0.5 * dx);
+  r.GridOriginY = static_cast<float>(design.originY + 0.5 * dy);
+  r.GridWidth = static_cast<float>(design.width - dx);
+  r.GridHeight = static_cast<float>(design.height - dy);
+  r.xCalcs = n;
+  r.yCalcs = n;
   r.Grid = std::move(grid);
   return r;
 }

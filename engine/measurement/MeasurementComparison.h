@@ -59,4 +59,13 @@ Result<MeasurementComparison> CompareMeasurements(const SiteSheet& design,
 // sheet's division, a point without a value taking the designed value times the average ratio.
 CalculationResult MeasuredField(const SiteSheet& design, const MeasurementComparison& c);
 
+// The measured field interpolated between its points, for its iso-lux diagram: the area between
+// the outermost points (nothing is extrapolated beyond them) on kMeasuredDiagramPoints a side,
+// each value the bilinear interpolation of MeasuredField's points, with those points' statistics.
+// Nothing where there is no field to draw: no point measured, or fewer than two points along a
+// side.
+inline constexpr int kMeasuredDiagramPoints = 121;
+std::optional<CalculationResult> InterpolatedMeasuredField(const SiteSheet& design,
+                                                           const MeasurementComparison& c);
+
 }  // namespace veltaro

@@ -93,4 +93,8 @@ void DrawSiteSheetPage(Canvas& canvas, const SiteSheet& sheet) {
   }
 }
 
+std::string SiteSheetPageTitle(const SiteSheet& sheet) {
+  return "Measurement Sheet - " + sheet.caption;
+}
+
 }  // namespace veltaro

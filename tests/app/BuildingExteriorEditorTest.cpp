@@ -12,6 +12,8 @@
 #include "app/editors/LuminaireTypesPanel.h"
 #include "app/outdoor/BuildingExteriorEditor.h"
 #include "engine/core/ProjectModel.h"
+#include "engine/diagrams/ContourLevels.h"
+#include "engine/editors/LiveLight.h"
 #include "engine/outdoor/OutdoorRunSteps.h"
 #include "engine/photometry/IESReader.h"
 #include "tests/app/ModalScript.h"
@@ -26,6 +28,28 @@ namespace {
 
 void ClickBox(QCheckBox* box) {
   QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(8, box->height() / 2));
+}
+
+// A floodlight of the first type, aimed straight at the wall.
+LuminairePlacement Floodlight(float x, float y, float height, float tilt = 0.0f) {
+  LuminairePlacement p;
+  p.x = x;
+  p.y = y;
+  p.MountingHeight = height;
+  p.Tilt = tilt;
+  p.Slot = 31;
+  return p;
+}
+
+// The pixels of the iso-lux bands' colours in a rectangle of a picture.
+int BandPixels(const QImage& picture, QRect within) {
+  int n = 0;
+  for (int y = within.top(); y <= within.bottom(); ++y)
+    for (int x = within.left(); x <= within.right(); ++x) {
+      const QColor c = picture.pixelColor(x, y);
+      for (const Rgb& band : ScreenBandColours) n += c == QColor(band.r, band.g, band.b) ? 1 : 0;
+    }
+  return n;
 }
 
 }  // namespace
@@ -182,12 +206,7 @@ class BuildingExteriorEditorTest : public QObject {
   }
 
   void abortLeavesThePlacementsAsTheyWere() {
-    LuminairePlacement p;
-    p.x = 4;
-    p.y = 3;
-    p.MountingHeight = 1;
-    p.Slot = 31;
-    model->List(CalcKind::BuildingExterior)[0] = p;
+    model->List(CalcKind::BuildingExterior)[0] = Floodlight(4, 3, 1);
     model->List(CalcKind::BuildingExterior).Count = 1;
     auto editor = Open();
     const BuildingViewGeometry& g = editor->Geometry();
@@ -204,13 +223,8 @@ class BuildingExteriorEditorTest : public QObject {
   }
 
   void undoTakesBackEachChangeAndAbortStillRestores() {
-    LuminairePlacement p;
-    p.x = 4;
-    p.y = 3;
-    p.MountingHeight = 1;
-    p.Slot = 31;
     PlacementList& list = model->List(CalcKind::BuildingExterior);
-    list[0] = p;
+    list[0] = Floodlight(4, 3, 1);
     list.Count = 1;
     auto editor = Open();
     const BuildingViewGeometry& g = editor->Geometry();
@@ -247,6 +261,49 @@ class BuildingExteriorEditorTest : public QObject {
     QCOMPARE(int(list.Count), 1);
     QCOMPARE(list[0].x, 4.0f);
     QCOMPARE(list[0].MountingHeight, 1.0f);
+  }
+
+  void showLightGivesTheWallsStatisticsAndLaysItsLinesDown() {
+    PlacementList& list = model->List(CalcKind::BuildingExterior);
+    list[0] = Floodlight(10, 5, 1, 60);
+    list.Count = 1;
+    auto editor = Open();
+    const BuildingViewGeometry& g = editor->Geometry();
+    auto* figures = Find<QLabel>(editor.get(), "LiveLight");
+    QVERIFY(figures->text().isEmpty());
+    // The wall's face laid down in front of it: 10 m high, 196 pixels below the wall line.
+    const QRect face(g.TopX(0), g.wallLine + 1, g.topWidth, g.TopY(10) - g.wallLine);
+    const int unlit = BandPixels(editor->View()->grab().toImage(), face);
+
+    const auto expected = [this] {
+      const Result<CalculationRequest> request =
+          LiveLightRequest(*model, CalcKind::BuildingExterior, LiveDetail::Full);
+      LiveGeneration changes;
+      const Result<CalculationResult> run =
+          RunLiveLight(request.value(), changes, changes.Next(), 1);
+      return QString::fromStdString(LiveLightSummary(run.value().Statistics));
+    };
+    const QString atFirst = expected();
+    QVERIFY(atFirst.startsWith(QStringLiteral("Average ")));
+    QVERIFY(atFirst.contains(QStringLiteral(" lx   Minimum ")));
+    QVERIFY(atFirst.contains(QStringLiteral(" lx   Uo ")));
+    Find<QCheckBox>(editor.get(), "chShowLight")->setChecked(true);
+    QTRY_COMPARE_WITH_TIMEOUT(figures->text(), atFirst, 30000);
+    QVERIFY(BandPixels(editor->View()->grab().toImage(), face) > unlit + 20);
+
+    // A typed height changes the light on the wall.
+    QLineEdit* h = Find<QLineEdit>(editor.get(), "mHeight1");
+    h->setFocus();
+    h->selectAll();
+    QTest::keyClicks(h, "4");
+    QCOMPARE(list[0].MountingHeight, 4.0f);
+    const QString raised = expected();
+    QVERIFY(raised != atFirst);
+    QTRY_COMPARE_WITH_TIMEOUT(figures->text(), raised, 30000);
+
+    Find<QCheckBox>(editor.get(), "chShowLight")->setChecked(false);
+    QVERIFY(figures->text().isEmpty());
+    QCOMPARE(BandPixels(editor->View()->grab().toImage(), face), unlit);
   }
 
   void aDraggedFloodlightKeepsItsAimingPoint() {

@@ -15,6 +15,7 @@
 #include "app/progress/ProgressWindow.h"
 #include "app/results/ResultWindow.h"
 #include "engine/photometry/IESReader.h"
+#include "tests/app/CancelOnShow.h"
 #include "tests/app/ModalScript.h"
 
 using veltaro::CalcKind;
@@ -52,22 +53,6 @@ bool HasInk(const QImage& picture) {
       if (picture.pixel(x, y) != qRgb(255, 255, 255)) return true;
   return false;
 }
-
-// Presses Cancel the moment the progress indicator shows, before the grid has started.
-class CancelOnShow : public QObject {
- public:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Show)
-      if (auto* progress = qobject_cast<ProgressWindow*>(watched)) {
-        seen = true;
-        visibleOnTop = progress->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
-        progress->findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
-      }
-    return false;
-  }
-  bool seen = false;
-  bool visibleOnTop = false;
-};
 
 }  // namespace
 

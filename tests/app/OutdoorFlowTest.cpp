@@ -476,11 +476,12 @@ void OutdoorFlowTest::abortAfterAConfirmedDialogKeepsIt() {
       });
   window.RunOutdoorCalculation();
   QVERIFY2(script.Done(), qPrintable(script.Report()));
-  // What the area dialog and the editor wrote stays; nothing was calculated.
+  // What the area dialog wrote stays, the editor puts back the placements it opened with;
+  // nothing was calculated.
   QCOMPARE(window.Model().OutDoorType, OutdoorType::CustomArea);
   QCOMPARE(window.Model().Custom.Width, 50.0f);
   QCOMPARE(window.Model().Custom.Length, 20.0f);
-  QCOMPARE(int(window.Model().List(CalcKind::CustomArea).Count), 1);
+  QCOMPARE(int(window.Model().List(CalcKind::CustomArea).Count), 0);
   QVERIFY(!window.LatestResult());
   QVERIFY(window.ResultWindows().isEmpty());
 

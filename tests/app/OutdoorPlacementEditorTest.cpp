@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,7 +11,9 @@
 #include <memory>
 #include <numbers>
 
+#include "app/editors/LiveLightRunner.h"
 #include "app/editors/LuminaireTypeDialog.h"
+#include "app/editors/LuminaireTypesPanel.h"
 #include "app/editors/PlacementTable.h"
 #include "app/outdoor/OutdoorPlacementEditor.h"
 #include "engine/core/ProjectModel.h"
@@ -66,10 +69,12 @@ class OutdoorPlacementEditorTest : public QObject {
   void hundredIsTheLimit();
   void okRefusesATypeWithoutItsFile();
   void deleteRemovesTheChosenRows();
-  void abortKeepsThePlacements();
+  void abortPutsBackThePlacementsItOpenedWith();
   void planFollowsTheWindow();
   void courtBoundaryBoxOnlyForSports();
   void showLightGivesTheCalculationsStatistics();
+  void draggingTheAimingPointTurnsTheFloodlightWhereItStands();
+  void figuresAreMarkedCoarseWhileDraggingUntilTheFullGridHasRun();
 
  private:
   // The editor with a drawing of 900 x 500 pixels: the 30 m x 20 m area then takes 525 x 350
@@ -415,15 +420,34 @@ void OutdoorPlacementEditorTest::deleteRemovesTheChosenRows() {
   QTRY_VERIFY(!editor->findChild<QLineEdit*>(QStringLiteral("xPos2")));
 }
 
-void OutdoorPlacementEditorTest::abortKeepsThePlacements() {
+void OutdoorPlacementEditorTest::abortPutsBackThePlacementsItOpenedWith() {
+  {
+    auto editor = Open();
+    Click(*editor, Pixel(*editor, 10, 10));
+    Click(*editor, Pixel(*editor, 12, 12));
+    QCOMPARE(int(List().Count), 1);
+    QTest::mouseClick(Find<QPushButton>(editor.get(), "btnAbort"), Qt::LeftButton);
+    QCOMPARE(editor->result(), int(QDialog::Rejected));
+    QCOMPARE(int(List().Count), 0);
+  }
+  List()[0] = Lum(8.0f, 10.0f, 8.0f, 27);
+  List().Count = 1;
   auto editor = Open();
-  Click(*editor, Pixel(*editor, 10, 10));
-  Click(*editor, Pixel(*editor, 12, 12));
-  QTest::mouseClick(Find<QPushButton>(editor.get(), "btnAbort"), Qt::LeftButton);
+  Click(*editor, Pixel(*editor, 20, 20));
+  Click(*editor, Pixel(*editor, 22, 22));
+  QLineEdit* x = Find<QLineEdit>(editor.get(), "xPos1");
+  x->setFocus();
+  x->selectAll();
+  QTest::keyClicks(x, "15");
+  QCOMPARE(List()[0].x, 15.0f);
+  QCOMPARE(int(List().Count), 2);
+  // Esc with nothing being aimed is Abort too.
+  editor->View()->setFocus();
+  QTest::keyClick(editor->View(), Qt::Key_Escape);
   QCOMPARE(editor->result(), int(QDialog::Rejected));
   QCOMPARE(int(List().Count), 1);
-  auto again = Open();
-  QCOMPARE(Cell(again.get(), "xPos1"), QStringLiteral("10.0"));
+  QCOMPARE(List()[0].x, 8.0f);
+  QCOMPARE(List()[0].y, 10.0f);
 }
 
 void OutdoorPlacementEditorTest::planFollowsTheWindow() {
@@ -489,6 +513,96 @@ void OutdoorPlacementEditorTest::showLightGivesTheCalculationsStatistics() {
   QTRY_COMPARE_WITH_TIMEOUT(shown->text(), expected, 30000);
   Find<QCheckBox>(editor.get(), "chShowLight")->setChecked(false);
   QVERIFY(shown->text().isEmpty());
+}
+
+void OutdoorPlacementEditorTest::draggingTheAimingPointTurnsTheFloodlightWhereItStands() {
+  // 10 m up at (10, 10), aimed at (10, 20) on the area's top edge: tan 45 = 10 / 10.
+  List()[0] = Lum(10.0f, 10.0f, 10.0f, 27, 0.0f, 45.0f);
+  List()[1] = Lum(25.0f, 5.0f, 8.0f, 27, 30.0f, 20.0f);
+  List().Count = 2;
+  auto editor = Open();
+  // With no type selected a press picks instead of placing.
+  if (editor->Types()->SelectedSlot() != 0)
+    QTest::mouseClick(Find<QCheckBox>(editor.get(), "Selected1"), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(8, 8));
+  QCOMPARE(editor->Types()->SelectedSlot(), 0);
+  Find<QDoubleSpinBox>(editor.get(), "eSnap")->setValue(1.0);
+  const LuminairePlacement other = List()[1];
+  const auto drag = [&](QPoint from, QPoint to) {
+    QTest::mousePress(editor->View(), Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(editor->View(), to);
+    QTest::mouseRelease(editor->View(), Qt::LeftButton, Qt::NoModifier, to);
+  };
+  // From the arrow's tip by (4.2, -2.9) m: the point lands on (14, 17), 4 m across and 7 m up
+  // from the floodlight: Orientation atan2(4, 7), Tilt atan(sqrt(16 + 49) / 10).
+  drag(Pixel(*editor, 10, 20), Pixel(*editor, 14.2, 17.1));
+  QCOMPARE(int(List().Count), 2);
+  QCOMPARE(List()[0].x, 10.0f);
+  QCOMPARE(List()[0].y, 10.0f);
+  QCOMPARE(List()[0].MountingHeight, 10.0f);
+  QVERIFY2(std::fabs(List()[0].Orientation - 29.7449) < 1e-3,
+           qPrintable(Cell(editor.get(), "Orientation1")));
+  QVERIFY2(std::fabs(List()[0].Tilt - 38.8767) < 1e-3, qPrintable(Cell(editor.get(), "Tilt1")));
+  QCOMPARE(Cell(editor.get(), "Orientation1"), QStringLiteral("29.7"));
+  QCOMPARE(Cell(editor.get(), "Tilt1"), QStringLiteral("38.9"));
+  QCOMPARE(List()[1].Orientation, other.Orientation);
+  QCOMPARE(List()[1].Tilt, other.Tilt);
+  QCOMPARE(editor->PickedPlacements(), std::vector<int>{0});
+  // The luminaire itself, dragged by 2 m, keeps the new point: from (12, 10), 2 m across and 7 up.
+  drag(Pixel(*editor, 10, 10), Pixel(*editor, 12, 10));
+  QCOMPARE(List()[0].x, 12.0f);
+  QVERIFY(std::fabs(List()[0].Orientation - std::atan2(2.0, 7.0) * kDeg) < 1e-3);
+  // Each drag is one step to undo.
+  QTest::keyClick(editor->View(), Qt::Key_Z, Qt::ControlModifier);
+  QTest::keyClick(editor->View(), Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(List()[0].x, 10.0f);
+  QCOMPARE(List()[0].Orientation, 0.0f);
+  QCOMPARE(List()[0].Tilt, 45.0f);
+}
+
+void OutdoorPlacementEditorTest::figuresAreMarkedCoarseWhileDraggingUntilTheFullGridHasRun() {
+  List()[0] = Lum(8.0f, 10.0f, 8.0f, 27);
+  List()[1] = Lum(22.0f, 10.0f, 8.0f, 28);
+  List().Count = 2;
+  auto editor = Open();
+  if (editor->Types()->SelectedSlot() != 0)
+    QTest::mouseClick(Find<QCheckBox>(editor.get(), "Selected1"), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(8, 8));
+  auto* figures = Find<QLabel>(editor.get(), "LiveLight");
+  Find<QCheckBox>(editor.get(), "chShowLight")->setChecked(true);
+  const auto expected = [this](LiveDetail detail) {
+    const Result<CalculationRequest> request =
+        LiveLightRequest(*model, CalcKind::CustomArea, detail);
+    LiveGeneration changes;
+    const Result<CalculationResult> run = RunLiveLight(request.value(), changes, changes.Next(), 1);
+    return QString::fromStdString(LiveLightSummary(run.value().Statistics, detail));
+  };
+  QTRY_COMPARE_WITH_TIMEOUT(figures->text(), expected(LiveDetail::Full), 30000);
+  QVERIFY(!figures->text().contains(QStringLiteral("(coarse)")));
+
+  // The pointer drags the first luminaire to and fro by a pixel 6 m further right, so that the
+  // changes never rest however slowly the runs come back, until the coarse picture of where it
+  // then stood is shown.
+  QTest::mousePress(editor->View(), Qt::LeftButton, Qt::NoModifier, Pixel(*editor, 8, 10));
+  const QPoint there = Pixel(*editor, 14, 10);
+  bool coarseShown = false;
+  for (int step = 0; step < 200 && !coarseShown; ++step) {
+    QTest::mouseMove(editor->View(), there + QPoint(step % 2, 0));
+    QVERIFY(std::fabs(List()[0].x - 14.0f) < 0.12f);
+    const QString coarse = expected(LiveDetail::Coarse);
+    QVERIFY(coarse.endsWith(QStringLiteral("   (coarse)")));
+    QTest::qWait(LiveLightRunner::kRestMilliseconds / 5);
+    coarseShown = figures->text() == coarse;
+  }
+  QVERIFY(coarseShown);
+  QTest::mouseMove(editor->View(), there);
+  // At rest, still held, the full grid of the same placements takes the mark away.
+  const QString full = expected(LiveDetail::Full);
+  QTRY_COMPARE_WITH_TIMEOUT(figures->text(), full, 30000);
+  QTest::mouseRelease(editor->View(), Qt::LeftButton, Qt::NoModifier, there);
+  // Letting go starts nothing new.
+  QTest::qWait(2 * LiveLightRunner::kRestMilliseconds);
+  QCOMPARE(figures->text(), full);
 }
 
 QTEST_MAIN(OutdoorPlacementEditorTest)

@@ -79,7 +79,7 @@ class EditorPutLumsTest : public QObject {
   void swatchTakesTheChosenColour();
   void lumensBoxRestoresItsLastValidText();
   void okRefusesTypesWithoutFile();
-  void okCommitsAndAbortKeepsEdits();
+  void okCommitsAndAbortRestoresTheOpenedList();
   void arrayDialogWarnsAndChecksSpacings();
   void arrayFromARowAddsAndCentres();
   void undoAndRedoTakeBackEachChange();
@@ -583,14 +583,15 @@ void EditorPutLumsTest::okRefusesTypesWithoutFile() {
   QVERIFY(editor->isVisible());
 }
 
-void EditorPutLumsTest::okCommitsAndAbortKeepsEdits() {
+void EditorPutLumsTest::okCommitsAndAbortRestoresTheOpenedList() {
   if (!HaveCorpus()) QSKIP("IES corpus not present");
   QVERIFY(ReadIESFile(model->Slots[1], (kCorpus + "/" + kTroffer).toStdString()));
   model->Slots[1].UserLumens = 2675.0f;
   Points()[0] = Placement(1.0f, 1.0f, 1);
   Points().Count = 1;
   {
-    // Abort: the placements as edited stay, the lumens and the check box are not taken.
+    // Abort: the placements go back to those the editor opened with, undo or not; the lumens and
+    // the check box are not taken.
     auto editor = OpenEditor();
     QLineEdit* x = Find<QLineEdit>(editor.get(), "xPos1");
     x->clear();
@@ -602,14 +603,16 @@ void EditorPutLumsTest::okCommitsAndAbortKeepsEdits() {
     QVERIFY(!editor->isVisible());
     QCOMPARE(editor->result(), int(QDialog::Rejected));
   }
-  QCOMPARE(int(Points().Count), 2);
-  QCOMPARE(Points()[0].x, 3.0f);
-  QCOMPARE(Points()[1].y, 5.0f);
+  QCOMPARE(int(Points().Count), 1);
+  QCOMPARE(Points()[0].x, 1.0f);
+  QCOMPARE(Points()[0].y, 1.0f);
   QCOMPARE(model->Slots[1].UserLumens, 2675.0f);
   QVERIFY(!model->DirectCalcsOnly);
   {
     auto editor = OpenEditor();
-    QCOMPARE(Find<QLineEdit>(editor.get(), "xPos2")->text(), QStringLiteral("2.00"));
+    QCOMPARE(Find<QLineEdit>(editor.get(), "xPos1")->text(), QStringLiteral("1.00"));
+    QVERIFY(!editor->findChild<QLineEdit*>(QStringLiteral("xPos2")));
+    Click(*editor, Pixel(*editor, 2.0, 5.0));
     Find<QLineEdit>(editor.get(), "Lumens1")->clear();
     QTest::keyClicks(Find<QLineEdit>(editor.get(), "Lumens1"), "5350");
     Find<QCheckBox>(editor.get(), "chDirect")->click();
@@ -849,8 +852,8 @@ void EditorPutLumsTest::showLightGivesTheCalculationsStatisticsAndLines() {
   Points()[1] = Placement(3.0f, 4.5f, 1);
   Points().Count = 2;
   auto editor = OpenEditor();
-  auto* status = Find<QStatusBar>(editor.get(), "StatusBar");
-  QVERIFY(status->currentMessage().isEmpty());
+  auto* status = Find<QLabel>(editor.get(), "LiveLight");
+  QVERIFY(status->text().isEmpty());
   QVERIFY(editor->plan()->contours().empty());
 
   const auto expected = [this] {
@@ -863,7 +866,7 @@ void EditorPutLumsTest::showLightGivesTheCalculationsStatisticsAndLines() {
   Find<QCheckBox>(editor.get(), "chShowLight")->setChecked(true);
   const QString atFirst = expected();
   QVERIFY(atFirst.contains(QStringLiteral(" lx")));
-  QTRY_COMPARE_WITH_TIMEOUT(status->currentMessage(), atFirst, 30000);
+  QTRY_COMPARE_WITH_TIMEOUT(status->text(), atFirst, 30000);
   QVERIFY(!editor->plan()->contours().empty());
 
   // A placement typed elsewhere: once the changes rest, the full grid of the new placements.
@@ -873,10 +876,10 @@ void EditorPutLumsTest::showLightGivesTheCalculationsStatisticsAndLines() {
   QCOMPARE(Points()[0].x, 2.0f);
   const QString moved = expected();
   QVERIFY(moved != atFirst);
-  QTRY_COMPARE_WITH_TIMEOUT(status->currentMessage(), moved, 30000);
+  QTRY_COMPARE_WITH_TIMEOUT(status->text(), moved, 30000);
 
   Find<QCheckBox>(editor.get(), "chShowLight")->setChecked(false);
-  QVERIFY(status->currentMessage().isEmpty());
+  QVERIFY(status->text().isEmpty());
   QVERIFY(editor->plan()->contours().empty());
 }
 

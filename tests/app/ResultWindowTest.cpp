@@ -84,9 +84,10 @@ class ResultWindowTest : public QObject {
       names << a->objectName();
       texts << a->text();
     }
-    QCOMPARE(names, QStringList({"SavePicture1", "SaveGrid1", "CopyPicture1"}));
-    QCOMPARE(texts,
-             QStringList({"Save Picture as &PNG...", "Save &Grid as CSV...", "Cop&y Picture"}));
+    QCOMPARE(names, QStringList({"SavePicture1", "SaveGrid1", "CopyPicture1", "MeasurementSheet1",
+                                 "CompareMeasurements1"}));
+    QCOMPARE(texts, QStringList({"Save Picture as &PNG...", "Save &Grid as CSV...", "Cop&y Picture",
+                                 "&Measurement Sheet...", "Compare With Mea&surements..."}));
     QCOMPARE(actions[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
 
     QApplication::clipboard()->clear();

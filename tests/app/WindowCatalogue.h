@@ -31,6 +31,7 @@
 #include "app/printing/PrintDetailsDialog.h"
 #include "app/progress/ProgressWindow.h"
 #include "app/project/ProjectDescriptionDialog.h"
+#include "app/results/MeasurementComparisonWindow.h"
 #include "app/results/RoadLightingWindow.h"
 #include "app/settings/ConfigureDialog.h"
 #include "app/settings/RequirementsDialog.h"
@@ -71,6 +72,29 @@ inline std::unique_ptr<ProjectModel> Model() {
     }
   }
   return model;
+}
+
+// A filled sheet of 3 x 3 points over a 30 m x 20 m area, one point not measured, against its
+// design.
+inline app::MeasurementComparisonWindow::Shown Comparison() {
+  app::MeasurementComparisonWindow::Shown shown;
+  veltaro::SiteSheet& design = shown.design;
+  design.kind = veltaro::CalcKind::CustomArea;
+  design.projectName = "Harbour";
+  design.caption = "Custom Horizontal Area (Outdoor)";
+  design.width = 30.0;
+  design.height = 20.0;
+  design.columns = 3;
+  design.rows = 3;
+  for (int k = 0; k < 9; ++k)
+    design.points.push_back(
+        {k + 1, 5.0 + 10.0 * (k % 3), 10.0 / 3.0 * (1 + 2 * (k / 3)), 20.0 + k});
+  shown.sheet.measured.assign(9, 21.0);
+  shown.sheet.measured[4].reset();
+  shown.sheet.messages = {"filled.csv line 6: point 5 has no measured value"};
+  shown.comparison = veltaro::CompareMeasurements(design, shown.sheet, nullptr).value();
+  shown.sheetPath = "/p/filled.csv";
+  return shown;
 }
 
 inline QPrinter& Printer() {
@@ -197,6 +221,11 @@ inline std::vector<Entry> Windows() {
                            nullptr, veltaro::Message::Error("No Luminaires in Outdoor Project!")));
        },
        10},
+      {"measurement comparison",
+       [](ProjectModel&, Keep& k) {
+         return Own(k, new app::MeasurementComparisonWindow(Comparison(), nullptr));
+       },
+       17},
       {"print details",
        [](ProjectModel& m, Keep& k) {
          return Own(k, new app::PrintDetailsDialog(m, Printer(), nullptr));

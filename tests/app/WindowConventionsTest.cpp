@@ -159,12 +159,12 @@ class WindowConventionsTest : public QObject {
                        "btnHelp",    "btnOK",      "btnAbort"};
     QTest::newRow("building editor")
         << "building editor"
-        << types + QStringList{"xPos1",      "yPos1",        "mHeight1",   "Orientation1",
-                               "Tilt1",      "Erase1",       "xPos2",      "yPos2",
-                               "mHeight2",   "Orientation2", "Tilt2",      "Erase2",
-                               "xPosNew",    "yPosNew",      "chTopView",  "chSideView",
-                               "btnRefresh", "btnZoomIn",    "btnZoomOut", "btnHelp",
-                               "btnOK",      "btnAbort",     "eSnap"};
+        << types + QStringList{"xPos1",       "yPos1",        "mHeight1",  "Orientation1",
+                               "Tilt1",       "Erase1",       "xPos2",     "yPos2",
+                               "mHeight2",    "Orientation2", "Tilt2",     "Erase2",
+                               "xPosNew",     "yPosNew",      "chTopView", "chSideView",
+                               "chShowLight", "btnRefresh",   "btnZoomIn", "btnZoomOut",
+                               "btnHelp",     "btnOK",        "btnAbort",  "eSnap"};
     QTest::newRow("roadway") << "roadway"
                              << QStringList{"btnSelect",  "Lumens",         "eMountHeight",
                                             "eArmLength", "eTilt",          "eSpacing",

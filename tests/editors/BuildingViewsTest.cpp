@@ -132,5 +132,29 @@ TEST(DrawBuildingViews, HatchedWallsTitlesAndLuminaires) {
   EXPECT_NE(single.GetPixel(1, 300), colours::kWhite);
 }
 
+TEST(DrawBuildingViews, TheWallsIsoLuxLinesLieOnItsFaceLaidDownInTheTopView) {
+  RecordingCanvas canvas(1000, 700);
+  BuildingScene scene;
+  // The wall 490 pixels wide from column 5, 20 / 490 m a pixel, its foot on row 20.
+  scene.geometry = Views();
+  const BuildingViewGeometry& g = scene.geometry;
+  ASSERT_EQ(g.topLeft, 5);
+  ASSERT_EQ(g.topWidth, 490);
+  // 8 m up the wall from 0 to 4 m along it: 196 pixels below the wall line, 98 pixels long. The
+  // second reaches past the divider into the side view and is left out.
+  scene.contours = {{0.0, 8.0, 4.0, 8.0, 0}, {4.0, 2.0, 4.0, 4.0, 2}, {19.0, 2.0, 30.0, 2.0, 1}};
+  DrawBuildingViews(canvas, scene);
+  std::vector<CanvasCall> lines;
+  for (const CanvasCall& c : canvas.CallsOf(CanvasCall::Kind::LineTo))
+    if (c.pen.colour == ScreenBandColours[0] || c.pen.colour == ScreenBandColours[1] ||
+        c.pen.colour == ScreenBandColours[2])
+      lines.push_back(c);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].points, (std::vector<Point>{{5, 216}, {103, 216}}));
+  EXPECT_EQ(lines[0].pen.colour, ScreenBandColours[0]);
+  EXPECT_EQ(lines[1].points, (std::vector<Point>{{103, 69}, {103, 118}}));
+  EXPECT_EQ(lines[1].pen.colour, ScreenBandColours[2]);
+}
+
 }  // namespace
 }  // namespace veltaro
