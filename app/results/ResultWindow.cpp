@@ -68,11 +68,11 @@ void ResultImage::resizeEvent(QResizeEvent* event) {
 }
 
 QTableWidget* RequirementsTable(const RequirementChecks& rows, QWidget* parent) {
-  auto* table = new QTableWidget(static_cast<int>(rows.size()), 5, parent);
+  auto* table = new QTableWidget(static_cast<int>(rows.size()), 6, parent);
   table->setObjectName(QStringLiteral("tblRequirements"));
   table->setHorizontalHeaderLabels({QStringLiteral("Criterion"), QStringLiteral("Reached"),
                                     QStringLiteral("Required"), QStringLiteral("Pass / Fail"),
-                                    QStringLiteral("Checked on")});
+                                    QStringLiteral("Checked on"), QStringLiteral("From")});
   table->verticalHeader()->hide();
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table->setSelectionMode(QAbstractItemView::NoSelection);
@@ -82,10 +82,13 @@ QTableWidget* RequirementsTable(const RequirementChecks& rows, QWidget* parent) 
     // A row not checked says why where it says what it would have checked.
     const std::string checkedOn =
         row.Checked() ? row.CheckedOn : row.CheckedOn + ": " + row.NotChecked;
-    const std::string cells[] = {row.Criterion, RequirementReachedText(row),
-                                 RequirementRequiredText(row), RequirementVerdictText(row),
-                                 checkedOn};
-    for (int c = 0; c < 5; ++c) {
+    const std::string cells[] = {row.Criterion,
+                                 RequirementReachedText(row),
+                                 RequirementRequiredText(row),
+                                 RequirementVerdictText(row),
+                                 checkedOn,
+                                 row.Source};
+    for (int c = 0; c < 6; ++c) {
       auto* item = new QTableWidgetItem(QString::fromStdString(cells[c]));
       item->setToolTip(item->text());
       table->setItem(r, c, item);

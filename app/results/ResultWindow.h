@@ -45,7 +45,7 @@ class ResultImage : public QWidget {
 };
 
 // The table of a result's requirements under its diagram: criterion, reached, required, pass /
-// fail and what it was checked on, named "tblRequirements".
+// fail, what it was checked on and where the requirement came from, named "tblRequirements".
 QTableWidget* RequirementsTable(const RequirementChecks& rows, QWidget* parent);
 
 // A result window: one diagram of one calculation, a child of the main window's workspace.

@@ -152,7 +152,7 @@ void RequirementsDialog::EnableFields() {
   const bool typed = rTyped_->isChecked();
   for (QLineEdit* edit : values_) edit->setReadOnly(!typed);
   choice_->setEnabled(rTable_->isChecked());
-  if (typed) source_->setText(QStringLiteral("typed values"));
+  if (typed) source_->setText(QString::fromStdString(CalculationRequirements{}.SourceText()));
 }
 
 void RequirementsDialog::AcceptIfValid() {

@@ -83,7 +83,8 @@ void PrintStatistics(std::FILE* out, const ProjectModel& model, const Calculatio
   if (const std::string glare = RoomGlareLine(RoomGlareOf(model, r)); !glare.empty())
     std::fprintf(out, "%s\n", glare.c_str());
   if (!r.Requirements.empty()) {
-    std::fprintf(out, "Requirements:\n");
+    // The rows of one calculation share their origin.
+    std::fprintf(out, "Requirements (%s):\n", r.Requirements.front().Source.c_str());
     for (const RequirementCheck& row : r.Requirements)
       std::fprintf(out, "  %s\n", RequirementLine(row).c_str());
   }

@@ -12,6 +12,7 @@ std::string RequirementsJson(const RequirementChecks& rows) {
     row.Text("criterion", r.Criterion)
         .Text("checkedOn", r.CheckedOn)
         .Text("unit", r.Unit)
+        .Text("source", r.Source)
         .Raw("reached", r.Checked() ? JsonNumber(r.Reached) : std::string("null"))
         .Number("required", r.Required)
         .Text("sense", r.Sense == RequirementSense::AtLeast ? "atLeast" : "atMost")

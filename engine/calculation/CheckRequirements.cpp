@@ -90,8 +90,7 @@ std::string UnitOf(const std::string& criterion) {
 
 void AddRoadClass(const CalculationRequirements& required, const RequirementEvidence& evidence,
                   RequirementChecks& rows) {
-  const std::string checkedOn =
-      "Road field, class " + required.Choice + " (" + required.SourceText() + ")";
+  const std::string checkedOn = "Road field between two luminaires";
   if (!evidence.road || !*evidence.road || !(*evidence.road)->classCheck) {
     RequirementCheck row;
     row.Criterion = "Class " + required.Choice;
@@ -183,6 +182,7 @@ RequirementChecks CheckRequirements(const CalculationRequirements& required,
     rows.push_back(std::move(row));
   }
   if (required.IsRoadClass()) AddRoadClass(required, evidence, rows);
+  for (RequirementCheck& row : rows) row.Source = required.SourceText();
   return rows;
 }
 

@@ -18,6 +18,9 @@ struct RequirementCheck {
   // 0.80 m"), so that a reader of the report need not guess.
   std::string CheckedOn;
   std::string Unit;
+  // The requirement's origin: the table and row it was chosen from ("Offices: CAD work
+  // stations, en12464-1-tasks.csv line 3"), or "typed values".
+  std::string Source;
   double Reached = 0.0;
   double Required = 0.0;
   RequirementSense Sense = RequirementSense::AtLeast;

@@ -11,7 +11,7 @@ bool CalculationRequirements::Empty() const {
 
 std::string CalculationRequirements::SourceText() const {
   if (Table.empty()) return "typed values";
-  return Line > 0 ? Table + " line " + std::to_string(Line) : Table;
+  return Choice + ", " + (Line > 0 ? Table + " line " + std::to_string(Line) : Table);
 }
 
 }  // namespace veltaro

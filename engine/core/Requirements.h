@@ -63,7 +63,8 @@ struct CalculationRequirements {
   bool IsRoadClass() const { return !ClassColumns.empty(); }
   // Nothing required: the calculation shows no requirement rows.
   bool Empty() const;
-  // "en12464-1-tasks.csv line 3", or "typed values".
+  // Which row of which table the values are, so that every check names it: "Offices: CAD work
+  // stations, en12464-1-tasks.csv line 3"; or "typed values".
   std::string SourceText() const;
   friend bool operator==(const CalculationRequirements&, const CalculationRequirements&) = default;
 };

@@ -52,7 +52,7 @@ class RequirementsDialogTest : public QObject {
     QCOMPARE(Child<QLineEdit>(&dialog, "eEceiling")->text(), QStringLiteral("100"));
     QVERIFY(Child<QLineEdit>(&dialog, "eEm")->isReadOnly());
     QCOMPARE(Child<QLabel>(&dialog, "lSource")->text(),
-             QStringLiteral("en12464-1-tasks.csv line 4"));
+             QStringLiteral("Offices: technical drawing, en12464-1-tasks.csv line 4"));
     Child<QPushButton>(&dialog, "btnOK")->click();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     const CalculationRequirements& kept = dialog.Requirements();
@@ -159,18 +159,20 @@ class RequirementsDialogTest : public QObject {
     auto result = std::make_shared<CalculationResult>(testing::MakeResult(
         10, 10, 4.0f, 3.0f, [](int, int i) { return 400.0f + 20.0f * static_cast<float>(i); }));
     result->CalcCaption = "Point-by-Point Layout (Indoor)";
-    RequirementCheck em{"Em",  "Horizontal illuminance on the work plane at 0.80 m",
-                        "lx",  490.0,
-                        500.0, RequirementSense::AtLeast,
-                        ""};
-    RequirementCheck ez{"Ez",
-                        "Horizontal illuminance on the work plane at 0.80 m",
-                        "lx",
-                        0.0,
-                        150.0,
-                        RequirementSense::AtLeast,
-                        "The grid gives the horizontal illuminance; Ez needs a grid of the "
-                        "cylindrical illuminance."};
+    RequirementCheck em;
+    em.Criterion = "Em";
+    em.CheckedOn = "Horizontal illuminance on the work plane at 0.80 m";
+    em.Unit = "lx";
+    em.Reached = 490.0;
+    em.Required = 500.0;
+    RequirementCheck ez = em;
+    ez.Criterion = "Ez";
+    ez.Reached = 0.0;
+    ez.Required = 150.0;
+    ez.NotChecked =
+        "The grid gives the horizontal illuminance; Ez needs a grid of the cylindrical "
+        "illuminance.";
+    em.Source = ez.Source = "typed values";
     result->Requirements = {em, ez};
     QMdiArea area;
     area.resize(900, 700);
@@ -185,6 +187,7 @@ class RequirementsDialogTest : public QObject {
     QCOMPARE(cell(0, 2), QStringLiteral(">= 500 lx"));
     QCOMPARE(cell(0, 3), QStringLiteral("FAIL"));
     QCOMPARE(cell(0, 4), QStringLiteral("Horizontal illuminance on the work plane at 0.80 m"));
+    QCOMPARE(cell(0, 5), QStringLiteral("typed values"));
     QCOMPARE(cell(1, 1), QStringLiteral("-"));
     QCOMPARE(cell(1, 3), QStringLiteral("not checked"));
     QVERIFY(

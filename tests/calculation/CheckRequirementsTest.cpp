@@ -182,7 +182,8 @@ TEST(CheckRequirements, ARoadClassIsTheEvaluationsVerdictsRowByRow) {
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0].Criterion, "Average luminance L (cd/m2)");
   EXPECT_EQ(rows[0].Unit, "cd/m2");
-  EXPECT_EQ(rows[0].CheckedOn, "Road field, class M3 (en13201-2-classes.csv line 4)");
+  EXPECT_EQ(rows[0].CheckedOn, "Road field between two luminaires");
+  EXPECT_EQ(rows[0].Source, "M3, en13201-2-classes.csv line 4");
   EXPECT_TRUE(rows[0].Passed());
   EXPECT_EQ(rows[1].Sense, RequirementSense::AtMost);
   EXPECT_FALSE(rows[1].Passed());

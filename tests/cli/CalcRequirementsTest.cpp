@@ -52,6 +52,7 @@ TEST_F(CalcRequirements, AClassOfTheSportsTableIsCheckedOnTheCourtsStatistics) {
                 area["GridHeight"].number);
   EXPECT_EQ(em["checkedOn"].text, std::string("Horizontal illuminance on the ground") + over);
   EXPECT_EQ(em["unit"].text, "lx");
+  EXPECT_EQ(em["source"].text, "Tennis II, en12193-sports.csv line 6");
   EXPECT_EQ(em["required"].number, 300.0);
   EXPECT_EQ(em["sense"].text, "atLeast");
   const double average = json["Statistics"]["Average"].number;
@@ -62,7 +63,9 @@ TEST_F(CalcRequirements, AClassOfTheSportsTableIsCheckedOnTheCourtsStatistics) {
   EXPECT_EQ(uo["required"].number, 0.7);
   EXPECT_FLOAT_EQ(static_cast<float>(uo["reached"].number),
                   static_cast<float>(json["Statistics"]["Min"].number / average));
-  EXPECT_NE(run.out.find("Requirements:\n  Em: "), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("Requirements (Tennis II, en12193-sports.csv line 6):\n  Em: "),
+            std::string::npos)
+      << run.out;
 }
 
 // The project's own requirements, typed in, and a row the result cannot check.

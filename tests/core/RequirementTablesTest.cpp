@@ -27,7 +27,7 @@ TEST(RequirementTables, AnIndoorTaskKeepsItsRowsValuesWithTheTableAndLine) {
   EXPECT_EQ(r->Table, "en12464-1-tasks.csv");
   EXPECT_EQ(r->Choice, "Offices: technical drawing");
   EXPECT_EQ(r->Line, 4);
-  EXPECT_EQ(r->SourceText(), "en12464-1-tasks.csv line 4");
+  EXPECT_EQ(r->SourceText(), "Offices: technical drawing, en12464-1-tasks.csv line 4");
   // The row: 750 lx, Uo 0.70, UGR 16, Ra 80 (not a calculated figure), Ez 150, walls 150,
   // ceiling 100.
   const std::vector<std::pair<RequiredValue, double>> expected{
