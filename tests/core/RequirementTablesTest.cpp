@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,36 @@ TEST(RequirementTables, OnlyRoomsFieldsAndTheRoadChooseFromATable) {
   EXPECT_EQ(RequirementTableOf(CalcKind::Roadway), RequirementTable::RoadClasses);
   EXPECT_FALSE(RequirementTableOf(CalcKind::CustomArea).has_value());
   EXPECT_FALSE(RequirementTableOf(CalcKind::BuildingExterior).has_value());
+}
+
+// The shipped copies are the shared tables' rows: every row of either reads to the same values.
+TEST(RequirementTables, TheShippedTablesHoldTheSharedTablesRows) {
+  const std::filesystem::path shared =
+      std::filesystem::path(VELTARO_CORPUS_DIR).parent_path() / "standards";
+  if (!std::filesystem::is_directory(shared))
+    GTEST_SKIP() << "the shared standards tables are not at " << shared;
+  for (const RequirementTable table :
+       {RequirementTable::IndoorTasks, RequirementTable::SportsClasses,
+        RequirementTable::RoadClasses}) {
+    const std::string file = std::filesystem::path(RequirementTableFile(table)).filename();
+    const Result<CsvTable> theirs = ReadRequirementTable(table, (shared / file).string());
+    ASSERT_TRUE(theirs.ok()) << theirs.message().FullText();
+    const CsvTable ours = Shipped(table);
+    for (const CalcKind kind :
+         {CalcKind::IndoorQuick, CalcKind::Tennis, CalcKind::Volleyball, CalcKind::Basketball,
+          CalcKind::Football, CalcKind::FootballTrack, CalcKind::Roadway}) {
+      if (RequirementTableOf(kind) != table) continue;
+      const std::vector<std::string> names = RequirementChoices(table, ours, kind);
+      EXPECT_EQ(names, RequirementChoices(table, theirs.value(), kind)) << file;
+      for (const std::string& name : names) {
+        const Result<CalculationRequirements> a = RequirementsFromTable(table, ours, name);
+        const Result<CalculationRequirements> b =
+            RequirementsFromTable(table, theirs.value(), name);
+        ASSERT_TRUE(a.ok() && b.ok()) << file << " " << name;
+        EXPECT_EQ(a.value(), b.value()) << file << " " << name;
+      }
+    }
+  }
 }
 
 struct BadTable {
