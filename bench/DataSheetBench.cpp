@@ -1,11 +1,13 @@
 // What the data sheet and the check cost for one file: the flux (which a file of absolute
-// photometry needs as it is read), the BUG zones, the plausibility check and the whole figures.
+// photometry needs as it is read), the BUG zones, the plausibility check, the whole figures and
+// the sheet's options with its UGR table.
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <vector>
 
+#include "engine/diagrams/LuminaireDataSheet.h"
 #include "engine/photometry/BugRating.h"
 #include "engine/photometry/LuminaireFigures.h"
 #include "engine/photometry/LuminaireFlux.h"
@@ -65,6 +67,25 @@ void BM_LuminaireFiguresTypeC(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(ComputeLuminaireFigures(d).LuminaireFlux);
 }
 BENCHMARK(BM_LuminaireFiguresTypeC)->Unit(benchmark::kMicrosecond);
+
+// A recessed panel the UGR table takes: 5 degree steps in gamma, 15 in C over a quadrant.
+SlotPhotometry Panel() {
+  SlotPhotometry d = testing::MakeTable(
+      testing::AngleRange(0, 180, 5), testing::AngleRange(0, 90, 15), [](double c, double g) {
+        return g < 90 ? 1000.0 * std::cos(g * kRad) * (1.0 + 0.1 * std::cos(2.0 * c * kRad)) : 0.0;
+      });
+  d.Width = d.Length = 0.6f;
+  d.IsMetres = true;
+  return d;
+}
+
+// What every front end computes before it draws a sheet: the BUG rating and the UGR table, each
+// over the tables of the data folder, read afresh.
+void BM_DataSheetOptionsWithUgrTable(benchmark::State& state) {
+  const SlotPhotometry d = Panel();
+  for (auto _ : state) benchmark::DoNotOptimize(DataSheetOptionsOf(d).ugrTable.has_value());
+}
+BENCHMARK(BM_DataSheetOptionsWithUgrTable)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace veltaro

@@ -1,7 +1,8 @@
 // The printed report at printer resolution: the iso-lux page of the largest grid (500 x 500
-// points) drawn into a PDF page of A4 at 1200 dpi, on one thread; and a ten-page report of the
-// example project, calculations included, into one PDF document. Each also shows the process's
-// peak memory.
+// points) drawn into a PDF page of A4 at 1200 dpi, on one thread; a ten-page report of the
+// example project, calculations included, into one PDF document; and the design pages of the
+// example's ten calculations (cover, contents, schedule, a summary and a plan of each). Each also
+// shows the process's peak memory.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -19,6 +20,7 @@
 #include "engine/core/GridStatistics.h"
 #include "engine/persistence/OpenProjectUnattended.h"
 #include "engine/printing/DiagramPage.h"
+#include "engine/printing/PlanPage.h"
 #include "render/PdfPageOutput.h"
 #include "tests/support/ResultFixture.h"
 
@@ -84,27 +86,28 @@ void BM_PrintedIsoLuxPage500x500At1200Dpi(benchmark::State& state) {
   state.counters["peak_MB"] = PeakMegabytes();
 }
 
-// Quick layout, point-by-point, tennis, football and roadway, each with its iso-lux diagram and
-// tabulation: ten pages; state.range(0) points along each side of every grid.
-void BM_TenPageReportPdf(benchmark::State& state) {
-  EnsureApplication();
+std::unique_ptr<ProjectModel> Example() {
   const std::string project =
       (std::filesystem::path(VELTARO_TEST_DATA_DIR).parent_path().parent_path() / "examples" /
        "Example.KRV")
           .string();
   auto model = std::make_unique<ProjectModel>();
   PhotometryTrouble trouble;
-  if (const Status opened = OpenProjectUnattended(*model, project, trouble); !opened) {
-    state.SkipWithError(opened.message.text.c_str());
-    return;
+  if (const Status opened = OpenProjectUnattended(*model, project, trouble); !opened)
+    return nullptr;
+  return model;
+}
+
+// The report of `selection` over the example into one PDF; the pages it made, or 0 and the
+// state told why.
+int PrintExample(benchmark::State& state, const ReportSelection& selection, int points) {
+  const std::unique_ptr<ProjectModel> model = Example();
+  if (!model) {
+    state.SkipWithError("the example project cannot be opened");
+    return 0;
   }
-  model->xCalcs = model->yCalcs = static_cast<int>(state.range(0));
+  model->xCalcs = model->yCalcs = points;
   model->SportsCalcCBA = false;
-  ReportSelection selection;
-  selection.IsoLux = true;
-  selection.Tabulation = true;
-  selection.Pages = {CalcKind::IndoorQuick, CalcKind::IndoorPointByPoint, CalcKind::Tennis,
-                     CalcKind::Football, CalcKind::Roadway};
   int pages = 0;
   for (auto _ : state) {
     auto copy = std::make_unique<ProjectModel>(*model);
@@ -115,12 +118,66 @@ void BM_TenPageReportPdf(benchmark::State& state) {
     if (!run.Outcome || !document) {
       state.SkipWithError(run.Outcome ? document.message().text.c_str()
                                       : run.Outcome.message.text.c_str());
-      return;
+      return 0;
     }
     pages = pdf.PageCount();
     benchmark::DoNotOptimize(document->data());
   }
-  state.counters["pages"] = pages;
+  return pages;
+}
+
+// Quick layout, point-by-point, tennis, football and roadway, each with its iso-lux diagram and
+// tabulation: ten pages; state.range(0) points along each side of every grid.
+void BM_TenPageReportPdf(benchmark::State& state) {
+  EnsureApplication();
+  ReportSelection selection;
+  selection.IsoLux = true;
+  selection.Tabulation = true;
+  selection.Pages = {CalcKind::IndoorQuick, CalcKind::IndoorPointByPoint, CalcKind::Tennis,
+                     CalcKind::Football, CalcKind::Roadway};
+  state.counters["pages"] = PrintExample(state, selection, static_cast<int>(state.range(0)));
+  state.counters["peak_MB"] = PeakMegabytes();
+}
+
+// The design pages of all ten calculations at 50 points a side: 23 pages and the roadway's road
+// lighting page, the calculations included.
+void BM_DesignPagesPdf(benchmark::State& state) {
+  EnsureApplication();
+  ReportSelection selection;
+  selection.IsoLux = false;
+  selection.Cover = selection.Contents = selection.Schedule = true;
+  selection.Summary = selection.Plan = true;
+  selection.Date = "2027-01-03";
+  selection.Pages.assign(kReportOrder.begin(), kReportOrder.end());
+  state.counters["pages"] = PrintExample(state, selection, 50);
+  state.counters["peak_MB"] = PeakMegabytes();
+}
+
+// A plan of 100 luminaires half a metre apart, whose numbers must find room among each other, on
+// an A4 page at 1200 dpi.
+void BM_CrowdedPlanPage(benchmark::State& state) {
+  EnsureApplication();
+  CalculationResult result = LargeResult();
+  for (int i = 0; i < 100; ++i) {
+    LuminairePlacement& p = result.Placements[result.Placements.Count++];
+    p.x = 5.0f + 0.5f * static_cast<float>(i % 10);
+    p.y = 5.0f + 0.5f * static_cast<float>(i / 10);
+    p.MountingHeight = 8.0f;
+    p.Tilt = 30.0f;
+    p.Orientation = 36.0f * static_cast<float>(i % 10);
+    p.Slot = 27;
+  }
+  for (auto _ : state) {
+    render::PdfPageOutput pdf("Benchmark");
+    Result<Canvas*> page = pdf.BeginPage("Custom Horizontal Area - Plan");
+    if (!page) {
+      state.SkipWithError(page.message().text.c_str());
+      return;
+    }
+    DrawPlanPage(*page.value(), {"Benchmark", "", {}}, true, "Custom Horizontal Area", result);
+    pdf.EndPage();
+    benchmark::DoNotOptimize(pdf.Finish());
+  }
   state.counters["peak_MB"] = PeakMegabytes();
 }
 
@@ -134,5 +191,7 @@ BENCHMARK(BM_PrintedIsoLuxPage500x500At1200Dpi)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
 BENCHMARK(BM_TenPageReportPdf)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DesignPagesPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CrowdedPlanPage)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace veltaro

@@ -20,6 +20,19 @@ void CanvasView::SetPainter(Painter painter) {
   update();
 }
 
+QImage CanvasView::Rendered() const {
+  const double ratio = devicePixelRatioF();
+  QImage image(static_cast<int>(width() * ratio), static_cast<int>(height() * ratio),
+               QImage::Format_RGB32);
+  image.setDevicePixelRatio(ratio);
+  image.fill(Qt::white);
+  if (painter_) {
+    render::QtCanvas canvas(image);
+    painter_(canvas);
+  }
+  return image;
+}
+
 void CanvasView::paintEvent(QPaintEvent*) {
   QPainter p(this);
   if (!painter_) {

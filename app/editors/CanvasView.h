@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QPoint>
 #include <QWidget>
 
@@ -22,6 +23,8 @@ class CanvasView : public QWidget {
 
   explicit CanvasView(QWidget* parent = nullptr);
   void SetPainter(Painter painter);
+  // The picture as the widget shows it, drawn on an image at the widget's size and pixel density.
+  QImage Rendered() const;
 
  Q_SIGNALS:
   void Pressed(Qt::MouseButton button, QPoint pos);

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
@@ -16,9 +17,7 @@
 #include "app/widgets/MessageBoxes.h"
 #include "app/widgets/ScreenFit.h"
 #include "app/widgets/WindowConventions.h"
-#include "engine/glare/UgrTable.h"
 #include "engine/persistence/OutputFiles.h"
-#include "engine/photometry/BugThresholds.h"
 #include "render/PdfPageOutput.h"
 #include "render/QtCanvas.h"
 #include "render/RenderDiagram.h"
@@ -51,13 +50,7 @@ LuminaireDataSheetWindow::LuminaireDataSheetWindow(const SlotPhotometry& slot,
   setObjectName(QStringLiteral("LuminaireDataSheetWindow"));
   setWindowTitle(QStringLiteral("Luminaire Data: ") +
                  QFileInfo(QString::fromStdString(slot_.FileName)).fileName());
-  if (Result<BugThresholds> thresholds = LoadBugThresholds(); thresholds) {
-    options_.bug =
-        RateBug(ComputeBugZones(slot_), thresholds.value(), IsQuadrilateralSymmetric(slot_));
-  } else {
-    options_.bugProblem = thresholds.message().FullText();
-  }
-  options_.ugr = UgrTableHeadline(slot_);
+  options_ = DataSheetOptionsOf(slot_);
 
   auto* layout = new QVBoxLayout(this);
   auto* controls = new QHBoxLayout;
@@ -129,7 +122,11 @@ void LuminaireDataSheetWindow::Redraw() {
   picture_.setDevicePixelRatio(ratio);
   picture_.fill(Qt::white);
   {
-    render::QtCanvas canvas(picture_);
+    // The page's layout at every zoom, magnified: a zoomed-out sheet laid out on fewer pixels
+    // would crowd its texts into each other.
+    QPainter painter(&picture_);
+    painter.scale(zoom, zoom);
+    render::QtCanvas canvas(painter, kSheetWidth, kSheetHeight);
     DrawLuminaireDataSheet(canvas, slot_, options_);
   }
   view_->setPixmap(QPixmap::fromImage(picture_));

@@ -209,7 +209,8 @@ constexpr std::array<Topic, kHelpTopicCount> kTopics{{
      "main window's title.</p><ul>"
      "<li><b>Project Name</b> and <b>Project Model</b>: one line each.</li>"
      "<li><b>Misc.</b>: any further lines, such as the client, the address or notes.</li>"
-     "<li><b>Clear</b> empties the three fields; <b>Undo Changes</b> puts back what the project "
+     "<li><b>Designer</b>: who designed the lighting, for the report's cover.</li>"
+     "<li><b>Clear</b> empties the fields; <b>Undo Changes</b> puts back what the project "
      "holds. Nothing is stored until you press <b>OK</b>; <b>Cancel</b> (or Esc) leaves the "
      "project unchanged.</li></ul>"},
     {"Configure",
@@ -265,6 +266,13 @@ constexpr std::array<Topic, kHelpTopicCount> kTopics{{
      "<p>Print a report: each chosen diagram of each chosen calculation is printed on a page of "
      "its own, with the project description at its head.</p><ul>"
      "<li><b>Diagrams to Print</b>: 3D Lux Web, Iso-Lux Diagram, Illuminance Tabulation.</li>"
+     "<li><b>Design Pages</b>: before everything a <b>Cover</b> (the project, its description, "
+     "the designer and the date), the <b>Contents</b> with the page numbers every page's footer "
+     "prints, and the <b>Luminaire Schedule</b> (each type with its file, manufacturer and "
+     "catalogue number, count, lamp lumens, light output ratio, watts and mounting height); "
+     "before each calculation's diagrams its <b>Summary</b> (the requirements checked, the "
+     "statistics, the installed power and power density where the files give watts) and its "
+     "<b>Plan</b> (the area and each luminaire with its number and where it aims).</li>"
      "<li><b>Print Options</b>: <b>Calculate to CBA</b> limits sports fields to a court's "
      "boundary area; <b>Don't draw border</b> leaves out the page frame; <b>Luminaire data "
      "sheets</b> adds after each page the data sheet of every luminaire type it uses.</li>"

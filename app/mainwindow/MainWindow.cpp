@@ -202,8 +202,12 @@ void MainWindow::PopulateWindowMenu() {
   connect(close, &QAction::triggered, this, &MainWindow::CloseActiveResultWindow);
   windowMenu_->addSeparator();
   close->setEnabled(any);
-  for (QAction* a : AddResultActions(windowMenu_, [this] { return ActiveResultWindow(); }))
-    a->setEnabled(any);
+  // A window of a picture alone (the road lighting) saves and copies its picture too.
+  for (QAction* a : AddResultActions(windowMenu_, [this]() -> PictureWindow* {
+         QMdiSubWindow* sub = workspace_->activeSubWindow();
+         return sub ? qobject_cast<PictureWindow*>(sub->widget()) : nullptr;
+       }))
+    a->setEnabled(any && (!NeedsResultWindow(a->objectName()) || ActiveResultWindow()));
 
   const QList<QMdiSubWindow*> windows = workspace_->subWindowList();
   if (windows.isEmpty()) return;

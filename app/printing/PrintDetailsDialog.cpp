@@ -143,6 +143,21 @@ PrintDetailsDialog::PrintDetailsDialog(ProjectModel& model, QPrinter& printer, Q
   auto* diagramsLayout = new QVBoxLayout(diagrams);
   for (QCheckBox* box : {prLuxWeb_, prIsoLux_, prLuxGrid_}) diagramsLayout->addWidget(box);
 
+  // The design data: the cover, contents and schedule first, each calculation's summary and plan
+  // before its diagrams. Too many boxes for the letters left: the group takes the key, Tab goes
+  // through them.
+  auto* design = new QGroupBox(QStringLiteral("&Design Pages"), this);
+  design->setObjectName(QStringLiteral("DesignPages"));
+  LeaveWithoutAccessKeys(design);
+  prCover_ = CheckBox("prCover", QStringLiteral("Cover"), design);
+  prContents_ = CheckBox("prContents", QStringLiteral("Contents"), design);
+  prSchedule_ = CheckBox("prSchedule", QStringLiteral("Luminaire Schedule"), design);
+  prSummary_ = CheckBox("prSummary", QStringLiteral("Summary of each calculation"), design);
+  prPlan_ = CheckBox("prPlan", QStringLiteral("Plan of each calculation"), design);
+  auto* designLayout = new QVBoxLayout(design);
+  for (QCheckBox* box : {prCover_, prContents_, prSchedule_, prSummary_, prPlan_})
+    designLayout->addWidget(box);
+
   auto* options = new QGroupBox(QStringLiteral("Print Options"), this);
   options->setObjectName(QStringLiteral("PrintOptions"));
   chCBA_ = CheckBox("chCBA", QStringLiteral("Calculate to CBA (Sports Only)"), options);
@@ -242,6 +257,7 @@ PrintDetailsDialog::PrintDetailsDialog(ProjectModel& model, QPrinter& printer, Q
 
   auto* left = new QVBoxLayout;
   left->addWidget(diagrams);
+  left->addWidget(design);
   left->addWidget(options);
   left->addWidget(isoLuxOptions_);
   // The options scroll where a small screen or a large scale factor leaves too little height.
@@ -270,6 +286,11 @@ void PrintDetailsDialog::LoadFromModel() {
   prLuxWeb_->setChecked(model_.LuxWebPrint3D);
   prIsoLux_->setChecked(model_.IsoLuxPrint);
   prLuxGrid_->setChecked(model_.LuxGridPrint);
+  prSummary_->setChecked(model_.SummaryPrint);
+  prPlan_->setChecked(model_.PlanPrint);
+  prCover_->setChecked(model_.CoverPrint);
+  prContents_->setChecked(model_.ContentsPrint);
+  prSchedule_->setChecked(model_.SchedulePrint);
   const int lumType = Code(model_.IsoLLumType);
   if (QAbstractButton* item = lumTypes_->button(lumType >= 0 && lumType < 4 ? lumType : 0))
     item->setChecked(true);
@@ -335,6 +356,11 @@ void PrintDetailsDialog::StoreOptions() {
   model_.LuxWebPrint3D = prLuxWeb_->isChecked();
   model_.IsoLuxPrint = prIsoLux_->isChecked();
   model_.LuxGridPrint = prLuxGrid_->isChecked();
+  model_.SummaryPrint = prSummary_->isChecked();
+  model_.PlanPrint = prPlan_->isChecked();
+  model_.CoverPrint = prCover_->isChecked();
+  model_.ContentsPrint = prContents_->isChecked();
+  model_.SchedulePrint = prSchedule_->isChecked();
   model_.IsoLLumType = FromCode<LuminaireMarker>(std::max(0, lumTypes_->checkedId()));
   model_.IsoLShowLum = iShowLum_->isChecked();
   model_.IsoLDrawSports = chDrawSports_->isChecked();
@@ -348,6 +374,11 @@ ReportSelection PrintDetailsDialog::Selection() const {
   selection.LuxWeb = prLuxWeb_->isChecked();
   selection.IsoLux = prIsoLux_->isChecked();
   selection.Tabulation = prLuxGrid_->isChecked();
+  selection.Summary = prSummary_->isChecked();
+  selection.Plan = prPlan_->isChecked();
+  selection.Cover = prCover_->isChecked();
+  selection.Contents = prContents_->isChecked();
+  selection.Schedule = prSchedule_->isChecked();
   selection.DrawBorder = !chDraft_->isChecked();
   selection.LuminaireData = chLuminaireData_->isChecked();
   for (int i = 0; i < kReportPageCount; ++i)

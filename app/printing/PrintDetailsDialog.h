@@ -73,6 +73,11 @@ class PrintDetailsDialog : public QDialog {
   QCheckBox* prLuxWeb_;
   QCheckBox* prIsoLux_;
   QCheckBox* prLuxGrid_;
+  QCheckBox* prSummary_;
+  QCheckBox* prPlan_;
+  QCheckBox* prCover_;
+  QCheckBox* prContents_;
+  QCheckBox* prSchedule_;
   QCheckBox* chCBA_;
   QCheckBox* chDraft_;
   QCheckBox* chLuminaireData_;  // a data sheet page for every luminaire type used

@@ -27,12 +27,14 @@ ProjectDescriptionDialog::ProjectDescriptionDialog(ProjectModel& model,
       setCaption_(std::move(setCaption)),
       projName_(new QLineEdit(this)),
       projModel_(new QLineEdit(this)),
-      misc_(new QPlainTextEdit(this)) {
+      misc_(new QPlainTextEdit(this)),
+      designer_(new QLineEdit(this)) {
   setObjectName(QStringLiteral("frmProj"));
   setWindowTitle(QStringLiteral("Project Description"));
   projName_->setObjectName(QStringLiteral("ProjName"));
   projModel_->setObjectName(QStringLiteral("ProjModel"));
   misc_->setObjectName(QStringLiteral("Misc"));
+  designer_->setObjectName(QStringLiteral("ProjDesigner"));
   misc_->setLineWrapMode(QPlainTextEdit::NoWrap);
   misc_->setTabChangesFocus(true);
   misc_->setMinimumSize(380, 140);
@@ -41,6 +43,7 @@ ProjectDescriptionDialog::ProjectDescriptionDialog(ProjectModel& model,
   form->addRow(QStringLiteral("Project Name:"), projName_);
   form->addRow(QStringLiteral("Project Model:"), projModel_);
   form->addRow(QStringLiteral("Misc.:"), misc_);
+  form->addRow(QStringLiteral("Designer:"), designer_);
 
   auto* ok = new QPushButton(QStringLiteral("OK"), this);
   ok->setObjectName(QStringLiteral("btnOK"));
@@ -76,7 +79,8 @@ ProjectDescriptionDialog::ProjectDescriptionDialog(ProjectModel& model,
   buttons_ = buttons;
   resize(520, 320);
   // Along the row of buttons as it reads.
-  setTabOrder(misc_, clear);
+  setTabOrder(misc_, designer_);
+  setTabOrder(designer_, clear);
   setTabOrder(clear, undo);
   setTabOrder(undo, ok);
   setTabOrder(ok, cancel);
@@ -111,6 +115,7 @@ void ProjectDescriptionDialog::LoadFromModel() {
   QStringList lines;
   for (const std::string& line : model_.Misc) lines << QString::fromStdString(line);
   misc_->setPlainText(lines.join(QLatin1Char('\n')));
+  designer_->setText(QString::fromStdString(model_.Designer));
 }
 
 void ProjectDescriptionDialog::AcceptIfValid() {
@@ -121,6 +126,7 @@ void ProjectDescriptionDialog::AcceptIfValid() {
   QStringList lines = misc_->toPlainText().split(QLatin1Char('\n'));
   if (!lines.isEmpty() && lines.constLast().isEmpty()) lines.removeLast();
   for (const QString& line : lines) model_.Misc.push_back(line.toStdString());
+  model_.Designer = designer_->text().toStdString();
   if (setCaption_) setCaption_(QStringLiteral("Project: ") + projName_->text());
   accept();
 }
@@ -129,6 +135,7 @@ void ProjectDescriptionDialog::ClearFields() {
   projName_->clear();
   projModel_->clear();
   misc_->clear();
+  designer_->clear();
   projName_->setFocus();
 }
 

@@ -15,8 +15,8 @@ struct ProjectModel;
 
 namespace veltaro::app {
 
-// "Project Description": the project's name, model and free lines. OK stores them and renames
-// the main window; Cancel changes nothing.
+// "Project Description": the project's name, model, free lines and designer. OK stores them and
+// renames the main window; Cancel changes nothing.
 class ProjectDescriptionDialog : public QDialog {
   Q_OBJECT
 
@@ -40,6 +40,7 @@ class ProjectDescriptionDialog : public QDialog {
   QLineEdit* projName_;
   QLineEdit* projModel_;
   QPlainTextEdit* misc_;
+  QLineEdit* designer_;
   QPushButton* ok_ = nullptr;
   QPushButton* cancel_ = nullptr;
   QPushButton* help_ = nullptr;

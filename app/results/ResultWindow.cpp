@@ -1,18 +1,12 @@
 #include "app/results/ResultWindow.h"
 
 #include <QApplication>
-#include <QBuffer>
-#include <QClipboard>
 #include <QContextMenuEvent>
-#include <QDir>
-#include <QFile>
-#include <QFileDialog>
 #include <QHeaderView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -106,7 +100,7 @@ QTableWidget* RequirementsTable(const RequirementChecks& rows, QWidget* parent) 
 }
 
 ResultWindow::ResultWindow(std::shared_ptr<const CalculationResult> result, QWidget* parent)
-    : QWidget(parent), result_(std::move(result)), image_(new ResultImage(this)) {
+    : PictureWindow(parent), result_(std::move(result)), image_(new ResultImage(this)) {
   setObjectName(QStringLiteral("frmDraw"));
   setWindowTitle(QStringLiteral("frmDraw"));
   setAutoFillBackground(true);
@@ -172,27 +166,11 @@ QMdiSubWindow* ResultWindow::SubWindow() const {
   return qobject_cast<QMdiSubWindow*>(parentWidget());
 }
 
-QString ResultWindow::ProposedFileName(const QString& extension) const {
-  QString name = windowTitle();
-  name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9()+ -]+")), QStringLiteral(" "));
-  name = name.simplified();
-  return name + extension;
+QImage ResultWindow::ShownPicture() const {
+  return image_->Picture();
 }
 
 namespace {
-
-// Through the engine's writer, as every other save: the old file stays whole on failure, a
-// read-only one is refused, and the message says why.
-Status WritePng(const QImage& picture, const QString& path) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  if (!picture.save(&buffer, "PNG"))
-    return Status::Fail(Message::Error(UnableToWriteMessage(path.toStdString()) +
-                                       ": the picture cannot be encoded as PNG"));
-  return WriteFileAtomically(
-      path.toStdString(), std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
-}
 
 Status WriteCsv(const CalculationResult& result, const QString& path) {
   return WriteFileAtomically(path.toStdString(), GridCsv(result));
@@ -200,38 +178,8 @@ Status WriteCsv(const CalculationResult& result, const QString& path) {
 
 }  // namespace
 
-bool ResultWindow::WritePicture(const QString& path) const {
-  return WritePng(image_->Picture(), path).ok;
-}
-
 bool ResultWindow::WriteGrid(const QString& path) const {
   return WriteCsv(*result_, path).ok;
-}
-
-namespace {
-
-QString AskWhereToSave(QWidget* parent, const QString& title, const QString& filter,
-                       const QString& suffix, const QString& proposed) {
-  QFileDialog dialog(parent, title, QDir::homePath(), filter);
-  dialog.setObjectName(QStringLiteral("SaveDialog"));
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setDefaultSuffix(suffix);
-  dialog.selectFile(proposed);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
-  return dialog.selectedFiles().constFirst();
-}
-
-}  // namespace
-
-void ResultWindow::SavePicture() {
-  const QString path =
-      AskWhereToSave(this, QStringLiteral("Save Picture"),
-                     QStringLiteral("PNG Images (*.png *.PNG);;All Files (*)"),
-                     QStringLiteral("png"), ProposedFileName(QStringLiteral(".png")));
-  if (path.isEmpty()) return;
-  if (const Status written = WritePng(image_->Picture(), path); !written)
-    ShowMessage(this, written.message);
 }
 
 void ResultWindow::SaveGrid() {
@@ -263,10 +211,6 @@ void ResultWindow::SaveMeasurementSheet() {
 
 void ResultWindow::CompareWithMeasurements() {
   if (HasOrigin()) app::CompareWithMeasurements(this, *origin_, files_);
-}
-
-void ResultWindow::CopyPicture() {
-  QApplication::clipboard()->setImage(image_->Picture());
 }
 
 void ResultWindow::contextMenuEvent(QContextMenuEvent* event) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/results/PictureWindow.h"
 #include "app/results/ResultOrigin.h"
 #include "engine/core/CalculationResult.h"
 #include "engine/diagrams/DiagramKind.h"
@@ -50,7 +51,7 @@ QTableWidget* RequirementsTable(const RequirementChecks& rows, QWidget* parent);
 
 // A result window: one diagram of one calculation, a child of the main window's workspace.
 // It keeps the calculation it shows, so that its grid can be exported whatever runs later.
-class ResultWindow : public QWidget {
+class ResultWindow : public PictureWindow {
   Q_OBJECT
 
  public:
@@ -67,10 +68,11 @@ class ResultWindow : public QWidget {
   // thread under its progress indicator.
   void DrawDiagram(ProgressSession* session = nullptr);
 
-  // The three ways out of a result window; each asks where and reports failure in a box.
-  void SavePicture();
+  // The picture as drawn last.
+  QImage ShownPicture() const override;
+
+  // Besides the picture, a result window's grid: asks where and reports failure in a box.
   void SaveGrid();
-  void CopyPicture();
 
   // What the result was calculated from, and where the measurement commands ask for files (one
   // for all the windows of a main window, so that each question opens where the last was
@@ -84,14 +86,12 @@ class ResultWindow : public QWidget {
   void CompareWithMeasurements();
 
   // Writes without asking; false when the file cannot be written.
-  bool WritePicture(const QString& path) const;
   bool WriteGrid(const QString& path) const;
 
  protected:
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
-  QString ProposedFileName(const QString& extension) const;
   void RedrawWhenSettled();
 
   // Whether the window knows what it was calculated from, else the box that says so.

@@ -1,10 +1,13 @@
 #include "app/results/RoadLightingWindow.h"
 
+#include <QContextMenuEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QVBoxLayout>
 
 #include "app/editors/CanvasView.h"
+#include "app/results/ResultActions.h"
 #include "app/widgets/WindowConventions.h"
 #include "engine/core/ResultCaption.h"
 #include "engine/road/RoadFromProject.h"
@@ -19,7 +22,7 @@ const QString kCaption = QStringLiteral("Road Lighting");
 
 RoadLightingWindow::RoadLightingWindow(std::shared_ptr<const RoadEvaluation> evaluation,
                                        std::optional<Message> refusal, QWidget* parent)
-    : QWidget(parent), evaluation_(std::move(evaluation)), refusal_(std::move(refusal)) {
+    : PictureWindow(parent), evaluation_(std::move(evaluation)), refusal_(std::move(refusal)) {
   setObjectName(QStringLiteral("frmRoadLighting"));
   setWindowTitle(kCaption);
   auto* layout = new QVBoxLayout(this);
@@ -38,6 +41,17 @@ RoadLightingWindow::RoadLightingWindow(std::shared_ptr<const RoadEvaluation> eva
   });
   layout->addWidget(picture_);
   DeclareWindow(this, kRoadwayHelp);
+}
+
+QImage RoadLightingWindow::ShownPicture() const {
+  return picture_->Rendered();
+}
+
+void RoadLightingWindow::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu menu(this);
+  menu.setObjectName(QStringLiteral("ResultMenu"));
+  AddPictureActions(&menu, [this] { return this; });
+  menu.exec(event->globalPos());
 }
 
 RoadLightingWindow* ShowRoadLighting(QMdiArea* area, const ProjectModel& model) {

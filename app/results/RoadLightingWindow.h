@@ -1,10 +1,9 @@
 #pragma once
 
-#include <QWidget>
-
 #include <memory>
 #include <optional>
 
+#include "app/results/PictureWindow.h"
 #include "engine/core/Message.h"
 #include "engine/road/RoadEvaluation.h"
 
@@ -16,8 +15,9 @@ class CanvasView;
 
 // "Road Lighting": the road lighting evaluation of a roadway, a child of the main window's
 // workspace. It keeps the evaluation it shows (the per-lane table, the class check and the
-// iso-lines of the field's luminance), or the reason there is none.
-class RoadLightingWindow : public QWidget {
+// iso-lines of the field's luminance), or the reason there is none; its picture is saved and
+// copied as a result window's is.
+class RoadLightingWindow : public PictureWindow {
   Q_OBJECT
 
  public:
@@ -26,6 +26,10 @@ class RoadLightingWindow : public QWidget {
 
   const RoadEvaluation* Evaluation() const { return evaluation_.get(); }
   CanvasView* Picture() const { return picture_; }
+  QImage ShownPicture() const override;
+
+ protected:
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   std::shared_ptr<const RoadEvaluation> evaluation_;
@@ -34,8 +38,8 @@ class RoadLightingWindow : public QWidget {
 };
 
 // The road lighting of `model`'s roadway as its description asks, opened in `area`. A roadway
-// that cannot be evaluated (a "Cross Road", no luminaire in reach of the field) gets the window
-// with the message instead.
+// that cannot be evaluated (no luminaire in reach of the field) gets the window with the message
+// instead.
 RoadLightingWindow* ShowRoadLighting(QMdiArea* area, const ProjectModel& model);
 
 }  // namespace veltaro::app

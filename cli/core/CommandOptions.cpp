@@ -1,7 +1,10 @@
 #include "cli/core/CommandOptions.h"
 
+#include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <set>
+#include <utility>
 
 #include "cli/core/ArgumentScanner.h"
 #include "cli/core/CalcKindNames.h"
@@ -19,16 +22,26 @@ struct OptionRow {
   bool report;
 };
 
-constexpr std::array<OptionRow, 19> kOptions{{
-    {"--cba", false, true, true},          {"--no-cba", false, true, true},
-    {"--direct-only", false, true, false}, {"--kind", true, true, false},
-    {"--court", true, true, true},         {"--threads", true, true, false},
-    {"--csv", true, true, false},          {"--json", true, true, false},
-    {"--png", true, true, false},          {"--diagram", true, true, false},
-    {"--size", true, true, false},         {"--quantity", true, true, false},
-    {"--height", true, true, false},       {"--pdf", true, false, true},
-    {"--pages", true, false, true},        {"--diagrams", true, false, true},
-    {"--luminaires", false, false, true},  {"--interreflections", true, true, false},
+constexpr std::array<OptionRow, 20> kOptions{{
+    {"--cba", false, true, true},
+    {"--no-cba", false, true, true},
+    {"--direct-only", false, true, false},
+    {"--kind", true, true, false},
+    {"--court", true, true, true},
+    {"--threads", true, true, false},
+    {"--csv", true, true, false},
+    {"--json", true, true, false},
+    {"--png", true, true, false},
+    {"--diagram", true, true, false},
+    {"--size", true, true, false},
+    {"--quantity", true, true, false},
+    {"--height", true, true, false},
+    {"--pdf", true, false, true},
+    {"--pages", true, false, true},
+    {"--diagrams", true, false, true},
+    {"--front", true, false, true},
+    {"--luminaires", false, false, true},
+    {"--interreflections", true, true, false},
     {"--requirement", true, true, false},
 }};
 
@@ -47,6 +60,32 @@ std::optional<InterReflectionModel> InterReflectionsFromName(std::string_view na
   if (name == "zonal") return InterReflectionModel::ZonalCavity;
   if (name == "radiosity") return InterReflectionModel::Radiosity;
   return std::nullopt;
+}
+
+// Sets the flag of every name of a comma-separated list, or refuses the first name that is none
+// of them with the names there are ("unknown diagram 'pie'; use summary, plan, luxweb, isolux and
+// tabulation"). `none` alone, where it may be given, sets no flag.
+Result<bool> ChooseByName(const std::string& list,
+                          std::initializer_list<std::pair<std::string_view, bool*>> names,
+                          std::string_view what, bool noneAllowed) {
+  if (noneAllowed && list == "none") return true;
+  for (const std::string& name : SplitList(list)) {
+    const auto known = std::find_if(names.begin(), names.end(),
+                                    [&](const auto& entry) { return entry.first == name; });
+    if (known != names.end()) {
+      *known->second = true;
+      continue;
+    }
+    std::string choices;
+    for (auto entry = names.begin(); entry != names.end(); ++entry)
+      choices += (entry == names.begin()     ? ""
+                  : entry + 1 == names.end() ? " and "
+                                             : ", ") +
+                 std::string(entry->first);
+    return Bad("unknown " + std::string(what) + " '" + name + "'; use " + choices +
+               (noneAllowed ? ", or none" : ""));
+  }
+  return true;
 }
 
 }  // namespace
@@ -112,19 +151,25 @@ Result<CommandOptions> ParseCommandOptions(const std::vector<std::string>& args,
       }
       options.pages = std::move(pages);
     } else if (option == "--diagrams") {
-      ReportDiagrams diagrams;
-      for (const std::string& name : SplitList(value)) {
-        if (name == "luxweb") {
-          diagrams.luxWeb = true;
-        } else if (name == "isolux") {
-          diagrams.isoLux = true;
-        } else if (name == "tabulation") {
-          diagrams.tabulation = true;
-        } else {
-          return bad("unknown diagram '" + name + "'; use luxweb, isolux and tabulation");
-        }
-      }
-      options.diagrams = diagrams;
+      ReportDiagrams d;
+      if (Result<bool> chosen = ChooseByName(value,
+                                             {{"summary", &d.summary},
+                                              {"plan", &d.plan},
+                                              {"luxweb", &d.luxWeb},
+                                              {"isolux", &d.isoLux},
+                                              {"tabulation", &d.tabulation}},
+                                             "diagram", false);
+          !chosen)
+        return Status::Fail(chosen.message());
+      options.diagrams = d;
+    } else if (option == "--front") {
+      ReportFront f;
+      if (Result<bool> chosen = ChooseByName(
+              value, {{"cover", &f.cover}, {"contents", &f.contents}, {"schedule", &f.schedule}},
+              "front page", true);
+          !chosen)
+        return Status::Fail(chosen.message());
+      options.front = f;
     } else {
       Result<std::string> file = FileNameValue(a);
       if (!file) return Status::Fail(file.message());

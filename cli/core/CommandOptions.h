@@ -25,6 +25,15 @@ struct ReportDiagrams {
   bool luxWeb = false;
   bool isoLux = false;
   bool tabulation = false;
+  bool summary = false;
+  bool plan = false;
+};
+
+// The pages before the calculations' pages.
+struct ReportFront {
+  bool cover = false;
+  bool contents = false;
+  bool schedule = false;
 };
 
 // Every option either command takes, as given; the command's own checks follow the parse.
@@ -44,6 +53,7 @@ struct CommandOptions {
   std::optional<std::string> size;
   std::optional<std::vector<CalcKind>> pages;
   std::optional<ReportDiagrams> diagrams;
+  std::optional<ReportFront> front;
   bool luminaireData = false;
   std::optional<CalculationQuantity> quantity;
   std::optional<double> planeHeight;

@@ -16,6 +16,7 @@
 #include "engine/core/EulumdatHeader.h"
 #include "engine/core/SlotPhotometry.h"
 #include "engine/photometry/PhotometricFile.h"
+#include "engine/photometry/PhotometricNames.h"
 #include "engine/photometry/ShortestFloatText.h"
 #include "engine/photometry/ZonalFlux.h"
 
@@ -39,32 +40,6 @@ std::string JsonReals(const float* values, size_t n) {
   }
   out += ']';
   return out;
-}
-
-const char* TypeName(int photometricType) {
-  switch (photometricType) {
-    case 2:
-      return "Type B";
-    case 3:
-      return "Type A";
-    default:
-      return "Type C";
-  }
-}
-
-const char* SymmetryName(int code) {
-  switch (code) {
-    case 1:
-      return "rotationally symmetric";
-    case 2:
-      return "symmetric in all four quadrants (0-90)";
-    case 3:
-      return "symmetric about the 90-270 plane";
-    case 4:
-      return "symmetric about the 0-180 plane";
-    default:
-      return "no symmetry, full range";
-  }
 }
 
 // The zonal lumens and the down/up fractions, when the file tabulates the angles that the zonal
@@ -109,21 +84,6 @@ bool IsEulumdat(const SlotPhotometry& d) {
   return d.Format == "EULUMDAT";
 }
 
-const char* IsymName(int isym) {
-  switch (isym) {
-    case 1:
-      return "symmetric about the vertical axis";
-    case 2:
-      return "symmetric to the C0-C180 plane";
-    case 3:
-      return "symmetric to the C90-C270 plane";
-    case 4:
-      return "symmetric to the C0-C180 and C90-C270 planes";
-    default:
-      return "no symmetry";
-  }
-}
-
 // Header figures as the file wrote them, without the noise of single precision.
 std::string Figures(float x) {
   return ShortestFloatText(x);
@@ -138,7 +98,7 @@ void AppendEulumdatText(const EulumdatHeader& h, const Line& line) {
   line("File name in file:", h.FileName);
   line("Date/user:", h.DateUser);
   line("Ityp:", std::to_string(h.Ityp));
-  line("Isym:", std::to_string(h.Isym) + " (" + IsymName(h.Isym) + ")");
+  line("Isym:", std::to_string(h.Isym) + " (" + EulumdatSymmetryName(h.Isym) + ")");
   line("C-planes:", "Mc " + std::to_string(h.Mc) + ", Dc " + Figures(h.Dc));
   line("Gamma angles:", "Ng " + std::to_string(h.Ng) + ", Dg " + Figures(h.Dg));
   line("Luminaire (mm):", "length " + Figures(h.LuminaireLength) + ", width " +
@@ -185,7 +145,7 @@ std::string TextReport(const SlotPhotometry& d) {
     line("Tilt pairs:", std::to_string(d.TiltAngles.size()) + " (lamp geometry " +
                             std::to_string(d.TiltLampGeometry) + "; not applied)");
   line("Photometric type:",
-       std::to_string(d.PhotometricType) + " (" + TypeName(d.PhotometricType) + ")");
+       std::to_string(d.PhotometricType) + " (" + PhotometricTypeName(d.PhotometricType) + ")");
   line("Units:", d.IsMetres ? "metres" : "feet (converted to metres)");
   line("Lamps:", std::to_string(d.NumLamps));
   line("Lumens per lamp:",

@@ -7,9 +7,8 @@
 #include "cli/core/Commands.h"
 #include "cli/core/ExitStatus.h"
 #include "cli/diagrams/DrawingModule.h"
-#include "engine/glare/UgrTable.h"
+#include "engine/diagrams/LuminaireDataSheet.h"
 #include "engine/persistence/OutputFiles.h"
-#include "engine/photometry/BugThresholds.h"
 
 namespace veltaro::cli {
 
@@ -42,13 +41,7 @@ int WriteDataSheet(const SlotPhotometry& slot, const std::string& out) {
   request.pdf = ext == ".pdf";
   request.width = kSheetWidth;
   request.height = kSheetHeight;
-  if (Result<BugThresholds> thresholds = LoadBugThresholds(); thresholds) {
-    request.options.bug =
-        RateBug(ComputeBugZones(slot), thresholds.value(), IsQuadrilateralSymmetric(slot));
-  } else {
-    request.options.bugProblem = thresholds.message().FullText();
-  }
-  request.options.ugr = UgrTableHeadline(slot);
+  request.options = DataSheetOptionsOf(slot);
   std::string failure;
   const DrawingEntries* module = DrawingModule(failure);
   if (module == nullptr) {

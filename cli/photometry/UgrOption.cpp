@@ -10,8 +10,6 @@
 #include "cli/core/Commands.h"
 #include "cli/core/ExitStatus.h"
 #include "cli/core/JsonText.h"
-#include "engine/glare/Cie190Factors.h"
-#include "engine/glare/GuthPositionIndex.h"
 #include "engine/glare/UgrTable.h"
 #include "engine/persistence/OutputFiles.h"
 
@@ -20,7 +18,6 @@ namespace veltaro::cli {
 namespace {
 
 std::string Fixed(double x, int decimals) {
-  if (!std::isfinite(x)) return "-";
   char buf[32];
   std::snprintf(buf, sizeof buf, "%.*f", decimals, x);
   return buf;
@@ -90,14 +87,15 @@ std::string TextTable(const UgrTable& table) {
     out += line;
     for (const auto* values : {&room.crosswise, &room.endwise}) {
       for (double v : *values) {
-        std::snprintf(line, sizeof line, " %8s", Fixed(v, 1).c_str());
+        std::snprintf(line, sizeof line, " %8s", UgrValueText(v).c_str());
         out += line;
       }
       out += "  ";
     }
     out += "\n";
   }
-  out += "For a lamp flux F other than F0, add 8 log10(F / F0) to every value.\n";
+  out += kUgrOtherFluxNote;
+  out += "\n";
   return out;
 }
 
@@ -150,13 +148,7 @@ int RunUgrTable(const SlotPhotometry& slot, const UgrOption& option) {
   std::string json;
   std::string text;
   int status = kExitOk;
-  const auto guth = GuthPositionIndex::Load();
-  const auto factors = Cie190Factors::Load();
-  if (!guth || !factors) {
-    std::fprintf(stderr, "%s\n", (guth ? factors.message() : guth.message()).FullText().c_str());
-    return kExitRefused;
-  }
-  const auto table = ComputeUgrTable(slot, option.shr, guth.value(), factors.value());
+  const auto table = UgrTableOf(slot, option.shr);
   if (table) {
     text = TextTable(table.value());
     json = JsonTable(table.value());

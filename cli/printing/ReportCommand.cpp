@@ -87,15 +87,19 @@ void FailLines(const std::string& text) {
 
 ReportSelection SelectionOf(const ReportOptions& options, const ProjectModel& model) {
   ReportSelection selection;
-  if (options.diagrams) {
-    selection.LuxWeb = options.diagrams->luxWeb;
-    selection.IsoLux = options.diagrams->isoLux;
-    selection.Tabulation = options.diagrams->tabulation;
-  } else {
-    selection.LuxWeb = model.LuxWebPrint3D;
-    selection.IsoLux = model.IsoLuxPrint;
-    selection.Tabulation = model.LuxGridPrint;
-  }
+  const ReportDiagrams diagrams = options.diagrams.value_or(
+      ReportDiagrams{model.LuxWebPrint3D, model.IsoLuxPrint, model.LuxGridPrint, model.SummaryPrint,
+                     model.PlanPrint});
+  selection.LuxWeb = diagrams.luxWeb;
+  selection.IsoLux = diagrams.isoLux;
+  selection.Tabulation = diagrams.tabulation;
+  selection.Summary = diagrams.summary;
+  selection.Plan = diagrams.plan;
+  const ReportFront front = options.front.value_or(
+      ReportFront{model.CoverPrint, model.ContentsPrint, model.SchedulePrint});
+  selection.Cover = front.cover;
+  selection.Contents = front.contents;
+  selection.Schedule = front.schedule;
   if (options.pages) {
     selection.Pages = *options.pages;
   } else {

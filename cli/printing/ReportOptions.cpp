@@ -16,6 +16,7 @@ Result<ReportOptions> ParseReportOptions(const std::vector<std::string>& args) {
   options.pdf = std::move(*given.pdf);
   options.pages = std::move(given.pages);
   options.diagrams = given.diagrams;
+  options.front = given.front;
   options.cba = given.cba;
   options.court = given.court;
   options.luminaireData = given.luminaireData;
@@ -39,8 +40,13 @@ constexpr std::string_view kReportHelpHead =
     "                     luminaires); KIND as for calc: point-by-point, quick, tennis,\n"
     "                     volleyball, basketball, football, football-track, roadway, custom,\n"
     "                     building\n"
-    "  --diagrams D,...   luxweb, isolux and/or tabulation (default: as the project's print\n"
-    "                     options say)\n";
+    "  --diagrams D,...   the pages of every calculation: summary (requirements,\n"
+    "                     statistics, installed power), plan (the area and the luminaires),\n"
+    "                     luxweb, isolux and/or tabulation (default: as the project's print\n"
+    "                     options say)\n"
+    "  --front P,...      the pages before the calculations': cover, contents and/or\n"
+    "                     schedule (the luminaire schedule), or none (default: as the\n"
+    "                     project's print options say)\n";
 
 constexpr std::string_view kReportHelpAfterCourtBoundary =
     "  --court K          answer every \"Which Court?\" question with item K, 0 for the\n"

@@ -19,6 +19,8 @@ struct ReportOptions {
   std::optional<std::vector<CalcKind>> pages;
   // The diagrams of every page; none given: those the project's print options name.
   std::optional<ReportDiagrams> diagrams;
+  // The pages before the calculations'; none given: those the project's print options name.
+  std::optional<ReportFront> front;
   std::optional<bool> cba;     // overrides the project's SportsCalcCBA
   std::optional<int> court;    // the 0-based item of every "Which Court?" question
   bool luminaireData = false;  // a data sheet page for every luminaire type the pages use

@@ -1,16 +1,27 @@
 #include "engine/calculation/PrintReport.h"
 
 #include <algorithm>
+#include <chrono>
+#include <ctime>
 #include <set>
 #include <string>
 
 #include "engine/calculation/BuildCalculationRequest.h"
 #include "engine/calculation/RunCalculationRequest.h"
+#include "engine/core/Assert.h"
+#include "engine/outdoor/RoadwayLayout.h"
+#include "engine/printing/ContentsPage.h"
+#include "engine/printing/CoverPage.h"
 #include "engine/printing/DiagramPage.h"
 #include "engine/printing/DiagramPages.h"
+#include "engine/printing/InstalledPower.h"
 #include "engine/printing/LuminairePages.h"
+#include "engine/printing/LuminaireSchedule.h"
+#include "engine/printing/LuminaireSchedulePage.h"
+#include "engine/printing/PlanPage.h"
 #include "engine/printing/ReportPages.h"
 #include "engine/printing/RoadLightingPage.h"
+#include "engine/printing/SummaryPage.h"
 
 namespace veltaro {
 
@@ -36,10 +47,57 @@ void KeepWarnings(std::vector<Message>& kept, const std::vector<Message>& found)
   }
 }
 
+// Numbers every page in the gap of its frame's bottom edge as it goes out, so that the numbers
+// are those the contents page lists whatever draws the page.
+class NumberedPages final : public PageOutput {
+ public:
+  explicit NumberedPages(PageOutput& output) : output_(output) {}
+  Result<Canvas*> BeginPage(const std::string& title) override {
+    Result<Canvas*> page = output_.BeginPage(title);
+    canvas_ = page ? page.value() : nullptr;
+    return page;
+  }
+  Status EndPage() override {
+    if (canvas_) DrawPageNumber(*canvas_, ++number_);
+    canvas_ = nullptr;
+    return output_.EndPage();
+  }
+  void AbortPage() override {
+    canvas_ = nullptr;
+    output_.AbortPage();
+  }
+
+ private:
+  PageOutput& output_;
+  Canvas* canvas_ = nullptr;
+  int number_ = 0;
+};
+
+std::string Today() {
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[16];
+  std::strftime(text, sizeof text, "%Y-%m-%d", &local);
+  return text;
+}
+
+// The parts of a kind's area that are calculated, where they are not all of it: the cross
+// road's two roads.
+std::vector<OutdoorArea> PlannedSurfaces(const ProjectModel& model, CalcKind kind) {
+  if (kind != CalcKind::Roadway || model.RoadWay.Arrangement != RoadwayArrangement::CrossRoad)
+    return {};
+  return RoadSurfaces(model.RoadWay);
+}
+
+bool AnyDiagram(const ReportSelection& s) {
+  return s.LuxWeb || s.IsoLux || s.Tabulation || s.Summary || s.Plan;
+}
+
 }  // namespace
 
 Status CheckReportSelection(const ReportSelection& selection) {
-  if (!selection.LuxWeb && !selection.IsoLux && !selection.Tabulation)
+  if (!AnyDiagram(selection))
     return Status::Fail(Message::Error(std::string(kNoDiagramTypesSelected)));
   if (selection.Pages.empty()) return Status::Fail(Message::Error(std::string(kNoPagesSelected)));
   return Status::Ok();
@@ -61,20 +119,47 @@ std::vector<CalcKind> PagesInPrintOrder(const ReportSelection& selection) {
   return pages;
 }
 
+std::vector<PlannedPage> PlanReportPages(const ProjectModel& model,
+                                         const ReportSelection& selection) {
+  std::vector<PlannedPage> pages;
+  const auto add = [&pages](ReportPageKind what, CalcKind kind, std::string title,
+                            DiagramKind diagram = DiagramKind::IsoLux) {
+    pages.push_back({what, kind, diagram, std::move(title)});
+  };
+  const std::vector<CalcKind> kinds = PagesInPrintOrder(selection);
+  if (selection.Cover)
+    add(ReportPageKind::Cover, CalcKind::IndoorPointByPoint, std::string(kCoverTitle));
+  if (selection.Contents)
+    add(ReportPageKind::Contents, CalcKind::IndoorPointByPoint, std::string(kContentsTitle));
+  if (selection.Schedule)
+    add(ReportPageKind::Schedule, CalcKind::IndoorPointByPoint, std::string(kScheduleTitle));
+  std::set<std::string> luminairesShown;
+  for (CalcKind kind : kinds) {
+    const std::string title = PageTitle(model, kind);
+    if (selection.Summary)
+      add(ReportPageKind::Summary, kind, title + std::string(kSummaryTitleSuffix));
+    if (selection.Plan) add(ReportPageKind::Plan, kind, title + std::string(kPlanTitleSuffix));
+    for (DiagramKind diagram : SelectedDiagrams(selection))
+      add(ReportPageKind::Diagram, kind, DiagramPageTitle(title, diagram), diagram);
+    if (ReportHasRoadLightingPage(model, kind))
+      add(ReportPageKind::RoadLighting, kind, title + std::string(kRoadLightingTitleSuffix));
+    if (selection.LuminaireData)
+      for (const int slot : SlotsUsedBy(model, ReportPlacementsOf(model, kind)))
+        if (luminairesShown.insert(model.Slots[slot].FileName).second)
+          add(ReportPageKind::LuminaireData, kind, LuminairePageTitle(model.Slots[slot]));
+  }
+  return pages;
+}
+
 std::vector<std::string> ReportJobTitles(const ProjectModel& model,
                                          const ReportSelection& selection) {
   std::vector<std::string> titles;
-  for (CalcKind kind : PagesInPrintOrder(selection)) {
-    for (DiagramKind diagram : SelectedDiagrams(selection))
-      titles.push_back(DiagramPageTitle(PageTitle(model, kind), diagram));
-    if (ReportHasRoadLightingPage(model, kind))
-      titles.push_back(PageTitle(model, kind) + std::string(kRoadLightingTitleSuffix));
-  }
+  for (const PlannedPage& page : PlanReportPages(model, selection)) titles.push_back(page.Title);
   return titles;
 }
 
 ReportRun PrintReport(const ProjectModel& model, const ReportSelection& selection,
-                      PageOutput& output, ReportProgress& progress,
+                      PageOutput& printer, ReportProgress& progress,
                       const ReportCourtChooser& chooseCourt, int threads) {
   ReportRun run;
   const auto stop = [&run](Message why) {
@@ -83,11 +168,65 @@ ReportRun PrintReport(const ProjectModel& model, const ReportSelection& selectio
   };
   if (Status checked = CheckReportSelection(selection); !checked) return stop(checked.message);
 
+  NumberedPages output(printer);
   DiagramPageContent content;
   content.Header = {model.Name, model.Model, model.Misc};
   content.DrawBorder = selection.DrawBorder;
   const std::vector<DiagramKind> diagrams = SelectedDiagrams(selection);
+  const std::vector<PlannedPage> plan = PlanReportPages(model, selection);
   std::set<std::string> luminairesPrinted;
+
+  // A page drawn whole by `draw`, a job of its own.
+  const auto printPage = [&](const std::string& title, const auto& draw) -> Status {
+    Result<Canvas*> page = output.BeginPage(title);
+    if (!page) return Status::Fail(page.message());
+    draw(*page.value());
+    progress.Report(kSendingToPrintManager, 0);
+    if (Status sent = output.EndPage(); !sent) return sent;
+    run.PrintedJobs.push_back(title);
+    return Status::Ok();
+  };
+
+  // The front pages, which need no calculation.
+  for (const PlannedPage& page : plan) {
+    if (page.What != ReportPageKind::Cover && page.What != ReportPageKind::Contents &&
+        page.What != ReportPageKind::Schedule)
+      continue;
+    if (progress.Cancelled()) return stop(Cancelled());
+    progress.SetCaption("Now Printing " + page.Title);
+    Status sent = Status::Ok();
+    switch (page.What) {
+      case ReportPageKind::Cover:
+        sent = printPage(page.Title, [&](Canvas& canvas) {
+          DrawCoverPage(canvas,
+                        {model.Name, model.Model, model.Misc, model.Designer,
+                         selection.Date.empty() ? Today() : selection.Date},
+                        selection.DrawBorder);
+        });
+        break;
+      case ReportPageKind::Contents:
+        sent = printPage(page.Title, [&](Canvas& canvas) {
+          std::vector<ContentsEntry> entries;
+          for (size_t i = run.PrintedJobs.size() + 1; i < plan.size(); ++i)
+            entries.push_back({plan[i].Title, static_cast<int>(i) + 1});
+          DrawContentsPage(canvas, content.Header, selection.DrawBorder, entries);
+        });
+        break;
+      case ReportPageKind::Schedule:
+        sent = printPage(page.Title, [&](Canvas& canvas) {
+          DrawLuminaireSchedulePage(canvas, content.Header, selection.DrawBorder,
+                                    LuminaireSchedule(model, PagesInPrintOrder(selection)));
+        });
+        break;
+      case ReportPageKind::Summary:
+      case ReportPageKind::Plan:
+      case ReportPageKind::Diagram:
+      case ReportPageKind::RoadLighting:
+      case ReportPageKind::LuminaireData:
+        break;
+    }
+    if (!sent) return stop(sent.message);
+  }
 
   for (CalcKind kind : PagesInPrintOrder(selection)) {
     if (progress.Cancelled()) return stop(Cancelled());
@@ -113,6 +252,26 @@ ReportRun PrintReport(const ProjectModel& model, const ReportSelection& selectio
     content.Result = &result.value();
     content.IsoLux = IsoLuxPageSettingsOf(model, kind);
 
+    if (selection.Summary) {
+      if (progress.Cancelled()) return stop(Cancelled());
+      SummaryContent summary{content.PageTitle, content.Header, content.DrawBorder, &result.value(),
+                             InstalledPowerOf(model, result.value())};
+      if (Status sent = printPage(content.PageTitle + std::string(kSummaryTitleSuffix),
+                                  [&](Canvas& canvas) { DrawSummaryPage(canvas, summary); });
+          !sent)
+        return stop(sent.message);
+    }
+    if (selection.Plan) {
+      if (progress.Cancelled()) return stop(Cancelled());
+      if (Status sent = printPage(content.PageTitle + std::string(kPlanTitleSuffix),
+                                  [&](Canvas& canvas) {
+                                    DrawPlanPage(canvas, content.Header, content.DrawBorder,
+                                                 content.PageTitle, result.value(),
+                                                 PlannedSurfaces(model, kind));
+                                  });
+          !sent)
+        return stop(sent.message);
+    }
     for (DiagramKind diagram : diagrams) {
       if (progress.Cancelled()) return stop(Cancelled());
       const DiagramPageLayout& layout = DiagramPageLayoutOf(diagram);
@@ -153,6 +312,8 @@ ReportRun PrintReport(const ProjectModel& model, const ReportSelection& selectio
     }
     content.Result = nullptr;
   }
+  // The contents page numbered the pages from the plan: the run printed that plan.
+  VELTARO_ASSERT(run.PrintedJobs.size() == plan.size());
   return run;
 }
 

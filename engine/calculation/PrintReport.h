@@ -32,7 +32,41 @@ struct ReportSelection {
   // before has shown. Not counted by ReportJobTitles, which cannot know the roadway's types
   // before its placements are generated.
   bool LuminaireData = false;
+  // The pages of design data: before everything a cover, the contents and the luminaire schedule;
+  // before each calculation's diagrams its summary and its plan.
+  bool Cover = false;
+  bool Contents = false;
+  bool Schedule = false;
+  bool Summary = false;
+  bool Plan = false;
+  // The cover's date; empty: today's, as YYYY-MM-DD.
+  std::string Date;
 };
+
+// What one page of the report is.
+enum class ReportPageKind {
+  Cover,
+  Contents,
+  Schedule,
+  Summary,
+  Plan,
+  Diagram,
+  RoadLighting,
+  LuminaireData,
+};
+
+// One page of the report in the order it prints; the pages of a calculation name its kind.
+struct PlannedPage {
+  ReportPageKind What = ReportPageKind::Diagram;
+  CalcKind Kind = CalcKind::IndoorPointByPoint;
+  DiagramKind Diagram = DiagramKind::IsoLux;
+  std::string Title;
+};
+
+// Every page of the report in order, numbered from 1 by their place: what the contents page
+// lists and the footers count.
+std::vector<PlannedPage> PlanReportPages(const ProjectModel& model,
+                                         const ReportSelection& selection);
 
 // "No Diagram types selected to print!" before "No Pages selected to print!", as the dialog asks.
 Status CheckReportSelection(const ReportSelection& selection);
@@ -40,7 +74,7 @@ Status CheckReportSelection(const ReportSelection& selection);
 std::vector<DiagramKind> SelectedDiagrams(const ReportSelection& selection);
 std::vector<CalcKind> PagesInPrintOrder(const ReportSelection& selection);
 
-// The titles of the print jobs in the order they print, one per page and diagram.
+// The titles of the print jobs in the order they print, one per page.
 std::vector<std::string> ReportJobTitles(const ProjectModel& model,
                                          const ReportSelection& selection);
 

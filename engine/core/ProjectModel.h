@@ -131,6 +131,12 @@ struct ProjectModel {
   bool LuxGridPrint = true;
   bool IsoLShowLum = true;
   bool IsoLDrawSports = true;
+  // The report's pages of design data; a project without these keys prints none of them.
+  bool CoverPrint = false;
+  bool ContentsPrint = false;
+  bool SchedulePrint = false;
+  bool SummaryPrint = false;
+  bool PlanPrint = false;
   LuminaireMarker IsoLLumType = LuminaireMarker::HorizontalRectangles;
   CourtAnswers PrintCourtAnswers;  // "Which Court?" as last answered for the report
   IsoLuxLevelChoice IsoLuxLevels;  // where the iso-lux contours are, on screen and in print
@@ -139,6 +145,7 @@ struct ProjectModel {
   std::string Name = "Untitled";  // what a project file without a name gives
   std::string Model;
   std::vector<std::string> Misc;
+  std::string Designer;  // who designed the lighting, for the report's cover
   std::string ProjectFileName;
   std::string PathToIESFiles;
 

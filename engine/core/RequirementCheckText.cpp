@@ -1,13 +1,14 @@
 #include "engine/core/RequirementCheckText.h"
 
-#include "engine/core/DecimalText.h"
+#include "engine/core/TextRoutines.h"
 
 namespace veltaro {
 
 namespace {
 
+// Three figures, as the report's other figures.
 std::string Figure(double value, const std::string& unit) {
-  return FormatPlainNumber(value, 2) + (unit.empty() ? "" : " " + unit);
+  return FormatThreeFigures(value) + (unit.empty() ? "" : " " + unit);
 }
 
 }  // namespace
@@ -17,12 +18,13 @@ std::string RequirementReachedText(const RequirementCheck& row) {
 }
 
 std::string RequirementRequiredText(const RequirementCheck& row) {
-  return (row.Sense == RequirementSense::AtLeast ? ">= " : "<= ") + Figure(row.Required, row.Unit);
+  return (row.Sense == RequirementSense::AtLeast ? "\u2265 " : "\u2264 ") +
+         Figure(row.Required, row.Unit);
 }
 
 std::string RequirementVerdictText(const RequirementCheck& row) {
   if (!row.Checked()) return "not checked";
-  return row.Passed() ? "pass" : "FAIL";
+  return row.Passed() ? "Pass" : "FAIL";
 }
 
 std::string RequirementLine(const RequirementCheck& row) {

@@ -10,7 +10,6 @@ namespace veltaro {
 
 namespace {
 
-constexpr int kLabelFont = 11;
 constexpr Rgb kCone{255, 236, 150};
 
 std::string Figure(double x) {
@@ -21,14 +20,15 @@ std::string Figure(double x) {
 
 void DrawConeDiagram(Canvas& canvas, int left, int top, int right, int bottom,
                      const std::vector<ConeRow>& rows, const char* firstPlane,
-                     const char* secondPlane) {
-  canvas.SetFont(ArialFont(kLabelFont));
+                     const char* secondPlane, int labelFont) {
+  canvas.SetFont(ArialFont(labelFont));
   canvas.SetTextBackground(TextBackground::Transparent);
   if (rows.empty()) return;
   const int coneWidth = (right - left) * 2 / 5;
   const int apexX = left + coneWidth / 2;
-  const int apexY = top + kLabelFont + 4;
-  const int rowGap = std::max(kLabelFont + 2, (bottom - apexY - 4) / static_cast<int>(rows.size()));
+  // Below the title line and its descenders.
+  const int apexY = top + labelFont * 3 / 2 + 4;
+  const int rowGap = std::max(labelFont + 2, (bottom - apexY - 4) / static_cast<int>(rows.size()));
   double widest = 0.0;
   for (const ConeRow& r : rows)
     widest = std::max(widest, std::max(r.diameterFirst, r.diameterSecond));
@@ -44,7 +44,8 @@ void DrawConeDiagram(Canvas& canvas, int left, int top, int right, int bottom,
   canvas.SetBrush({colours::kBlack, BrushStyle::Solid});
   canvas.FillRect(apexX - 6, apexY - 4, apexX + 7, apexY);
   const int textX = left + coneWidth + 6;
-  canvas.TextOut(textX, top,
+  // Over the whole width: on a narrow sheet it would run past the labels' column.
+  canvas.TextOut(left, top,
                  std::string("h, E under it, beam diameter ") + firstPlane + " / " + secondPlane);
   for (size_t k = 0; k < rows.size(); ++k) {
     const ConeRow& r = rows[k];
@@ -52,7 +53,7 @@ void DrawConeDiagram(Canvas& canvas, int left, int top, int right, int bottom,
     const int half = static_cast<int>(std::lround(0.5 * r.diameterFirst * pixelsPerMetre));
     canvas.MoveTo(apexX - half, y);
     canvas.LineTo(apexX + half + 1, y);
-    canvas.TextOut(textX, y - kLabelFont / 2,
+    canvas.TextOut(textX, y - labelFont / 2,
                    Figure(r.height) + " m: " + Figure(r.centreLux) + " lx, " +
                        Figure(r.diameterFirst) + " m / " + Figure(r.diameterSecond) + " m");
   }

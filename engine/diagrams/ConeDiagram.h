@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/diagrams/Canvas.h"
+#include "engine/diagrams/SheetLabelFont.h"
 #include "engine/photometry/BeamCone.h"
 
 namespace veltaro {
@@ -12,6 +13,6 @@ namespace veltaro {
 // and the two beam diameters written beside it. The names say which planes the diameters are in.
 void DrawConeDiagram(Canvas& canvas, int left, int top, int right, int bottom,
                      const std::vector<ConeRow>& rows, const char* firstPlane,
-                     const char* secondPlane);
+                     const char* secondPlane, int labelFont = kSheetLabelFont);
 
 }  // namespace veltaro

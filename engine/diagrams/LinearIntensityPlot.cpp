@@ -11,7 +11,6 @@ namespace veltaro {
 namespace {
 
 constexpr Rgb kGrid = Rgb::Grey(190);
-constexpr int kLabelFont = 11;
 
 int Round(double x) {
   return static_cast<int>(std::lround(x));
@@ -33,14 +32,14 @@ double LinearHalfRange(const std::vector<IntensityPlane>& planes) {
 }
 
 LinearFrame DrawLinearIntensityPlot(Canvas& canvas, int left, int top, int right, int bottom,
-                                    const std::vector<IntensityPlane>& planes) {
-  canvas.SetFont(ArialFont(kLabelFont));
+                                    const std::vector<IntensityPlane>& planes, int labelFont) {
+  canvas.SetFont(ArialFont(labelFont));
   canvas.SetTextBackground(TextBackground::Transparent);
   LinearFrame f;
-  f.left = left + 5 * kLabelFont;
-  f.top = top + kLabelFont;
-  f.right = right - kLabelFont;
-  f.bottom = bottom - 2 * kLabelFont;
+  f.left = left + 5 * labelFont;
+  f.top = top + labelFont;
+  f.right = right - labelFont;
+  f.bottom = bottom - 2 * labelFont;
   const double half = LinearHalfRange(planes);
   f.angleFrom = -half;
   f.angleTo = half;
@@ -66,7 +65,9 @@ LinearFrame DrawLinearIntensityPlot(Canvas& canvas, int left, int top, int right
     canvas.MoveTo(f.left, p.y);
     canvas.LineTo(f.right, p.y);
     const std::string label = FormatPlainNumber(f.scaleMax * k / 4.0, 1);
-    canvas.TextOut(f.left - 4 - canvas.TextWidth(label), p.y - kLabelFont / 2, label);
+    // The zero stands above the axis, clear of the angle labels under it.
+    canvas.TextOut(f.left - 4 - canvas.TextWidth(label),
+                   k == 0 ? p.y - labelFont : p.y - labelFont / 2, label);
   }
   canvas.TextOut(left, top, "cd/klm");
   for (const IntensityPlane& p : planes) {

@@ -4,6 +4,7 @@
 
 #include "engine/diagrams/Canvas.h"
 #include "engine/diagrams/IntensityCurves.h"
+#include "engine/diagrams/SheetLabelFont.h"
 
 namespace veltaro {
 
@@ -23,6 +24,7 @@ double LinearHalfRange(const std::vector<IntensityPlane>& planes);
 // The plot in the box: the grid with its angle and cd/klm labels and each plane's curve through
 // its tabulated angles within the range.
 LinearFrame DrawLinearIntensityPlot(Canvas& canvas, int left, int top, int right, int bottom,
-                                    const std::vector<IntensityPlane>& planes);
+                                    const std::vector<IntensityPlane>& planes,
+                                    int labelFont = kSheetLabelFont);
 
 }  // namespace veltaro

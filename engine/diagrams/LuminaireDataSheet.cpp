@@ -10,8 +10,11 @@
 #include "engine/diagrams/DataSheetText.h"
 #include "engine/diagrams/LinearIntensityPlot.h"
 #include "engine/diagrams/PolarDiagram.h"
+#include "engine/diagrams/UgrTableDrawing.h"
 #include "engine/photometry/BeamCone.h"
+#include "engine/photometry/BugThresholds.h"
 #include "engine/photometry/LuminaireFigures.h"
+#include "engine/photometry/LuminaireIdentity.h"
 
 namespace veltaro {
 
@@ -36,26 +39,26 @@ int Lines(Canvas& canvas, int x, int y, int labelWidth, int lineHeight,
 // The maker and the luminaire: an IES file's [MANUFAC] and [LUMINAIRE] keywords, a EULUMDAT
 // file's company and luminaire name.
 std::string Luminaire(const SlotPhotometry& slot) {
-  if (slot.Format == "EULUMDAT") {
-    std::string out = slot.Eulumdat.Company;
-    if (!slot.Eulumdat.LuminaireName.empty())
-      out += (out.empty() ? "" : ", ") + slot.Eulumdat.LuminaireName;
-    return out;
-  }
-  std::string maker, luminaire;
-  for (std::string_view line : slot.HeaderLines) {
-    const auto value = [&](std::string_view keyword) {
-      std::string_view rest = line.substr(keyword.size());
-      while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
-      return std::string(rest);
-    };
-    if (line.rfind("[MANUFAC]", 0) == 0 && maker.empty()) maker = value("[MANUFAC]");
-    if (line.rfind("[LUMINAIRE]", 0) == 0 && luminaire.empty()) luminaire = value("[LUMINAIRE]");
-  }
-  return maker.empty() ? luminaire : luminaire.empty() ? maker : maker + ", " + luminaire;
+  const LuminaireIdentity id = LuminaireIdentityOf(slot);
+  const std::string_view separator = id.Manufacturer.empty() || id.Name.empty() ? "" : ", ";
+  return id.Manufacturer + std::string(separator) + id.Name;
 }
 
 }  // namespace
+
+DataSheetOptions DataSheetOptionsOf(const SlotPhotometry& slot) {
+  DataSheetOptions options;
+  if (Result<BugThresholds> thresholds = LoadBugThresholds(); thresholds)
+    options.bug =
+        RateBug(ComputeBugZones(slot), thresholds.value(), IsQuadrilateralSymmetric(slot));
+  else
+    options.bugProblem = thresholds.message().FullText();
+  if (Result<UgrTable> table = UgrTableOf(slot); table)
+    options.ugrTable = std::move(table.value());
+  else
+    options.ugrProblem = table.message().FullText();
+  return options;
+}
 
 std::vector<IntensityPlane> ShownPlanes(const SlotPhotometry& slot,
                                         const DataSheetOptions& options) {
@@ -87,14 +90,16 @@ void DrawLuminaireDataSheet(Canvas& canvas, const SlotPhotometry& slot,
 
   const int top = margin + title + text + 12;
   const int mid = w / 2;
-  const int diagramsBottom = top + (h - top) * 11 / 20;
+  // The UGR table takes the room the diagrams leave below the figures.
+  const int diagramsBottom = top + (h - top) * (options.ugrTable ? 8 : 11) / 20;
   const std::vector<IntensityPlane> planes = ShownPlanes(slot, options);
-  DrawPolarDiagram(canvas, margin, top, mid - margin / 2, diagramsBottom, planes);
+  const int labels = SheetLabelFont(w);
+  DrawPolarDiagram(canvas, margin, top, mid - margin / 2, diagramsBottom, planes, labels);
   const int linearBottom = top + (diagramsBottom - top) / 2;
-  DrawLinearIntensityPlot(canvas, mid + margin / 2, top, w - margin, linearBottom, planes);
+  DrawLinearIntensityPlot(canvas, mid + margin / 2, top, w - margin, linearBottom, planes, labels);
   const bool typeB = slot.IsTypeB;
   DrawConeDiagram(canvas, mid + margin / 2, linearBottom + text, w - margin, diagramsBottom,
-                  ComputeBeamCone(slot), typeB ? "V" : "C0-C180", typeB ? "H" : "C90-C270");
+                  ComputeBeamCone(slot), typeB ? "V" : "C0-C180", typeB ? "H" : "C90-C270", labels);
 
   canvas.SetFont(ArialFont(text));
   canvas.SetTextBackground(TextBackground::Transparent);
@@ -120,14 +125,28 @@ void DrawLuminaireDataSheet(Canvas& canvas, const SlotPhotometry& slot,
     canvas.TextOut(margin, y + lineHeight / 2, "BUG rating: " + options.bugProblem);
     y += lineHeight;
   }
-  if (!options.ugr.empty()) canvas.TextOut(margin, y + lineHeight / 2, "UGR: " + options.ugr);
+  if (!options.ugrProblem.empty()) {
+    canvas.TextOut(margin, y + lineHeight / 2, "UGR: " + options.ugrProblem);
+    y += lineHeight;
+  }
   int zy = diagramsBottom + text;
   canvas.SetFont(ArialFont(text, true));
   canvas.TextOut(mid + margin / 2, zy, "Zonal lumens");
   canvas.SetFont(ArialFont(text));
   zy += lineHeight;
-  Lines(canvas, mid + margin / 2, zy, canvas.TextWidth("100-110\xC2\xB0  "), lineHeight,
-        DataSheetZoneLines(figures));
+  zy = Lines(canvas, mid + margin / 2, zy, canvas.TextWidth("100-110\xC2\xB0  "), lineHeight,
+             DataSheetZoneLines(figures));
+  if (!options.ugrTable) return;
+  const int tableTop = std::max(y, zy) + lineHeight / 2;
+  const std::optional<int> font =
+      UgrTableFont(canvas, *options.ugrTable, w - 2 * margin, h - margin - tableTop, text);
+  if (font) {
+    DrawUgrTable(canvas, *options.ugrTable, margin, tableTop, *font);
+  } else if (tableTop + lineHeight <= h) {
+    // Too little room for the rooms and reflectances: the room most catalogues quote.
+    canvas.SetFont(ArialFont(text));
+    canvas.TextOut(margin, tableTop, "UGR: " + UgrTableHeadline(*options.ugrTable));
+  }
 }
 
 }  // namespace veltaro

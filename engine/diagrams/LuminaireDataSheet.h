@@ -7,6 +7,7 @@
 #include "engine/core/SlotPhotometry.h"
 #include "engine/diagrams/Canvas.h"
 #include "engine/diagrams/IntensityCurves.h"
+#include "engine/glare/UgrTable.h"
 #include "engine/photometry/BugRating.h"
 
 namespace veltaro {
@@ -25,9 +26,15 @@ struct DataSheetOptions {
     double ratio = 0.0;  // 0..1
   };
   std::vector<MountedUplight> mountedUplight;
-  // The UGR table's headline (UgrTableHeadline) or why there is none; empty: not shown.
-  std::string ugr;
+  // The UGR table at the standard spacing (UgrTableOf), or the message why there is none;
+  // neither: not shown.
+  std::optional<UgrTable> ugrTable;
+  std::string ugrProblem;
 };
+
+// The options of a file's own sheet: its BUG rating over the data folder's thresholds and its UGR
+// table, each or the message why there is none. Every front end starts its sheet from these.
+DataSheetOptions DataSheetOptionsOf(const SlotPhotometry& slot);
 
 // The planes of the file that the options leave shown.
 std::vector<IntensityPlane> ShownPlanes(const SlotPhotometry& slot,
@@ -35,7 +42,8 @@ std::vector<IntensityPlane> ShownPlanes(const SlotPhotometry& slot,
 
 // The whole data sheet of a completed file on the canvas: the file and luminaire at the top, the
 // polar intensity curves in cd/klm, the linear plot of the same planes for narrow beams, the cone
-// diagram, the figures, the zonal lumens and the BUG rating. The same drawing serves the window,
+// diagram, the figures, the zonal lumens, the BUG rating and the UGR table, each text inside the
+// canvas and clear of the others. The same drawing serves the window,
 // the PNG and PDF files and the printed report.
 void DrawLuminaireDataSheet(Canvas& canvas, const SlotPhotometry& slot,
                             const DataSheetOptions& options);

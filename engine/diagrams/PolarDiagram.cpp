@@ -12,7 +12,6 @@ namespace veltaro {
 namespace {
 
 constexpr Rgb kGrid = Rgb::Grey(190);
-constexpr int kLabelFont = 11;
 // Between two tabulated angles further apart than this the curve gets points of its own, so that
 // a straight segment in the table stays a curve on the polar grid.
 constexpr double kCurveStep = 2.0;  // degrees
@@ -30,13 +29,13 @@ Point PolarPoint(const PolarFrame& frame, double angle, double value) {
 }
 
 PolarFrame DrawPolarDiagram(Canvas& canvas, int left, int top, int right, int bottom,
-                            const std::vector<IntensityPlane>& planes) {
+                            const std::vector<IntensityPlane>& planes, int labelFont) {
   double peak = 0.0;
   for (const IntensityPlane& p : planes)
     for (double v : p.curve.candela) peak = std::max(peak, v);
-  canvas.SetFont(ArialFont(kLabelFont));
-  const int keyHeight = static_cast<int>(planes.size()) * (kLabelFont + 2) + 4;
-  const int margin = 2 * kLabelFont + 6;
+  canvas.SetFont(ArialFont(labelFont));
+  const int keyHeight = static_cast<int>(planes.size()) * (labelFont + 2) + 4;
+  const int margin = 2 * labelFont + 6;
   PolarFrame frame;
   frame.radius = std::max(10, std::min(right - left, bottom - top - keyHeight) / 2 - margin);
   frame.centre = {(left + right) / 2, top + margin + frame.radius};
@@ -50,7 +49,8 @@ PolarFrame DrawPolarDiagram(Canvas& canvas, int left, int top, int right, int bo
     const int r = frame.radius * ring / 4;
     canvas.Ellipse(c.x - r, c.y - r, c.x + r + 1, c.y + r + 1);
     const std::string label = FormatPlainNumber(frame.scaleMax * ring / 4.0, 1);
-    canvas.TextOut(c.x + 3, c.y - r - kLabelFont, label);
+    // Just inside the ring, so that the outermost one keeps clear of the 180 degree label.
+    canvas.TextOut(c.x + 3, c.y - r + 2, label);
   }
   for (int a = -150; a <= 180; a += 30) {
     const Point end = PolarPoint(frame, a, frame.scaleMax);
@@ -58,9 +58,9 @@ PolarFrame DrawPolarDiagram(Canvas& canvas, int left, int top, int right, int bo
     canvas.LineTo(end.x, end.y);
     const Point at = PolarPoint(frame, a, frame.scaleMax * 1.08);
     const std::string label = std::to_string(std::abs(a)) + "\xC2\xB0";
-    canvas.TextOut(at.x - canvas.TextWidth(label) / 2, at.y - kLabelFont / 2, label);
+    canvas.TextOut(at.x - canvas.TextWidth(label) / 2, at.y - labelFont / 2, label);
   }
-  canvas.TextOut(c.x - frame.radius, c.y - frame.radius - 2 * kLabelFont, "cd/klm");
+  canvas.TextOut(c.x - frame.radius, c.y - frame.radius - 2 * labelFont, "cd/klm");
 
   int keyTop = c.y + frame.radius + margin;
   for (const IntensityPlane& p : planes) {
@@ -78,12 +78,13 @@ PolarFrame DrawPolarDiagram(Canvas& canvas, int left, int top, int right, int bo
     }
     canvas.SetPen({p.colour, 2});
     if (!points.empty()) canvas.Polyline(points);
-    canvas.MoveTo(left + 4, keyTop + kLabelFont / 2);
-    canvas.LineTo(left + 24, keyTop + kLabelFont / 2);
-    canvas.SetFont(ArialFont(kLabelFont, false, p.colour));
-    canvas.TextOut(left + 28, keyTop, p.name);
-    canvas.SetFont(ArialFont(kLabelFont));
-    keyTop += kLabelFont + 2;
+    const int keyLine = 20 * labelFont / kSheetLabelFont;
+    canvas.MoveTo(left + 4, keyTop + labelFont / 2);
+    canvas.LineTo(left + 4 + keyLine, keyTop + labelFont / 2);
+    canvas.SetFont(ArialFont(labelFont, false, p.colour));
+    canvas.TextOut(left + 8 + keyLine, keyTop, p.name);
+    canvas.SetFont(ArialFont(labelFont));
+    keyTop += labelFont + 2;
   }
   return frame;
 }

@@ -4,6 +4,7 @@
 
 #include "engine/diagrams/Canvas.h"
 #include "engine/diagrams/IntensityCurves.h"
+#include "engine/diagrams/SheetLabelFont.h"
 
 namespace veltaro {
 
@@ -24,6 +25,7 @@ Point PolarPoint(const PolarFrame& frame, double angle, double value);
 // in steps of at most 2 degrees, as the linear interpolation runs), and the key of the planes.
 // Returns the frame it used.
 PolarFrame DrawPolarDiagram(Canvas& canvas, int left, int top, int right, int bottom,
-                            const std::vector<IntensityPlane>& planes);
+                            const std::vector<IntensityPlane>& planes,
+                            int labelFont = kSheetLabelFont);
 
 }  // namespace veltaro

@@ -10,6 +10,7 @@
 #include "engine/glare/UnifiedGlareRating.h"
 #include "engine/photometry/LuminaireFlux.h"
 #include "engine/photometry/LuminousOpening.h"
+#include "engine/photometry/PhotometricNames.h"
 #include "engine/photometry/PointIlluminance.h"
 #include "engine/photometry/ZonalLumens.h"
 
@@ -132,7 +133,7 @@ std::optional<Message> UgrTableRefusal(const SlotPhotometry& file) {
   if (!LuminousOpeningOf(file).HasArea()) return Refused("the file gives no luminous area");
   if (file.IsTypeB || file.PhotometricType == 3)
     return Refused("the method needs Type C photometry, the file gives " +
-                   std::string(file.IsTypeB ? "Type B" : "Type A"));
+                   std::string(PhotometricTypeName(file.IsTypeB ? 2 : file.PhotometricType)));
   const int nV = file.NumVertAngles;
   if (nV < 2 || file.VertAngles.front() > kAngleTolerance ||
       file.VertAngles[static_cast<size_t>(nV - 1)] < 90.0 - kAngleTolerance)
@@ -194,24 +195,39 @@ Result<UgrTable> ComputeUgrTable(const SlotPhotometry& file, double shr,
   return table;
 }
 
-std::string UgrTableHeadline(const SlotPhotometry& file) {
+Result<UgrTable> UgrTableOf(const SlotPhotometry& file, double shr) {
   const auto guth = GuthPositionIndex::Load();
-  if (!guth) return "UGR cannot be calculated: " + guth.message().FullText();
+  if (!guth) return Message::Error("UGR cannot be calculated: " + guth.message().FullText());
   const auto factors = Cie190Factors::Load();
-  if (!factors) return "UGR cannot be calculated: " + factors.message().FullText();
-  const auto table = ComputeUgrTable(file, kUgrSpacingStandard, guth.value(), factors.value());
-  if (!table) return table.message().FullText();
+  if (!factors) return Message::Error("UGR cannot be calculated: " + factors.message().FullText());
+  return ComputeUgrTable(file, shr, guth.value(), factors.value());
+}
+
+std::string UgrValueText(double ugr) {
+  if (!std::isfinite(ugr)) return "-";
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.1f", ugr);
+  return buf;
+}
+
+std::string UgrTableHeadline(const UgrTable& table) {
   constexpr UgrRoomSize kQuoted{4, 8};
-  for (const UgrTableRoom& room : table->rooms) {
+  for (const UgrTableRoom& room : table.rooms) {
     if (room.x != kQuoted.x || room.y != kQuoted.y) continue;
     char buf[160];
-    std::snprintf(buf, sizeof buf,
-                  "4H x 8H, %s, SHR 1: crosswise %.1f, endwise %.1f (F0 = %.0f lm)",
-                  std::string(kUgrReflectances[0]).c_str(), room.crosswise[0], room.endwise[0],
-                  table->lampFlux);
+    std::snprintf(buf, sizeof buf, "4H x 8H, %s, SHR %s: crosswise %s, endwise %s (F0 = %.0f lm)",
+                  std::string(kUgrReflectances[0]).c_str(),
+                  table.shr == kUgrSpacingStandard ? "1" : "0.25",
+                  UgrValueText(room.crosswise[0]).c_str(), UgrValueText(room.endwise[0]).c_str(),
+                  table.lampFlux);
     return buf;
   }
   return {};
+}
+
+std::string UgrTableHeadline(const SlotPhotometry& file) {
+  const auto table = UgrTableOf(file, kUgrSpacingStandard);
+  return table ? UgrTableHeadline(table.value()) : table.message().FullText();
 }
 
 }  // namespace veltaro

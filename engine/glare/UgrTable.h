@@ -95,9 +95,23 @@ struct UgrTable {
 Result<UgrTable> ComputeUgrTable(const SlotPhotometry& file, double shr,
                                  const GuthPositionIndex& guth, const Cie190Factors& factors);
 
+// What a table's reader does with another lamp flux, printed under every table.
+inline constexpr std::string_view kUgrOtherFluxNote =
+    "For a lamp flux F other than F0, add 8 log10(F / F0) to every value.";
+
+// The table of the file at `shr` over the glare tables of the data folder: ComputeUgrTable's
+// table or its refusal, or why a glare table cannot be read. The command line and the data sheet
+// both take their table from here, so that the two cannot disagree.
+Result<UgrTable> UgrTableOf(const SlotPhotometry& file, double shr = kUgrSpacingStandard);
+
+// A value of the table as it is printed and drawn: one decimal, "-" where the formula gives none.
+std::string UgrValueText(double ugr);
+
 // The table's headline for a data sheet, the room most catalogues quote (4H x 8H, 70/50/20) at the
 // standard spacing: "4H x 8H, 70/50/20, SHR 1: crosswise 19.3, endwise 18.7 (F0 = 3000 lm)", or
 // why there is no table. Reads the glare tables of the data folder.
 std::string UgrTableHeadline(const SlotPhotometry& file);
+// The same of a table computed already.
+std::string UgrTableHeadline(const UgrTable& table);
 
 }  // namespace veltaro

@@ -30,6 +30,12 @@ int OddMultiple(int n) {
 }
 
 Result<SiteSheet> RoadSheet(const ProjectModel& model, ProgressSink& progress, int threads) {
+  // The field of a cross stands for its arms, on a straight road of their pattern; on the plan it
+  // would lie across the intersection, where nobody should measure it.
+  if (model.RoadWay.Arrangement == RoadwayArrangement::CrossRoad)
+    return Message::Error(
+        "A site sheet of a \"Cross Road\" is not made: its road lighting field stands for the "
+        "arms of a straight road, not for a place on its plan.");
   Result<RoadEvaluationInput> input = RoadEvaluationFromProject(model);
   if (!input) return input.message();
   Result<RoadEvaluation> e = EvaluateRoad(input.value(), progress, threads);

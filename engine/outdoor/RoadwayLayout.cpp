@@ -190,6 +190,14 @@ OutdoorArea RoadwayCalculationArea(const RoadwaySettings& road) {
 
 namespace veltaro {
 
+std::vector<OutdoorArea> RoadSurfaces(const RoadwaySettings& road) {
+  const OutdoorArea whole = RoadwayCalculationArea(road);
+  if (road.Arrangement != RoadwayArrangement::CrossRoad) return {whole};
+  // The bands RoadSurfaceMask keeps, as rectangles.
+  return {{0.0f, road.RoadLength, whole.Width, road.LaneWidth},
+          {road.RoadLength, 0.0f, road.LaneWidth, whole.Height}};
+}
+
 PointMask RoadSurfaceMask(const RoadwaySettings& road, int xCalcs, int yCalcs) {
   PointMask mask;
   if (road.Arrangement != RoadwayArrangement::CrossRoad || xCalcs < 1 || yCalcs < 1) return mask;

@@ -39,6 +39,10 @@ std::vector<LuminairePlacement> RoadwayPlacementsWithinRoad(const RoadwaySetting
 // 2 x RoadLength + LaneWidth; origin (0, 0).
 OutdoorArea RoadwayCalculationArea(const RoadwaySettings& road);
 
+// The road surfaces within RoadwayCalculationArea: the road itself, or for "Cross Road" its two
+// roads, each across the whole square (x or y within [RoadLength, RoadLength + LaneWidth]).
+std::vector<OutdoorArea> RoadSurfaces(const RoadwaySettings& road);
+
 // The points of the xCalcs x yCalcs grid over RoadwayCalculationArea that lie on the road: all
 // of them, but for "Cross Road" only those on its two roads (x or y within
 // [RoadLength, RoadLength + LaneWidth]), the four corners between the arms left out.

@@ -241,6 +241,7 @@ void ProjectKeys(Keys& keys, Model& m) {
   keys.Text("Project", "Name", kUnnamedProjectName, m.Name);
   keys.Text("Project", "Model", "", m.Model);
   keys.Lines("Project", "MiscCount", "Misc", m.Misc);
+  keys.Text("Project", "Designer", "", m.Designer);
 
   PrintAndReflectanceKeys(keys, m);
   keys.CourtAnswers(m);

@@ -67,6 +67,11 @@ void PrintAndReflectanceKeys(Keys& keys, Model& m) {
   keys.Bool("Print", "IsoLShowLum", true, m.IsoLShowLum);
   keys.Bool("Print", "IsoLDrawSports", true, m.IsoLDrawSports);
   keys.Coded8("Print", "IsoLLumType", LuminaireMarker::HorizontalRectangles, m.IsoLLumType);
+  keys.Bool("Print", "CoverPrint", false, m.CoverPrint);
+  keys.Bool("Print", "ContentsPrint", false, m.ContentsPrint);
+  keys.Bool("Print", "SchedulePrint", false, m.SchedulePrint);
+  keys.Bool("Print", "SummaryPrint", false, m.SummaryPrint);
+  keys.Bool("Print", "PlanPrint", false, m.PlanPrint);
 
   for (const auto& r : ReflectanceKeys(m)) keys.Real("Reflectances", r.key, r.defaultText, r.value);
 }

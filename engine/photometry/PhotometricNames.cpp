@@ -28,4 +28,19 @@ const char* SymmetryName(int symmetryCode) {
   }
 }
 
+const char* EulumdatSymmetryName(int isym) {
+  switch (isym) {
+    case 1:
+      return "symmetric about the vertical axis";
+    case 2:
+      return "symmetric to the C0-C180 plane";
+    case 3:
+      return "symmetric to the C90-C270 plane";
+    case 4:
+      return "symmetric to the C0-C180 and C90-C270 planes";
+    default:
+      return "no symmetry";
+  }
+}
+
 }  // namespace veltaro

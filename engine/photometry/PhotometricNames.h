@@ -6,5 +6,7 @@ namespace veltaro {
 // (1 Type C, 2 Type B, 3 Type A) and its horizontal symmetry code.
 const char* PhotometricTypeName(int photometricType);
 const char* SymmetryName(int symmetryCode);
+// The name of a EULUMDAT file's symmetry indicator Isym (0 to 4).
+const char* EulumdatSymmetryName(int isym);
 
 }  // namespace veltaro

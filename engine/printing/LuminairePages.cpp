@@ -1,10 +1,8 @@
 #include "engine/printing/LuminairePages.h"
-#include "engine/glare/UgrTable.h"
 
 #include <algorithm>
 
 #include "engine/diagrams/LuminaireDataSheet.h"
-#include "engine/photometry/BugThresholds.h"
 #include "engine/photometry/MountedUplight.h"
 
 namespace veltaro {
@@ -60,18 +58,11 @@ std::vector<DataSheetOptions::MountedUplight> MountedUplightOf(const ProjectMode
 Status PrintLuminairePages(const ProjectModel& model, CalcKind kind,
                            const PlacementList& placements, PageOutput& output,
                            std::set<std::string>& printed, std::vector<std::string>& jobs) {
-  const Result<BugThresholds> thresholds = LoadBugThresholds();
   for (const int slot : SlotsUsedBy(model, placements)) {
     const SlotPhotometry& data = model.Slots[slot];
     if (!printed.insert(data.FileName).second) continue;
-    DataSheetOptions options;
-    if (thresholds)
-      options.bug =
-          RateBug(ComputeBugZones(data), thresholds.value(), IsQuadrilateralSymmetric(data));
-    else
-      options.bugProblem = thresholds.message().FullText();
+    DataSheetOptions options = DataSheetOptionsOf(data);
     options.mountedUplight = MountedUplightOf(model, kind, placements, slot);
-    options.ugr = UgrTableHeadline(data);
     const std::string title = LuminairePageTitle(data);
     Result<Canvas*> page = output.BeginPage(title);
     if (!page) return Status::Fail(page.message());

@@ -82,4 +82,53 @@ int DrawPageTitle(Canvas& canvas, std::string_view title, int y) {
   return y;
 }
 
+int DrawPageTop(Canvas& canvas, const ReportHeader& header, bool drawBorder,
+                std::string_view title) {
+  DrawPageFrame(canvas, drawBorder);
+  const int y = DrawProjectHeader(canvas, header);
+  return DrawPageTitle(canvas, title, y);
+}
+
+PageContentBox FrameOf(const Canvas& canvas) {
+  const int pw = canvas.Width();
+  const int ph = canvas.Height();
+  PageContentBox frame;
+  frame.left = kFrameLeft;
+  frame.right = pw - kFrameRightInset;
+  frame.top = RoundHalfEven(0.056 * ph);
+  frame.bottom = RoundHalfEven(0.9 * ph);
+  return frame;
+}
+
+PageContentBox ContentBoxOf(const Canvas& canvas, int top) {
+  const PageContentBox frame = FrameOf(canvas);
+  // The header's label column on the left, as far from the frame on the right; the footer's
+  // half height and a line above the bottom edge.
+  const int inset = canvas.Width() / 10 - frame.left;
+  PageContentBox box;
+  box.left = frame.left + inset;
+  box.right = frame.right - inset;
+  box.top = top;
+  box.bottom = frame.bottom - RoundHalfEven(0.0125 * canvas.Height()) * 2;
+  return box;
+}
+
+std::string PageNumberText(int number) {
+  return " Page " + std::to_string(number) + " ";
+}
+
+void DrawPageNumber(Canvas& canvas, int number) {
+  const PageContentBox frame = FrameOf(canvas);
+  const int fontHeight = RoundHalfEven(0.0125 * canvas.Height());
+  const Font before = canvas.GetFont();
+  canvas.SetFont(ArialFont(fontHeight, true, colours::kBlack));
+  const std::string text = PageNumberText(number);
+  const int footerLeft = RoundHalfEven(0.05 * canvas.Width());
+  const int x = frame.right - (footerLeft - frame.left) - canvas.TextWidth(text);
+  canvas.SetBrush({colours::kWhite, BrushStyle::Solid});
+  canvas.SetTextBackground(TextBackground::Opaque);
+  canvas.TextOut(x, frame.bottom - fontHeight / 2, text);
+  canvas.SetFont(before);
+}
+
 }  // namespace veltaro

@@ -32,4 +32,26 @@ int DrawProjectHeader(Canvas& canvas, const ReportHeader& header);
 // begins. Leaves the font black, bold, 1/80 of the page height.
 int DrawPageTitle(Canvas& canvas, std::string_view title, int y);
 
+// The frame, the project's header and the title of a page of the report; returns the y under
+// the title, where the page's content begins.
+int DrawPageTop(Canvas& canvas, const ReportHeader& header, bool drawBorder,
+                std::string_view title);
+
+// Where a page's content may go: inside the frame, clear of its pen, its header and footer.
+struct PageContentBox {
+  int left = 0;
+  int right = 0;
+  int top = 0;
+  int bottom = 0;
+};
+PageContentBox ContentBoxOf(const Canvas& canvas, int top);
+
+// The frame as DrawPageFrame draws it, the pen's middle: left, top, right and bottom.
+PageContentBox FrameOf(const Canvas& canvas);
+
+// "Page 3" in the gap of the frame's bottom edge at its right end, as the footer sits at its
+// left, so that the contents page's numbers can be found on the pages.
+void DrawPageNumber(Canvas& canvas, int number);
+std::string PageNumberText(int number);
+
 }  // namespace veltaro

@@ -21,4 +21,11 @@ bool PageHasLuminaires(const ProjectModel& model, CalcKind kind) {
   return generated.ok() && generated.value().Count > 0;
 }
 
+PlacementList ReportPlacementsOf(const ProjectModel& model, CalcKind kind) {
+  if (kind != CalcKind::Roadway) return model.List(kind);
+  if (!model.Slots[kRoadwaySlot].HasFile()) return {};
+  Result<PlacementList> generated = GenerateRoadwayPlacements(model.RoadWay);
+  return generated.ok() ? generated.value() : PlacementList{};
+}
+
 }  // namespace veltaro

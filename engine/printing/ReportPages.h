@@ -35,4 +35,8 @@ std::string PageTitle(const ProjectModel& model, CalcKind kind);
 // for its photometry, as its dialog generates them before every calculation.
 bool PageHasLuminaires(const ProjectModel& model, CalcKind kind);
 
+// The luminaires the kind's page calculates with: its list, or the roadway's generated ones
+// (none where they cannot be generated).
+PlacementList ReportPlacementsOf(const ProjectModel& model, CalcKind kind);
+
 }  // namespace veltaro

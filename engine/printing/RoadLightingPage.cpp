@@ -11,8 +11,8 @@ namespace {
 constexpr double kWindowWidth = 760.0;
 }  // namespace
 
-bool ReportHasRoadLightingPage(const ProjectModel& model, CalcKind kind) {
-  return kind == CalcKind::Roadway && model.RoadWay.Arrangement != RoadwayArrangement::CrossRoad;
+bool ReportHasRoadLightingPage(const ProjectModel&, CalcKind kind) {
+  return kind == CalcKind::Roadway;
 }
 
 void DrawRoadLightingPage(Canvas& canvas, const ProjectModel& model, const ReportHeader& header,

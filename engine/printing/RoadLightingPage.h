@@ -12,8 +12,8 @@ namespace veltaro {
 
 inline constexpr std::string_view kRoadLightingTitleSuffix = " - Road Lighting";
 
-// Whether the report prints a road lighting page after the kind's diagrams: the roadway's, on a
-// straight road.
+// Whether the report prints a road lighting page after the kind's diagrams: the roadway's, of a
+// "Cross Road" too (its page gives the straight road of its arms, as its first warning says).
 bool ReportHasRoadLightingPage(const ProjectModel& model, CalcKind kind);
 
 // The road lighting page: the frame, the project's header, the title, and the road lighting of

@@ -7,6 +7,7 @@
 #include "engine/core/ParallelRows.h"
 #include "engine/outdoor/RoadwayLayout.h"
 #include "engine/photometry/PointQuantities.h"
+#include "engine/road/CrossRoadAsStraight.h"
 #include "engine/road/EdgeIlluminanceRatio.h"
 #include "engine/road/ThresholdIncrement.h"
 
@@ -39,9 +40,12 @@ Result<RoadEvaluation> EvaluateRoad(const RoadEvaluationInput& input, ProgressSi
     return Message::Error("Please select an IES File for the Luminaire Type")
         .Because(Refusal::PhotometryMissing);
   if (Status s = CheckRoadDescription(input.description); !s) return s.message;
-  Result<PlacementList> placed = GenerateRoadwayPlacements(input.road);
+  const bool cross = input.road.Arrangement == RoadwayArrangement::CrossRoad;
+  // The roads of a cross as the straight road they are along their arms.
+  const RoadwaySettings road = cross ? CrossRoadAsStraight(input.road) : input.road;
+  Result<PlacementList> placed = GenerateRoadwayPlacements(road);
   if (!placed) return placed.message();
-  Result<RoadField> made = MakeRoadField(input.road, placed.value(), input.description.Lanes);
+  Result<RoadField> made = MakeRoadField(road, placed.value(), input.description.Lanes);
   if (!made) return made.message();
 
   RoadEvaluation out;
@@ -49,7 +53,12 @@ Result<RoadEvaluation> EvaluateRoad(const RoadEvaluationInput& input, ProgressSi
   const RoadField& f = out.field;
   out.surfaceName = input.surface.Name();
   out.q0 = input.surface.Q0();
-  if (!f.tooShort.empty()) out.warnings.push_back(f.tooShort);
+  if (cross) out.warnings.push_back(CrossRoadEvaluatedNote(input.road));
+  // A cross's RoadLength is the length of each arm, which the straight road holds two of.
+  if (!f.tooShort.empty())
+    out.warnings.push_back(cross ? RoadTooShortMessage("each arm of the cross",
+                                                       CrossArmLengthFor(f.lengthNeeded, road))
+                                 : f.tooShort);
 
   // Initial values throughout; the maintenance factor scales the maintained figures at the end.
   RoadLuminaires luminaires;

@@ -53,6 +53,8 @@ struct RoadEvaluation {
 // threads (0: all cores), the same to the bit on any number of them. Refused, with the message,
 // for a roadway without a usable file, an arrangement the generator refuses, a description that
 // is not valid, a road with no field, and a class the table does not hold.
+// A "Cross Road" is evaluated as the straight road of CrossRoadAsStraight, which its first
+// warning says.
 Result<RoadEvaluation> EvaluateRoad(const RoadEvaluationInput& input, ProgressSink& progress,
                                     int threads = 0);
 

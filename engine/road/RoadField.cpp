@@ -34,6 +34,13 @@ double LengthFor(double need, bool beyond) {
 
 }  // namespace
 
+std::string RoadTooShortMessage(std::string_view what, double metres) {
+  return "The road is too short to hold every luminaire within 12 x H of the field and " +
+         std::to_string(static_cast<long long>(kGlareReach)) +
+         " m ahead of the observers: " + std::string(what) + " should be at least " +
+         WholeMetres(metres) + " m long.";
+}
+
 int PointsAlongField(double length) {
   if (length <= kLongFieldLength) return kShortFieldPoints;
   // A tolerance keeps 30.000001 from asking for an eleventh point through rounding.
@@ -113,10 +120,8 @@ Result<RoadField> MakeRoadField(const RoadwaySettings& road, const PlacementList
     const double fieldMiddle = f.start + f.length / 2.0;
     const double needed = std::max(LengthFor(fieldMiddle - lowNeed, road.BeyondLeft),
                                    LengthFor(highNeed - fieldMiddle, road.BeyondRight));
-    f.tooShort = "The road is too short to hold every luminaire within 12 x H of the field and " +
-                 std::to_string(static_cast<long long>(kGlareReach)) +
-                 " m ahead of the observers: it should be at least " + WholeMetres(needed) +
-                 " m long.";
+    f.lengthNeeded = needed;
+    f.tooShort = RoadTooShortMessage("it", needed);
   }
   return f;
 }

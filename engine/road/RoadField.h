@@ -30,8 +30,10 @@ struct RoadField {
   // The strips of the edge ratio, each as three rows across: below the lower kerb, inside it,
   // inside the upper kerb, beyond it.
   std::vector<double> stripYs[4];
-  // What the road lacks to be evaluated as on a long road; empty when nothing.
+  // What the road lacks to be evaluated as on a long road; empty when nothing. With it, the
+  // RoadLength that would hold them.
   std::string tooShort;
+  double lengthNeeded = 0.0;
 };
 
 inline constexpr double kObserverDistance = 60.0;  // m before the field
@@ -40,7 +42,8 @@ inline constexpr double kLuminanceReach = 12.0;    // tan epsilon up to which lu
 inline constexpr double kGlareReach = 500.0;       // m ahead of the TI observer
 
 inline constexpr std::string_view kRoadNotStraight =
-    "Road lighting is evaluated on a straight road, not on a \"Cross Road\".";
+    "Road lighting is evaluated on a straight road, not on a \"Cross Road\": evaluate each of "
+    "its roads as a straight road of its own.";
 inline constexpr std::string_view kNoFieldPair =
     "The road needs two consecutive luminaires along its lower kerb to make a field.";
 inline constexpr double kMaxFieldLength = 3000.0;  // m: 1000 points along at most
@@ -48,6 +51,9 @@ inline constexpr std::string_view kFieldTooLong =
     "The field between two luminaires is too long to evaluate: at most 3000 m.";
 inline constexpr std::string_view kNoLuminaireInReach =
     "No luminaire is within reach of the road's field.";
+
+// The too-short warning: `what` ("it", "each arm") should be at least `metres` long.
+std::string RoadTooShortMessage(std::string_view what, double metres);
 
 // The number of points along a field of this length: 10 up to 30 m, else the fewest that are
 // at most 3 m apart.

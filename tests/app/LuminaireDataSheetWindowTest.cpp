@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 #include "app/editors/LuminaireDataSheetWindow.h"
@@ -50,6 +52,16 @@ QString ChosenFile(QWidget*, const QString&, const QString&) {
 
 }  // namespace
 
+// The rightmost and lowest pixel that is not white, in the image's own pixels.
+QPoint DrawnExtent(const QImage& image) {
+  QPoint far(0, 0);
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixel(x, y) != qRgb(255, 255, 255))
+        far = QPoint(std::max(far.x(), x), std::max(far.y(), y));
+  return far;
+}
+
 class LuminaireDataSheetWindowTest : public QObject {
   Q_OBJECT
 
@@ -69,7 +81,26 @@ class LuminaireDataSheetWindowTest : public QObject {
     const QImage first = window.Picture();
     Child<QSpinBox>(&window, "eZoom")->setValue(200);
     QCOMPARE(qRound(window.Picture().width() / window.Picture().devicePixelRatio()), 1240);
+    // The zoom magnifies the page's own layout: what is drawn reaches twice as far to the right
+    // and down as at 100 %, and half as far at 50 %.
+    const QPoint far200 = DrawnExtent(window.Picture());
+    Child<QSpinBox>(&window, "eZoom")->setValue(50);
+    const QPoint far50 = DrawnExtent(window.Picture());
     Child<QSpinBox>(&window, "eZoom")->setValue(100);
+    const QPoint far100 = DrawnExtent(window.Picture());
+    QVERIFY2(
+        std::abs(far200.x() - 2 * far100.x()) <= 4 && std::abs(far200.y() - 2 * far100.y()) <= 4,
+        qPrintable(QStringLiteral("%1,%2 at 200 %, %3,%4 at 100 %")
+                       .arg(far200.x())
+                       .arg(far200.y())
+                       .arg(far100.x())
+                       .arg(far100.y())));
+    QVERIFY2(std::abs(2 * far50.x() - far100.x()) <= 4 && std::abs(2 * far50.y() - far100.y()) <= 4,
+             qPrintable(QStringLiteral("%1,%2 at 50 %, %3,%4 at 100 %")
+                            .arg(far50.x())
+                            .arg(far50.y())
+                            .arg(far100.x())
+                            .arg(far100.y())));
     QCOMPARE(window.Picture(), first);
     Child<QCheckBox>(&window, "chPlane2")->setChecked(false);
     QVERIFY(window.Picture() != first);

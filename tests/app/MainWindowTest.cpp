@@ -1,8 +1,11 @@
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,12 +22,15 @@
 
 #include "app/mainwindow/MainWindow.h"
 #include "app/results/ResultWindow.h"
+#include "app/results/RoadLightingWindow.h"
 #include "app/startup/AboutBox.h"
 #include "app/startup/IndoorOutdoorBox.h"
 #include "app/startup/NewProjectBox.h"
+#include "engine/outdoor/RoadwayLayout.h"
 #include "engine/persistence/ProfileFile.h"
 #include "engine/persistence/ProjectFile.h"
 #include "engine/persistence/Settings.h"
+#include "engine/photometry/IESReader.h"
 #include "tests/app/ModalScript.h"
 #include "tests/support/EulumdatText.h"
 
@@ -378,6 +384,30 @@ class MainWindowTest : public QObject {
     a->SubWindow()->close();
     QTRY_COMPARE(window.ResultWindows().size(), 0);
     QTRY_VERIFY(!menu->isEnabled());
+  }
+
+  // The Window menu saves and copies the road lighting's picture as a result window's; it has no
+  // grid to save and no calculation to measure.
+  void windowMenuCopiesTheRoadLightingPicture() {
+    MainWindow window(WithSettings());
+    window.show();
+    const QString file =
+        QFileInfo(QStringLiteral(VELTARO_TEST_DATA_DIR "/../../examples/VX-R5.IES"))
+            .canonicalFilePath();
+    QVERIFY(
+        veltaro::ReadIESFile(window.Model().Slots[veltaro::kRoadwaySlot], file.toStdString()).ok);
+    veltaro::app::RoadLightingWindow* road =
+        veltaro::app::ShowRoadLighting(window.Workspace(), window.Model());
+    window.Workspace()->setActiveSubWindow(window.Workspace()->subWindowList().constLast());
+    QVERIFY(road->Evaluation());
+    QMetaObject::invokeMethod(window.WindowMenu(), "aboutToShow");
+    QApplication::clipboard()->clear();
+    Named<QAction>(&window, "CopyPicture1")->trigger();
+    QCOMPARE(QApplication::clipboard()->image().size(), road->ShownPicture().size());
+    QVERIFY(!QApplication::clipboard()->image().isNull());
+    QVERIFY(Named<QAction>(&window, "SavePicture1")->isEnabled());
+    for (const char* name : {"SaveGrid1", "MeasurementSheet1", "CompareMeasurements1"})
+      QVERIFY2(!Named<QAction>(&window, name)->isEnabled(), name);
   }
 
   // New after Load starts from what the program started with, not from the loaded project.

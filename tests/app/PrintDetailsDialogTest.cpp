@@ -412,56 +412,124 @@ class PrintDetailsDialogTest : public QObject {
     QCOMPARE(QString::fromStdString(model->PrintCourtAnswers.Of(CalcKind::Tennis).text), asked[1]);
   }
 
-  void withoutBorderThePageHasNoFrame() {
+  // Reports saved with some of the options: the boxes each checks after the pages are cleared,
+  // the pages it makes and what they say.
+  void savedReportsHoldWhatTheOptionsAsk() {
     if (!veltaro::testing::PopplerAvailable()) QSKIP("poppler-utils (pdftoppm) is not installed");
-    auto model = Example();
-    QPrinter printer;
-    const QString pdf = dir_.filePath(QStringLiteral("draft.pdf"));
-    PrintDetailsDialog dialog(*model, printer, &mainWindow_, SavingTo(pdf));
-    dialog.show();
-    ClearPages(&dialog);
-    Check(&dialog, "prLuxWeb", false);
-    Check(&dialog, "prIsoLux", false);
-    Check(&dialog, "prLuxGrid");
-    Check(&dialog, "chDraft");
-    Check(&dialog, "chBuilding");
-    ModalScript script;
-    script.Then(Description(true));
-    Named<QPushButton>(&dialog, "btnSavePdf")->click();
-    QVERIFY2(script.Done(), qPrintable(script.Report()));
-    const std::string file = pdf.toStdString();
-    QCOMPARE(veltaro::testing::PdfPageCount(file), 1);
-    const std::string text = veltaro::testing::PdfPageText(file, 1);
-    QVERIFY(text.find("Building Exterior - Illuminance Tabulation") != std::string::npos);
-    QVERIFY(text.find("Veltaro v2.06 VLT 2026") != std::string::npos);
-    const veltaro::testing::PageImage page = veltaro::testing::RenderPdfPage(file, 1, 200);
-    QCOMPARE(page.InkedColumns(100, 125, page.width - 100, 138), 0);
+    struct PageText {
+      int page;  // from 1; 0 for the last
+      const char* text;
+    };
+    struct Case {
+      const char* name;
+      std::vector<std::pair<const char*, bool>> boxes;
+      int pages;  // exactly, or at least this many with `atLeast`
+      bool atLeast;
+      std::vector<PageText> texts;
+      bool frameless;  // no frame's top edge on the first page
+    };
+    const Case cases[] = {
+        {"without border the page has no frame",
+         {{"prLuxWeb", false},
+          {"prIsoLux", false},
+          {"prLuxGrid", true},
+          {"chDraft", true},
+          {"chBuilding", true}},
+         1,
+         false,
+         {{1, "Building Exterior - Illuminance Tabulation"}, {1, "Veltaro v2.06 VLT 2026"}},
+         true},
+        // With the luminaire data sheets the roadway's page is followed by the sheet of VX-R5.
+        {"luminaire data sheets follow their page",
+         {{"prLuxWeb", false},
+          {"prLuxGrid", false},
+          {"prIsoLux", true},
+          {"chLuminaireData", true},
+          {"chRoad", true}},
+         2,
+         true,
+         {{0, "Zonal lumens"}},
+         false},
+        // The design pages before the quick layout's diagram, each numbered in its footer.
+        {"the design pages come first",
+         {{"prLuxWeb", false},
+          {"prLuxGrid", false},
+          {"prIsoLux", true},
+          {"prCover", true},
+          {"prContents", true},
+          {"prSchedule", true},
+          {"prSummary", true},
+          {"prPlan", true},
+          {"chQuick", true}},
+         6,
+         false,
+         {{1, "Veltaro Example"},
+          {2, "Contents"},
+          {2, "Quick Layout - Plan"},
+          {3, "Luminaire Schedule"},
+          {3, "VX-D1.IES"},
+          {4, "Quick Layout - Summary"},
+          {4, "No requirements set."},
+          {5, "Quick Layout - Plan"},
+          {6, "Quick Layout - Iso-Lux Diagram"},
+          {6, "Page 6"}},
+         false},
+    };
+    for (const Case& c : cases) {
+      auto model = Example();
+      QPrinter printer;
+      const QString pdf = dir_.filePath(QStringLiteral("saved.pdf"));
+      QFile::remove(pdf);
+      PrintDetailsDialog dialog(*model, printer, &mainWindow_, SavingTo(pdf));
+      dialog.show();
+      ClearPages(&dialog);
+      bool luminaireData = false;
+      for (const auto& [box, checked] : c.boxes) {
+        Check(&dialog, box, checked);
+        if (std::string_view(box) == "chLuminaireData") luminaireData = checked;
+      }
+      QCOMPARE(dialog.Selection().LuminaireData, luminaireData);
+      ModalScript script;
+      script.Then(Description(true));
+      Named<QPushButton>(&dialog, "btnSavePdf")->click();
+      QVERIFY2(script.Done(), qPrintable(script.Report()));
+      const std::string file = pdf.toStdString();
+      const int pages = veltaro::testing::PdfPageCount(file);
+      if (c.atLeast)
+        QVERIFY2(pages >= c.pages, c.name);
+      else
+        QVERIFY2(pages == c.pages, c.name);
+      for (const PageText& t : c.texts) {
+        const std::string text = veltaro::testing::PdfPageText(file, t.page ? t.page : pages);
+        QVERIFY2(text.find(t.text) != std::string::npos,
+                 qPrintable(QString::fromLatin1(c.name) + ": " + QString::fromUtf8(t.text) + "\n" +
+                            QString::fromStdString(text)));
+      }
+      if (c.frameless) {
+        const veltaro::testing::PageImage page = veltaro::testing::RenderPdfPage(file, 1, 200);
+        QCOMPARE(page.InkedColumns(100, 125, page.width - 100, 138), 0);
+      }
+    }
   }
 
-  // With the luminaire data sheets the roadway's page is followed by the sheet of VX-R5.
-  void luminaireDataSheetsFollowTheirPage() {
-    if (!veltaro::testing::PopplerAvailable()) QSKIP("poppler-utils (pdftoppm) is not installed");
+  // The design pages chosen stay with the project, as the diagrams do.
+  void theDesignPagesChosenStayWithTheProject() {
     auto model = Example();
     QPrinter printer;
-    const QString pdf = dir_.filePath(QStringLiteral("sheets.pdf"));
-    PrintDetailsDialog dialog(*model, printer, &mainWindow_, SavingTo(pdf));
+    PrintDetailsDialog dialog(*model, printer, &mainWindow_, SavingTo(QString()));
     dialog.show();
-    ClearPages(&dialog);
-    Check(&dialog, "prLuxWeb", false);
-    Check(&dialog, "prLuxGrid", false);
-    Check(&dialog, "prIsoLux");
-    Check(&dialog, "chLuminaireData");
-    Check(&dialog, "chRoad");
-    QVERIFY(dialog.Selection().LuminaireData);
+    for (const char* box : {"prCover", "prContents", "prSchedule", "prSummary", "prPlan"})
+      QVERIFY2(!Named<QCheckBox>(&dialog, box)->isChecked(), box);
+    for (const char* box : {"prCover", "prSchedule", "prPlan"}) Check(&dialog, box);
+    const veltaro::ReportSelection selection = dialog.Selection();
+    QVERIFY(selection.Cover && !selection.Contents && selection.Schedule && !selection.Summary &&
+            selection.Plan);
     ModalScript script;
-    script.Then(Description(true));
+    script.Then(Description(false));
     Named<QPushButton>(&dialog, "btnSavePdf")->click();
     QVERIFY2(script.Done(), qPrintable(script.Report()));
-    const std::string file = pdf.toStdString();
-    const int pages = veltaro::testing::PdfPageCount(file);
-    QVERIFY(pages >= 2);
-    const std::string last = veltaro::testing::PdfPageText(file, pages);
-    QVERIFY2(last.find("Zonal lumens") != std::string::npos, last.c_str());
+    QVERIFY(model->CoverPrint && !model->ContentsPrint && model->SchedulePrint &&
+            !model->SummaryPrint && model->PlanPrint);
   }
 
   // A job the printer cannot start stops the run with a message naming the job; a job that goes

@@ -29,6 +29,7 @@ class ProjectDescriptionTest : public QObject {
     model->Name = "Office 3";
     model->Model = "Open plan";
     model->Misc = {"Client: Harbour Ltd", "", "Level 2"};
+    model->Designer = "R. Jones";
     return model;
   }
 
@@ -42,6 +43,7 @@ class ProjectDescriptionTest : public QObject {
     QCOMPARE(Child<QPlainTextEdit>(&dialog, "Misc")->toPlainText(),
              QStringLiteral("Client: Harbour Ltd\n\nLevel 2"));
     QCOMPARE(Child<QPlainTextEdit>(&dialog, "Misc")->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QCOMPARE(Child<QLineEdit>(&dialog, "ProjDesigner")->text(), QStringLiteral("R. Jones"));
   }
 
   void clearThenOkStoresAnEmptyDescription() {
@@ -55,6 +57,7 @@ class ProjectDescriptionTest : public QObject {
     QCOMPARE(model->Name, std::string("Office 3"));
     QCOMPARE(Child<QLineEdit>(&dialog, "ProjName")->text(), QString());
     QCOMPARE(Child<QPlainTextEdit>(&dialog, "Misc")->toPlainText(), QString());
+    QCOMPARE(Child<QLineEdit>(&dialog, "ProjDesigner")->text(), QString());
     QCOMPARE(dialog.focusWidget(), Child<QLineEdit>(&dialog, "ProjName"));
 
     Child<QPushButton>(&dialog, "btnOK")->click();
@@ -62,6 +65,7 @@ class ProjectDescriptionTest : public QObject {
     QCOMPARE(model->Name, std::string());
     QCOMPARE(model->Model, std::string());
     QVERIFY(model->Misc.empty());
+    QCOMPARE(model->Designer, std::string());
     QCOMPARE(caption, QStringLiteral("Project: "));
   }
 
@@ -72,8 +76,10 @@ class ProjectDescriptionTest : public QObject {
     dialog.show();
     Child<QLineEdit>(&dialog, "ProjName")->setText(QStringLiteral("Depot"));
     Child<QPlainTextEdit>(&dialog, "Misc")->setPlainText(QStringLiteral("a\n\n\nb\n"));
+    Child<QLineEdit>(&dialog, "ProjDesigner")->setText(QStringLiteral("K. Lee"));
     Child<QPushButton>(&dialog, "btnOK")->click();
     QCOMPARE(model->Name, std::string("Depot"));
+    QCOMPARE(model->Designer, std::string("K. Lee"));
     QCOMPARE(model->Misc, (std::vector<std::string>{"a", "", "", "b"}));
     QCOMPARE(caption, QStringLiteral("Project: Depot"));
   }

@@ -184,7 +184,7 @@ class RequirementsDialogTest : public QObject {
     const auto cell = [table](int r, int c) { return table->item(r, c)->text(); };
     QCOMPARE(cell(0, 0), QStringLiteral("Em"));
     QCOMPARE(cell(0, 1), QStringLiteral("490 lx"));
-    QCOMPARE(cell(0, 2), QStringLiteral(">= 500 lx"));
+    QCOMPARE(cell(0, 2), QStringLiteral("\u2265 500 lx"));
     QCOMPARE(cell(0, 3), QStringLiteral("FAIL"));
     QCOMPARE(cell(0, 4), QStringLiteral("Horizontal illuminance on the work plane at 0.80 m"));
     QCOMPARE(cell(0, 5), QStringLiteral("typed values"));

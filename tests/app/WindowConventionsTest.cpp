@@ -112,8 +112,9 @@ class WindowConventionsTest : public QObject {
         << QStringList{"btnNew",       "btnLoad",  "btnHistory1", "btnHistory2",
                        "chAskAtStart", "btnAbort", "btnHelp"};
     QTest::newRow("project description")
-        << "project description" << QStringList{"ProjName", "ProjModel", "Misc",      "btnClear",
-                                                "btnUndo",  "btnOK",     "btnCancel", "btnHelp"};
+        << "project description"
+        << QStringList{"ProjName", "ProjModel", "Misc",      "ProjDesigner", "btnClear",
+                       "btnUndo",  "btnOK",     "btnCancel", "btnHelp"};
     QTest::newRow("type dialog") << "type dialog" << QStringList{"Type1", "btnOK", "btnCancel"};
     QTest::newRow("room dialog") << "room dialog"
                                  << QStringList{"eLength",          "eWidth",   "eCeilingHeight",
@@ -178,7 +179,8 @@ class WindowConventionsTest : public QObject {
                                                 "btnHelp"};
     QTest::newRow("print details")
         << "print details"
-        << QStringList{"prLuxWeb",        "prIsoLux",  "prLuxGrid",  "chCBA",      "chDraft",
+        << QStringList{"prLuxWeb",        "prIsoLux",  "prLuxGrid",  "prCover",    "prContents",
+                       "prSchedule",      "prSummary", "prPlan",     "chCBA",      "chDraft",
                        "chLuminaireData", "iLines",    "iShade",     "iGreyScale", "chDrawSports",
                        "iShowLum",        "iLumType0", "iLumType1",  "iLumType2",  "iLumType3",
                        "chPoint",         "chCustom",  "chBuilding", "btnSetup",   "btnHelp",

@@ -89,7 +89,7 @@ TEST_F(CalcRequirements, TheProjectsKeptRequirementsAreChecked) {
   EXPECT_EQ(rows[1]["notChecked"].text,
             "The grid gives the horizontal illuminance; Ez needs a grid of the cylindrical "
             "illuminance.");
-  EXPECT_NE(run.out.find("  Ez >= 150 lx not checked: The grid gives"), std::string::npos)
+  EXPECT_NE(run.out.find("  Ez \u2265 150 lx not checked: The grid gives"), std::string::npos)
       << run.out;
 }
 

@@ -2,13 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "engine/diagrams/LuminaireDataSheet.h"
+#include "engine/photometry/PhotometricFile.h"
 #include "tests/cli/CliRun.h"
+#include "tests/support/RecordingCanvas.h"
 
 namespace veltaro {
 namespace {
 
+using testing::CanvasCall;
+using testing::RecordingCanvas;
 using testing::RunCli;
 using testing::TempFolder;
 
@@ -87,6 +97,43 @@ TEST(IesUgr, AFileWithoutALuminousOpeningIsRefusedWithTheReason) {
   // The rest of what the reader makes of the file stands.
   const auto report = RunCli(folder, {"ies", DataFile("point_source_2002.ies")});
   EXPECT_EQ(report.status, 0) << report.err;
+}
+
+TEST(IesUgr, TheDataSheetDrawsTheNumbersTheCommandPrints) {
+  // The rows of the printed table, each as its texts: the room's X and Y, then the five values
+  // crosswise and the five endwise.
+  TempFolder folder;
+  const auto run = RunCli(folder, {"ies", DataFile("basic_1995.ies"), "--ugr"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::vector<std::vector<std::string>> printed;
+  std::istringstream lines(run.out);
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream words(line);
+    std::vector<std::string> row;
+    for (std::string w; words >> w;) row.push_back(w);
+    if (row.size() == 12 && row[0].back() == 'H' && row[1].back() == 'H') printed.push_back(row);
+  }
+  ASSERT_EQ(printed.size(), 19u) << run.out;
+
+  SlotPhotometry slot;
+  ASSERT_TRUE(ReadPhotometricFile(slot, DataFile("basic_1995.ies")).ok);
+  RecordingCanvas canvas(1240, 1754);
+  DrawLuminaireDataSheet(canvas, slot, DataSheetOptionsOf(slot));
+  // The sheet's cells, row by row from left to right.
+  std::map<int, std::vector<std::pair<int, std::string>>> byRow;
+  bool inTable = false;
+  for (const CanvasCall& call : canvas.Texts()) {
+    if (call.text == "Viewed endwise") inTable = true;
+    if (inTable) byRow[call.points.front().y].push_back({call.points.front().x, call.text});
+  }
+  std::vector<std::vector<std::string>> drawn;
+  for (auto& [y, cells] : byRow) {
+    std::sort(cells.begin(), cells.end());
+    std::vector<std::string> row;
+    for (const auto& cell : cells) row.push_back(cell.second);
+    if (row.size() == 12 && row[0].back() == 'H' && row[1].back() == 'H') drawn.push_back(row);
+  }
+  EXPECT_EQ(drawn, printed);
 }
 
 }  // namespace

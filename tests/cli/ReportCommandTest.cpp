@@ -225,6 +225,82 @@ TEST_F(ReportCommand, OverlaysFollowTheProjectsOptions) {
   }
 }
 
+// The design pages of the example as a reader sees them: the cover, the contents with the
+// page numbers the footers print, the schedule, and each calculation's summary and plan before
+// its diagrams, with the figures of the design.
+TEST_F(ReportCommand, TheDesignPagesOfTheExampleInOrder) {
+  TempFolder folder;
+  const std::string pdf = folder / "design.pdf";
+  const CliRun run = RunCli(folder, {"report", testing::ExampleProject(), "--pdf", pdf, "--front",
+                                     "schedule,cover,contents", "--diagrams", "isolux,summary,plan",
+                                     "--pages", "roadway,quick"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::vector<std::string> titles{"Cover",
+                                        "Contents",
+                                        "Luminaire Schedule",
+                                        "Quick Layout - Summary",
+                                        "Quick Layout - Plan",
+                                        "Quick Layout - Iso-Lux Diagram",
+                                        "Roadway - Summary",
+                                        "Roadway - Plan",
+                                        "Roadway - Iso-Lux Diagram",
+                                        "Roadway - Road Lighting"};
+  ASSERT_EQ(PdfPageCount(pdf), static_cast<int>(titles.size()));
+  const std::vector<std::string> out = Lines(run.out);
+  ASSERT_EQ(out.size(), titles.size() + 1) << run.out;
+  for (size_t p = 0; p < titles.size(); ++p) {
+    EXPECT_EQ(out[p + 1], "Page " + std::to_string(p + 1) + ": " + titles[p]);
+    const std::string text = PdfPageText(pdf, static_cast<int>(p) + 1);
+    EXPECT_TRUE(Has(text, "Page " + std::to_string(p + 1))) << p + 1 << ":\n" << text;
+    if (p > 0) {
+      EXPECT_TRUE(Has(text, titles[p])) << p + 1 << ":\n" << text;
+    }
+  }
+  const std::string cover = PdfPageText(pdf, 1);
+  for (const char* part : {"Veltaro Example", "Every calculation kind", "Description:", "Date:"})
+    EXPECT_TRUE(Has(cover, part)) << part << "\n" << cover;
+  const std::string contents = PdfPageText(pdf, 2);
+  for (size_t p = 2; p < titles.size(); ++p) EXPECT_TRUE(Has(contents, titles[p])) << contents;
+  // The quick layout's 12 luminaires of VX-D1 at 3 m, 2001 lm and 22 W each; the roadway's 9 of
+  // VX-R5 at 9 m, 70 W each.
+  const std::string schedule = PdfPageText(pdf, 3);
+  for (const char* part :
+       {"VX-D1.IES", "VX-R5.IES", "2001", "22.0", "3.00", "7884", "70.0", "9.00", "Catalogue No."})
+    EXPECT_TRUE(Has(schedule, part)) << part << "\n" << schedule;
+  // 12 x 22 W = 264 W over the room of 8 x 10 m is 3.30 W/m2.
+  const std::string summary = PdfPageText(pdf, 4);
+  for (const char* part : {"No requirements set.", "Installed power:", "264.0 W", "3.30 W/m²",
+                           "Average", "Horizontal Illuminance"})
+    EXPECT_TRUE(Has(summary, part)) << part << "\n" << summary;
+  EXPECT_TRUE(Has(PdfPageText(pdf, 5), "12 luminaires")) << PdfPageText(pdf, 5);
+}
+
+// --front and the new diagrams refuse an unknown name with the list of those they take.
+TEST_F(ReportCommand, UnknownPageNamesAreRefusedWithTheNamesThatAreTaken) {
+  TempFolder folder;
+  struct Case {
+    std::vector<std::string> options;
+    std::string line;
+  };
+  const std::vector<Case> cases{
+      {{"--front", "cover,back"},
+       "veltaro-cli report: unknown front page 'back'; use cover, contents and schedule, or none"},
+      {{"--front", ""},
+       "veltaro-cli report: unknown front page ''; use cover, contents and schedule, or none"},
+      {{"--diagrams", "summary,chart"},
+       "veltaro-cli report: unknown diagram 'chart'; use summary, plan, luxweb, isolux and "
+       "tabulation"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args{"report", testing::ExampleProject(), "--pdf", folder / "r.pdf"};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    const CliRun run = RunCli(folder, args);
+    EXPECT_EQ(run.status, 2) << run.err;
+    EXPECT_EQ(Lines(run.err).at(0), c.line);
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder / "r.pdf"));
+}
+
 TEST_F(ReportCommand, FailuresHaveTheExitStatusesOfCalcAndLeaveTheFileAlone) {
   TempFolder folder;
   const std::string pdf = folder / "kept.pdf";
@@ -275,7 +351,8 @@ TEST_F(ReportCommand, HelpNamesItsOptions) {
     const CliRun run = RunCli(folder, args);
     EXPECT_EQ(run.status, 0) << args.back();
     EXPECT_EQ(run.out.rfind("Usage: veltaro-cli report FILE --pdf OUT.pdf", 0), 0u) << run.out;
-    for (const char* option : {"--pages KIND,...", "--diagrams D,...", "--court K", "--no-cba"})
+    for (const char* option :
+         {"--pages KIND,...", "--diagrams D,...", "--front P,...", "--court K", "--no-cba"})
       EXPECT_TRUE(Has(run.out, option)) << option;
   }
   EXPECT_FALSE(std::filesystem::exists(folder / "never.pdf"));

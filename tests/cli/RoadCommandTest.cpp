@@ -68,6 +68,28 @@ TEST_F(RoadCommand, PrintsTheTableAndWritesTheFiguresAndTheGrids) {
   EXPECT_EQ(Lines(grid), 1u + 2u * 60u);
 }
 
+TEST_F(RoadCommand, ACrossRoadIsEvaluatedAsItsStraightRoadsAndSaysSo) {
+  TempFolder folder;
+  const std::string project =
+      CopyExample(folder, {{"[RoadWay]\nArrangement=2", "[RoadWay]\nArrangement=4"}});
+  const std::string json = folder / "road.json";
+  const auto run = RunCli(folder, {"road", project, "--json", json});
+  ASSERT_EQ(run.status, 0) << run.err;
+  // 2 x 60 + 10 = 130 m; the example's spacing is 30 m.
+  const std::string note =
+      "\"Cross Road\": each of its two roads is evaluated as a straight road 130 m long with "
+      "luminaires in opposite pairs every 30 m, as along its arms. The intersection is not "
+      "evaluated (the wider gap between its luminaires and the light of the crossing road are "
+      "left out): check it by illuminance, as a conflict area.";
+  EXPECT_NE(run.err.find(note), std::string::npos) << run.err;
+  EXPECT_NE(run.out.find("Lavg (cd/m2)"), std::string::npos) << run.out;
+  const std::optional<JsonValue> doc = testing::JsonReader::Parse(ReadText(json));
+  ASSERT_TRUE(doc);
+  const JsonValue& warnings = (*doc)["Warnings"];
+  ASSERT_FALSE(warnings.items.empty());
+  EXPECT_EQ(warnings[0].text, note);
+}
+
 TEST_F(RoadCommand, AClassNotMetExitsWithEight) {
   TempFolder folder;
   const std::string project = CopyExample(folder);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,20 @@ TEST_F(SiteSheetCommand, RoadPointsAreTheFieldsWithItsIlluminance) {
   const std::optional<JsonValue> doc = testing::JsonReader::Parse(ReadText(json));
   ASSERT_TRUE(doc);
   EXPECT_NEAR(sum / 60.0, (*doc)["Carriageway"]["AverageIlluminance"].number, 1e-9);
+}
+
+TEST_F(SiteSheetCommand, ACrossRoadGetsNoRoadSheetAndIsToldWhy) {
+  TempFolder folder;
+  const std::string project =
+      CopyExample(folder, {{"[RoadWay]\nArrangement=2", "[RoadWay]\nArrangement=4"}});
+  const std::string csv = folder / "sheet.csv";
+  const auto run = RunCli(folder, {"sitesheet", project, "--kind", "roadway", "--csv", csv});
+  EXPECT_NE(run.status, 0);
+  EXPECT_NE(run.err.find("A site sheet of a \"Cross Road\" is not made: its road lighting field "
+                         "stands for the arms of a straight road, not for a place on its plan."),
+            std::string::npos)
+      << run.err;
+  EXPECT_FALSE(std::filesystem::exists(csv));
 }
 
 TEST_F(SiteSheetCommand, RefusedCommandLines) {

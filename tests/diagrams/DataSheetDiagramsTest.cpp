@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "engine/diagrams/ConeDiagram.h"
@@ -10,10 +12,14 @@
 #include "engine/diagrams/LinearIntensityPlot.h"
 #include "engine/diagrams/LuminaireDataSheet.h"
 #include "engine/diagrams/PolarDiagram.h"
+#include "engine/glare/Cie190Factors.h"
+#include "engine/glare/GuthPositionIndex.h"
+#include "engine/glare/UgrTable.h"
 #include "engine/photometry/BeamCone.h"
 #include "engine/photometry/BugThresholds.h"
 #include "tests/support/PhotometryTables.h"
 #include "tests/support/RecordingCanvas.h"
+#include "tests/support/WrittenTexts.h"
 
 namespace veltaro {
 namespace {
@@ -149,6 +155,123 @@ TEST(LuminaireDataSheet, FiguresBugAndThePlanesAsked) {
   ASSERT_EQ(all.size(), 2u);
   EXPECT_FALSE(PolylinesIn(canvas, all[0].colour).empty());
   EXPECT_TRUE(PolylinesIn(canvas, all[1].colour).empty());
+}
+
+// A 0.6 m square panel of uniform luminance, I = 3000 / pi cos(gamma) downwards, 3000 lm: a
+// luminaire the tabular UGR method takes.
+SlotPhotometry Panel() {
+  const double i0 = 3000.0 / std::numbers::pi;
+  SlotPhotometry d = testing::MakeTable(
+      testing::AngleRange(0, 180, 5), testing::AngleRange(0, 90, 15),
+      [&](double, double v) { return v < 90.0 ? i0 * std::cos(v * kRad) : 0.0; });
+  d.LumensPerLamp = 3000.0f;
+  d.Width = d.Length = 0.6f;
+  d.IsMetres = true;
+  d.FileName = "panel.ies";
+  return d;
+}
+
+std::string OneDecimal(double x) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.1f", x);
+  return buf;
+}
+
+TEST(LuminaireDataSheet, UgrTableCellsAreTheTablesValuesToOneDecimal) {
+  const SlotPhotometry d = Panel();
+  const DataSheetOptions options = DataSheetOptionsOf(d);
+  ASSERT_TRUE(options.ugrTable.has_value()) << options.ugrProblem;
+  // The table the sheet holds is the engine's at the standard spacing over the data folder.
+  const auto guth = GuthPositionIndex::Load();
+  const auto factors = Cie190Factors::Load();
+  ASSERT_TRUE(guth.ok() && factors.ok());
+  const auto table = ComputeUgrTable(d, kUgrSpacingStandard, guth.value(), factors.value());
+  ASSERT_TRUE(table.ok());
+  ASSERT_EQ(table->rooms.size(), 19u);
+  RecordingCanvas canvas(1240, 1754);
+  DrawLuminaireDataSheet(canvas, d, options);
+  EXPECT_NE(canvas.FindText("UGR table (tabular method), SHR 1, F0 = 3000 lm"), nullptr);
+  const std::vector<CanvasCall> texts = canvas.Texts();
+  size_t at = 0;
+  while (at < texts.size() && texts[at].text != "Viewed endwise") ++at;
+  ASSERT_LT(at, texts.size());
+  ++at;
+  // The heads: X, Y and the five reflectances twice, in one row from left to right.
+  ASSERT_GE(texts.size(), at + 12 + 19 * 12);
+  const auto row = [&](size_t from) {
+    std::vector<CanvasCall> cells(texts.begin() + static_cast<std::ptrdiff_t>(from),
+                                  texts.begin() + static_cast<std::ptrdiff_t>(from + 12));
+    std::sort(cells.begin(), cells.end(), [](const CanvasCall& a, const CanvasCall& b) {
+      return a.points.front().x < b.points.front().x;
+    });
+    std::vector<std::string> out;
+    for (const CanvasCall& c : cells) {
+      EXPECT_EQ(c.points.front().y, cells.front().points.front().y) << c.text;
+      out.push_back(c.text);
+    }
+    return out;
+  };
+  EXPECT_EQ(row(at), (std::vector<std::string>{"X", "Y", "70/50/20", "70/30/20", "50/50/20",
+                                               "50/30/20", "30/30/20", "70/50/20", "70/30/20",
+                                               "50/50/20", "50/30/20", "30/30/20"}));
+  for (size_t r = 0; r < 19; ++r) {
+    const UgrTableRoom& room = table->rooms[r];
+    std::vector<std::string> expected = {std::to_string(room.x) + "H",
+                                         std::to_string(room.y) + "H"};
+    for (double v : room.crosswise) expected.push_back(OneDecimal(v));
+    for (double v : room.endwise) expected.push_back(OneDecimal(v));
+    EXPECT_EQ(row(at + 12 + 12 * r), expected) << room.x << "H x " << room.y << "H";
+  }
+}
+
+TEST(LuminaireDataSheet, EveryTextInsideTheSheetAndClearOfTheOthers) {
+  SlotPhotometry noArea = Panel();
+  noArea.Width = noArea.Length = 0.0f;  // no UGR table: its reason is written instead
+  struct Case {
+    const char* name;
+    SlotPhotometry file;
+    int width, height;
+    const char* ugr;  // the UGR text it shows: the table's title, or the line in its place
+  };
+  const char* kTable = "UGR table (tabular method), SHR 1, F0 = 3000 lm";
+  // The window draws its page at 620 x 877 and magnifies it; the sheet files and the report
+  // draw on pages of their own sizes.
+  const Case cases[] = {
+      {"window", Panel(), 620, 877, kTable},
+      {"sheet file", Panel(), 1240, 1754, kTable},
+      {"report page", Panel(), 2480, 3508, kTable},
+      // A4 at 1200 dots per inch inside margins of 10 mm.
+      {"printed page", Panel(), 8972, 13088, kTable},
+      {"landscape", Panel(), 1754, 1240, kTable},
+      {"no UGR table", noArea, 1240, 1754,
+       "UGR: UGR cannot be calculated: the file gives no luminous area"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RecordingCanvas canvas(c.width, c.height);
+    DrawLuminaireDataSheet(canvas, c.file, DataSheetOptionsOf(c.file));
+    const std::vector<testing::Written> rects = testing::WrittenTexts(canvas);
+    ASSERT_FALSE(rects.empty());
+    for (const testing::Written& r : rects) {
+      EXPECT_GE(r.left, 0) << r.text;
+      EXPECT_GE(r.top, 0) << r.text;
+      EXPECT_LE(r.right, c.width) << r.text;
+      EXPECT_LE(r.bottom, c.height) << r.text;
+    }
+    EXPECT_EQ(testing::FirstOverlap(rects), "");
+    EXPECT_NE(canvas.FindText(c.ugr), nullptr) << c.ugr;
+  }
+  // Where the rooms cannot be written in a readable font, the room most catalogues quote is.
+  RecordingCanvas squat(1240, 700);
+  DrawLuminaireDataSheet(squat, Panel(), DataSheetOptionsOf(Panel()));
+  EXPECT_EQ(squat.FindText(kTable), nullptr);
+  bool quoted = false;
+  for (const testing::Written& r : testing::WrittenTexts(squat)) {
+    quoted = quoted || r.text.rfind("UGR: 4H x 8H, 70/50/20, SHR 1: crosswise ", 0) == 0;
+    EXPECT_LE(r.bottom, 700) << r.text;
+  }
+  EXPECT_TRUE(quoted);
+  EXPECT_EQ(testing::FirstOverlap(testing::WrittenTexts(squat)), "");
 }
 
 }  // namespace

@@ -12,44 +12,19 @@
 #include "engine/diagrams/Tabulation.h"
 #include "tests/support/RecordingCanvas.h"
 #include "tests/support/ResultFixture.h"
+#include "tests/support/WrittenTexts.h"
 
 namespace veltaro {
 namespace {
 
 using testing::CanvasCall;
+using testing::FirstOverlap;
 using testing::MakeResult;
+using testing::Overlap;
+using testing::Pair;
 using testing::RecordingCanvas;
-
-struct Written {
-  std::string text;
-  int left, top, right, bottom;
-};
-
-// The rectangles of the texts the canvas was asked to write, in its own fixed metrics.
-std::vector<Written> WrittenTexts(const RecordingCanvas& canvas) {
-  std::vector<Written> boxes;
-  for (const CanvasCall& call : canvas.Texts()) {
-    const int w = RecordingCanvas::CharWidthOf(call.font) * static_cast<int>(call.text.size());
-    const Point at = call.points.front();
-    boxes.push_back({call.text, at.x, at.y, at.x + w, at.y + call.font.pixelHeight});
-  }
-  return boxes;
-}
-
-bool Overlap(const Written& p, const Written& q) {
-  return p.left < q.right && q.left < p.right && p.top < q.bottom && q.top < p.bottom;
-}
-
-std::string Pair(const Written& p, const Written& q) {
-  return "\"" + p.text + "\" and \"" + q.text + "\"";
-}
-
-std::string FirstOverlap(const std::vector<Written>& boxes) {
-  for (size_t a = 0; a < boxes.size(); ++a)
-    for (size_t b = a + 1; b < boxes.size(); ++b)
-      if (Overlap(boxes[a], boxes[b])) return Pair(boxes[a], boxes[b]);
-  return "";
-}
+using testing::Written;
+using testing::WrittenTexts;
 
 TEST(TextFit, TabulationColumnsOfLargeValuesDoNotRunIntoEachOther) {
   // Six figures and more: in the table's own font each value is wider than a column.

@@ -178,7 +178,8 @@ veltaro-cli ies VX-D1.IES --ugr --shr |0.25 1
 veltaro-cli convert |Lamp.IES VX-D1.IES lower.ies sub 
 veltaro-cli convert VX-D1.IES --|--help 
 veltaro-cli report Example.KRV --pages tennis,foo|tennis,football tennis,football-track 
-veltaro-cli report Example.KRV --diagrams |isolux luxweb tabulation 
+veltaro-cli report Example.KRV --diagrams |isolux luxweb plan summary tabulation 
+veltaro-cli report Example.KRV --front |contents cover none schedule 
 veltaro-cli project Example.KRV --save |Example.KRV lower.krv sub 
 veltaro-cli quick Example.KRV --|--count --file --help --json --lux --save 
 veltaro-cli quick Example.KRV --lux 300 --file |Lamp.IES VX-D1.IES lower.ies sub 

@@ -47,6 +47,9 @@ TEST(ReadProject, AFileWithoutKeysGivesTheDefaultsOfTheFile) {
   EXPECT_EQ(m.Name, "Untitled");
   EXPECT_EQ(m.Model, "");
   EXPECT_TRUE(m.Misc.empty());
+  // A project from before the design pages has no designer and prints none of them.
+  EXPECT_EQ(m.Designer, "");
+  EXPECT_FALSE(m.CoverPrint || m.ContentsPrint || m.SchedulePrint || m.SummaryPrint || m.PlanPrint);
   EXPECT_EQ(m.RoomLength, 6.0f);
   EXPECT_EQ(m.RoomWidth, 4.0f);
   EXPECT_EQ(m.CeilingHeight, 2.7f);

@@ -46,6 +46,12 @@ inline void FillEveryValue(ProjectModel& m, const TempFolder& iesFolder) {
   m.Name = "Sports hall, east wing";
   m.Model = "Model 7 = revised";
   m.Misc = {"first line", "", "third; with punctuation [x]"};
+  m.Designer = "J. Smith, Lighting = Design";
+  m.CoverPrint = true;
+  m.ContentsPrint = true;
+  m.SchedulePrint = true;
+  m.SummaryPrint = true;
+  m.PlanPrint = true;
   m.LuxWebPrint3D = false;
   m.IsoLuxPrint = false;
   m.LuxGridPrint = false;
@@ -112,6 +118,12 @@ inline void ExpectSameStoredValues(const ProjectModel& a, const ProjectModel& b)
   EXPECT_EQ(a.Name, b.Name);
   EXPECT_EQ(a.Model, b.Model);
   EXPECT_EQ(a.Misc, b.Misc);
+  EXPECT_EQ(a.Designer, b.Designer);
+  EXPECT_EQ(a.CoverPrint, b.CoverPrint);
+  EXPECT_EQ(a.ContentsPrint, b.ContentsPrint);
+  EXPECT_EQ(a.SchedulePrint, b.SchedulePrint);
+  EXPECT_EQ(a.SummaryPrint, b.SummaryPrint);
+  EXPECT_EQ(a.PlanPrint, b.PlanPrint);
   EXPECT_EQ(a.LuxWebPrint3D, b.LuxWebPrint3D);
   EXPECT_EQ(a.IsoLuxPrint, b.IsoLuxPrint);
   EXPECT_EQ(a.LuxGridPrint, b.LuxGridPrint);

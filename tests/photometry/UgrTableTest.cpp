@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <numbers>
 #include <string>
 
@@ -149,6 +150,14 @@ TEST(UgrTable, TheHeadlineQuotesTheRoomOfFourByEightAtTheStandardSpacing) {
   EXPECT_EQ(UgrTableHeadline(point), "UGR cannot be calculated: the file gives no luminous area");
 }
 
+// A 0.6 m square opening over a table of `vert` x `horz` degrees, Type B where asked.
+SlotPhotometry Opened(std::vector<float> vert, std::vector<float> horz,
+                      const std::function<double(double, double)>& intensity, bool typeB = false) {
+  SlotPhotometry d = MakeTable(std::move(vert), std::move(horz), intensity, typeB);
+  d.Width = d.Length = 0.6f;
+  return d;
+}
+
 struct RefusalCase {
   const char* name;
   SlotPhotometry file;
@@ -156,64 +165,32 @@ struct RefusalCase {
 };
 
 TEST(UgrTable, RefusesWhereTheMethodDoesNotApply) {
-  std::vector<RefusalCase> cases;
-  {
-    SlotPhotometry d = Panel();
-    d.Width = d.Length = 0.0f;
-    cases.push_back(
-        {"point source", d, "UGR cannot be calculated: the file gives no luminous area"});
-  }
-  {
-    SlotPhotometry d = MakeTable(
-        AngleRange(-90, 90, 5), AngleRange(-90, 90, 5), [](double, double) { return 100.0; }, true);
-    d.Width = d.Length = 0.6f;
-    cases.push_back({"floodlight", d,
-                     "UGR cannot be calculated: the method needs Type C photometry, the file "
-                     "gives Type B"});
-  }
-  {
-    SlotPhotometry d = MakeTable(AngleRange(0, 60, 5), AngleRange(0, 90, 15),
-                                 [](double, double) { return 100.0; });
-    d.Width = d.Length = 0.6f;
-    cases.push_back({"gamma to 60", d,
-                     "UGR cannot be calculated: the file's vertical angles do not cover 0 to 90 "
-                     "degrees"});
-  }
-  {
-    SlotPhotometry d = MakeTable(AngleRange(0, 180, 10), AngleRange(0, 90, 15),
-                                 [](double, double) { return 100.0; });
-    d.Width = d.Length = 0.6f;
-    cases.push_back({"gamma steps of 10", d,
-                     "UGR cannot be calculated: the file's vertical angles are more than 5 "
-                     "degrees apart"});
-  }
-  {
-    SlotPhotometry d = MakeTable(AngleRange(0, 180, 5), AngleRange(0, 90, 22.5),
-                                 [](double, double) { return 100.0; });
-    d.Width = d.Length = 0.6f;
-    cases.push_back({"C steps of 22.5", d,
-                     "UGR cannot be calculated: the file's horizontal angles are more than 15 "
-                     "degrees apart"});
-  }
-  {
-    SlotPhotometry d =
-        MakeRotational(AngleRange(0, 180, 5), [](double v) { return v > 90.0 ? 300.0 : 100.0; });
-    d.Width = d.Length = 0.6f;
-    cases.push_back({"mostly upward", d,
-                     "UGR cannot be calculated: more than 65 % of the luminaire's flux goes "
-                     "upwards"});
-  }
-  {
-    // Brighter toward C0 than toward C180: symmetric about C0-C180 only.
-    SlotPhotometry d =
-        MakeTable(AngleRange(0, 180, 5), AngleRange(0, 180, 15), [](double h, double v) {
-          return v < 90.0 ? 100.0 + 20.0 * std::cos(h * kRad) * std::sin(v * kRad) : 0.0;
-        });
-    d.Width = d.Length = 0.6f;
-    cases.push_back({"asymmetric", d,
-                     "UGR cannot be calculated: the luminaire is not symmetric about its C0-C180 "
-                     "and C90-C270 planes within 5 % of its peak intensity"});
-  }
+  const auto flat = [](double, double) { return 100.0; };
+  SlotPhotometry pointSource = Panel();
+  pointSource.Width = pointSource.Length = 0.0f;
+  const std::vector<RefusalCase> cases = {
+      {"point source", pointSource, "UGR cannot be calculated: the file gives no luminous area"},
+      {"floodlight", Opened(AngleRange(-90, 90, 5), AngleRange(-90, 90, 5), flat, true),
+       "UGR cannot be calculated: the method needs Type C photometry, the file gives Type B"},
+      {"gamma to 60", Opened(AngleRange(0, 60, 5), AngleRange(0, 90, 15), flat),
+       "UGR cannot be calculated: the file's vertical angles do not cover 0 to 90 degrees"},
+      {"gamma steps of 10", Opened(AngleRange(0, 180, 10), AngleRange(0, 90, 15), flat),
+       "UGR cannot be calculated: the file's vertical angles are more than 5 degrees apart"},
+      {"C steps of 22.5", Opened(AngleRange(0, 180, 5), AngleRange(0, 90, 22.5), flat),
+       "UGR cannot be calculated: the file's horizontal angles are more than 15 degrees apart"},
+      {"mostly upward",
+       Opened(AngleRange(0, 180, 5), {0.0f},
+              [](double, double v) { return v > 90.0 ? 300.0 : 100.0; }),
+       "UGR cannot be calculated: more than 65 % of the luminaire's flux goes upwards"},
+      // Brighter toward C0 than toward C180: symmetric about C0-C180 only.
+      {"asymmetric",
+       Opened(AngleRange(0, 180, 5), AngleRange(0, 180, 15),
+              [](double h, double v) {
+                return v < 90.0 ? 100.0 + 20.0 * std::cos(h * kRad) * std::sin(v * kRad) : 0.0;
+              }),
+       "UGR cannot be calculated: the luminaire is not symmetric about its C0-C180 and C90-C270 "
+       "planes within 5 % of its peak intensity"},
+  };
   for (const RefusalCase& c : cases) {
     const auto refusal = UgrTableRefusal(c.file);
     ASSERT_TRUE(refusal.has_value()) << c.name;
@@ -223,16 +200,14 @@ TEST(UgrTable, RefusesWhereTheMethodDoesNotApply) {
     EXPECT_EQ(table.message().text, c.message) << c.name;
   }
   // Within 5 %: a 4 % difference between C0 and C180 is accepted.
-  SlotPhotometry nearly = MakeTable(
-      AngleRange(0, 180, 5), AngleRange(0, 180, 15),
-      [](double h, double v) { return v < 90.0 ? 100.0 + 2.0 * std::cos(h * kRad) : 0.0; });
-  nearly.Width = nearly.Length = 0.6f;
+  const SlotPhotometry nearly =
+      Opened(AngleRange(0, 180, 5), AngleRange(0, 180, 15),
+             [](double h, double v) { return v < 90.0 ? 100.0 + 2.0 * std::cos(h * kRad) : 0.0; });
   EXPECT_FALSE(UgrTableRefusal(nearly).has_value());
   // One cell copied wrong, 7.5 % of the peak below its three mirror images, in a table that is
   // otherwise symmetric: the plane's root mean square difference is 7.5 % / sqrt(37) = 1.2 %.
-  SlotPhotometry typo = MakeTable(AngleRange(0, 180, 5), AngleRange(0, 360, 15),
-                                  [](double, double v) { return v < 90.0 ? 100.0 : 0.0; });
-  typo.Width = typo.Length = 0.6f;
+  SlotPhotometry typo = Opened(AngleRange(0, 180, 5), AngleRange(0, 360, 15),
+                               [](double, double v) { return v < 90.0 ? 100.0 : 0.0; });
   typo.Candela[static_cast<size_t>(10) * 37 + 7] -= 7.5f;  // C150, gamma 35
   EXPECT_FALSE(UgrTableRefusal(typo).has_value());
 }

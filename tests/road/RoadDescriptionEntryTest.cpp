@@ -48,7 +48,8 @@ TEST(RoadDescriptionEntry, AFieldNoLuminaireReachesIsRefused) {
   EXPECT_TRUE(CheckRoadFieldReach(road, 2).ok);
   road.MountingHeight = 0.1f;  // reaches 1.2 m
   EXPECT_EQ(CheckRoadFieldReach(road, 2).message.text, kNoLuminaireInReach);
-  // A cross road has no field; the horizontal grid goes on without one.
+  // A cross road is left to its road lighting evaluation: its horizontal grid goes on whatever
+  // the field of its straight road.
   road.Arrangement = RoadwayArrangement::CrossRoad;
   EXPECT_TRUE(CheckRoadFieldReach(road, 2).ok);
 }

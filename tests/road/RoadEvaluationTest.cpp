@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
+#include <tuple>
+#include <vector>
 
+#include "engine/outdoor/RoadwayLayout.h"
+#include "engine/road/CrossRoadAsStraight.h"
 #include "tests/support/OutdoorFixtures.h"
 
 namespace veltaro {
@@ -171,6 +177,93 @@ TEST(RoadEvaluation, PedestrianClassesTakeIlluminancesAndADiffuseRoadForTI) {
   const double lavg = byLuminance.lanes[0].luminance.average / 0.8;
   EXPECT_NEAR(r.lanes[0].thresholdIncrement,
               byLuminance.lanes[0].thresholdIncrement * std::pow(lavg / diffuse, 0.8), 1e-9);
+}
+
+TEST(RoadEvaluation, ACrossRoadIsEvaluatedAsTheStraightRoadOfItsArms) {
+  const SlotPhotometry slot = RoadOptic();
+  RoadEvaluationInput cross = Input(slot);
+  cross.road.Arrangement = RoadwayArrangement::CrossRoad;
+  cross.road.RoadLength = 120.0f;
+  cross.road.IntsctnDistance = 5.0f;
+  // The straight road by hand: 2 x 120 + 7 = 247 m, opposite pairs every 35 m.
+  RoadEvaluationInput straight = cross;
+  straight.road.Arrangement = RoadwayArrangement::Opposite;
+  straight.road.RoadLength = 247.0f;
+  const RoadEvaluation a = Evaluate(cross);
+  const RoadEvaluation b = Evaluate(straight);
+  EXPECT_EQ(a.figures.averageLuminance, b.figures.averageLuminance);
+  EXPECT_EQ(a.figures.luminanceUniformity, b.figures.luminanceUniformity);
+  EXPECT_EQ(a.figures.thresholdIncrement, b.figures.thresholdIncrement);
+  EXPECT_EQ(a.illuminance, b.illuminance);
+  EXPECT_GT(a.figures.averageLuminance, 0.0);
+  // Said first, in the designer's terms, with what is left out and what to do about it.
+  ASSERT_FALSE(a.warnings.empty());
+  EXPECT_EQ(a.warnings.front(),
+            "\"Cross Road\": each of its two roads is evaluated as a straight road 247 m long with "
+            "luminaires in opposite pairs every 35 m, as along its arms. The intersection is not "
+            "evaluated (the wider gap between its luminaires and the light of the crossing road "
+            "are left out): check it by illuminance, as a conflict area.");
+  // Too short, as TI's 500 m make it: told as the length of each arm, which the road holds two
+  // of beside the 7 m of the intersection.
+  ASSERT_EQ(a.warnings.size(), 2u);
+  ASSERT_EQ(b.warnings.size(), 1u);
+  ASSERT_GT(b.field.lengthNeeded, 247.0);
+  const double arm = std::ceil((b.field.lengthNeeded - 7.0) / 2.0);
+  EXPECT_EQ(a.warnings[1],
+            "The road is too short to hold every luminaire within 12 x H of the field and 500 m "
+            "ahead of the observers: each arm of the cross should be at least " +
+                std::to_string(static_cast<int>(arm)) + " m long.");
+  EXPECT_NE(b.warnings[0].find("it should be at least"), std::string::npos);
+}
+
+TEST(RoadEvaluation, TheTwoRoadsOfACrossAreOneRoadTurnedAQuarter) {
+  // L = 60, W = 10, D = 5, S = 30, arm 1.5: the vertical road's luminaires, turned so that y runs
+  // along the road and x = L + W is its lower kerb, stand where the horizontal road's do, 60 m
+  // lower, facing the road the same way; and on each kerb they follow each other every S, as on
+  // the straight road.
+  RoadwaySettings road;
+  road.Arrangement = RoadwayArrangement::CrossRoad;
+  const Result<PlacementList> placed = GenerateRoadwayPlacements(road);
+  ASSERT_TRUE(placed.ok());
+  struct Seat {
+    float along, across, orientation;
+    bool operator<(const Seat& o) const {
+      return std::tie(along, across, orientation) < std::tie(o.along, o.across, o.orientation);
+    }
+  };
+  std::vector<Seat> horizontal, turned;
+  for (int i = 0; i < placed->Count; ++i) {
+    const LuminairePlacement& p = placed.value()[i];
+    if (p.Orientation == 0.0f || p.Orientation == 180.0f) {
+      horizontal.push_back({p.x, p.y - 60.0f, p.Orientation});
+    } else {
+      // Facing +x (-90) it faces away from the lower kerb x = 70: as a luminaire at the upper
+      // kerb, orientation 0; facing -x (90), as one at the lower kerb, 180.
+      turned.push_back({p.y, 70.0f - p.x, p.Orientation == -90.0f ? 0.0f : 180.0f});
+    }
+  }
+  ASSERT_EQ(horizontal.size(), turned.size());
+  std::sort(horizontal.begin(), horizontal.end());
+  std::sort(turned.begin(), turned.end());
+  for (size_t k = 0; k < horizontal.size(); ++k) {
+    EXPECT_FLOAT_EQ(horizontal[k].along, turned[k].along) << k;
+    EXPECT_FLOAT_EQ(horizontal[k].across, turned[k].across) << k;
+    EXPECT_EQ(horizontal[k].orientation, turned[k].orientation) << k;
+  }
+  // The straight road's kerbs and facings are the cross's horizontal road's.
+  const Result<PlacementList> straight = GenerateRoadwayPlacements(CrossRoadAsStraight(road));
+  ASSERT_TRUE(straight.ok());
+  for (int i = 0; i < straight->Count; ++i) {
+    const LuminairePlacement& p = straight.value()[i];
+    EXPECT_TRUE((p.y == 1.5f && p.Orientation == 180.0f) || (p.y == 8.5f && p.Orientation == 0.0f))
+        << p.y << " " << p.Orientation;
+  }
+  // Along one arm the cross's pairs stand every S apart, as the straight road's do.
+  std::vector<float> eastArm;
+  for (const Seat& s : horizontal)
+    if (s.across == 1.5f && s.along > 70.0f) eastArm.push_back(s.along);
+  ASSERT_GE(eastArm.size(), 2u);
+  for (size_t k = 1; k < eastArm.size(); ++k) EXPECT_FLOAT_EQ(eastArm[k] - eastArm[k - 1], 30.0f);
 }
 
 TEST(RoadEvaluation, RefusesBadInputWithItsMessage) {
