@@ -10,6 +10,7 @@
 
 #include "app/widgets/MessageBoxes.h"
 #include "engine/core/TextRoutines.h"
+#include "engine/diagrams/BandColours.h"
 #include "engine/editors/LuminaireSymbol.h"
 
 namespace veltaro::app {
@@ -67,7 +68,7 @@ void PlanView::paintEvent(QPaintEvent*) {
   p.setRenderHint(QPainter::Antialiasing, true);
   const double scale = frame_.scale;
   for (const ContourSegment& s : contours_) {
-    const Rgb c = ScreenBandColours[static_cast<std::size_t>(s.level)];
+    const Rgb c = kBandColours[static_cast<std::size_t>(s.level)];
     p.setPen(QPen(QColor(c.r, c.g, c.b), 1.5));
     p.drawLine(QPointF(frame_.left + s.x0 / scale, frame_.top + s.y0 / scale),
                QPointF(frame_.left + s.x1 / scale, frame_.top + s.y1 / scale));

@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "engine/diagrams/Canvas.h"
-
 namespace veltaro {
 
 // The contour levels as fractions of the maximum, level 0 the highest.
@@ -12,10 +10,6 @@ inline constexpr std::array<double, kContourLevelCount> kContourFractions{0.9, 0
                                                                           0.6, 0.5, 0.4};
 // Bands 0 to 6: above level 0, between neighbouring levels, and at or below level 5.
 inline constexpr int kContourBandCount = kContourLevelCount + 1;
-
-inline constexpr std::array<Rgb, kContourBandCount> ScreenBandColours{
-    colours::kRed,  colours::kYellow, colours::kLime, colours::kGreen,
-    colours::kBlue, colours::kNavy,   colours::kBlack};
 
 // The six levels of one grid, computed once from its maximum.
 class ContourLevels {

@@ -8,18 +8,20 @@
 #include <vector>
 
 #include "engine/core/TextRoutines.h"
+#include "engine/diagrams/BandColours.h"
+#include "engine/diagrams/ContourLabels.h"
 #include "engine/diagrams/ContourLevels.h"
 #include "engine/diagrams/DiagramProgress.h"
-#include "engine/diagrams/GlyphText.h"
 #include "engine/diagrams/GridView.h"
 #include "engine/diagrams/IsoLuxLevels.h"
+#include "engine/diagrams/LabelPlacement.h"
 #include "engine/diagrams/LabelPositions.h"
+#include "engine/diagrams/OffAreaParts.h"
 #include "engine/diagrams/PixelRounding.h"
 #include "engine/diagrams/PlotRect.h"
 #include "engine/diagrams/RatioText.h"
 #include "engine/diagrams/SubPointValue.h"
 #include "engine/diagrams/SurfaceAveragesText.h"
-#include "engine/diagrams/TextBoxes.h"
 
 namespace veltaro {
 
@@ -103,7 +105,7 @@ void FillRow(const FillContext& f, const LevelArray& levels, int t, Rgb& brushCo
     int cellRight = f.xEdge[static_cast<std::size_t>(s) + 1];
     if (f.paintAll && s + 1 <= f.sMax - 1 && cellRight == cellLeft) continue;
     if (cellRight == cellLeft) ++cellRight;
-    const Rgb colour = f.grey ? Rgb::Grey(value) : ScreenBandColours[value];
+    const Rgb colour = f.grey ? Rgb::Grey(value) : kBandColours[value];
     if (runActive && colour == runColour && cellLeft <= runRight) {
       runRight = std::max(runRight, cellRight);
       continue;
@@ -173,44 +175,55 @@ void DrawFrame(Canvas& canvas, const PlotRect& plot, bool doubleLine) {
 }
 
 LabelPositions ScanContourLabels(const GridView& grid, const ContourLevels& levels,
-                                 const PlotRect& plot) {
+                                 const PlotRect& plot, const PointMask& area) {
   LabelPositions positions;
   const int o = std::min(grid.nx, grid.ny) - 3;
-  const auto scan = [&](double previous, auto subPoint, int first, int last) {
-    for (int n = first; n <= last; ++n) {
-      const auto [s, t] = subPoint(n);
-      const double current = SubPointValue(grid, s, t);
-      RecordLevelCrossing(previous, current, RoundHalfEven(plot.xs * s), RoundHalfEven(plot.ys * t),
-                          levels, positions);
-      previous = current;
-    }
+  const double sMax = kSubDivisions * (grid.nx - 1);
+  const double tMax = kSubDivisions * (grid.ny - 1);
+  const auto onArea = [&](int s, int t) {
+    return OnArea(area, grid.nx, grid.ny, s / sMax, t / tMax);
   };
   struct SubPoint {
     int s;
     int t;
   };
+  // A step onto or off the area (a cross road's unlit corners) is no contour of the area's light.
+  const auto scan = [&](SubPoint start, auto subPoint, int first, int last) {
+    double previous = SubPointValue(grid, start.s, start.t);
+    bool previousOn = onArea(start.s, start.t);
+    for (int n = first; n <= last; ++n) {
+      const auto [s, t] = subPoint(n);
+      const double current = SubPointValue(grid, s, t);
+      const bool on = onArea(s, t);
+      if (on && previousOn)
+        RecordLevelCrossing(previous, current, RoundHalfEven(plot.xs * s),
+                            RoundHalfEven(plot.ys * t), levels, positions);
+      previous = current;
+      previousOn = on;
+    }
+  };
   scan(
-      SubPointValue(grid, 3, 3),
+      {3, 3},
       [](int s) {
         return SubPoint{s, s};
       },
       3, 3 * o);
   scan(
-      SubPointValue(grid, 3, 3 * o - 3),
+      {3, 3 * o - 3},
       [o](int s) {
         return SubPoint{s, 3 * o - s};
       },
       3, 3 * o);
   const int tm = 3 * grid.ny / 2;
   scan(
-      SubPointValue(grid, 3, tm),
+      {3, tm},
       [tm](int s) {
         return SubPoint{s, tm};
       },
       3, 3 * o);
   const int sm = 3 * grid.nx / 2;
   scan(
-      SubPointValue(grid, sm, 12),
+      {sm, 12},
       [sm](int t) {
         return SubPoint{sm, t};
       },
@@ -218,31 +231,26 @@ LabelPositions ScanContourLabels(const GridView& grid, const ContourLevels& leve
   return positions;
 }
 
-void DrawContourLabels(Canvas& canvas, const GridView& grid, const ContourLevels& levels,
-                       const PlotRect& plot, int fontHeight, bool shading) {
-  const LabelPositions positions = ScanContourLabels(grid, levels, plot);
-  // Where contours crowd, the scans can put labels on top of each other; the one of the higher
-  // level stays, a label it would cover is left out.
-  TextBoxes written;
-  for (int k = 0; k < kContourLevelCount; ++k) {
-    if (!positions.Has(k)) continue;
-    const std::string text = FormatTwoFigures(levels.Level(k));
-    const int x = plot.left + positions.X[static_cast<std::size_t>(k)] - canvas.TextWidth(text) / 2;
-    const int y = plot.top + positions.Y[static_cast<std::size_t>(k)] - fontHeight / 2;
-    const TextBox box = BoxOfText(canvas, x, y, text);
-    if (written.Collides(box)) continue;
-    written.Add(box);
-    if (shading) {
-      DrawGlyphText(canvas, k, fontHeight, x, y, text);
-    } else {
-      SetSolidBrush(canvas, colours::kWhite);
-      canvas.SetTextBackground(TextBackground::Opaque);
-      canvas.TextOut(x, y, text);
-    }
+// The parts of the plot off the calculated area, blanked and hatched as on paper; labels keep
+// clear of them.
+void DrawOffAreaParts(Canvas& canvas, const PlotRect& plot, const std::vector<FractionRect>& parts,
+                      LabelPlacement& placement) {
+  for (const FractionRect& part : parts) {
+    const TextBox box{plot.left + RoundHalfEven(part.left * plot.Width()),
+                      plot.top + RoundHalfEven(part.top * plot.Height()),
+                      plot.left + RoundHalfEven(part.right * plot.Width()),
+                      plot.top + RoundHalfEven(part.bottom * plot.Height())};
+    SetSolidBrush(canvas, colours::kWhite);
+    canvas.FillRect(box.left, box.top, box.right, box.bottom);
+    canvas.SetBrush({colours::kBlack, BrushStyle::DiagonalHatch});
+    canvas.FillRect(box.left, box.top, box.right, box.bottom);
+    placement.Reserve(box);
   }
+  SetSolidBrush(canvas, colours::kWhite);
 }
 
-void DrawScales(Canvas& canvas, const GridView& grid, const PlotRect& plot, int fh) {
+void DrawScales(Canvas& canvas, const GridView& grid, const PlotRect& plot, int fh,
+                LabelPlacement& p) {
   SetPlainPen(canvas, colours::kBlue);
   SetSolidBrush(canvas, colours::kWhite);
   canvas.SetTextBackground(TextBackground::Opaque);
@@ -251,12 +259,14 @@ void DrawScales(Canvas& canvas, const GridView& grid, const PlotRect& plot, int 
     canvas.MoveTo(x, plot.bottom);
     canvas.LineTo(x, plot.bottom + fh / 2);
     const std::string xText = FormatThreeFigures(grid.lx * 0.25 * i);
-    canvas.TextOut(x - canvas.TextWidth(xText) / 2, plot.bottom + fh / 2, xText);
+    p.Write(canvas, x - canvas.TextWidth(xText) / 2, plot.bottom + fh / 2, xText);
 
     const int y = plot.top + RoundHalfEven(plot.Height() * 0.25 * i);
     canvas.MoveTo(plot.right, y);
     canvas.LineTo(plot.right + fh / 2, y);
-    canvas.TextOut(plot.right + fh / 2, y - fh / 2, FormatThreeFigures(grid.ly * 0.25 * i));
+    // The last one meets the bottom scale's last at the corner: it moves up rather than cover it.
+    p.WriteMoving(canvas, plot.right + fh / 2, y - fh / 2, {0, -1}, fh / 2,
+                  FormatThreeFigures(grid.ly * 0.25 * i));
   }
 }
 
@@ -268,11 +278,11 @@ struct Margins {
 };
 
 void DrawLegend(Canvas& canvas, const ContourLevels& levels, const IsoLuxOptions& options,
-                const Margins& m, int fl, const CalculationQuantity& quantity) {
+                const Margins& m, int fl, const CalculationQuantity& quantity, LabelPlacement& p) {
   SetPlainPen(canvas, colours::kBlack);
   // The legend of any other quantity says which it is.
   if (!IsPlainHorizontal(quantity))
-    canvas.TextOut(fl, m.legendTop - 2 * fl, QuantityWord(quantity) + " (lx)");
+    p.Write(canvas, fl, m.legendTop - 2 * fl, QuantityWord(quantity) + " (lx)");
   const std::string prefix = options.IsoLShade ? "> " : "";
   for (int k = 0, row = 0; k < kContourLevelCount; ++k) {
     if (!LegendShowsLevel(levels, k)) continue;
@@ -280,41 +290,42 @@ void DrawLegend(Canvas& canvas, const ContourLevels& levels, const IsoLuxOptions
     const double fraction = levels.Fraction(k);
     const Rgb swatch = options.IsoLGrey ? Rgb::Grey(static_cast<std::uint8_t>(
                                               std::clamp(RoundHalfEven(255 * fraction), 0, 255)))
-                                        : ScreenBandColours[static_cast<std::size_t>(k)];
+                                        : kBandColours[static_cast<std::size_t>(k)];
     SetSolidBrush(canvas, swatch);
     canvas.Rectangle(fl, yk, fl * 5 / 2, yk + fl * 3 / 2);
+    p.Reserve({fl, yk, fl * 5 / 2, yk + fl * 3 / 2});
     SetSolidBrush(canvas, colours::kWhite);
-    canvas.TextOut(3 * fl, yk + fl / 4, prefix + FormatThreeFigures(levels.Level(k)) + " lx");
+    p.Write(canvas, 3 * fl, yk + fl / 4, prefix + LevelText(levels, k) + " lx");
   }
 }
 
 void DrawStatistics(Canvas& canvas, const GridStatistics& stats, const Margins& m, int fl,
                     const CalculationQuantity& quantity,
-                    const std::optional<SurfaceIlluminances>& surfaces) {
+                    const std::optional<SurfaceIlluminances>& surfaces, LabelPlacement& p) {
   const std::string word = QuantityWord(quantity);
   const std::string maxText = "Maximum " + word + " = " + FormatThreeFigures(stats.Max) + " lx";
-  canvas.TextOut(m.left, m.bottom + 2 * fl, maxText);
-  canvas.TextOut(m.left, m.bottom + 3 * fl,
-                 "Minimum " + word + " = " + FormatThreeFigures(stats.Min) + " lx");
-  canvas.TextOut(m.left, m.bottom + 4 * fl,
-                 "Average " + word + " = " + FormatThreeFigures(stats.Average) + " lx");
+  p.Write(canvas, m.left, m.bottom + 2 * fl, maxText);
+  p.Write(canvas, m.left, m.bottom + 3 * fl,
+          "Minimum " + word + " = " + FormatThreeFigures(stats.Min) + " lx");
+  p.Write(canvas, m.left, m.bottom + 4 * fl,
+          "Average " + word + " = " + FormatThreeFigures(stats.Average) + " lx");
   const int x2 = m.left + canvas.TextWidth(maxText + "__________");
   if (stats.Min != 0.0f) {
     const double min = stats.Min;
-    canvas.TextOut(x2, m.bottom + 2 * fl,
-                   "Max / Min = " + FormatRatio(stats.Max / min, kRatioFigures));
-    canvas.TextOut(x2, m.bottom + 3 * fl,
-                   "Ave / Min = " + FormatRatio(stats.Average / min, kRatioFigures));
+    p.Write(canvas, x2, m.bottom + 2 * fl,
+            "Max / Min = " + FormatRatio(stats.Max / min, kRatioFigures));
+    p.Write(canvas, x2, m.bottom + 3 * fl,
+            "Ave / Min = " + FormatRatio(stats.Average / min, kRatioFigures));
   } else {
-    canvas.TextOut(x2, m.bottom + 2 * fl, "Max / Min = Undefinable");
-    canvas.TextOut(x2, m.bottom + 3 * fl, "Ave / Min = Undefinable");
+    p.Write(canvas, x2, m.bottom + 2 * fl, "Max / Min = Undefinable");
+    p.Write(canvas, x2, m.bottom + 3 * fl, "Ave / Min = Undefinable");
   }
   // Under the legend, where the window has room for them whatever its width.
   if (surfaces) {
     const std::array<std::string, 3> lines = SurfaceAverageLines(*surfaces);
     for (size_t k = 0; k < lines.size(); ++k)
-      canvas.TextOut(fl, m.legendTop + (2 * kContourLevelCount + 1 + static_cast<int>(k)) * fl,
-                     lines[k]);
+      p.Write(canvas, fl, m.legendTop + (2 * kContourLevelCount + 1 + static_cast<int>(k)) * fl,
+              lines[k]);
   }
 }
 
@@ -332,20 +343,34 @@ bool DrawIsoLux(Canvas& canvas, const CalculationResult& result, const IsoLuxOpt
   const PlotRect plot = ComputePlotRect(wi, hi, grid->lx, grid->ly, grid->nx, grid->ny);
 
   DrawBands(canvas, *grid, levels, plot, options, progress);
+  LabelPlacement placement({0, 0, wi, hi});
+  DrawOffAreaParts(canvas, plot, OffAreaParts(result.AreaPoints, grid->nx, grid->ny), placement);
   DrawFrame(canvas, plot, options.IsoLShade || options.IsoLGrey);
 
   const int fh = hi / 40;
   canvas.SetFont(ArialFont(fh, true));
-  if (!options.IsoLGrey) DrawContourLabels(canvas, *grid, levels, plot, fh, options.IsoLShade);
-  DrawScales(canvas, *grid, plot, fh);
+  DrawScales(canvas, *grid, plot, fh, placement);
 
   const int t0 = RoundHalfEven(0.03 * hi);
   const int h0 = RoundHalfEven(0.8 * hi);
   const Margins margins{RoundHalfEven(0.2 * wi), t0 + h0, t0 + h0 / 4};
   const int fl = hi / 30;
   canvas.SetFont(ArialFont(fl, true));
-  DrawLegend(canvas, levels, options, margins, fl, result.Quantity);
-  DrawStatistics(canvas, result.Statistics, margins, fl, result.Quantity, result.Surfaces);
+  DrawLegend(canvas, levels, options, margins, fl, result.Quantity, placement);
+  DrawStatistics(canvas, result.Statistics, margins, fl, result.Quantity, result.Surfaces,
+                 placement);
+
+  // Last, so that a contour label gives way to every other text.
+  if (!options.IsoLGrey) {
+    canvas.SetFont(ArialFont(fh, true));
+    const int inset = 2;  // clear of the frame's double line
+    WriteContourLabels(
+        canvas, placement, levels, ScanContourLabels(*grid, levels, plot, result.AreaPoints),
+        {{plot.left, plot.top},
+         {plot.left + inset, plot.top + inset, plot.right - inset + 1, plot.bottom - inset + 1},
+         fh,
+         options.IsoLShade});
+  }
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "engine/core/DecimalText.h"
+#include "engine/core/TextRoutines.h"
 
 namespace veltaro {
 
@@ -68,6 +69,10 @@ std::array<double, kContourLevelCount> IsoLuxLevelValues(const IsoLuxLevelChoice
 ContourLevels ContourLevelsOf(const IsoLuxLevelChoice& choice, double max, double min) {
   if (choice.Mode == IsoLuxLevelMode::Fractions) return ContourLevels(max);
   return ContourLevels(IsoLuxLevelValues(choice, max, min), max);
+}
+
+std::string LevelText(const ContourLevels& levels, int k) {
+  return FormatThreeFigures(levels.Level(k));
 }
 
 bool LegendShowsLevel(const ContourLevels& levels, int k) {

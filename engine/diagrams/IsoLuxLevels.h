@@ -25,6 +25,10 @@ std::vector<double> RoundIsoLuxLevels(double max, double min);
 // The contour levels as a diagram draws them.
 ContourLevels ContourLevelsOf(const IsoLuxLevelChoice& choice, double max, double min);
 
+// The value of level k as every diagram writes it, in its legend and beside its contour line,
+// so that a line's label reads as its legend entry does.
+std::string LevelText(const ContourLevels& levels, int k);
+
 // Whether level k is drawn in the legend: the fractions always, other levels once each.
 bool LegendShowsLevel(const ContourLevels& levels, int k);
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/DecimalText.h"
+#include "engine/diagrams/LabelPlacement.h"
 
 namespace veltaro {
 
@@ -52,24 +53,27 @@ LinearFrame DrawLinearIntensityPlot(Canvas& canvas, int left, int top, int right
   canvas.SetPen({kGrid, 1});
   canvas.SetBrush({colours::kWhite, BrushStyle::Clear});
   canvas.Rectangle(f.left, f.top, f.right + 1, f.bottom + 1);
+  LabelPlacement placement({0, 0, canvas.Width(), canvas.Height()});
   const double step = half <= 20.0 ? 5.0 : (half <= 45.0 ? 10.0 : 30.0);
   for (double a = -std::floor(half / step) * step; a <= half + 1e-9; a += step) {
     const Point p = LinearPoint(f, a, 0.0);
     canvas.MoveTo(p.x, f.top);
     canvas.LineTo(p.x, f.bottom);
     const std::string label = FormatPlainNumber(a, 1) + "\xC2\xB0";
-    canvas.TextOut(p.x - canvas.TextWidth(label) / 2, f.bottom + 3, label);
+    placement.Write(canvas, p.x - canvas.TextWidth(label) / 2, f.bottom + 3, label);
   }
   for (int k = 0; k <= 4; ++k) {
     const Point p = LinearPoint(f, f.angleFrom, f.scaleMax * k / 4.0);
     canvas.MoveTo(f.left, p.y);
     canvas.LineTo(f.right, p.y);
     const std::string label = FormatPlainNumber(f.scaleMax * k / 4.0, 1);
-    // The zero stands above the axis, clear of the angle labels under it.
-    canvas.TextOut(f.left - 4 - canvas.TextWidth(label),
-                   k == 0 ? p.y - labelFont : p.y - labelFont / 2, label);
+    // The zero stands above the axis, clear of the angle labels under it; a label that still
+    // has no room moves up rather than cover another.
+    placement.WriteMoving(canvas, f.left - 4 - canvas.TextWidth(label),
+                          k == 0 ? p.y - labelFont : p.y - labelFont / 2, {0, -1}, labelFont / 2,
+                          label);
   }
-  canvas.TextOut(left, top, "cd/klm");
+  placement.Write(canvas, left, top, "cd/klm");
   for (const IntensityPlane& p : planes) {
     std::vector<Point> points;
     for (size_t k = 0; k < p.curve.angle.size(); ++k)

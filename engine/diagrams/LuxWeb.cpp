@@ -1,5 +1,6 @@
 #include "engine/diagrams/LuxWeb.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -7,7 +8,6 @@
 #include "engine/diagrams/DiagramProgress.h"
 #include "engine/diagrams/GridView.h"
 #include "engine/diagrams/PixelRounding.h"
-#include "engine/diagrams/TextBoxes.h"
 
 namespace veltaro {
 
@@ -36,21 +36,34 @@ LuxWebFrame ScreenLuxWebFrame(int wi, int hi, double lx, double ly) {
 }
 
 void WriteDistanceTitle(Canvas& canvas, double x, int shift, int distanceTop, int metresTop,
-                        const TextBoxes& scales) {
+                        LabelPlacement& placement) {
   const std::string distance = "Distance";
   const std::string metres = "(m)";
   const int x1 = RoundHalfEven(x - canvas.TextWidth(distance) / 2.0) + shift;
   const int x2 = RoundHalfEven(x - canvas.TextWidth(metres) / 2.0) + shift;
   const int limit = 3 * canvas.TextHeight(distance);
-  for (int shift = 0;
-       shift < limit && (scales.Collides(BoxOfText(canvas, x1, distanceTop, distance)) ||
-                         scales.Collides(BoxOfText(canvas, x2, metresTop, metres)));
-       ++shift) {
-    ++distanceTop;
-    ++metresTop;
+  // Down first; where the picture ends too soon below the corner, up, past the scale's first
+  // label if need be.
+  for (int n = 0; n < 3 * limit; ++n) {
+    const int down = n < limit ? n : limit - 1 - n;
+    const Point first{x1, distanceTop + down};
+    const Point second{x2, metresTop + down};
+    if (!placement.Find(canvas, distance, std::span<const Point>(&first, 1)) ||
+        !placement.Find(canvas, metres, std::span<const Point>(&second, 1)))
+      continue;
+    placement.Take(canvas, first, distance);
+    canvas.TextOut(first.x, first.y, distance);
+    placement.Take(canvas, second, metres);
+    canvas.TextOut(second.x, second.y, metres);
+    return;
   }
-  canvas.TextOut(x1, distanceTop, distance);
-  canvas.TextOut(x2, metresTop, metres);
+}
+
+void WriteWebLabel(Canvas& canvas, LabelPlacement& placement, Point at, int direction,
+                   std::string_view text) {
+  const int step = std::max(1, canvas.TextHeight(text) / 6);
+  constexpr int kSteps = 10;
+  placement.WriteMoving(canvas, at.x, at.y, {direction * step, 0}, kSteps, text);
 }
 
 namespace {
@@ -90,40 +103,47 @@ void DrawFloorAndWalls(Canvas& canvas, const LuxWebFrame& f) {
   }
 }
 
-void DrawLevelLines(Canvas& canvas, const LuxWebFrame& f, double max) {
+void DrawLevelLines(Canvas& canvas, const LuxWebFrame& f, double max, LabelPlacement& placement) {
   for (int i = 1; i <= 5; ++i) {
     const double h = 0.5 * f.hs * 0.2 * i;
     MoveTo(canvas, Raised(f.L, h));
     LineTo(canvas, Raised(f.B, h));
     LineTo(canvas, Raised(f.R, h));
     const std::string label = FormatThreeFigures(max * 0.2 * i);
-    canvas.TextOut(RoundHalfEven(f.L.x) - canvas.TextWidth(label) - 5,
-                   RoundHalfEven(f.L.y - h - canvas.TextHeight(label) / 2.0), label);
+    WriteWebLabel(canvas, placement,
+                  {RoundHalfEven(f.L.x) - canvas.TextWidth(label) - 5,
+                   RoundHalfEven(f.L.y - h - canvas.TextHeight(label) / 2.0)},
+                  -1, label);
   }
-}
-
-void WriteText(Canvas& canvas, int x, int y, const std::string& text, TextBoxes& written) {
-  written.Add(BoxOfText(canvas, x, y, text));
-  canvas.TextOut(x, y, text);
 }
 
 void DrawDistanceScales(Canvas& canvas, const LuxWebFrame& f, double lx, double ly,
-                        TextBoxes& written) {
-  for (int j = 0; j <= 4; ++j) {
+                        LabelPlacement& placement) {
+  // The x scale's labels give way to the left, the y scale's to the right, away from each other.
+  const auto xLabel = [&](Point at, const std::string& text) {
+    WriteWebLabel(canvas, placement, at, -1, text);
+  };
+  const auto yLabel = [&](Point at, const std::string& text) {
+    WriteWebLabel(canvas, placement, at, 1, text);
+  };
+  const auto scaleLabels = [&](int j) {
     const double u = 0.2 * j;
     const std::string xText = FormatThreeFigures(lx * 0.2 * j);
     const Point onX = Pixel(Along(f.L, f.F, u));
-    WriteText(canvas, onX.x - canvas.TextWidth(xText) - 1, onX.y + 1, xText, written);
+    xLabel({onX.x - canvas.TextWidth(xText) - 1, onX.y + 1}, xText);
     const Point onY = Pixel(Along(f.R, f.F, u));
-    WriteText(canvas, onY.x + 1, onY.y + 1, FormatThreeFigures(ly * 0.2 * j), written);
-  }
+    yLabel({onY.x + 1, onY.y + 1}, FormatThreeFigures(ly * 0.2 * j));
+  };
+  // The ends of the scales first: where a short edge has room for few labels, those stay.
+  scaleLabels(0);
   const Point front = Pixel(f.F);
   const std::string lxText = FormatThreeFigures(lx);
-  WriteText(canvas, front.x - canvas.TextWidth(lxText) - 5, front.y, lxText, written);
-  WriteText(canvas, front.x + 5, front.y, FormatThreeFigures(ly), written);
+  xLabel({front.x - canvas.TextWidth(lxText) - 5, front.y}, lxText);
+  yLabel({front.x + 5, front.y}, FormatThreeFigures(ly));
+  for (int j = 1; j <= 4; ++j) scaleLabels(j);
 }
 
-void DrawTitles(Canvas& canvas, const LuxWebFrame& f, double max, const TextBoxes& scales,
+void DrawTitles(Canvas& canvas, const LuxWebFrame& f, double max, LabelPlacement& placement,
                 const std::string& quantity) {
   canvas.SetFont(ArialFont(12, false, colours::kRed));
   const int wm = canvas.TextWidth(FormatThreeFigures(max)) / 2 + 5;
@@ -134,12 +154,12 @@ void DrawTitles(Canvas& canvas, const LuxWebFrame& f, double max, const TextBoxe
   const auto under = [&](PointD corner) {
     WriteDistanceTitle(canvas, corner.x, 0,
                        RoundHalfEven(corner.y + 1.5 * canvas.TextHeight("Distance")),
-                       RoundHalfEven(corner.y + 2.5 * canvas.TextHeight("(m)")), scales);
+                       RoundHalfEven(corner.y + 2.5 * canvas.TextHeight("(m)")), placement);
   };
   const std::string unit = "(lx)";
-  canvas.TextOut(centredX(f.L.x, unit) - wm, yt - canvas.TextHeight(unit) - 10, unit);
-  canvas.TextOut(centredX(f.L.x, quantity) - wm, yt - 2 * canvas.TextHeight(quantity) - 10,
-                 quantity);
+  placement.Write(canvas, centredX(f.L.x, unit) - wm, yt - canvas.TextHeight(unit) - 10, unit);
+  placement.Write(canvas, centredX(f.L.x, quantity) - wm, yt - 2 * canvas.TextHeight(quantity) - 10,
+                  quantity);
   under(f.L);
   under(f.R);
 }
@@ -181,10 +201,10 @@ bool DrawLuxWeb(Canvas& canvas, const CalculationResult& result, ProgressSink* p
   canvas.SetFont(ArialFont(10, false, colours::kBlue));
   canvas.SetBrush({colours::kWhite, BrushStyle::Solid});
   canvas.SetTextBackground(TextBackground::Opaque);
-  DrawLevelLines(canvas, frame, max);
-  TextBoxes scales;
-  DrawDistanceScales(canvas, frame, grid->lx, grid->ly, scales);
-  DrawTitles(canvas, frame, max, scales, QuantityWord(result.Quantity));
+  LabelPlacement placement({0, 0, canvas.Width(), canvas.Height()});
+  DrawLevelLines(canvas, frame, max, placement);
+  DrawDistanceScales(canvas, frame, grid->lx, grid->ly, placement);
+  DrawTitles(canvas, frame, max, placement, QuantityWord(result.Quantity));
   // With no light at all every face would be skipped; the scale is not even defined.
   if (max > 0.0) DrawMesh(canvas, *grid, frame, max, progress);
   return true;

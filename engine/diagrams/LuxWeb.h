@@ -3,7 +3,7 @@
 #include "engine/core/CalculationResult.h"
 #include "engine/core/Progress.h"
 #include "engine/diagrams/Canvas.h"
-#include "engine/diagrams/TextBoxes.h"
+#include "engine/diagrams/LabelPlacement.h"
 
 namespace veltaro {
 
@@ -69,11 +69,18 @@ inline PointD LuxWebPoint(const LuxWebFrame& f, int nx, int c, double d, double 
   return {x, y - 0.5 * f.hs * v / max};
 }
 
+// Writes a scale or level label at `at` or, where it has no room there, moved sideways (to the
+// left for a negative direction) a sixth of a line at a time, up to ten times.
+void WriteWebLabel(Canvas& canvas, LabelPlacement& placement, Point at, int direction,
+                   std::string_view text);
+
 // Writes "Distance" and "(m)" centred on x (rounded, then moved right by `shift`) at the heights
-// given, moved down together, a pixel at a time up to three lines, while either would cover a
-// scale label: a narrow area puts a label right under the corner the title stands under.
+// given, moved down together, a pixel at a time up to three lines, while either would come near
+// a text placed before (a narrow area puts a scale label right under the corner the title stands
+// under) or would leave the picture, and up as far where down finds no room; left out where
+// neither does.
 void WriteDistanceTitle(Canvas& canvas, double x, int shift, int distanceTop, int metresTop,
-                        const TextBoxes& scales);
+                        LabelPlacement& placement);
 
 // Draws the 3D lux web of the result on the canvas: floor grid, walls, level lines, scales,
 // titles, then the mesh from back to front with faces that touch a value of 0 or less left out.

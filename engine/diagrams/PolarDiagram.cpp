@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/DecimalText.h"
+#include "engine/diagrams/LabelPlacement.h"
 #include "engine/photometry/Conventions.h"
 
 namespace veltaro {
@@ -48,19 +49,30 @@ PolarFrame DrawPolarDiagram(Canvas& canvas, int left, int top, int right, int bo
   for (int ring = 1; ring <= 4; ++ring) {
     const int r = frame.radius * ring / 4;
     canvas.Ellipse(c.x - r, c.y - r, c.x + r + 1, c.y + r + 1);
-    const std::string label = FormatPlainNumber(frame.scaleMax * ring / 4.0, 1);
-    // Just inside the ring, so that the outermost one keeps clear of the 180 degree label.
-    canvas.TextOut(c.x + 3, c.y - r + 2, label);
   }
+  LabelPlacement placement({0, 0, canvas.Width(), canvas.Height()});
   for (int a = -150; a <= 180; a += 30) {
     const Point end = PolarPoint(frame, a, frame.scaleMax);
     canvas.MoveTo(c.x, c.y);
     canvas.LineTo(end.x, end.y);
     const Point at = PolarPoint(frame, a, frame.scaleMax * 1.08);
     const std::string label = std::to_string(std::abs(a)) + "\xC2\xB0";
-    canvas.TextOut(at.x - canvas.TextWidth(label) / 2, at.y - labelFont / 2, label);
+    // Where the picture ends too close to the outer ring, the label moves in towards the centre.
+    const auto towards = [](int from, int to, int reach) {
+      return std::abs(to - from) * 4 < reach ? 0 : (to > from ? 1 : -1);
+    };
+    placement.WriteMoving(canvas, at.x - canvas.TextWidth(label) / 2, at.y - labelFont / 2,
+                          {towards(at.x, c.x, frame.radius), towards(at.y, c.y, frame.radius)},
+                          2 * labelFont, label);
   }
-  canvas.TextOut(c.x - frame.radius, c.y - frame.radius - 2 * labelFont, "cd/klm");
+  // Just inside each ring, so that the outermost one keeps clear of the 180 degree label; one
+  // that still meets another text gives way to the right along its ring's top.
+  for (int ring = 1; ring <= 4; ++ring) {
+    const int r = frame.radius * ring / 4;
+    placement.WriteMoving(canvas, c.x + 3, c.y - r + 2, {2, 0}, 2 * labelFont,
+                          FormatPlainNumber(frame.scaleMax * ring / 4.0, 1));
+  }
+  placement.Write(canvas, c.x - frame.radius, c.y - frame.radius - 2 * labelFont, "cd/klm");
 
   int keyTop = c.y + frame.radius + margin;
   for (const IntensityPlane& p : planes) {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
 #include "engine/core/CalculationResult.h"
 #include "engine/core/Progress.h"
+
 #include "engine/diagrams/Canvas.h"
+#include "engine/diagrams/GridView.h"
 
 namespace veltaro {
 
@@ -16,6 +19,14 @@ inline double TableColumnX(int j, double lx) {
 inline double TableRowY(int i, double ly) {
   return (i + 0.5) * ly * 0.05;
 }
+
+// The font height of each table column: `fontHeight`, or for a column whose widest value (five
+// figures and more on screen, four on paper) would come near the next column's, the largest
+// smaller one, down to `smallest`, that keeps the label placement's margin clear. Measured in
+// bold Arial on the canvas; its font is left as it was.
+std::array<int, kTabulationSize> TabulationColumnFonts(Canvas& canvas, const GridView& grid,
+                                                       double columnPitch, int fontHeight,
+                                                       int smallest);
 
 // Draws the illuminance tabulation of the result on the canvas: the headings, the 20 x 20 values
 // and the statistics. The layout is computed from layoutWidth by layoutHeight, which the result

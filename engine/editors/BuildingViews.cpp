@@ -6,6 +6,8 @@
 #include <numbers>
 #include <string>
 
+#include "engine/diagrams/BandColours.h"
+
 namespace veltaro {
 
 namespace {
@@ -52,7 +54,7 @@ void DrawTopView(Canvas& canvas, const BuildingScene& scene) {
     const int x1 = g.TopX(s.x1);
     // The side view keeps its own pixels.
     if (x0 > g.divider || x1 > g.divider) continue;
-    canvas.SetPen({ScreenBandColours[static_cast<std::size_t>(s.level)], 1, PenMode::Copy});
+    canvas.SetPen({kBandColours[static_cast<std::size_t>(s.level)], 1, PenMode::Copy});
     canvas.MoveTo(x0, g.TopY(s.y0));
     canvas.LineTo(x1, g.TopY(s.y1));
   }

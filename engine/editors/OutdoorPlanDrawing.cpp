@@ -4,6 +4,7 @@
 #include <numbers>
 #include <string>
 
+#include "engine/diagrams/BandColours.h"
 #include "engine/diagrams/PixelRounding.h"
 #include "engine/diagrams/SportsFieldDrawing.h"
 #include "engine/editors/LuminaireSymbol.h"
@@ -95,7 +96,7 @@ void DrawOutdoorPlan(Canvas& canvas, const OutdoorPlanScene& scene) {
   }
 
   for (const ContourSegment& s : scene.contours) {
-    canvas.SetPen({ScreenBandColours[static_cast<std::size_t>(s.level)], 1, PenMode::Copy});
+    canvas.SetPen({kBandColours[static_cast<std::size_t>(s.level)], 1, PenMode::Copy});
     canvas.MoveTo(f.ToPixelX(s.x0), f.ToPixelY(s.y0));
     canvas.LineTo(f.ToPixelX(s.x1), f.ToPixelY(s.y1));
   }

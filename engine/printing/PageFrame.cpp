@@ -1,5 +1,7 @@
 #include "engine/printing/PageFrame.h"
 
+#include <algorithm>
+
 #include "engine/diagrams/PixelRounding.h"
 
 namespace veltaro {
@@ -15,13 +17,37 @@ std::string FooterText() {
   return " " + std::string(kApplicationTitle) + " VLT 2026 ";
 }
 
+namespace {
+// The frame as DrawPageFrame draws it, the pen's middle, on a page of pw x ph dots.
+PageContentBox FrameAt(int pw, int ph) {
+  PageContentBox frame;
+  frame.left = kFrameLeft;
+  frame.right = pw - kFrameRightInset;
+  frame.top = RoundHalfEven(0.056 * ph);
+  frame.bottom = RoundHalfEven(0.9 * ph);
+  return frame;
+}
+}  // namespace
+
+TextBox PageFrameInside(int pw, int ph) {
+  const int half = kFramePen / 2;
+  const PageContentBox frame = FrameAt(pw, ph);
+  return {frame.left + half, frame.top + half, frame.right - half, frame.bottom - half};
+}
+
+TextBox DiagramTextBounds(const Canvas& canvas, const PrintBox& box) {
+  TextBox bounds = PageFrameInside(canvas.Width(), canvas.Height());
+  bounds.top = std::max(bounds.top, box.Top);
+  return bounds;
+}
+
 void DrawPageFrame(Canvas& canvas, bool drawBorder) {
   const int pw = canvas.Width();
   const int ph = canvas.Height();
   canvas.SetPen({colours::kBlack, kFramePen, PenMode::Copy});
   const int a = RoundHalfEven(0.05 * pw);
-  const int b = RoundHalfEven(0.9 * ph);
-  const int c = RoundHalfEven(0.056 * ph);
+  const int b = FrameAt(pw, ph).bottom;
+  const int c = FrameAt(pw, ph).top;
   if (!drawBorder) {
     canvas.SetPixel(a, b, colours::kBlack);
   } else {
@@ -76,7 +102,14 @@ int DrawPageTitle(Canvas& canvas, std::string_view title, int y) {
   const int ph = canvas.Height();
   const int fh = ph / 40;
   canvas.SetFont(ArialFont(fh, true, colours::kBlue));
-  canvas.TextOut((pw - canvas.TextWidth(title)) / 2, y, title);
+  // A long title is written smaller rather than run into the frame; its line keeps its height.
+  const TextBox inside = PageFrameInside(pw, ph);
+  for (int smaller = fh; smaller > fh / 2 && canvas.TextWidth(title) > inside.right - inside.left;)
+    canvas.SetFont(ArialFont(--smaller, true, colours::kBlue));
+  const int width = canvas.TextWidth(title);
+  canvas.TextOut(
+      std::clamp((pw - width) / 2, inside.left, std::max(inside.left, inside.right - width)), y,
+      title);
   y += (fh * 3) / 2;
   canvas.SetFont(ArialFont(ph / 80, true, colours::kBlack));
   return y;
@@ -90,14 +123,7 @@ int DrawPageTop(Canvas& canvas, const ReportHeader& header, bool drawBorder,
 }
 
 PageContentBox FrameOf(const Canvas& canvas) {
-  const int pw = canvas.Width();
-  const int ph = canvas.Height();
-  PageContentBox frame;
-  frame.left = kFrameLeft;
-  frame.right = pw - kFrameRightInset;
-  frame.top = RoundHalfEven(0.056 * ph);
-  frame.bottom = RoundHalfEven(0.9 * ph);
-  return frame;
+  return FrameAt(canvas.Width(), canvas.Height());
 }
 
 PageContentBox ContentBoxOf(const Canvas& canvas, int top) {

@@ -6,6 +6,8 @@
 
 #include "engine/core/ApplicationTitle.h"
 #include "engine/diagrams/Canvas.h"
+#include "engine/diagrams/LabelPlacement.h"
+#include "engine/printing/PrintBox.h"
 
 namespace veltaro {
 
@@ -16,6 +18,13 @@ std::string FooterText();
 // printer dots. Without a border only the footer and a single dot where the frame would start
 // are printed. Leaves the font Arial, black, bold, 0.0125 of the page height.
 void DrawPageFrame(Canvas& canvas, bool drawBorder);
+
+// The inside of the frame's lines on a page of pw x ph dots: where the page's texts stand.
+TextBox PageFrameInside(int pw, int ph);
+
+// Where the texts of a diagram in `box` may stand: inside the frame, from the box's top down
+// (the header and the title have the page above it).
+TextBox DiagramTextBounds(const Canvas& canvas, const PrintBox& box);
 
 // The project's description as the page header prints it.
 struct ReportHeader {

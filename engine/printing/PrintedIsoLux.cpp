@@ -8,21 +8,23 @@
 #include <vector>
 
 #include "engine/core/TextRoutines.h"
+#include "engine/diagrams/BandColours.h"
+#include "engine/diagrams/ContourLabels.h"
 #include "engine/diagrams/ContourLevels.h"
 #include "engine/diagrams/DiagramProgress.h"
-#include "engine/diagrams/GlyphText.h"
 #include "engine/diagrams/GridView.h"
 #include "engine/diagrams/IsoLuxLevels.h"
+#include "engine/diagrams/LabelPlacement.h"
 #include "engine/diagrams/LabelPositions.h"
+#include "engine/diagrams/OffAreaParts.h"
 #include "engine/diagrams/PixelRounding.h"
 #include "engine/diagrams/RatioText.h"
 #include "engine/diagrams/SurfaceAveragesText.h"
-#include "engine/diagrams/TextBoxes.h"
 #include "engine/outdoor/OutdoorCalculationArea.h"
 #include "engine/outdoor/SportsFields.h"
 #include "engine/printing/FractionValue.h"
 #include "engine/printing/IsoLuxOverlays.h"
-#include "engine/printing/PrintBandColours.h"
+#include "engine/printing/PageFrame.h"
 #include "engine/printing/PrintedSportsMarkings.h"
 
 namespace veltaro {
@@ -71,7 +73,7 @@ struct Layout {
 };
 
 Rgb CellColour(const Layout& l, std::uint8_t value) {
-  return l.grey ? Rgb::Grey(value) : PrintBandColours[value];
+  return l.grey ? Rgb::Grey(value) : kBandColours[value];
 }
 
 void FillCells(Canvas& canvas, const GridView& grid, const ContourLevels& levels, Raster& raster,
@@ -132,7 +134,7 @@ void FillCells(Canvas& canvas, const GridView& grid, const ContourLevels& levels
 }
 
 LabelPositions ScanLabels(const GridView& grid, const ContourLevels& levels, const Layout& l,
-                          ProgressSink* progress) {
+                          const PointMask& area, ProgressSink* progress) {
   LabelPositions positions;
   const PrintBox& box = l.box;
   const int nc = l.size.Columns;
@@ -150,12 +152,17 @@ LabelPositions ScanLabels(const GridView& grid, const ContourLevels& levels, con
     constexpr int kFirst = 5;
     Fraction f = at(kFirst);
     double previous = FractionValue(grid, f.fx, f.fy);
+    bool previousOn = OnArea(area, grid.nx, grid.ny, f.fx, f.fy);
     for (int k = kFirst; k <= last; ++k) {
       f = at(k);
       const double current = FractionValue(grid, f.fx, f.fy);
-      RecordLevelCrossing(previous, current, RoundHalfEven(f.fx * box.Width),
-                          RoundHalfEven(f.fy * box.Height), levels, positions);
+      // A step onto or off the area (a cross road's unlit corners) is no contour of its light.
+      const bool on = OnArea(area, grid.nx, grid.ny, f.fx, f.fy);
+      if (on && previousOn)
+        RecordLevelCrossing(previous, current, RoundHalfEven(f.fx * box.Width),
+                            RoundHalfEven(f.fy * box.Height), levels, positions);
       previous = current;
+      previousOn = on;
     }
     ReportDrawing(progress, 91 + scanned++ * 4 / 5);
   };
@@ -168,7 +175,8 @@ LabelPositions ScanLabels(const GridView& grid, const ContourLevels& levels, con
   return positions;
 }
 
-void DrawScales(Canvas& canvas, const GridView& grid, const PrintBox& box, int fh) {
+void DrawScales(Canvas& canvas, const GridView& grid, const PrintBox& box, int fh,
+                LabelPlacement& p) {
   canvas.SetFont(ArialFont(fh, true, colours::kBlack));
   canvas.SetBrush({colours::kWhite, BrushStyle::Solid});
   canvas.SetTextBackground(TextBackground::Opaque);
@@ -181,32 +189,35 @@ void DrawScales(Canvas& canvas, const GridView& grid, const PrintBox& box, int f
     canvas.MoveTo(x + half, bottom + half);
     canvas.LineTo(x + half, bottom + fh / 2);
     const std::string xText = FormatThreeFiguresShort(grid.lx * 0.25 * i);
-    canvas.TextOut(x - canvas.TextWidth(xText) / 2, bottom + fh / 2, xText);
+    p.Write(canvas, x - canvas.TextWidth(xText) / 2, bottom + fh / 2, xText);
 
     const int y = box.Top + RoundHalfEven(box.Height * 0.25 * i);
     canvas.MoveTo(right + half, y + half);
     canvas.LineTo(right + (fh * 2) / 5, y + half);
-    canvas.TextOut(right + fh / 2, y - fh / 2, FormatThreeFiguresShort(grid.ly * 0.25 * i));
+    // The last one meets the bottom scale's last at the corner: it moves up rather than cover it.
+    p.WriteMoving(canvas, right + fh / 2, y - fh / 2, {0, -std::max(1, fh / 12)}, 6,
+                  FormatThreeFiguresShort(grid.ly * 0.25 * i));
   }
 
   const int titleX = right + fh / 4;
   if (box.Width > 2 * box.Height) {
-    canvas.TextOut(titleX, box.Top - 3 * fh, "Distance");
-    canvas.TextOut(titleX, box.Top - 2 * fh, "(m)");
+    p.Write(canvas, titleX, box.Top - 3 * fh, "Distance");
+    p.Write(canvas, titleX, box.Top - 2 * fh, "(m)");
   } else {
     const int eighth = RoundHalfEven(0.125 * box.Height);
-    canvas.TextOut(titleX, box.Top + eighth - fh, "Distance");
-    canvas.TextOut(titleX, box.Top + eighth, "(m)");
+    p.Write(canvas, titleX, box.Top + eighth - fh, "Distance");
+    p.Write(canvas, titleX, box.Top + eighth, "(m)");
   }
   const std::string axis = "Distance (m)";
-  canvas.TextOut(right - canvas.TextWidth(axis), bottom + (fh * 3) / 2, axis);
+  p.Write(canvas, right - canvas.TextWidth(axis), bottom + (fh * 3) / 2, axis);
 }
 
 // Two rows of three entries under the box, then the statistics centred under them.
 void DrawLegendAndStatistics(Canvas& canvas, const ContourLevels& levels,
                              const GridStatistics& stats, const IsoLuxPageSettings& s,
                              int boxBottom, const std::string& quantity,
-                             const std::optional<SurfaceIlluminances>& surfaces) {
+                             const std::optional<SurfaceIlluminances>& surfaces,
+                             LabelPlacement& p) {
   const int pw = canvas.Width();
   const int fl = canvas.Height() / 60;
   canvas.SetFont(ArialFont(fl, true, colours::kBlack));
@@ -220,13 +231,14 @@ void DrawLegendAndStatistics(Canvas& canvas, const ContourLevels& levels,
     const double fraction = levels.Fraction(k);
     const Rgb swatch = s.IsoLGrey ? Rgb::Grey(static_cast<std::uint8_t>(
                                         std::clamp(RoundHalfEven(255 * fraction), 0, 255)))
-                                  : PrintBandColours[static_cast<std::size_t>(k)];
+                                  : kBandColours[static_cast<std::size_t>(k)];
     canvas.SetBrush({swatch, BrushStyle::Solid});
     canvas.Rectangle(x, y, x + (fl * 3) / 2, y + (fl * 3) / 2);
+    p.Reserve({x, y, x + (fl * 3) / 2, y + (fl * 3) / 2});
     canvas.SetBrush({colours::kWhite, BrushStyle::Solid});
-    canvas.TextOut(x + 2 * fl, y + fl / 2,
-                   prefix + FormatThreeFigures(levels.Level(k)) + " lx" +
-                       (fractions ? "  (" + std::to_string(90 - 10 * k) + "% Max)" : ""));
+    p.Write(canvas, x + 2 * fl, y + fl / 2,
+            prefix + LevelText(levels, k) + " lx" +
+                (fractions ? "  (" + std::to_string(90 - 10 * k) + "% Max)" : ""));
     if (entry++ == 2) {
       x = pw / 10;
       y += 2 * fl;
@@ -236,7 +248,7 @@ void DrawLegendAndStatistics(Canvas& canvas, const ContourLevels& levels,
   }
 
   const auto centred = [&](int at, const std::string& text) {
-    canvas.TextOut((pw - canvas.TextWidth(text)) / 2, at, text);
+    p.Write(canvas, (pw - canvas.TextWidth(text)) / 2, at, text);
   };
   y += 2 * fl;
   centred(y, quantity + ":   Max = " + FormatThreeFigures(stats.Max) + " lx      " +
@@ -250,29 +262,6 @@ void DrawLegendAndStatistics(Canvas& canvas, const ContourLevels& levels,
     centred(y + fl, "Max / Min = Undefinable      Ave / Min = Undefinable");
   }
   if (surfaces) centred(y + 2 * fl, SurfaceAveragesText(*surfaces));
-}
-
-void DrawContourLabels(Canvas& canvas, const ContourLevels& levels, const LabelPositions& positions,
-                       const PrintBox& box, bool shading) {
-  const int fh = RoundHalfEven(0.0125 * canvas.Height());
-  canvas.SetFont(ArialFont(fh, true, colours::kBlack));
-  canvas.SetBrush({colours::kWhite, BrushStyle::Solid});
-  canvas.SetTextBackground(TextBackground::Opaque);
-  TextBoxes written;
-  for (int k = 0; k < kContourLevelCount; ++k) {
-    if (!positions.Has(k)) continue;
-    const std::string text = FormatThreeFigures(levels.Level(k));
-    const int x = box.Left + positions.X[static_cast<std::size_t>(k)] - canvas.TextWidth(text) / 2;
-    const int y = box.Top + positions.Y[static_cast<std::size_t>(k)] - fh / 2;
-    // Where contours crowd, the label of the higher level stays and one it would cover goes.
-    const TextBox taken = BoxOfText(canvas, x, y, text);
-    if (written.Collides(taken)) continue;
-    written.Add(taken);
-    if (shading)
-      DrawGlyphText(canvas, k, fh, x, y, text);
-    else
-      canvas.TextOut(x, y, text);
-  }
 }
 
 void DrawFrame(Canvas& canvas, const PrintBox& box) {
@@ -330,6 +319,7 @@ Status PrintIsoLux(Canvas& canvas, const CalculationResult& result, PrintBox box
   const auto grid = DrawableGrid(result);
   if (!grid || box.Width <= 0 || box.Height <= 0) return Status::Ok();
   const int right = box.Right;  // the luminaires' limit keeps the page's edge, not the fit's
+  const PrintBox pageBox = box;
   box = FitPrintBox(box, grid->lx, grid->ly);
   const RasterSize size = IsoLuxRasterSize(box);
   const ContourLevels levels =
@@ -347,16 +337,35 @@ Status PrintIsoLux(Canvas& canvas, const CalculationResult& result, PrintBox box
   canvas.SetBrush({colours::kBlack, BrushStyle::Solid});
   canvas.SetPen({colours::kBlack, kPagePen, PenMode::Copy});
   ReportDrawing(progress, 90);
-  positions = ScanLabels(*grid, levels, layout, progress);
+  positions = ScanLabels(*grid, levels, layout, result.AreaPoints, progress);
 
-  const int fh = canvas.Height() / 80;
-  DrawScales(canvas, *grid, box, fh);
-  DrawLegendAndStatistics(canvas, levels, result.Statistics, settings, box.Bottom,
-                          QuantityWord(result.Quantity), result.Surfaces);
-  if (!grey) DrawContourLabels(canvas, levels, positions, box, settings.IsoLShade);
+  LabelPlacement placement(DiagramTextBounds(canvas, pageBox));
   const bool crossRoad =
       settings.Flags.PageIsRoadway && settings.Arrangement == RoadwayArrangement::CrossRoad;
-  if (crossRoad) DrawCrossRoadCorners(canvas, box, grid->lx, grid->ly, settings.RoadLength);
+  if (crossRoad) {
+    DrawCrossRoadCorners(canvas, box, grid->lx, grid->ly, settings.RoadLength);
+    for (const FractionRect& part : OffAreaParts(result.AreaPoints, grid->nx, grid->ny))
+      placement.Reserve({box.Left + RoundHalfEven(part.left * box.Width),
+                         box.Top + RoundHalfEven(part.top * box.Height),
+                         box.Left + RoundHalfEven(part.right * box.Width),
+                         box.Top + RoundHalfEven(part.bottom * box.Height)});
+  }
+  const int fh = canvas.Height() / 80;
+  DrawScales(canvas, *grid, box, fh, placement);
+  DrawLegendAndStatistics(canvas, levels, result.Statistics, settings, box.Bottom,
+                          QuantityWord(result.Quantity), result.Surfaces, placement);
+  // Last, so that a contour label gives way to every other text; inside the plot, clear of its
+  // frame.
+  if (!grey) {
+    const int lh = RoundHalfEven(0.0125 * canvas.Height());
+    canvas.SetFont(ArialFont(lh, true, colours::kBlack));
+    WriteContourLabels(
+        canvas, placement, levels, positions,
+        {{box.Left, box.Top},
+         {box.Left + kPagePen, box.Top + kPagePen, box.Left + box.Width, box.Top + box.Height},
+         lh,
+         settings.IsoLShade});
+  }
   if (!settings.IsoLShade || grey) DrawFrame(canvas, box);
   ReportDrawing(progress, 99);
 

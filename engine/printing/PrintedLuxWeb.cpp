@@ -8,7 +8,7 @@
 #include "engine/diagrams/GridView.h"
 #include "engine/diagrams/LuxWeb.h"
 #include "engine/diagrams/PixelRounding.h"
-#include "engine/diagrams/TextBoxes.h"
+#include "engine/printing/PageFrame.h"
 
 namespace veltaro {
 
@@ -52,7 +52,8 @@ void DrawFloorAndWalls(Canvas& canvas, const LuxWebFrame& f, const BoxPoints& at
   }
 }
 
-void DrawLevelLines(Canvas& canvas, const LuxWebFrame& f, const BoxPoints& at, double max) {
+void DrawLevelLines(Canvas& canvas, const LuxWebFrame& f, const BoxPoints& at, double max,
+                    LabelPlacement& placement) {
   for (int i = 1; i <= 5; ++i) {
     canvas.SetPen({colours::kBlack, i == 5 ? kThickPen : kThinPen, PenMode::Copy});
     const double h = 0.5 * f.hs * 0.2 * i;
@@ -60,30 +61,31 @@ void DrawLevelLines(Canvas& canvas, const LuxWebFrame& f, const BoxPoints& at, d
     LineTo(canvas, at.Raised(f.B, h));
     LineTo(canvas, at.Raised(f.R, h));
     const std::string label = FormatThreeFigures(max * 0.2 * i);
-    canvas.TextOut(RoundHalfEven(f.L.x - 1.1 * canvas.TextWidth(label)) + at.left,
-                   RoundHalfEven(f.L.y - h - canvas.TextHeight(label) / 2.0) + at.top, label);
+    WriteWebLabel(canvas, placement,
+                  {RoundHalfEven(f.L.x - 1.1 * canvas.TextWidth(label)) + at.left,
+                   RoundHalfEven(f.L.y - h - canvas.TextHeight(label) / 2.0) + at.top},
+                  -1, label);
   }
 }
 
-void WriteText(Canvas& canvas, int x, int y, const std::string& text, TextBoxes& written) {
-  written.Add(BoxOfText(canvas, x, y, text));
-  canvas.TextOut(x, y, text);
-}
-
+// The two labels at the front corner F (the ends of both scales) stand side by side: the x
+// scale's give way to the left, the y scale's to the right.
 void DrawDistanceScales(Canvas& canvas, const LuxWebFrame& f, const BoxPoints& at, double lx,
-                        double ly, TextBoxes& written) {
-  for (int j = 0; j <= 5; ++j) {
+                        double ly, LabelPlacement& placement) {
+  // The ends of the scales first: where a short edge has room for few labels, those stay.
+  for (const int j : {0, 5, 1, 2, 3, 4}) {
     const double u = 0.2 * j;
     const std::string xText = FormatThreeFiguresShort(lx * 0.2 * j);
     const Point onX = at(Along(f.L, f.F, u));
-    WriteText(canvas, onX.x - canvas.TextWidth(xText) - 5, onX.y + 5, xText, written);
+    WriteWebLabel(canvas, placement, {onX.x - canvas.TextWidth(xText) - 5, onX.y + 5}, -1, xText);
     const Point onY = at(Along(f.R, f.F, u));
-    WriteText(canvas, onY.x + 5, onY.y + 5, FormatThreeFiguresShort(ly * 0.2 * j), written);
+    WriteWebLabel(canvas, placement, {onY.x + 5, onY.y + 5}, 1,
+                  FormatThreeFiguresShort(ly * 0.2 * j));
   }
 }
 
 void DrawTitles(Canvas& canvas, const LuxWebFrame& f, const BoxPoints& at, double max,
-                const TextBoxes& scales, const std::string& quantity) {
+                LabelPlacement& placement, const std::string& quantity) {
   Font font = canvas.GetFont();
   font.colour = colours::kRed;
   canvas.SetFont(font);
@@ -93,14 +95,16 @@ void DrawTitles(Canvas& canvas, const LuxWebFrame& f, const BoxPoints& at, doubl
   };
   const int wallTop = RoundHalfEven(f.L.y - 0.5 * f.hs) + at.top;
   const std::string unit = "(lx)";
-  canvas.TextOut(centredX(f.L.x, unit) - wm, wallTop - 2 * canvas.TextHeight(unit) - 10, unit);
-  canvas.TextOut(centredX(f.L.x, quantity) - wm, wallTop - 3 * canvas.TextHeight(quantity) - 10,
-                 quantity);
+  placement.Write(canvas, centredX(f.L.x, unit) - wm, wallTop - 2 * canvas.TextHeight(unit) - 10,
+                  unit);
+  placement.Write(canvas, centredX(f.L.x, quantity) - wm,
+                  wallTop - 3 * canvas.TextHeight(quantity) - 10, quantity);
   // As on screen, an axis title that a scale label is in the way of moves down until it is clear.
   for (PointD corner : {f.L, f.R})
     WriteDistanceTitle(canvas, corner.x, at.left,
                        RoundHalfEven(corner.y + 2.0 * canvas.TextHeight("Distance")) + at.top,
-                       RoundHalfEven(corner.y + 3.0 * canvas.TextHeight("(m)")) + at.top, scales);
+                       RoundHalfEven(corner.y + 3.0 * canvas.TextHeight("(m)")) + at.top,
+                       placement);
 }
 
 void DrawMesh(Canvas& canvas, const GridView& grid, const LuxWebFrame& f, const BoxPoints& at,
@@ -143,10 +147,10 @@ void PrintLuxWeb(Canvas& canvas, const CalculationResult& result, const PrintBox
   canvas.SetFont(ArialFont(canvas.Height() / 75, true, colours::kBlue));
   canvas.SetBrush({colours::kWhite, BrushStyle::Solid});
   canvas.SetTextBackground(TextBackground::Opaque);
-  DrawLevelLines(canvas, frame, at, max);
-  TextBoxes scales;
-  DrawDistanceScales(canvas, frame, at, grid->lx, grid->ly, scales);
-  DrawTitles(canvas, frame, at, max, scales, QuantityWord(result.Quantity));
+  LabelPlacement placement(DiagramTextBounds(canvas, box));
+  DrawLevelLines(canvas, frame, at, max, placement);
+  DrawDistanceScales(canvas, frame, at, grid->lx, grid->ly, placement);
+  DrawTitles(canvas, frame, at, max, placement, QuantityWord(result.Quantity));
   // Without light there is no height scale; every face would divide by zero.
   if (max > 0.0) DrawMesh(canvas, *grid, frame, at, max, progress);
 }

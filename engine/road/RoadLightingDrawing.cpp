@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/diagrams/BandColours.h"
 #include "engine/diagrams/ContourLevels.h"
 
 namespace veltaro {
@@ -174,7 +175,7 @@ void DrawRoadLighting(Canvas& canvas, const RoadEvaluation& e, const std::string
   const int rows = static_cast<int>(f.ys.size()), columns = f.along;
   const std::vector<double> levels = RoadLuminanceLevels(e, 1);
   for (size_t k = 0; k < levels.size(); ++k) {
-    canvas.SetPen({ScreenBandColours[k], px(2), PenMode::Copy});
+    canvas.SetPen({kBandColours[k], px(2), PenMode::Copy});
     for (const IsoSegment& s : IsoLineSegments(grid, rows, columns, levels[k])) {
       // Cell units: value k lies at k + 0.5; along, the points are evenly spaced, across
       // they are not (three a lane), so y follows the rows' own positions.
@@ -193,7 +194,7 @@ void DrawRoadLighting(Canvas& canvas, const RoadEvaluation& e, const std::string
   int x = left;
   const int legendY = bottom + px(4);
   for (size_t k = 0; k < levels.size(); ++k) {
-    canvas.SetPen({ScreenBandColours[k], px(3), PenMode::Copy});
+    canvas.SetPen({kBandColours[k], px(3), PenMode::Copy});
     canvas.MoveTo(x, legendY + text / 2);
     canvas.LineTo(x + px(16), legendY + text / 2);
     const std::string label = Fixed(levels[k], 2) + " cd/m\xc2\xb2";

@@ -12,6 +12,7 @@
 #include "app/editors/LuminaireTypesPanel.h"
 #include "app/outdoor/BuildingExteriorEditor.h"
 #include "engine/core/ProjectModel.h"
+#include "engine/diagrams/BandColours.h"
 #include "engine/diagrams/ContourLevels.h"
 #include "engine/editors/LiveLight.h"
 #include "engine/outdoor/OutdoorRunSteps.h"
@@ -47,7 +48,7 @@ int BandPixels(const QImage& picture, QRect within) {
   for (int y = within.top(); y <= within.bottom(); ++y)
     for (int x = within.left(); x <= within.right(); ++x) {
       const QColor c = picture.pixelColor(x, y);
-      for (const Rgb& band : ScreenBandColours) n += c == QColor(band.r, band.g, band.b) ? 1 : 0;
+      for (const Rgb& band : kBandColours) n += c == QColor(band.r, band.g, band.b) ? 1 : 0;
     }
   return n;
 }

@@ -366,10 +366,8 @@ class PrintDetailsDialogTest : public QObject {
     }
     const veltaro::testing::PageImage isoLux = veltaro::testing::RenderPdfPage(file, 2, 50);
     QVERIFY(isoLux.width > 0);
-    for (veltaro::testing::PageImage::Colour band : {veltaro::testing::PageImage::Colour{255, 0, 0},
-                                                     {255, 255, 0},
-                                                     {128, 128, 0},
-                                                     {0, 255, 0}})
+    for (veltaro::testing::PageImage::Colour band :
+         {veltaro::testing::PageImage::Colour{255, 0, 0}, {255, 255, 0}, {0, 255, 0}, {0, 128, 0}})
       QVERIFY2(isoLux.Count(band) > 100, qPrintable(QString::number(band.r)));
     // The frame's top edge, 0.056 of the 277 mm between the margins below the 10 mm top margin:
     // 25.5 mm, row 201 at 200 dpi.

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +9,7 @@
 #include "engine/outdoor/RoadwayLayout.h"
 #include "engine/persistence/OpenProjectUnattended.h"
 #include "tests/support/CalculationRun.h"
+#include "tests/support/ExampleProject.h"
 #include "tests/support/OutdoorFixtures.h"
 
 namespace veltaro {
@@ -277,13 +277,9 @@ TEST(BuildCalculationRequest, AMissingFileIsNamedAsTheProjectReadIt) {
 // volleyball and two basketball courts, a 60 m road of a 10 m lane, a 40 m x 25 m custom area,
 // a 30 m wide, 15 m high wall, 50 x 50 points.
 TEST(BuildCalculationRequest, TheExampleProjectByKindAndCourt) {
-  auto model = std::make_unique<ProjectModel>();
-  const std::string path =
-      (std::filesystem::path(VELTARO_TEST_DATA_DIR).parent_path().parent_path() / "examples" /
-       "Example.KRV")
-          .string();
   PhotometryTrouble trouble;
-  ASSERT_TRUE(OpenProjectUnattended(*model, path, trouble).ok);
+  const auto model = testing::LoadExample(&trouble);
+  ASSERT_TRUE(model);
   struct Case {
     CalcKind kind;
     bool courtBoundary;

@@ -172,8 +172,9 @@ TEST_F(ReportCommand, TheProjectsCourtAnswerStandsForCourt) {
   EXPECT_TRUE(Has(run.err, "--court 1   2 - Bottom Court")) << run.err;
 }
 
-// The example draws its iso-lux diagrams shaded: each band in its printed colour, and the frame
-// round the page. At 200 dpi the frame's top edge (786 of 14033 dots) is row 131.
+// The example draws its iso-lux diagrams shaded: each band in the colour the screen gives it
+// too, and the frame round the page. At 200 dpi the frame's top edge (786 of 14033 dots) is row
+// 131.
 TEST_F(ReportCommand, BandColoursFrameAndFooterOnThePage) {
   TempFolder folder;
   const std::string pdf = folder / "quick.pdf";
@@ -182,13 +183,13 @@ TEST_F(ReportCommand, BandColoursFrameAndFooterOnThePage) {
   ASSERT_EQ(run.status, 0) << run.err;
   const PageImage colours = RenderPdfPage(pdf, 1, 50);
   ASSERT_GT(colours.width, 0);
-  const std::vector<PageImage::Colour> bands{{255, 0, 0}, {255, 255, 0}, {128, 128, 0},
-                                             {0, 255, 0}, {0, 255, 255}, {0, 0, 255}};
+  const std::vector<PageImage::Colour> bands{{255, 0, 0}, {255, 255, 0}, {0, 255, 0},
+                                             {0, 128, 0}, {0, 0, 255},   {0, 0, 128}};
   for (const PageImage::Colour& band : bands)
     EXPECT_GT(colours.Count(band), 100) << band.r << "," << band.g << "," << band.b;
-  // The screen's green and navy are not used on paper.
-  EXPECT_EQ(colours.Count({0, 128, 0}), 0);
-  EXPECT_EQ(colours.Count({0, 0, 128}), 0);
+  // No colour of a table of the paper's own (olive, aqua) is left.
+  EXPECT_EQ(colours.Count({128, 128, 0}), 0);
+  EXPECT_EQ(colours.Count({0, 255, 255}), 0);
 
   const PageImage page = RenderPdfPage(pdf, 1, 200);
   ASSERT_GT(page.width, 0);

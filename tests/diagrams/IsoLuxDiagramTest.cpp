@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/diagrams/BandColours.h"
 #include "engine/diagrams/ContourLevels.h"
 #include "engine/diagrams/PixelRounding.h"
 #include "engine/diagrams/PlotRect.h"
@@ -188,18 +189,21 @@ TEST(IsoLuxDiagramTest, ZeroGridDrawsWithoutDividingByItsMaximum) {
 // Columns 0 to 4 at 0, 5 to 9 at 100: along every scan the sub-points read 0, 33.33, 66.67, 100
 // at s = 12 to 15. 33.33 -> 66.67 crosses 60 (level 3) at s = 14, 66.67 -> 100 crosses 90
 // (level 0) at s = 15; the lower levels are never the highest crossed. The middle row
-// (t = 15) is the last scan that crosses, so both labels sit at y = round(13.333 * 15) = 200,
-// x = 200 and round(13.333 * 14) = 187. Font 450 div 40 = 11: "90" and "60" are 10 wide.
-TEST(IsoLuxDiagramTest, LabelsGoToTheLastCrossingOfTheLastScan) {
+// (t = 15) is the last scan that crosses, so level 0's label sits at y = round(13.333 * 15) = 200,
+// x = 200. Font 450 div 40 = 11: "90.0" and "60.0" are 20 wide, 11 high. Level 3's last crossing,
+// x = round(13.333 * 14) = 187 on the same row, would put "60.0" at 177 to 197, over "90.0" at
+// 190 to 210, so it goes to its crossing found before: the anti-diagonal (s, 21 - s) at s = 14,
+// y = round(13.333 * 7) = 93.
+TEST(IsoLuxDiagramTest, LabelsGoToTheLastCrossingWhereTheyHaveRoom) {
   const auto result = StepResult(0, 100);
   RecordingCanvas canvas(kWi, kHi);
   ASSERT_TRUE(DrawIsoLux(canvas, result, kLines));
   const auto labels = TextsInsidePlot(canvas);
   ASSERT_EQ(labels.size(), 2u);
-  EXPECT_EQ(labels[0].text, "90");
-  EXPECT_EQ(labels[0].points[0], (Point{kLeft + 200 - 5, kTop + 200 - 5}));
-  EXPECT_EQ(labels[1].text, "60");
-  EXPECT_EQ(labels[1].points[0], (Point{kLeft + 187 - 5, kTop + 200 - 5}));
+  EXPECT_EQ(labels[0].text, "90.0");
+  EXPECT_EQ(labels[0].points[0], (Point{kLeft + 200 - 10, kTop + 200 - 5}));
+  EXPECT_EQ(labels[1].text, "60.0");
+  EXPECT_EQ(labels[1].points[0], (Point{kLeft + 187 - 10, kTop + 93 - 5}));
   for (const CanvasCall& label : labels) {
     EXPECT_EQ(label.font.colour, colours::kBlack);
     EXPECT_EQ(label.brush.colour, colours::kWhite);
@@ -213,13 +217,13 @@ TEST(IsoLuxDiagramTest, ShadedLabelsSetOnlyTheirGlyphPixels) {
   ASSERT_TRUE(DrawIsoLux(canvas, result, kShading));
   EXPECT_TRUE(TextsInsidePlot(canvas).empty());
   EXPECT_EQ(canvas.CallsOf(CanvasCall::Kind::CreateBitmap).size(), 2u);
-  // "60" (level 3) at (332, 209) is white on the black of band 6 (sub-cell 13, x 323 to 336); its
-  // glyph cells leave their first row free, where the shading shows through.
-  EXPECT_EQ(canvas.GetPixel(333, 212), colours::kWhite);
-  EXPECT_EQ(canvas.GetPixel(333, 209), colours::kBlack);
-  // "90" (level 0) at (345, 209) is black on the green of band 3 (sub-cell 14, x 337 to 349).
-  EXPECT_EQ(canvas.GetPixel(346, 212), colours::kBlack);
-  EXPECT_EQ(canvas.GetPixel(346, 209), colours::kGreen);
+  // "60.0" (level 3) at (327, 102) is white on the black of band 6 (sub-cell 13, x 323 to 336);
+  // its glyph cells leave their first row free, where the shading shows through.
+  EXPECT_EQ(canvas.GetPixel(333, 105), colours::kWhite);
+  EXPECT_EQ(canvas.GetPixel(333, 102), colours::kBlack);
+  // "90.0" (level 0) at (340, 209) is black on the green of band 3 (sub-cell 14, x 337 to 349).
+  EXPECT_EQ(canvas.GetPixel(341, 212), colours::kBlack);
+  EXPECT_EQ(canvas.GetPixel(341, 209), colours::kGreen);
 }
 
 TEST(IsoLuxDiagramTest, GreyScaleDrawsNoLabels) {
@@ -262,19 +266,21 @@ TEST(IsoLuxDiagramTest, LegendPrefixesShadedLevelsAndShowsTheirColours) {
 }
 
 // The bottom scale reads 0 to 9 m at 150 + 90 i, the right one 0 to 9 m downwards from the top;
-// font 11 (5 per character), ticks 5 long.
+// font 11 (5 per character), ticks 5 long. The right scale's last label (rows 355 to 365 of the
+// plot's bottom corner) would cover the first row of the bottom scale's last (from 365): it moves
+// up a pixel.
 TEST(IsoLuxDiagramTest, ScalesStartAtTheTopLeftCorner) {
   RecordingCanvas canvas(kWi, kHi);
   ASSERT_TRUE(DrawIsoLux(canvas, StepResult(0, 100), kLines));
   const auto texts = canvas.Texts();
   const char* values[] = {"0.00", "2.25", "4.50", "6.75", "9.00"};
   for (int i = 0; i < 5; ++i) {
-    const CanvasCall& bottom = texts[2 + 2 * i];
-    const CanvasCall& right = texts[2 + 2 * i + 1];
+    const CanvasCall& bottom = texts[2 * i];
+    const CanvasCall& right = texts[2 * i + 1];
     EXPECT_EQ(bottom.text, values[i]);
     EXPECT_EQ(bottom.points[0], (Point{kLeft + 90 * i - 10, kBottom + 5}));
     EXPECT_EQ(right.text, values[i]);
-    EXPECT_EQ(right.points[0], (Point{kRight + 5, kTop + 90 * i - 5}));
+    EXPECT_EQ(right.points[0], (Point{kRight + 5, kTop + 90 * i - 5 - (i == 4 ? 1 : 0)}));
     EXPECT_EQ(bottom.pen.colour, colours::kBlue);
   }
 }
@@ -320,7 +326,7 @@ void PaintCellByCell(Canvas& canvas, const CalculationResult& result, const IsoL
                            b < byte(s + 1, t - 1) || b < byte(s - 1, t + 1) ||
                            b < byte(s - 1, t - 1);
       if (!painted) continue;
-      canvas.SetBrush({o.IsoLGrey ? Rgb::Grey(static_cast<std::uint8_t>(b)) : ScreenBandColours[b],
+      canvas.SetBrush({o.IsoLGrey ? Rgb::Grey(static_cast<std::uint8_t>(b)) : kBandColours[b],
                        BrushStyle::Solid});
       const int left = p.left + RoundHalfEven(p.xs * s);
       const int top = p.top + RoundHalfEven(p.ys * t);

@@ -75,7 +75,7 @@ TEST(TextFit, IsoLuxContourLabelsNeverCoverEachOther) {
     ASSERT_TRUE(DrawIsoLux(canvas, result, IsoLuxOptions{}));
     std::vector<std::string> levelTexts;
     for (int k = 0; k < 6; ++k)
-      levelTexts.push_back(FormatTwoFigures((0.9 - 0.1 * k) * result.Statistics.Max));
+      levelTexts.push_back(FormatThreeFigures((0.9 - 0.1 * k) * result.Statistics.Max));
     std::vector<Written> labels;
     for (const Written& b : WrittenTexts(canvas))
       if (std::find(levelTexts.begin(), levelTexts.end(), b.text) != levelTexts.end())

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/diagrams/BandColours.h"
 #include "tests/support/RecordingCanvas.h"
 
 namespace veltaro {
@@ -146,14 +147,14 @@ TEST(DrawBuildingViews, TheWallsIsoLuxLinesLieOnItsFaceLaidDownInTheTopView) {
   DrawBuildingViews(canvas, scene);
   std::vector<CanvasCall> lines;
   for (const CanvasCall& c : canvas.CallsOf(CanvasCall::Kind::LineTo))
-    if (c.pen.colour == ScreenBandColours[0] || c.pen.colour == ScreenBandColours[1] ||
-        c.pen.colour == ScreenBandColours[2])
+    if (c.pen.colour == kBandColours[0] || c.pen.colour == kBandColours[1] ||
+        c.pen.colour == kBandColours[2])
       lines.push_back(c);
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0].points, (std::vector<Point>{{5, 216}, {103, 216}}));
-  EXPECT_EQ(lines[0].pen.colour, ScreenBandColours[0]);
+  EXPECT_EQ(lines[0].pen.colour, kBandColours[0]);
   EXPECT_EQ(lines[1].points, (std::vector<Point>{{103, 69}, {103, 118}}));
-  EXPECT_EQ(lines[1].pen.colour, ScreenBandColours[2]);
+  EXPECT_EQ(lines[1].pen.colour, kBandColours[2]);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/persistence/OpenProjectUnattended.h"
 #include "engine/printing/PageOutput.h"
 #include "engine/printing/ReportProgress.h"
+#include "tests/support/ExampleProject.h"
 #include "tests/support/RecordingCanvas.h"
 
 namespace veltaro::testing {
@@ -18,19 +19,6 @@ namespace veltaro::testing {
 // A page small enough to rasterise, shaped like A4.
 inline constexpr int kPageWidth = 800;
 inline constexpr int kPageHeight = 1132;
-
-// The example project shipped with the sources, every kind with luminaires.
-inline std::unique_ptr<ProjectModel> LoadExample() {
-  auto model = std::make_unique<ProjectModel>();
-  const std::string path =
-      (std::filesystem::path(VELTARO_TEST_DATA_DIR).parent_path().parent_path() / "examples" /
-       "Example.KRV")
-          .string();
-  PhotometryTrouble trouble;
-  const Status opened = OpenProjectUnattended(*model, path, trouble);
-  EXPECT_TRUE(opened.ok) << opened.message.text;
-  return model;
-}
 
 // Pages on recording canvases, kept for the test to look at; can be told to refuse a page.
 class RecordingPageOutput final : public PageOutput {

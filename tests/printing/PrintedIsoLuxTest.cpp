@@ -9,9 +9,9 @@
 #include <set>
 #include <tuple>
 
+#include "engine/diagrams/BandColours.h"
 #include "engine/outdoor/RoadwayLayout.h"
 #include "engine/printing/DiagramPages.h"
-#include "engine/printing/PrintBandColours.h"
 #include "tests/printing/PrintFixtures.h"
 #include "tests/support/ResultFixture.h"
 
@@ -146,7 +146,7 @@ TEST(PrintIsoLux, ShadingPaintsEveryBandInItsPrintedColour) {
   const PrintBox fitted = FitPrintBox(PageBox(), 20.0, 10.0);
   const double centres[] = {0.04, 0.15, 0.25, 0.35, 0.45, 0.55, 0.8};
   for (int band = 0; band < kContourBandCount; ++band)
-    EXPECT_EQ(ColourAt(canvas, fitted, centres[band]), PrintBandColours[band]) << band;
+    EXPECT_EQ(ColourAt(canvas, fitted, centres[band]), kBandColours[band]) << band;
   // No frame with shading.
   for (const CanvasCall& call : canvas.CallsOf(CanvasCall::Kind::Polyline))
     EXPECT_NE(call.points.front(), (Point{fitted.Left + 3, fitted.Top + 3}));
@@ -168,7 +168,7 @@ TEST(PrintIsoLux, LinesPaintOnlyTheContoursAndFrameTheDiagram) {
   }
   std::set<std::tuple<int, int, int>> expected{{255, 255, 255}};
   for (int band = 0; band < 6; ++band)
-    expected.insert({PrintBandColours[band].r, PrintBandColours[band].g, PrintBandColours[band].b});
+    expected.insert({kBandColours[band].r, kBandColours[band].g, kBandColours[band].b});
   EXPECT_EQ(seen, expected);
 
   const std::vector<Point> frame{{fitted.Left + 3, fitted.Top + 3},
@@ -225,8 +225,8 @@ TEST(PrintIsoLux, LegendAndStatistics) {
     Rgb firstSwatch, lastSwatch;
   };
   const Case cases[] = {
-      {true, false, "> 90.0 lx  (90% Max)", colours::kRed, colours::kBlue},
-      {false, false, "90.0 lx  (90% Max)", colours::kRed, colours::kBlue},
+      {true, false, "> 90.0 lx  (90% Max)", colours::kRed, colours::kNavy},
+      {false, false, "90.0 lx  (90% Max)", colours::kRed, colours::kNavy},
       {false, true, "90.0 lx  (90% Max)", Rgb::Grey(230), Rgb::Grey(102)},
   };
   for (const Case& c : cases) {

@@ -4,40 +4,24 @@
 #include <vector>
 
 #include "tests/support/RecordingCanvas.h"
+#include "tests/support/TextRectangles.h"
 
 namespace veltaro::testing {
 
-// A text the canvas was asked to write, with its rectangle in the recording canvas's fixed
-// metrics (right and bottom one past the last pixel).
-struct Written {
-  std::string text;
-  int left, top, right, bottom;
-};
+// The texts the canvas was asked to write, under the names the text-fit tests give them: the
+// rectangles of TextRectangles, glyph texts included.
+using Written = TextRectangle;
 
 inline std::vector<Written> WrittenTexts(const RecordingCanvas& canvas) {
-  std::vector<Written> boxes;
-  for (const CanvasCall& call : canvas.Texts()) {
-    const int w = RecordingCanvas::CharWidthOf(call.font) * static_cast<int>(call.text.size());
-    const Point at = call.points.front();
-    boxes.push_back({call.text, at.x, at.y, at.x + w, at.y + call.font.pixelHeight});
-  }
-  return boxes;
+  return TextRectangles(canvas);
 }
 
 inline bool Overlap(const Written& p, const Written& q) {
-  return p.left < q.right && q.left < p.right && p.top < q.bottom && q.top < p.bottom;
+  return p.Overlaps(q);
 }
 
 inline std::string Pair(const Written& p, const Written& q) {
-  return "\"" + p.text + "\" and \"" + q.text + "\"";
-}
-
-// The first two texts that overlap, named; empty when none do.
-inline std::string FirstOverlap(const std::vector<Written>& boxes) {
-  for (size_t a = 0; a < boxes.size(); ++a)
-    for (size_t b = a + 1; b < boxes.size(); ++b)
-      if (Overlap(boxes[a], boxes[b])) return Pair(boxes[a], boxes[b]);
-  return "";
+  return p.Describe() + " and " + q.Describe();
 }
 
 }  // namespace veltaro::testing
