@@ -239,7 +239,9 @@ constexpr std::array<Topic, kHelpTopicCount> kTopics{{
      "<li><b>Maintenance Factor</b>: the fraction of the new installation's light that "
      "remains after ageing and dirt, above 0 and at most 1. Every calculated illuminance is "
      "multiplied by it. A first start plans with 0.8, the common planning value; a project "
-     "saved without one keeps 1.0.</li>"
+     "saved without one keeps 1.0. <b>Build from its parts</b> makes it the product of the "
+     "lamp lumen maintenance, the lamp survival, the luminaire maintenance and the room "
+     "surface maintenance, each typed below it; the factor then shows their product.</li>"
      "<li><b>Inter-reflections</b>: how indoor calculations add the light reflected by the "
      "room: by the <b>Zonal cavity</b> method, or by <b>Radiosity</b> over patches of the room "
      "(the ceiling, the walls and the floor, each reflecting what reaches it), which also gives "
@@ -264,7 +266,15 @@ constexpr std::array<Topic, kHelpTopicCount> kTopics{{
      "Hemispherical, or the plane facing a camera at <b>Camera x, y, z</b> (metres). The "
      "<b>Grid height</b> is above the floor or the ground; left empty it is the work plane or the "
      "ground for the horizontal illuminance, 1.2 m indoors and 1.5 m outdoors for the others. "
-     "The roadway and the building exterior give their own illuminance only.</li></ul>"},
+     "The roadway and the building exterior give their own illuminance only. "
+     "<b>Requirements...</b> sets what the calculation is required to reach: a task of the "
+     "indoor task table, a class of the sports or road class table (as the table file reads "
+     "now; a user may replace it), or values typed in (Em, Uo, the UGR limit, Ez, the walls' "
+     "and the ceiling's illuminance). The values are kept with the project, so that its checks "
+     "stay the same whatever later happens to the table. Each result window then shows, for "
+     "every criterion, the value reached, the value required, pass or fail, and what it was "
+     "checked on; a value the result does not give is listed as not checked, with the "
+     "reason.</li></ul>"},
     {"Print Details",
      "<p>Print a report: each chosen diagram of each chosen calculation is printed on a page of "
      "its own, with the project description at its head.</p><ul>"

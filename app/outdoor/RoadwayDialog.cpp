@@ -36,6 +36,7 @@
 #include "engine/outdoor/RoadwayLayout.h"
 #include "engine/persistence/MissingIESFile.h"
 #include "engine/photometry/PhotometricFile.h"
+#include "engine/road/KeptRoadClass.h"
 #include "engine/road/RoadClasses.h"
 #include "engine/road/RoadDescriptionEntry.h"
 #include "engine/road/RoadPlanOverlay.h"
@@ -373,6 +374,8 @@ void RoadwayDialog::AcceptIfValid() {
     return;
   }
   model_.Road = std::move(road);
+  // The roadway's required class is the one chosen here, its values kept as the table reads now.
+  if (const Status kept = KeepRoadClassOf(model_); !kept) ShowMessage(this, kept.message);
   accept();
 }
 

@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QHeaderView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPainter>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -20,6 +22,7 @@
 #include "app/results/ResultActions.h"
 #include "app/widgets/MessageBoxes.h"
 #include "engine/core/GridCsv.h"
+#include "engine/core/RequirementCheckText.h"
 #include "engine/core/ResultCaption.h"
 #include "engine/persistence/AtomicFileWrite.h"
 
@@ -58,6 +61,44 @@ void ResultImage::resizeEvent(QResizeEvent* event) {
   Q_EMIT SizeChanged();
 }
 
+QTableWidget* RequirementsTable(const RequirementChecks& rows, QWidget* parent) {
+  auto* table = new QTableWidget(static_cast<int>(rows.size()), 6, parent);
+  table->setObjectName(QStringLiteral("tblRequirements"));
+  table->setHorizontalHeaderLabels({QStringLiteral("Criterion"), QStringLiteral("Reached"),
+                                    QStringLiteral("Required"), QStringLiteral("Pass / Fail"),
+                                    QStringLiteral("Checked on"), QStringLiteral("From")});
+  table->verticalHeader()->hide();
+  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table->setSelectionMode(QAbstractItemView::NoSelection);
+  table->setFocusPolicy(Qt::NoFocus);
+  for (int r = 0; r < table->rowCount(); ++r) {
+    const RequirementCheck& row = rows[static_cast<size_t>(r)];
+    // A row not checked says why where it says what it would have checked.
+    const std::string checkedOn =
+        row.Checked() ? row.CheckedOn : row.CheckedOn + ": " + row.NotChecked;
+    const std::string cells[] = {row.Criterion,
+                                 RequirementReachedText(row),
+                                 RequirementRequiredText(row),
+                                 RequirementVerdictText(row),
+                                 checkedOn,
+                                 row.Source};
+    for (int c = 0; c < 6; ++c) {
+      auto* item = new QTableWidgetItem(QString::fromStdString(cells[c]));
+      item->setToolTip(item->text());
+      table->setItem(r, c, item);
+    }
+    if (row.Checked() && !row.Passed()) table->item(r, 3)->setForeground(Qt::red);
+  }
+  table->resizeColumnsToContents();
+  table->horizontalHeader()->setStretchLastSection(true);
+  // All rows without a scroll bar up to six; the diagram keeps the rest of the window.
+  const int shown = std::min(table->rowCount(), 6);
+  table->setFixedHeight(table->horizontalHeader()->sizeHint().height() +
+                        shown * table->verticalHeader()->defaultSectionSize() +
+                        2 * table->frameWidth());
+  return table;
+}
+
 ResultWindow::ResultWindow(std::shared_ptr<const CalculationResult> result, QWidget* parent)
     : PictureWindow(parent), result_(std::move(result)), image_(new ResultImage(this)) {
   setObjectName(QStringLiteral("frmDraw"));
@@ -68,7 +109,9 @@ ResultWindow::ResultWindow(std::shared_ptr<const CalculationResult> result, QWid
   setPalette(palette);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(image_);
+  layout->addWidget(image_, 1);
+  if (!result_->Requirements.empty())
+    layout->addWidget(RequirementsTable(result_->Requirements, this));
   // Long enough that dragging a window's edge draws once at the end, not at every step.
   redraw_.setSingleShot(true);
   redraw_.setInterval(150);
@@ -91,8 +134,11 @@ void ResultWindow::DrawDiagram(ProgressSession* session) {
   render::RenderOptions options = options_;
   options.devicePixelRatio = image_->devicePixelRatioF();
   // The table is laid out on the window's outer size, as it always was.
-  if (*kind_ == DiagramKind::Tabulation)
+  if (*kind_ == DiagramKind::Tabulation) {
     options.layoutSize = SubWindow() ? SubWindow()->size() : this->size();
+    // Less the requirements below it, which take their share of the window.
+    if (requirements_) options.layoutSize.rheight() -= requirements_->height();
+  }
   const DiagramKind kind = *kind_;
   auto paint = [&](ProgressSink* progress) {
     return render::RenderDiagram(*result_, kind, size, options, progress);

@@ -15,6 +15,7 @@
 
 class QMdiArea;
 class QMdiSubWindow;
+class QTableWidget;
 
 namespace veltaro::app {
 
@@ -43,6 +44,10 @@ class ResultImage : public QWidget {
  private:
   QImage picture_;
 };
+
+// The table of a result's requirements under its diagram: criterion, reached, required, pass /
+// fail, what it was checked on and where the requirement came from, named "tblRequirements".
+QTableWidget* RequirementsTable(const RequirementChecks& rows, QWidget* parent);
 
 // A result window: one diagram of one calculation, a child of the main window's workspace.
 // It keeps the calculation it shows, so that its grid can be exported whatever runs later.
@@ -96,6 +101,7 @@ class ResultWindow : public PictureWindow {
   std::shared_ptr<const ResultOrigin> origin_;
   std::shared_ptr<MeasurementFiles> files_;
   ResultImage* image_;
+  QTableWidget* requirements_ = nullptr;
   std::optional<DiagramKind> kind_;
   render::RenderOptions options_;
   QTimer redraw_;

@@ -16,6 +16,8 @@
 #include <algorithm>
 
 #include "app/help/HelpKey.h"
+#include "app/settings/RequirementsDialog.h"
+#include "app/widgets/AccessKeys.h"
 #include "app/widgets/FitScrollArea.h"
 #include "app/widgets/MessageBoxes.h"
 #include "app/widgets/WindowConventions.h"
@@ -23,6 +25,7 @@
 #include "engine/core/ProjectModel.h"
 #include "engine/diagrams/IsoLuxLevels.h"
 #include "engine/editors/QuantityEntry.h"
+#include "engine/editors/RequirementEntry.h"
 #include "engine/persistence/ConfigurationCheck.h"
 
 namespace veltaro::app {
@@ -78,9 +81,34 @@ ConfigureDialog::ConfigureDialog(ProjectModel& model, QWidget* parent)
 
   auto* maintenance = new QGroupBox(QStringLiteral("&Maintenance Factor"), this);
   maintenanceFactor_ = Field("Maint", maintenance);
-  auto* maintLayout = new QHBoxLayout(maintenance);
-  maintLayout->addWidget(maintenanceFactor_);
-  maintLayout->addStretch();
+  // Or the product of its parts, each typed; the factor then shows the product.
+  chMaintParts_ = new QCheckBox(QStringLiteral("&Build from its parts:"), maintenance);
+  chMaintParts_->setObjectName(QStringLiteral("chMaintParts"));
+  auto* maintLayout = new QFormLayout(maintenance);
+  auto* factorRow = new QHBoxLayout;
+  factorRow->addWidget(maintenanceFactor_);
+  factorRow->addWidget(chMaintParts_);
+  factorRow->addStretch();
+  maintLayout->addRow(factorRow);
+  // The four parts repeat one form: they take no access keys of their own.
+  auto* partsBox = new QWidget(maintenance);
+  partsBox->setObjectName(QStringLiteral("MaintenanceParts"));
+  auto* partsLayout = new QFormLayout(partsBox);
+  partsLayout->setContentsMargins(0, 0, 0, 0);
+  const char* partNames[] = {"eLampLumenMaintenance", "eLampSurvival", "eLuminaireMaintenance",
+                             "eRoomSurfaceMaintenance"};
+  for (size_t i = 0; i < kMaintenanceParts.size(); ++i) {
+    maintenanceParts_[i] = Field(partNames[i], partsBox);
+    const std::string_view label = kMaintenanceParts[i].label;
+    partsLayout->addRow((i ? QStringLiteral("x ") : QStringLiteral("  ")) +
+                            QString::fromUtf8(label.data(), static_cast<int>(label.size())),
+                        maintenanceParts_[i]);
+    connect(maintenanceParts_[i], &QLineEdit::textEdited, this,
+            &ConfigureDialog::ShowMaintenanceProduct);
+  }
+  LeaveWithoutAccessKeys(partsBox);
+  maintLayout->addRow(partsBox);
+  connect(chMaintParts_, &QCheckBox::toggled, this, &ConfigureDialog::ShowMaintenanceProduct);
 
   auto* contours = new QGroupBox(QStringLiteral("Show Iso-Lux Contours as"), this);
   rLines_ = new QRadioButton(QStringLiteral("Lines"), contours);
@@ -157,6 +185,10 @@ ConfigureDialog::ConfigureDialog(ProjectModel& model, QWidget* parent)
   for (const CalcKindInfo& info : kCalcKinds)
     quantityKind_->addItem(
         QString::fromUtf8(info.label.data(), static_cast<int>(info.label.size())));
+  // Beside the calculation it is for, before the quantity in the Tab order as on the screen.
+  auto* requirements = new QPushButton(QStringLiteral("Requirement&s..."), quantities);
+  requirements->setObjectName(QStringLiteral("btnRequirements"));
+  connect(requirements, &QPushButton::clicked, this, &ConfigureDialog::EditRequirements);
   quantity_ = new QComboBox(quantities);
   quantity_->setObjectName(QStringLiteral("cbQuantity"));
   // In the order of the stored codes.
@@ -174,8 +206,11 @@ ConfigureDialog::ConfigureDialog(ProjectModel& model, QWidget* parent)
   camera->addWidget(cameraX_);
   camera->addWidget(cameraY_);
   camera->addWidget(cameraZ_);
+  auto* kindRow = new QHBoxLayout;
+  kindRow->addWidget(quantityKind_, 1);
+  kindRow->addWidget(requirements);
   auto* quantityLayout = new QFormLayout(quantities);
-  quantityLayout->addRow(QStringLiteral("Calculation"), quantityKind_);
+  quantityLayout->addRow(QStringLiteral("Calculation"), kindRow);
   quantityLayout->addRow(QStringLiteral("Quantity"), quantity_);
   quantityLayout->addRow(QStringLiteral("Facing azimuth (\u00b0, 0 = +x, 90 = +y)"), azimuth_);
   quantityLayout->addRow(QStringLiteral("Camera x, y, z (m)"), camera);
@@ -264,6 +299,12 @@ void ConfigureDialog::LoadFromModel() {
   ceilingReflectance_->setText(Fixed3(model_.CeilingReflectance));
   wallReflectance_->setText(Fixed3(model_.WallsReflectance));
   maintenanceFactor_->setText(Fixed3(model_.MaintainanceFactor));
+  const std::array<std::string, 4> parts = MaintenancePartTexts(model_.MaintenanceParts);
+  for (size_t i = 0; i < parts.size(); ++i)
+    maintenanceParts_[i]->setText(QString::fromStdString(parts[i]));
+  chMaintParts_->setChecked(model_.MaintenanceFromParts);
+  ShowMaintenanceProduct();
+  requirements_ = model_.Requirements;
   const bool radiosity = model_.InterReflections == InterReflectionModel::Radiosity;
   (radiosity ? rRadiosity_ : rZonal_)->setChecked(true);
   patchSize_->setEnabled(radiosity);
@@ -320,11 +361,37 @@ bool ConfigureDialog::KeepShownQuantity() {
   return true;
 }
 
+void ConfigureDialog::EditRequirements() {
+  const auto kind = static_cast<CalcKind>(shownKind_);
+  RequirementsDialog dialog(kind, requirements_[static_cast<size_t>(shownKind_)], this);
+  if (dialog.exec() == QDialog::Accepted)
+    requirements_[static_cast<size_t>(shownKind_)] = dialog.Requirements();
+}
+
+void ConfigureDialog::ShowMaintenanceProduct() {
+  const bool fromParts = chMaintParts_->isChecked();
+  maintenanceFactor_->setReadOnly(fromParts);
+  for (QLineEdit* part : maintenanceParts_) part->setEnabled(fromParts);
+  if (!fromParts) return;
+  const Result<MaintenanceFactorParts> parts = CheckedParts();
+  // The product of parts that are not all numbers yet is no factor: nothing is shown.
+  maintenanceFactor_->setText(parts ? Fixed3(MaintenanceFactorOf(parts.value())) : QString());
+}
+
+Result<MaintenanceFactorParts> ConfigureDialog::CheckedParts(size_t* failed) const {
+  std::array<std::string, 4> texts;
+  for (size_t i = 0; i < texts.size(); ++i) texts[i] = maintenanceParts_[i]->text().toStdString();
+  return CheckMaintenanceParts(texts, failed);
+}
+
 void ConfigureDialog::AcceptIfValid() {
   ConfigurationField failed = ConfigurationField::Wall;
+  const bool fromParts = chMaintParts_->isChecked();
+  // From its parts the factor is their product, which their own check below holds to its range.
   const Result<ConfigurationValues> checked = CheckConfiguration(
       {wallReflectance_->text().toStdString(), ceilingReflectance_->text().toStdString(),
-       floorReflectance_->text().toStdString(), maintenanceFactor_->text().toStdString()},
+       floorReflectance_->text().toStdString(),
+       fromParts ? std::string("1") : maintenanceFactor_->text().toStdString()},
       &failed);
   if (!checked) {
     ShowMessage(this, checked.message());
@@ -335,6 +402,14 @@ void ConfigureDialog::AcceptIfValid() {
                                                                : maintenanceFactor_;
     field->setFocus();
     field->selectAll();
+    return;
+  }
+  size_t failedPart = 0;
+  const Result<MaintenanceFactorParts> parts = CheckedParts(&failedPart);
+  if (fromParts && !parts) {
+    ShowMessage(this, parts.message());
+    maintenanceParts_[failedPart]->setFocus();
+    maintenanceParts_[failedPart]->selectAll();
     return;
   }
   if (!KeepShownQuantity()) return;
@@ -370,8 +445,15 @@ void ConfigureDialog::AcceptIfValid() {
   model_.IsoLGrey = rGreyScale_->isChecked();
   model_.DrawSportsDims = chDrawDims_->isChecked();
   model_.CIEOrient = chCIE_->isChecked();
-  model_.MaintainanceFactor = checked->maintenance;
+  model_.MaintainanceFactor = fromParts ? MaintenanceFactorOf(parts.value()) : checked->maintenance;
+  model_.MaintenanceFromParts = fromParts;
+  // Parts typed and then left aside are kept for another time when they are sound.
+  if (parts) model_.MaintenanceParts = parts.value();
   model_.Quantities = quantities_;
+  model_.Requirements = requirements_;
+  // The road lighting checks the class the roadway is required to meet.
+  const CalculationRequirements& road = requirements_[static_cast<size_t>(CalcKind::Roadway)];
+  if (road.IsRoadClass()) model_.Road.LightingClass = road.Choice;
   accept();
 }
 

@@ -5,6 +5,9 @@
 
 #include "engine/core/CalcKind.h"
 #include "engine/core/CalculationQuantity.h"
+#include "engine/core/MaintenanceFactorParts.h"
+#include "engine/core/Message.h"
+#include "engine/core/Requirements.h"
 
 class QCheckBox;
 class QComboBox;
@@ -35,6 +38,11 @@ class ConfigureDialog : public QDialog {
   void EnableQuantityFields();
   // Keeps the shown kind's fields in quantities_; false (with the message shown) when they fail.
   bool KeepShownQuantity();
+  // The requirements of the shown kind, kept in requirements_ until OK.
+  void EditRequirements();
+  // The maintenance factor typed as one value or built from its parts, and their product shown.
+  void ShowMaintenanceProduct();
+  Result<MaintenanceFactorParts> CheckedParts(size_t* failed = nullptr) const;
 
   ProjectModel& model_;
   QSpinBox* widCalc_;
@@ -43,6 +51,8 @@ class ConfigureDialog : public QDialog {
   QLineEdit* ceilingReflectance_;
   QLineEdit* floorReflectance_;
   QLineEdit* maintenanceFactor_;
+  QCheckBox* chMaintParts_;
+  std::array<QLineEdit*, 4> maintenanceParts_{};
   QRadioButton* rLines_;
   QRadioButton* rShading_;
   QRadioButton* rGreyScale_;
@@ -64,6 +74,7 @@ class ConfigureDialog : public QDialog {
   QLineEdit* cameraZ_;
   QLineEdit* quantityHeight_;
   std::array<CalculationQuantity, kCalcKindCount> quantities_{};
+  std::array<CalculationRequirements, kCalcKindCount> requirements_{};
   int shownKind_ = 0;
 };
 

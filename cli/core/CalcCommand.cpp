@@ -24,6 +24,8 @@
 #include "engine/calculation/BuildCalculationRequest.h"
 #include "engine/calculation/RunCalculationRequest.h"
 #include "engine/core/GridCsv.h"
+#include "engine/core/RequirementCheckText.h"
+#include "engine/core/RequirementTables.h"
 #include "engine/core/SurfaceFigures.h"
 #include "engine/glare/RoomGlareOfResult.h"
 #include "engine/glare/RoomGlareText.h"
@@ -86,6 +88,12 @@ void PrintStatistics(std::FILE* out, const ProjectModel& model, const Calculatio
                  Num(m->Min).c_str(), Num(m->Max).c_str());
   if (const std::string glare = RoomGlareLine(RoomGlareOf(model, r)); !glare.empty())
     std::fprintf(out, "%s\n", glare.c_str());
+  if (!r.Requirements.empty()) {
+    // The rows of one calculation share their origin.
+    std::fprintf(out, "Requirements (%s):\n", r.Requirements.front().Source.c_str());
+    for (const RequirementCheck& row : r.Requirements)
+      std::fprintf(out, "  %s\n", RequirementLine(row).c_str());
+  }
   std::fflush(out);
 }
 
@@ -119,6 +127,14 @@ int RunCalcCommand(const std::vector<std::string>& args) {
     answers.Quantity = quantity;
   }
   if (options.interReflections) model->InterReflections = *options.interReflections;
+  if (options.requirement) {
+    Result<CalculationRequirements> required = RequirementsFromSpelling(kind, *options.requirement);
+    if (!required) {
+      Fail("--requirement " + *options.requirement + ": " + required.message().FullText());
+      return kExitUsage;
+    }
+    model->RequirementsOf(kind) = std::move(required.value());
+  }
 
   const Result<CalculationRequest> request =
       BuildCalculationRequest(*model, kind, answers, &trouble);

@@ -39,6 +39,7 @@ Result<CalcOptions> ParseCalcOptions(const std::vector<std::string>& args) {
   options.png = given.png;
   options.quantity = given.quantity;
   options.planeHeight = given.planeHeight;
+  options.requirement = given.requirement;
 
   const std::optional<DiagramKind>& diagram = given.diagram;
   const std::optional<std::string>& size = given.size;

@@ -27,6 +27,8 @@ struct CalcOptions {
   // --quantity and --height; without them the project's own choice for the kind.
   std::optional<CalculationQuantity> quantity;
   std::optional<double> planeHeight;
+  // --requirement: a task or class of the kind's requirement table, as it reads now.
+  std::optional<std::string> requirement;
   std::optional<std::string> csv;
   std::optional<std::string> json;
   std::optional<std::string> png;

@@ -22,7 +22,7 @@ struct OptionRow {
   bool report;
 };
 
-constexpr std::array<OptionRow, 19> kOptions{{
+constexpr std::array<OptionRow, 20> kOptions{{
     {"--cba", false, true, true},
     {"--no-cba", false, true, true},
     {"--direct-only", false, true, false},
@@ -42,6 +42,7 @@ constexpr std::array<OptionRow, 19> kOptions{{
     {"--front", true, false, true},
     {"--luminaires", false, false, true},
     {"--interreflections", true, true, false},
+    {"--requirement", true, true, false},
 }};
 
 Message Bad(std::string text) {
@@ -133,6 +134,8 @@ Result<CommandOptions> ParseCommandOptions(const std::vector<std::string>& args,
       Result<CalculationQuantity> quantity = ParseQuantity(value);
       if (!quantity) return Status::Fail(quantity.message());
       options.quantity = quantity.value();
+    } else if (option == "--requirement") {
+      options.requirement = value;
     } else if (option == "--height") {
       const std::optional<double> h = ParseDecimalText(value);
       if (!h || !(*h >= 0.0) || *h > kMaxQuantityHeight)

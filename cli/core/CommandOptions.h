@@ -57,6 +57,8 @@ struct CommandOptions {
   bool luminaireData = false;
   std::optional<CalculationQuantity> quantity;
   std::optional<double> planeHeight;
+  // --requirement task:NAME or class:NAME, in place of the project's requirements for the kind.
+  std::optional<std::string> requirement;
 };
 
 // The options of the arguments after the command word that `command` takes, or the message that

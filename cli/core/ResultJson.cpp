@@ -4,6 +4,7 @@
 
 #include "cli/core/CalcKindNames.h"
 #include "cli/core/JsonText.h"
+#include "cli/core/RequirementsJson.h"
 #include "cli/core/RoomGlareJson.h"
 #include "engine/core/SurfaceFigures.h"
 #include "engine/diagrams/TabulationValues.h"
@@ -101,6 +102,7 @@ std::string ResultJson(const CalculationResult& result, const ProjectModel& proj
       !glare.observers.empty() || !glare.refused.empty())
     out += "  \"UGR\": " + RoomGlareJson(glare) + ",\n";
 
+  out += "  \"Requirements\": " + RequirementsJson(result.Requirements) + ",\n";
   out += "  \"Warnings\": [";
   for (size_t i = 0; i < result.Warnings.size(); ++i) {
     if (i) out += ", ";

@@ -14,6 +14,7 @@
 #include "engine/outdoor/OutdoorCalculationArea.h"
 #include "engine/outdoor/RoadwayLayout.h"
 #include "engine/photometry/ZonalFlux.h"
+#include "engine/road/RoadFromProject.h"
 
 namespace veltaro {
 
@@ -160,7 +161,15 @@ Result<CalculationRequest> BuildCalculationRequest(const ProjectModel& model, Ca
   if (request.Kind == CalcKind::IndoorPointByPoint)
     request.GlareObservers = project->GlareObservers;
   request.C0Rotation = project->Road.C0Rotation;
+  request.Requirements = project->RequirementsOf(kind);
+  if (kind == CalcKind::Roadway && request.Requirements.IsRoadClass()) {
+    // The class required is the one the evaluation checks, on the values kept with it.
+    project->Road.LightingClass = request.Requirements.Choice;
+    request.Road = RoadEvaluationFromProject(*project);
+  }
   request.Photometry = std::make_shared<const PhotometrySlots>(std::move(project->Slots));
+  if (request.Road && *request.Road && (*request.Road)->slot)
+    (*request.Road)->slot = &(*request.Photometry)[kRoadwaySlot];
   return request;
 }
 

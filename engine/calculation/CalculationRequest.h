@@ -11,10 +11,12 @@
 #include "engine/core/Message.h"
 #include "engine/core/PointMask.h"
 #include "engine/core/ProjectModel.h"
+#include "engine/core/Requirements.h"
 #include "engine/indoor/InterReflections.h"
 #include "engine/indoor/RadiosityInterReflections.h"
 #include "engine/outdoor/OutdoorGrid.h"
 #include "engine/photometry/Conventions.h"
+#include "engine/road/RoadEvaluation.h"
 
 namespace veltaro {
 
@@ -66,6 +68,11 @@ struct CalculationRequest {
   std::vector<GlareObserverPlacement> GlareObservers;
   // The roadway's photometric C0 rotation, degrees.
   float C0Rotation = 0.0f;
+  // What the result is checked against, as the project keeps it; and, where that is a road
+  // lighting class, the road evaluation that checks it (its file the request's own) or why there
+  // can be none.
+  CalculationRequirements Requirements;
+  std::optional<Result<RoadEvaluationInput>> Road;
 };
 
 }  // namespace veltaro

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/calculation/CheckRequirements.h"
 #include "engine/core/CalcPoints.h"
 #include "engine/core/GridStatistics.h"
 #include "engine/core/ModellingIndex.h"
@@ -92,7 +93,8 @@ bool CalculateOutdoor(const CalculationRequest& request, LuxGrid& grid, Progress
 }
 
 Result<CalculationResult> RunRequestedGrid(const CalculationRequest& request,
-                                           ProgressSink& progress, int threads) {
+                                           ProgressSink& progress, int threads,
+                                           RoomGlare* glare = nullptr) {
   assert(request.Photometry && request.Placements.Count >= 1 &&
          request.Placements.Count <= PlacementList::kCapacity);
   assert(request.xCalcs == CalcPointsWithinRule(request.xCalcs) &&
@@ -154,17 +156,38 @@ Result<CalculationResult> RunRequestedGrid(const CalculationRequest& request,
   if (!indoor && result.Statistics.Max == 0.0f)
     return NoLightMessage(*request.Photometry, request.Placements, request.Placements.Count);
   result.Grid = std::move(grid);
-  if (indoor)
-    result.GlareSummary = RoomGlareLine(RoomGlareOf(
-        *request.Photometry, request.Room, request.Options, request.GlareObservers, result));
+  if (indoor) {
+    RoomGlare rating = RoomGlareOf(*request.Photometry, request.Room, request.Options,
+                                   request.GlareObservers, result);
+    result.GlareSummary = RoomGlareLine(rating);
+    if (glare) *glare = std::move(rating);
+  }
   return result;
 }
 
-}  // namespace
+// The requirements checked against the result: the one place every front end gets them from.
+Status AddRequirementChecks(const CalculationRequest& request, const RoomGlare& glare,
+                            CalculationResult& result, ProgressSink& progress, int threads) {
+  if (request.Requirements.Empty()) return Status::Ok();
+  std::optional<Result<RoadEvaluation>> road;
+  if (request.Road) {
+    if (*request.Road) {
+      progress.Report(kRoadEvaluationStage, 0);
+      road = EvaluateRoad(request.Road->value(), progress, threads);
+      if (!*road && road->message().reason == Refusal::Cancelled)
+        return Status::Fail(road->message());
+    } else {
+      road = request.Road->message();
+    }
+  }
+  result.Requirements =
+      CheckRequirements(request.Requirements, result, {&glare, road ? &*road : nullptr});
+  return Status::Ok();
+}
 
-Result<CalculationResult> RunCalculationRequest(const CalculationRequest& request,
-                                                ProgressSink& progress, int threads) {
-  Result<CalculationResult> result = RunRequestedGrid(request, progress, threads);
+Result<CalculationResult> RunWithModelling(const CalculationRequest& request,
+                                           ProgressSink& progress, int threads, RoomGlare& glare) {
+  Result<CalculationResult> result = RunRequestedGrid(request, progress, threads, &glare);
   const CalculatedQuantity q = request.Quantity.Kind;
   if (!result || (q != CalculatedQuantity::CylindricalIlluminance &&
                   q != CalculatedQuantity::FourWayCylindricalIlluminance))
@@ -180,6 +203,19 @@ Result<CalculationResult> RunCalculationRequest(const CalculationRequest& reques
     return result;
   }
   result->Modelling = ModellingIndex(*result->Grid, *eh->Grid, result->xCalcs, result->yCalcs);
+  return result;
+}
+
+}  // namespace
+
+Result<CalculationResult> RunCalculationRequest(const CalculationRequest& request,
+                                                ProgressSink& progress, int threads) {
+  RoomGlare glare;
+  Result<CalculationResult> result = RunWithModelling(request, progress, threads, glare);
+  if (!result) return result;
+  if (Status checked = AddRequirementChecks(request, glare, result.value(), progress, threads);
+      !checked)
+    return checked.message;
   return result;
 }
 

@@ -14,6 +14,8 @@
 #include "engine/core/IsoLuxLevelChoice.h"
 #include "engine/core/LuminairePlacement.h"
 #include "engine/core/LuxGrid.h"
+#include "engine/core/MaintenanceFactorParts.h"
+#include "engine/core/Requirements.h"
 #include "engine/core/RoadDescription.h"
 #include "engine/core/SlotPhotometry.h"
 
@@ -87,6 +89,10 @@ struct ProjectModel {
   float WallsReflectance = 0.5f;
   float FloorReflectance = 0.2f;
   float MaintainanceFactor = 1.0f;
+  // Where the user builds the maintenance factor from its parts, MaintainanceFactor is their
+  // product (MaintenanceFactorOf), which every calculation reads as before.
+  bool MaintenanceFromParts = false;
+  MaintenanceFactorParts MaintenanceParts;
   float LuxLevel = 0.0f;
   bool IndoorQuickChosen = false;
   bool DirectCalcsOnly = false;
@@ -159,6 +165,16 @@ struct ProjectModel {
   CalculationQuantity& QuantityOf(CalcKind kind) { return Quantities[static_cast<size_t>(kind)]; }
   const CalculationQuantity& QuantityOf(CalcKind kind) const {
     return Quantities[static_cast<size_t>(kind)];
+  }
+
+  // What each kind's calculation is required to reach, kept as chosen or typed (project keys of
+  // their own; a project without them has no requirements).
+  std::array<CalculationRequirements, kCalcKindCount> Requirements{};
+  CalculationRequirements& RequirementsOf(CalcKind kind) {
+    return Requirements[static_cast<size_t>(kind)];
+  }
+  const CalculationRequirements& RequirementsOf(CalcKind kind) const {
+    return Requirements[static_cast<size_t>(kind)];
   }
 
   // By slot number: the file the project names for a slot whose file was not found or could not

@@ -21,9 +21,18 @@ struct RequirementCheck {
   double Reached = 0.0;
   double Required = 0.0;
   RequirementSense Sense = RequirementSense::AtLeast;
+  // Why the result could not be checked against it (the grid gives another quantity, a room
+  // without inter-reflections has no walls' figure...); empty when it was. Such a row has no
+  // value reached and does not pass: a requirement nobody checked is not met.
+  std::string NotChecked{};
+  // The requirement's origin: the table and row it was chosen from ("Offices: CAD work
+  // stations, en12464-1-tasks.csv line 3"), or "typed values".
+  std::string Source{};
 
+  bool Checked() const { return NotChecked.empty(); }
   // A value equal to its limit meets it.
   bool Passed() const {
+    if (!Checked()) return false;
     return Sense == RequirementSense::AtLeast ? Reached >= Required : Reached <= Required;
   }
 };

@@ -30,7 +30,12 @@ Result<CalculationRequest> LiveLightRequest(const ProjectModel& model, CalcKind 
   CalculationAnswers answers;
   answers.CourtBoundaryOnly = false;
   Result<CalculationRequest> request = BuildCalculationRequest(model, kind, answers);
-  if (!request.ok() || detail == LiveDetail::Full) return request;
+  if (!request.ok()) return request;
+  // A preview while placing is no result to check: the requirements (a road evaluation among
+  // them) wait for the calculation itself.
+  request->Requirements = {};
+  request->Road.reset();
+  if (detail == LiveDetail::Full) return request;
   request->xCalcs = std::min(request->xCalcs, kCoarseLivePoints);
   request->yCalcs = std::min(request->yCalcs, kCoarseLivePoints);
   return request;

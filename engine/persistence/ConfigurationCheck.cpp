@@ -22,7 +22,8 @@ Result<ConfigurationValues> CheckConfiguration(const ConfigurationTexts& texts,
   if (!floor) return fail(ConfigurationField::Floor, Message::Error("Invalid floor reflectance"));
   const std::optional<double> maintenance = ParseDecimalText(texts.maintenance);
   if (!maintenance)
-    return fail(ConfigurationField::Maintenance, Message::Error("Invalid Maintenance Factor"));
+    return fail(ConfigurationField::Maintenance,
+                Message::Error(std::string(kInvalidMaintenanceFactor)));
 
   const struct {
     ConfigurationField field;

@@ -2,10 +2,13 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Message.h"
 
 namespace veltaro {
+
+inline constexpr std::string_view kInvalidMaintenanceFactor = "Invalid Maintenance Factor";
 
 // The four typed fields of the configuration dialog.
 struct ConfigurationTexts {

@@ -21,6 +21,7 @@
 #include "engine/persistence/OutputFiles.h"
 #include "engine/persistence/PlacementSections.h"
 #include "engine/persistence/QuantityKeys.h"
+#include "engine/persistence/RequirementKeys.h"
 #include "engine/persistence/RoadSection.h"
 #include "engine/photometry/UserLumens.h"
 
@@ -111,6 +112,9 @@ class ProjectReading : public KeyReader {
   void IsoLuxLevels(ProjectModel& m) { ReadIsoLuxLevels(file(), m); }
   // The quantity each kind calculates, in a section of its own.
   void Quantities(ProjectModel& m) { ReadQuantityKeys(*this, file(), m); }
+  // What each kind is required to reach, and the maintenance factor's parts.
+  void Requirements(ProjectModel& m) { ReadRequirementKeys(*this, file(), m); }
+  void MaintenanceParts(ProjectModel& m) { ReadMaintenancePartKeys(*this, m); }
   // What the lists read did not take as the file has it, to be told once the read is done.
   const std::vector<Message>& Warnings() const { return warnings_; }
   void Slots(ProjectModel& m) {
@@ -150,6 +154,8 @@ class ProjectWriting : public KeyWriter {
   void CourtAnswers(const ProjectModel& m) { WriteCourtAnswers(m, file()); }
   void IsoLuxLevels(const ProjectModel& m) { WriteIsoLuxLevels(m, file()); }
   void Quantities(const ProjectModel& m) { WriteQuantityKeys(m, file()); }
+  void Requirements(const ProjectModel& m) { WriteRequirementKeys(m, file()); }
+  void MaintenanceParts(const ProjectModel& m) { WriteMaintenancePartKeys(m, file()); }
   void Lines(std::string_view section, std::string_view countKey, std::string_view prefix,
              const std::vector<std::string>& lines) {
     file().WriteInteger(section, countKey, static_cast<int>(lines.size()));
@@ -199,6 +205,8 @@ class ProjectSections {
   void CourtAnswers(const ProjectModel&) {}
   void IsoLuxLevels(const ProjectModel&) {}
   void Quantities(const ProjectModel&) {}
+  void Requirements(const ProjectModel&) {}
+  void MaintenanceParts(const ProjectModel&) {}
   void Lines(std::string_view section, std::string_view, std::string_view,
              const std::vector<std::string>&) {
     Look(section);
@@ -220,6 +228,7 @@ void ProjectKeys(Keys& keys, Model& m) {
 
   keys.Real("General", "MaintainanceFactor", "1.0", m.MaintainanceFactor,
             [](float v) { return MaintenanceFactorRefusal(v); });
+  keys.MaintenanceParts(m);
   keys.CalcPoints("General", "xCalcs", m.xCalcs);
   keys.CalcPoints("General", "yCalcs", m.yCalcs);
   // Copies of the OutDoor keys, which replace them on reading: until then the model's values
@@ -306,6 +315,7 @@ void ProjectKeys(Keys& keys, Model& m) {
   AreaSideKeys(keys, kWallKeys, m.Building.Height, m.Building.Width);
   BuildingViewKeys(keys, m);
   keys.Quantities(m);
+  keys.Requirements(m);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/RequirementCheckText.h"
 #include "engine/core/SurfaceFigures.h"
 #include "engine/core/TextRoutines.h"
 #include "engine/printing/PageTable.h"
@@ -14,10 +15,6 @@ namespace veltaro {
 
 namespace {
 
-std::string WithUnit(const std::string& value, std::string_view unit) {
-  return unit.empty() ? value : value + " " + std::string(unit);
-}
-
 std::string Ratio(double value) {
   return FixedText(value, 3);
 }
@@ -25,9 +22,10 @@ std::string Ratio(double value) {
 std::vector<TableRow> RequirementRows(const RequirementChecks& checks) {
   std::vector<TableRow> rows;
   for (const RequirementCheck& check : checks)
-    rows.push_back(
-        {{check.Criterion, check.CheckedOn, WithUnit(FormatThreeFigures(check.Reached), check.Unit),
-          RequiredText(check), std::string(PassText(check))}});
+    rows.push_back({{check.Criterion,
+                     check.Checked() ? check.CheckedOn : check.CheckedOn + ": " + check.NotChecked,
+                     RequirementReachedText(check), RequirementRequiredText(check),
+                     RequirementVerdictText(check)}});
   return rows;
 }
 
@@ -68,15 +66,6 @@ std::string Optional(const std::optional<double>& value, int decimals, std::stri
 }
 
 }  // namespace
-
-std::string_view PassText(const RequirementCheck& check) {
-  return check.Passed() ? "Pass" : "FAIL";
-}
-
-std::string RequiredText(const RequirementCheck& check) {
-  const std::string_view sense = check.Sense == RequirementSense::AtLeast ? "≥ " : "≤ ";
-  return std::string(sense) + WithUnit(FormatThreeFigures(check.Required), check.Unit);
-}
 
 void DrawSummaryPage(Canvas& canvas, const SummaryContent& content) {
   const std::string title = content.PageTitle + std::string(kSummaryTitleSuffix);

@@ -29,10 +29,4 @@ struct SummaryContent {
 // watts.
 void DrawSummaryPage(Canvas& canvas, const SummaryContent& content);
 
-// "Pass" or "FAIL", as the summary's table says of a check.
-std::string_view PassText(const RequirementCheck& check);
-
-// "≥ 500 lx": the required value with its sense and unit.
-std::string RequiredText(const RequirementCheck& check);
-
 }  // namespace veltaro

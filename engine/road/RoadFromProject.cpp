@@ -2,6 +2,7 @@
 
 #include "engine/outdoor/OutdoorGrid.h"
 #include "engine/outdoor/RoadwayLayout.h"
+#include "engine/road/KeptRoadClass.h"
 
 namespace veltaro {
 
@@ -16,7 +17,11 @@ Result<RoadEvaluationInput> RoadEvaluationFromProject(const ProjectModel& model)
   Result<RoadSurface> surface = LoadRoadSurface(model.Road.Surface, model.Road.Q0);
   if (!surface) return surface.message();
   in.surface = std::move(surface.value());
-  if (!model.Road.LightingClass.empty()) {
+  // A class chosen as the roadway's requirement is checked on the values kept with the project.
+  const CalculationRequirements& kept = model.RequirementsOf(CalcKind::Roadway);
+  if (KeepsRoadClass(kept, model.Road.LightingClass)) {
+    in.classes = KeptRoadClassTable(kept);
+  } else if (!model.Road.LightingClass.empty()) {
     Result<RoadClassTable> classes = ReadRoadClasses();
     if (!classes) return classes.message();
     in.classes = std::move(classes.value());

@@ -34,6 +34,7 @@
 #include "app/results/MeasurementComparisonWindow.h"
 #include "app/results/RoadLightingWindow.h"
 #include "app/settings/ConfigureDialog.h"
+#include "app/settings/RequirementsDialog.h"
 #include "app/startup/AboutBox.h"
 #include "app/startup/IndoorOutdoorBox.h"
 #include "app/startup/NewProjectBox.h"
@@ -164,6 +165,11 @@ inline std::vector<Entry> Windows() {
        6},
       {"configuration",
        [](ProjectModel& m, Keep& k) { return Own(k, new app::ConfigureDialog(m)); }, 15},
+      {"requirements",
+       [](ProjectModel&, Keep& k) {
+         return Own(k, new app::RequirementsDialog(veltaro::CalcKind::IndoorPointByPoint, {}));
+       },
+       15},
       {"project description",
        [](ProjectModel& m, Keep& k) {
          return Own(k, new app::ProjectDescriptionDialog(m, nullptr));

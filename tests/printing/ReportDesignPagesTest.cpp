@@ -291,6 +291,27 @@ TEST(SummaryPage, GivesEachWall) {
   ExpectTextsInsideTheFrameApart(page, "summary with walls");
 }
 
+// A requirement the result could not check says so and why, with no figure reached.
+TEST(SummaryPage, ARequirementNotCheckedSaysWhy) {
+  CalculationResult result = HandResult();
+  RequirementCheck ez;
+  ez.Criterion = "Ez";
+  ez.CheckedOn = "Horizontal illuminance";
+  ez.Unit = "lx";
+  ez.Required = 150.0;
+  ez.NotChecked = "The grid gives the horizontal illuminance.";
+  result.Requirements = {ez};
+  RecordingCanvas page(testing::kPageWidth, testing::kPageHeight);
+  DrawSummaryPage(page, {"Office", {}, true, &result, {}});
+  const std::vector<std::string> row = RowOf(page, "Ez");
+  ASSERT_EQ(row.size(), 5u);
+  // What it would have been checked on, and why it was not: the cell may wrap over lines.
+  EXPECT_EQ(row[1].rfind("Horizontal illuminance:", 0), 0u) << row[1];
+  EXPECT_EQ(row[2], "-");
+  EXPECT_EQ(row[3], "\u2265 150 lx");
+  EXPECT_EQ(row[4], "not checked");
+}
+
 // What a check was made on goes on over as many lines as it needs, every word of it kept.
 TEST(SummaryPage, ALongCheckedOnWrapsInsteadOfRunningIntoTheFigures) {
   CalculationResult result = HandResult();
