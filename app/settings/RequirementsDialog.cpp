@@ -87,6 +87,11 @@ RequirementsDialog::RequirementsDialog(CalcKind kind, const CalculationRequireme
   form->addRow(classValues_);
   source_ = new QLabel(values);
   source_->setObjectName(QStringLiteral("lSource"));
+  // A table's row names its task, file and line, which is longer than the fields beside it; the
+  // room for three lines is kept from the start, as the dialog does not grow once shown.
+  source_->setWordWrap(true);
+  source_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  source_->setMinimumHeight(3 * source_->fontMetrics().lineSpacing());
   form->addRow(QStringLiteral("From:"), source_);
 
   const DialogButtons buttons(this, DialogButtons::Order::OkAbortHelp,
