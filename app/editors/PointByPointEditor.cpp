@@ -23,6 +23,7 @@
 #include "app/editors/PlacementTable.h"
 #include "app/editors/PlanView.h"
 #include "app/editors/UndoKeys.h"
+#include "app/widgets/ChildSignals.h"
 #include "app/widgets/DialogButtons.h"
 #include "app/widgets/MessageBoxes.h"
 #include "app/widgets/ScreenFit.h"
@@ -59,6 +60,10 @@ QString Three(double v) {
 }
 
 }  // namespace
+
+PointByPointEditor::~PointByPointEditor() {
+  DisconnectChildSignals(*this);
+}
 
 PointByPointEditor::PointByPointEditor(ProjectModel& model, IesFileChooser chooseIesFile,
                                        QWidget* parent)

@@ -40,6 +40,7 @@ class PointByPointEditor : public QDialog {
  public:
   explicit PointByPointEditor(ProjectModel& model, IesFileChooser chooseIesFile = {},
                               QWidget* parent = nullptr);
+  ~PointByPointEditor() override;
 
   PlanView* plan() const { return plan_; }
   int selectedType() const { return types_->SelectedType(); }

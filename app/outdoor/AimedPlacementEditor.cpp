@@ -24,6 +24,7 @@
 #include "app/editors/LuminaireTypesPanel.h"
 #include "app/editors/PlacementTable.h"
 #include "app/editors/UndoKeys.h"
+#include "app/widgets/ChildSignals.h"
 #include "app/widgets/DialogButtons.h"
 #include "app/widgets/MessageBoxes.h"
 #include "app/widgets/ScreenFit.h"
@@ -71,6 +72,10 @@ std::optional<AimedCell> CellOf(int column) {
 }
 
 }  // namespace
+
+AimedPlacementEditor::~AimedPlacementEditor() {
+  DisconnectChildSignals(*this);
+}
 
 AimedPlacementEditor::AimedPlacementEditor(ProjectModel& model, IesFileChooser chooseIesFile,
                                            const Setup& setup, QWidget* parent)

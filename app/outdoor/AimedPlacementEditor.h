@@ -87,6 +87,9 @@ class AimedPlacementEditor : public QDialog {
     std::string_view idlePrompt;
   };
 
+ public:
+  ~AimedPlacementEditor() override;
+
  protected:
   AimedPlacementEditor(ProjectModel& model, IesFileChooser chooseIesFile, const Setup& setup,
                        QWidget* parent);
