@@ -6,7 +6,6 @@
 #include <cmath>
 #include <random>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/photometry/PointEvaluator.h"
@@ -15,6 +14,7 @@
 #include "tests/photometry/LaneWidths.h"
 #include "tests/photometry/TableShapes.h"
 #include "tests/support/PhotometryTables.h"
+#include "tests/support/RowsOnThreads.h"
 
 namespace veltaro {
 namespace {
@@ -297,16 +297,8 @@ TEST(IlluminanceQuantity, RowsAreTheSameFromManyThreads) {
   const auto row = [&](int j, float* out) {
     e.EvaluateRow(Q::SemiCylindrical, xs.data(), 200, 0.0, -20.0 + 0.2 * j, facing, out);
   };
-  std::vector<float> serial(200 * 200), parallel(200 * 200);
-  for (int j = 0; j < 200; ++j) row(j, &serial[static_cast<size_t>(j) * 200]);
-  std::vector<std::thread> threads;
-  for (int t = 0; t < 4; ++t) {
-    threads.emplace_back([&, t] {
-      for (int j = t; j < 200; j += 4) row(j, &parallel[static_cast<size_t>(j) * 200]);
-    });
-  }
-  for (std::thread& thread : threads) thread.join();
-  EXPECT_EQ(serial, parallel);
+  const testing::GridOnThreads grid = testing::FillRowsOnThreads(200, row);
+  EXPECT_EQ(grid.serial, grid.parallel);
 }
 
 }  // namespace

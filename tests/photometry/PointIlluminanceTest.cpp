@@ -6,13 +6,13 @@
 #include <cmath>
 #include <random>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/photometry/PointEvaluator.h"
 #include "tests/photometry/LaneWidths.h"
 #include "tests/photometry/TableShapes.h"
 #include "tests/support/PhotometryTables.h"
+#include "tests/support/RowsOnThreads.h"
 
 namespace veltaro {
 namespace {
@@ -505,16 +505,8 @@ TEST(PointEvaluator, GivesTheSameResultsFromManyThreads) {
   const auto row = [&](int j, float* out) {
     for (int i = 0; i < 200; ++i) out[i] = evaluator.Evaluate(-20.0 + 0.2 * i, -20.0 + 0.2 * j);
   };
-  std::vector<float> serial(200 * 200), parallel(200 * 200);
-  for (int j = 0; j < 200; ++j) row(j, &serial[static_cast<size_t>(j) * 200]);
-  std::vector<std::thread> threads;
-  for (int t = 0; t < 4; ++t) {
-    threads.emplace_back([&, t] {
-      for (int j = t; j < 200; j += 4) row(j, &parallel[static_cast<size_t>(j) * 200]);
-    });
-  }
-  for (std::thread& thread : threads) thread.join();
-  EXPECT_EQ(serial, parallel);
+  const testing::GridOnThreads grid = testing::FillRowsOnThreads(200, row);
+  EXPECT_EQ(grid.serial, grid.parallel);
 }
 
 TEST(PointEvaluator, DefaultEvaluatorGivesNothing) {
